@@ -1,0 +1,17 @@
+# Common settings for every target of the project.
+function(mirelk_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+endfunction()
+
+# mirelk_engine_library(name SOURCES ... DEPENDS ...): a static engine library whose
+# public headers live in the folder itself (included as "folder/header.h").
+function(mirelk_engine_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    return()
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  mirelk_warnings(${name})
+endfunction()
