@@ -1,0 +1,31 @@
+#include "core/condition_filter.h"
+
+#include <climits>
+
+namespace mirelk {
+
+ConditionFilter MakeConditionFilter(const std::array<int, kConditionCount>& flags,
+                                    const std::array<int, 2 * kConditionCount>& positions) {
+    ConditionFilter filter;
+    for (int k = 0; k < kConditionCount; ++k) {
+        auto& entry = filter.entries[static_cast<size_t>(k)];
+        entry.enabled = flags[static_cast<size_t>(k)] != 0;
+        if (!BoundValueAt(KindAt(k), positions[static_cast<size_t>(2 * k)], entry.lower)) entry.lower = INT_MAX;
+        if (!BoundValueAt(KindAt(k), positions[static_cast<size_t>(2 * k + 1)], entry.upper)) entry.upper = INT_MIN;
+    }
+    return filter;
+}
+
+bool PassesFilter(const ConditionFilter& filter, const ConditionValues& values) {
+    for (size_t k = 0; k < values.size(); ++k) {
+        const auto& entry = filter.entries[k];
+        if (entry.enabled && (values[k] < entry.lower || values[k] > entry.upper)) return false;
+    }
+    return true;
+}
+
+bool PassesFilter(const ConditionFilter& filter, const RedCombo& reds) {
+    return PassesFilter(filter, ComputeAllConditions(reds));
+}
+
+}  // namespace mirelk

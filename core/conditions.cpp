@@ -1,0 +1,200 @@
+#include "core/conditions.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace mirelk {
+
+namespace {
+
+// Facts of each condition, in ConditionKind order.
+constexpr std::array<ConditionInfo, kConditionCount> kConditions = {{
+    {ConditionKind::OddCount, "OddCount", "奇数个数", "≤奇数个数≤", 0, 6, 0, 6, 2, 4, 0, 7, "奇偶得分"},
+    {ConditionKind::BigCount, "BigCount", "大号个数", "≤大号个数≤", 0, 6, 0, 6, 1, 4, 0, 7, "大小得分"},
+    {ConditionKind::Sum, "Sum", "号码和值", "≤号码和值≤", 21, 183, 21, 183, 39, 139, 21, 163, "和值得分"},
+    {ConditionKind::TailSum, "TailSum", "尾数和值", "≤尾数和值≤", 3, 51, 3, 51, 15, 35, 3, 49, "尾和得分"},
+    {ConditionKind::MaxNumber, "MaxNumber", "最大号码", "≤最大号码≤", 6, 33, 6, 33, 16, 27, 6, 28, "最大号码"},
+    {ConditionKind::MinNumber, "MinNumber", "最小号码", "≤最小号码≤", 1, 28, 1, 28, 0, 11, 1, 28, "最小号码"},
+    {ConditionKind::OddRun, "OddRun", "奇号连续", "≤奇号连续≤", 0, 5, 0, 6, 0, 3, 0, 7, "奇连得分"},
+    {ConditionKind::EvenRun, "EvenRun", "偶号连续", "≤偶号连续≤", 0, 5, 0, 6, 0, 3, 0, 7, "偶连得分"},
+    {ConditionKind::Span, "Span", "极号间距", "≤极号间距≤", 5, 32, 5, 32, 13, 24, 5, 28, "极号间距"},
+    {ConditionKind::MaxGap, "MaxGap", "最大邻距", "≤最大邻距≤", 1, 28, 1, 28, 0, 19, 1, 28, "大邻得分"},
+    {ConditionKind::MinGap, "MinGap", "最小邻距", "≤最小邻距≤", 1, 6, 1, 6, 0, 3, 1, 6, "小邻得分"},
+    {ConditionKind::AcValue, "AcValue", "AC值", "≤ 红球AC  ≤", 0, 10, 0, 16, 4, 10, 0, 17, "AC得分"},
+    {ConditionKind::ConsecutiveCount, "ConsecutiveCount", "连号个数", "≤连号个数≤", 0, 5, 0, 6, 0, 3, 0, 7, "连号得分"},
+    {ConditionKind::ConsecutiveGroups, "ConsecutiveGroups", "连号组数", "≤连号组数≤", 0, 3, 0, 3, 0, 2, 0, 4, "连组得分"},
+    {ConditionKind::PrimeCount, "PrimeCount", "质号个数", "≤质号个数≤", 0, 6, 0, 6, 1, 3, 0, 7, "质数得分"},
+    {ConditionKind::TailGroups, "TailGroups", "尾数组数", "≤尾数组数≤", 2, 6, 0, 6, 3, 6, 0, 7, "尾组得分"},
+    {ConditionKind::Zone1Count, "Zone1Count", "一区个数", "≤一区个数≤", 0, 6, 0, 6, 0, 4, 0, 7, "一区得分"},
+    {ConditionKind::Zone2Count, "Zone2Count", "二区个数", "≤二区个数≤", 0, 6, 0, 6, 0, 4, 0, 7, "二区得分"},
+    {ConditionKind::Zone3Count, "Zone3Count", "三区个数", "≤三区个数≤", 0, 6, 0, 6, 0, 4, 0, 7, "三区得分"},
+    {ConditionKind::ZoneRatio, "ZoneRatio", "三区比值", "≤三区比值≤", 6, 600, 0, 27, 0, 27, 0, 28, "三区分布"},
+}};
+
+constexpr unsigned long long kPrimeMask = (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) | (1ull << 11) |
+                                          (1ull << 13) | (1ull << 17) | (1ull << 19) | (1ull << 23) |
+                                          (1ull << 29) | (1ull << 31);
+
+inline int Zone(int r) { return r <= 11 ? 0 : (r <= 22 ? 1 : 2); }
+
+// The calculators below take the reds already in ascending order.
+int OddCountOf(const RedCombo& s) {
+    int n = 0;
+    for (auto r : s) n += r & 1;
+    return n;
+}
+int BigCountOf(const RedCombo& s) {
+    int n = 0;
+    for (auto r : s) n += r > 16;
+    return n;
+}
+int SumOf(const RedCombo& s) {
+    int n = 0;
+    for (auto r : s) n += r;
+    return n;
+}
+int TailSumOf(const RedCombo& s) {
+    int n = 0;
+    for (auto r : s) n += r % 10;
+    return n;
+}
+// Neighbours two apart whose upper number has the given parity (1 odd, 0 even).
+int StepTwoRunOf(const RedCombo& s, int parity) {
+    int n = 0;
+    for (size_t i = 1; i < s.size(); ++i) n += s[i] == s[i - 1] + 2 && (s[i] & 1) == parity;
+    return n;
+}
+int MaxGapOf(const RedCombo& s) {
+    int best = 0;
+    for (size_t i = 1; i < s.size(); ++i) best = std::max(best, s[i] - s[i - 1]);
+    return best;
+}
+int MinGapOf(const RedCombo& s) {
+    int best = kRedMax;
+    for (size_t i = 1; i < s.size(); ++i) best = std::min(best, s[i] - s[i - 1]);
+    return best;
+}
+int AcValueOf(const RedCombo& s) {
+    unsigned long long seen = 0;
+    for (size_t i = 0; i < s.size(); ++i)
+        for (size_t j = i + 1; j < s.size(); ++j) seen |= 1ull << (s[j] - s[i]);
+    return std::popcount(seen) - 5;
+}
+int ConsecutiveCountOf(const RedCombo& s) {
+    int n = 0;
+    for (size_t i = 1; i < s.size(); ++i) n += s[i] == s[i - 1] + 1;
+    return n;
+}
+int ConsecutiveGroupsOf(const RedCombo& s) {
+    int groups = 0;
+    bool inRun = false;
+    for (size_t i = 1; i < s.size(); ++i) {
+        const bool consecutive = s[i] == s[i - 1] + 1;
+        if (inRun && !consecutive) ++groups;
+        inRun = consecutive;
+    }
+    return groups + (inRun ? 1 : 0);
+}
+int PrimeCountOf(const RedCombo& s) {
+    int n = 0;
+    for (auto r : s) n += static_cast<int>((kPrimeMask >> r) & 1);
+    return n;
+}
+int TailGroupsOf(const RedCombo& s) {
+    unsigned seen = 0;
+    for (auto r : s) seen |= 1u << (r % 10);
+    return std::popcount(seen);
+}
+int ZoneCountOf(const RedCombo& s, int zone) {
+    int n = 0;
+    for (auto r : s) n += Zone(r) == zone;
+    return n;
+}
+int ZoneRatioOf(const RedCombo& s) { return ZoneCountOf(s, 0) * 100 + ZoneCountOf(s, 1) * 10 + ZoneCountOf(s, 2); }
+
+}  // namespace
+
+const std::array<ConditionInfo, kConditionCount>& ConditionTable() { return kConditions; }
+
+int ZoneRatioIndex(int code) {
+    const auto it = std::lower_bound(kZoneRatioCodes.begin(), kZoneRatioCodes.end(), code);
+    if (it == kZoneRatioCodes.end() || *it != code) return -1;
+    return static_cast<int>(it - kZoneRatioCodes.begin());
+}
+
+int BoundListSize(ConditionKind kind) {
+    const auto& info = Info(kind);
+    return info.listLast - info.listFirst + 1;
+}
+
+bool BoundValueAt(ConditionKind kind, int position, int& value) {
+    if (position < 0 || position >= BoundListSize(kind)) return false;
+    value = kind == ConditionKind::ZoneRatio ? kZoneRatioCodes[static_cast<size_t>(position)]
+                                             : Info(kind).listFirst + position;
+    return true;
+}
+
+RedCombo SortedReds(const RedCombo& reds) {
+    RedCombo s = reds;
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+int ComputeOddCount(const RedCombo& reds) { return OddCountOf(reds); }
+int ComputeBigCount(const RedCombo& reds) { return BigCountOf(reds); }
+int ComputeSum(const RedCombo& reds) { return SumOf(reds); }
+int ComputeTailSum(const RedCombo& reds) { return TailSumOf(reds); }
+int ComputeMaxNumber(const RedCombo& reds) { return *std::max_element(reds.begin(), reds.end()); }
+int ComputeMinNumber(const RedCombo& reds) { return *std::min_element(reds.begin(), reds.end()); }
+int ComputeOddRun(const RedCombo& reds) { return StepTwoRunOf(SortedReds(reds), 1); }
+int ComputeEvenRun(const RedCombo& reds) { return StepTwoRunOf(SortedReds(reds), 0); }
+int ComputeSpan(const RedCombo& reds) { return ComputeMaxNumber(reds) - ComputeMinNumber(reds); }
+int ComputeMaxGap(const RedCombo& reds) { return MaxGapOf(SortedReds(reds)); }
+int ComputeMinGap(const RedCombo& reds) { return MinGapOf(SortedReds(reds)); }
+int ComputeAcValue(const RedCombo& reds) { return AcValueOf(SortedReds(reds)); }
+int ComputeConsecutiveCount(const RedCombo& reds) { return ConsecutiveCountOf(SortedReds(reds)); }
+int ComputeConsecutiveGroups(const RedCombo& reds) { return ConsecutiveGroupsOf(SortedReds(reds)); }
+int ComputePrimeCount(const RedCombo& reds) { return PrimeCountOf(reds); }
+int ComputeTailGroups(const RedCombo& reds) { return TailGroupsOf(reds); }
+int ComputeZone1Count(const RedCombo& reds) { return ZoneCountOf(reds, 0); }
+int ComputeZone2Count(const RedCombo& reds) { return ZoneCountOf(reds, 1); }
+int ComputeZone3Count(const RedCombo& reds) { return ZoneCountOf(reds, 2); }
+int ComputeZoneRatio(const RedCombo& reds) { return ZoneRatioOf(reds); }
+
+int ComputeCondition(ConditionKind kind, const RedCombo& reds) {
+    switch (kind) {
+        case ConditionKind::OddCount: return ComputeOddCount(reds);
+        case ConditionKind::BigCount: return ComputeBigCount(reds);
+        case ConditionKind::Sum: return ComputeSum(reds);
+        case ConditionKind::TailSum: return ComputeTailSum(reds);
+        case ConditionKind::MaxNumber: return ComputeMaxNumber(reds);
+        case ConditionKind::MinNumber: return ComputeMinNumber(reds);
+        case ConditionKind::OddRun: return ComputeOddRun(reds);
+        case ConditionKind::EvenRun: return ComputeEvenRun(reds);
+        case ConditionKind::Span: return ComputeSpan(reds);
+        case ConditionKind::MaxGap: return ComputeMaxGap(reds);
+        case ConditionKind::MinGap: return ComputeMinGap(reds);
+        case ConditionKind::AcValue: return ComputeAcValue(reds);
+        case ConditionKind::ConsecutiveCount: return ComputeConsecutiveCount(reds);
+        case ConditionKind::ConsecutiveGroups: return ComputeConsecutiveGroups(reds);
+        case ConditionKind::PrimeCount: return ComputePrimeCount(reds);
+        case ConditionKind::TailGroups: return ComputeTailGroups(reds);
+        case ConditionKind::Zone1Count: return ComputeZone1Count(reds);
+        case ConditionKind::Zone2Count: return ComputeZone2Count(reds);
+        case ConditionKind::Zone3Count: return ComputeZone3Count(reds);
+        case ConditionKind::ZoneRatio: return ComputeZoneRatio(reds);
+    }
+    return 0;
+}
+
+ConditionValues ComputeAllConditions(const RedCombo& reds) {
+    const RedCombo s = SortedReds(reds);
+    const int z1 = ZoneCountOf(s, 0), z2 = ZoneCountOf(s, 1), z3 = ZoneCountOf(s, 2);
+    return {OddCountOf(s),      BigCountOf(s),          SumOf(s),        TailSumOf(s),
+            s[5],               s[0],                   StepTwoRunOf(s, 1), StepTwoRunOf(s, 0),
+            s[5] - s[0],        MaxGapOf(s),            MinGapOf(s),     AcValueOf(s),
+            ConsecutiveCountOf(s), ConsecutiveGroupsOf(s), PrimeCountOf(s), TailGroupsOf(s),
+            z1,                 z2,                     z3,              z1 * 100 + z2 * 10 + z3};
+}
+
+}  // namespace mirelk

@@ -1,0 +1,67 @@
+#pragma once
+// The one ordered store of past draws, oldest first, and its file "his.xml".
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/ticket.h"
+
+namespace mirelk {
+
+inline constexpr const char* kHistoryFileName = "his.xml";
+
+// What a load or save tells the user; the caller shows it. Empty texts mean
+// nothing to show.
+struct HistoryFileReport {
+    bool ok = true;               // opened (load) / written (save)
+    std::string statusText;       // status line: the system's description of a file error
+    std::string messageBox;       // message box text (malformed line)
+    std::string diagnostic;       // one line for standard output, without the line end
+    int malformedLine = 0;        // 1-based line that stopped the load, 0 when none
+};
+
+class DrawHistory {
+public:
+    // Replaces the store with "his.xml" of `directory`. When the file cannot be
+    // opened the store is left as it was. On the first malformed line loading
+    // stops; the draws before it stay. The caller then recomputes the statistics.
+    HistoryFileReport Load(const std::filesystem::path& directory);
+    // Same, from a file of any name (command line, downloads being checked).
+    HistoryFileReport LoadFile(const std::filesystem::path& file);
+
+    // Writes the store to "his.xml" of `directory` as "issue:numbers" lines with
+    // CR LF, through a temporary file, so a failed save leaves the old file whole.
+    HistoryFileReport Save(const std::filesystem::path& directory) const;
+    HistoryFileReport SaveFile(const std::filesystem::path& file) const;
+
+    // Parses file content; same rules as LoadFile.
+    HistoryFileReport LoadText(std::string_view content);
+    // The file content Save writes.
+    std::string ToText() const;
+
+    void Append(std::string issue, std::string numbers);
+    void Remove(int index);  // ignores an index outside 0..Count()-1
+    void Clear() { entries_.clear(); }
+
+    int Count() const { return static_cast<int>(entries_.size()); }
+    const std::string& IssueText(int index) const { return entries_[static_cast<size_t>(index)].issue; }
+    const std::string& NumbersText(int index) const { return entries_[static_cast<size_t>(index)].numbers; }
+    // The seven numbers of an entry, tokens 1..7 parsed as statistics read them.
+    Ticket NumbersAt(int index) const;
+    // Index of the draw with this issue text, or -1.
+    int FindIssue(std::string_view issue) const;
+
+private:
+    struct Entry {
+        std::string issue;
+        std::string numbers;
+    };
+    std::vector<Entry> entries_;
+};
+
+// Status-line texts of the history file.
+inline constexpr const char* kHistoryFormatError = "历史数据文件格式错误，请重新安装软件!";
+inline constexpr const char* kOpenFailedDiagnostic = "Couldn't open source file: ";
+
+}  // namespace mirelk

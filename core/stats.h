@@ -1,0 +1,50 @@
+#pragma once
+// Omission figures, due scores, pair matrices and window counts over the history.
+
+#include <array>
+
+#include "core/history.h"
+#include "core/ticket.h"
+
+namespace mirelk {
+
+// Recomputed over the newest min(window, draws) draws after every load of the
+// history and every change of the analysis window. Per-ball tables use ball slots.
+struct BallStats {
+    // Draws before the newest draw of the window that holds the ball; -1 when the
+    // window does not hold it.
+    std::array<int, kBallSlots> currentOmission{};
+    std::array<int, kBallSlots> maxOmission{};
+    // Recorded absences summed over appearances; 0 for a ball absent from the window.
+    std::array<double, kBallSlots> averageOmission{};
+    std::array<double, kBallSlots> dueScore{};
+    // [a-1][b-1]: draws holding both reds a and b (diagonal: draws holding a).
+    std::array<std::array<int, kRedMax>, kRedMax> togetherCount{};
+    // [a-1][b-1]: draws holding a but not b (diagonal 0).
+    std::array<std::array<int, kRedMax>, kRedMax> apartCount{};
+
+    int CurrentOmission(int slot) const { return currentOmission[static_cast<size_t>(slot)]; }
+    int MaxOmission(int slot) const { return maxOmission[static_cast<size_t>(slot)]; }
+    double AverageOmission(int slot) const { return averageOmission[static_cast<size_t>(slot)]; }
+    double DueScore(int slot) const { return dueScore[static_cast<size_t>(slot)]; }
+    int TogetherCount(int redA, int redB) const {
+        return togetherCount[static_cast<size_t>(redA - 1)][static_cast<size_t>(redB - 1)];
+    }
+    int ApartCount(int redA, int redB) const {
+        return apartCount[static_cast<size_t>(redA - 1)][static_cast<size_t>(redB - 1)];
+    }
+};
+
+// The window value is the analysis window; min(window, draws) draws are covered,
+// none when it is 0 or below.
+void RecomputeBallStats(BallStats& stats, const DrawHistory& history, int window);
+
+// Draws, from the newest, before the first draw holding the red (or blue) number;
+// the number of draws when none holds it; 0 for an empty history.
+int RedOmission(const DrawHistory& history, int red);
+int BlueOmission(const DrawHistory& history, int blue);
+
+// How many of the newest min(n, draws) draws hold each ball, by slot.
+std::array<int, kBallSlots> WindowCounts(const DrawHistory& history, int n);
+
+}  // namespace mirelk

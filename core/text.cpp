@@ -1,0 +1,110 @@
+#include "core/text.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace mirelk {
+
+namespace {
+constexpr char kNumberSeparators[kNumberSeparatorCount] = {' ', ',', '-'};
+constexpr char kRedBlueSeparators[kRedBlueSeparatorCount] = {'|', ':', '+', ' '};
+constexpr const char* kNumberLabels[kNumberSeparatorCount] = {"Space", ",", "-"};
+constexpr const char* kRedBlueLabels[kRedBlueSeparatorCount] = {"|", ":", "+", "Space"};
+
+bool InSet(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+
+void PutTwoDigits(int value, char* out) {
+    out[0] = static_cast<char>('0' + value / 10 % 10);
+    out[1] = static_cast<char>('0' + value % 10);
+}
+}  // namespace
+
+char NumberSeparatorChar(int index) {
+    return index >= 0 && index < kNumberSeparatorCount ? kNumberSeparators[index] : kNumberSeparators[0];
+}
+char RedBlueSeparatorChar(int index) {
+    return index >= 0 && index < kRedBlueSeparatorCount ? kRedBlueSeparators[index] : kRedBlueSeparators[0];
+}
+const char* NumberSeparatorLabel(int index) {
+    return index >= 0 && index < kNumberSeparatorCount ? kNumberLabels[index] : "";
+}
+const char* RedBlueSeparatorLabel(int index) {
+    return index >= 0 && index < kRedBlueSeparatorCount ? kRedBlueLabels[index] : "";
+}
+
+std::string_view Tokenize(std::string_view text, std::string_view separators, int& pos) {
+    const auto size = static_cast<int>(text.size());
+    if (pos < 0 || pos >= size) {
+        pos = -1;
+        return {};
+    }
+    int start = pos;
+    while (start < size && InSet(text[static_cast<size_t>(start)], separators)) ++start;
+    if (start >= size) {
+        pos = -1;
+        return {};
+    }
+    int end = start;
+    while (end < size && !InSet(text[static_cast<size_t>(end)], separators)) ++end;
+    pos = end + 1;
+    return text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+}
+
+int ParseNumber(std::string_view token) {
+    size_t i = 0;
+    while (i < token.size() && (token[i] == ' ' || (token[i] >= '\t' && token[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
+        negative = token[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+        value = std::min<long long>(value * 10 + (token[i] - '0'), static_cast<long long>(INT_MAX) + 1);
+    }
+    if (negative) value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+std::optional<Ticket> ParseTicketLine(std::string_view line) {
+    Ticket ticket;
+    int pos = 0;
+    unsigned seen = 0;  // bit r set once red r was read: repeats fail the rule
+    for (int i = 0; i < kRedsPerTicket; ++i) {
+        const int red = ParseNumber(Tokenize(line, kTokenSeparators, pos));
+        if (red < 1 || red > kRedMax || (seen & (1u << red))) return std::nullopt;
+        seen |= 1u << red;
+        ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(red);
+    }
+    const int blue = ParseNumber(Tokenize(line, kTokenSeparators, pos));
+    if (blue < 1 || blue > kBlueMax) return std::nullopt;
+    ticket.blue = static_cast<std::int8_t>(blue);
+    return ticket;
+}
+
+Ticket ParseSevenNumbers(std::string_view numbersText) {
+    Ticket ticket;
+    int pos = 0;
+    for (auto& red : ticket.reds) red = static_cast<std::int8_t>(ParseNumber(Tokenize(numbersText, kTokenSeparators, pos)));
+    ticket.blue = static_cast<std::int8_t>(ParseNumber(Tokenize(numbersText, kTokenSeparators, pos)));
+    return ticket;
+}
+
+int FormatTicketTo(const Ticket& ticket, Separators separators, char* out) {
+    const char numberSep = NumberSeparatorChar(separators.number);
+    int n = 0;
+    for (int i = 0; i < kRedsPerTicket; ++i) {
+        PutTwoDigits(ticket.reds[static_cast<size_t>(i)], out + n);
+        n += 2;
+        out[n++] = i + 1 < kRedsPerTicket ? numberSep : RedBlueSeparatorChar(separators.redBlue);
+    }
+    PutTwoDigits(ticket.blue, out + n);
+    return n + 2;
+}
+
+std::string FormatTicket(const Ticket& ticket, Separators separators) {
+    char buffer[kFormattedTicketMax];
+    return std::string(buffer, static_cast<size_t>(FormatTicketTo(ticket, separators, buffer)));
+}
+
+}  // namespace mirelk

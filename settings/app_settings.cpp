@@ -1,0 +1,79 @@
+#include "settings/app_settings.h"
+
+#include "core/fileio.h"
+#include "core/text.h"
+#include "settings/cini.h"
+#include "settings/ini_document.h"
+
+namespace mirelk {
+
+namespace {
+constexpr const char* kGuoLv = "GuoLv";
+constexpr const char* kSys = "Sys";
+constexpr const char* kConfig = "Config";
+
+std::string CheckKey(int k) { return "Check" + std::to_string(k + 1); }
+std::string SelKey(int i) { return "Sel" + std::to_string(i + 1); }
+
+IniDocument ReadDocument(const std::filesystem::path& path) {
+    return IniDocument(ReadWholeFile(path).value_or(std::string()));
+}
+}  // namespace
+
+AppSettings AppSettings::Defaults() {
+    AppSettings s;
+    s.check.fill(1);
+    for (int k = 0; k < kConditionCount; ++k) {
+        const auto& info = ConditionTable()[static_cast<size_t>(k)];
+        s.sel[static_cast<size_t>(2 * k)] = info.defaultLowerPos;
+        s.sel[static_cast<size_t>(2 * k + 1)] = info.defaultUpperPos;
+    }
+    return s;
+}
+
+AppSettings LoadAppSettings(const std::filesystem::path& directory) {
+    AppSettings s = AppSettings::Defaults();
+    CIni config(directory, kConfigFileName, kGuoLv);
+    for (int k = 0; k < kConditionCount; ++k) s.check[static_cast<size_t>(k)] = config.ReadInt(CheckKey(k), 1);
+    for (int i = 0; i < 2 * kConditionCount; ++i)
+        s.sel[static_cast<size_t>(i)] = config.ReadInt(SelKey(i), s.sel[static_cast<size_t>(i)]);
+    config.SetSection(kSys);
+    s.fenXiTimes = config.ReadInt("FenXiTimes", kDefaultAnalysisWindow);
+    s.numSplit = config.ReadInt("NumSplit", 0);
+    s.redBlueSplit = config.ReadInt("RedBlueSplit", 0);
+    s.perCover = config.ReadInt("PerCover", 0);
+    CIni sysData(directory, kSysDataFileName, kConfig);
+    s.downLoadHisAddress = sysData.ReadText("DownLoadHisAddress", kDefaultHistoryAddress);
+    s.version = sysData.ReadText("Version", kDefaultVersion);
+    return s;
+}
+
+bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& s) {
+    // Same keys in the same order as key-by-key writes would give, but each file
+    // is replaced once.
+    const auto configPath = directory / kConfigFileName;
+    IniDocument config = ReadDocument(configPath);
+    for (int k = 0; k < kConditionCount; ++k)
+        config.Set(kGuoLv, CheckKey(k), std::to_string(s.check[static_cast<size_t>(k)]));
+    for (int i = 0; i < 2 * kConditionCount; ++i)
+        config.Set(kGuoLv, SelKey(i), std::to_string(s.sel[static_cast<size_t>(i)]));
+    config.Set(kSys, "FenXiTimes", std::to_string(s.fenXiTimes));
+    config.Set(kSys, "NumSplit", std::to_string(s.numSplit));
+    config.Set(kSys, "RedBlueSplit", std::to_string(s.redBlueSplit));
+    config.Set(kSys, "PerCover", std::to_string(s.perCover));
+    const bool configOk = WriteFileAtomically(configPath, config.Serialize());
+    const bool addressOk = SaveHistoryAddress(directory, s.downLoadHisAddress);
+    return configOk && addressOk;
+}
+
+bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address) {
+    return CIni(directory, kSysDataFileName, kConfig).WriteText("DownLoadHisAddress", address);
+}
+
+int AnalysisWindowFromSetting(int storedValue) {
+    const int position = storedValue / kAnalysisWindowStep - 1;
+    if (position < 0 || position >= kAnalysisWindowMax / kAnalysisWindowStep) return 0;
+    return position * kAnalysisWindowStep + kAnalysisWindowStep;
+}
+
+}  // namespace mirelk

@@ -1,0 +1,49 @@
+#pragma once
+// The user's lasting choices in the INI files "config" and "sysData" of the data
+// directory. Read at start-up and on request; written only on request.
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "core/conditions.h"
+
+namespace mirelk {
+
+inline constexpr const char* kConfigFileName = "config";
+inline constexpr const char* kSysDataFileName = "sysData";
+inline constexpr const char* kDefaultHistoryAddress = "http://127.0.0.1:8080/his.xml";
+inline constexpr const char* kDefaultVersion = "V2.0427";
+inline constexpr int kDefaultAnalysisWindow = 100;
+inline constexpr int kAnalysisWindowStep = 10;
+inline constexpr int kAnalysisWindowMax = 3000;
+
+// One field per key, values as read (not range-checked).
+struct AppSettings {
+    std::array<int, kConditionCount> check{};     // Check1..Check20
+    std::array<int, 2 * kConditionCount> sel{};   // Sel1..Sel40: lower, upper per condition
+    int fenXiTimes = kDefaultAnalysisWindow;      // FenXiTimes
+    int numSplit = 0;                             // NumSplit
+    int redBlueSplit = 0;                         // RedBlueSplit
+    int perCover = 0;                             // PerCover
+    std::string downLoadHisAddress = kDefaultHistoryAddress;  // DownLoadHisAddress
+    std::string version = kDefaultVersion;                    // Version
+
+    // Every key at its default: conditions on, the default bound positions.
+    static AppSettings Defaults();
+};
+
+// Reads both files; a missing file, section or key gives the default.
+AppSettings LoadAppSettings(const std::filesystem::path& directory);
+// Writes every key except "Version": "config" (GuoLv, then Sys) and "sysData"
+// (Config), each file replaced at once. Returns false when a file cannot be written.
+bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& settings);
+// Writes "DownLoadHisAddress" alone.
+bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address);
+
+// The window the settings page ends up with for a stored value: the entry at
+// value / 10 - 1 of the list 10, 20 ... 3000, so 105 gives 100; a value outside
+// the list selects nothing and gives 0 (the statistics then cover no draw).
+int AnalysisWindowFromSetting(int storedValue);
+
+}  // namespace mirelk
