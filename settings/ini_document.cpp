@@ -95,7 +95,9 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     entry.append("=").append(value);
     const int sectionLine = FindSection(lines_, section);
     if (sectionLine < 0) {
-        lines_.push_back("[" + std::string(section) + "]");
+        std::string header("[");
+        header.append(section).append("]");
+        lines_.push_back(std::move(header));
         lines_.push_back(std::move(entry));
         return;
     }

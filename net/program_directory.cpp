@@ -1,0 +1,52 @@
+#include "net/program_directory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace mirelk {
+
+namespace {
+QString g_programDirectory;
+
+bool IsWritableDirectory(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && info.isWritable();
+}
+
+QString WithTrailingSlash(QString path) {
+    if (!path.endsWith('/')) path += '/';
+    return path;
+}
+}  // namespace
+
+QString ChooseDataDirectory(const QString& requested) {
+    QString chosen;
+    if (!requested.isEmpty()) {
+        chosen = QDir(requested).absolutePath();
+    } else if (IsWritableDirectory(QCoreApplication::applicationDirPath())) {
+        chosen = QCoreApplication::applicationDirPath();
+    } else {
+        chosen = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+    if (!MakeDirectories(chosen)) return {};
+    return WithTrailingSlash(QDir::cleanPath(chosen));
+}
+
+void SetProgramDirectory(const QString& directory) {
+    g_programDirectory = directory.isEmpty() ? QString() : WithTrailingSlash(directory);
+}
+
+QString ProgramDirectory() { return g_programDirectory; }
+
+bool MakeDirectories(const QString& path) { return !path.isEmpty() && QDir().mkpath(path); }
+
+bool MakeStartupFolders() {
+    bool ok = true;
+    for (const char* folder : {kExportFolder, kSchemeFolder, kUpdateFolder})
+        ok = MakeDirectories(ProgramDirectory() + QString::fromUtf8(folder)) && ok;
+    return ok;
+}
+
+}  // namespace mirelk

@@ -1,0 +1,29 @@
+#pragma once
+// The data directory: where "his.xml", "config", "sysData" and the export,
+// scheme and update folders live.
+
+#include <QString>
+
+namespace mirelk {
+
+// Chooses the data directory once at start-up: `requested` (from --data-dir) when
+// given, else the executable's directory when it is writable, else the per-user
+// application data location. The directory is created when missing. Returns an
+// empty string when the chosen directory cannot be created.
+QString ChooseDataDirectory(const QString& requested);
+
+// Sets / returns the directory chosen at start-up, with a trailing "/".
+void SetProgramDirectory(const QString& directory);
+QString ProgramDirectory();
+
+// Creates every missing directory of `path`; true when it exists afterwards.
+bool MakeDirectories(const QString& path);
+
+// The folders made at start-up below the data directory.
+inline constexpr const char* kExportFolder = "导出的投注结果";
+inline constexpr const char* kSchemeFolder = "复式选号方案";
+inline constexpr const char* kUpdateFolder = "update";
+// Makes the three folders; true when all exist afterwards.
+bool MakeStartupFolders();
+
+}  // namespace mirelk
