@@ -1,0 +1,14 @@
+#include "cli/commands.h"
+
+namespace mirelk::cli {
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {
+        ConditionsCommand(),
+        StatsCommand(),
+        RecommendCommand(),
+    };
+    return commands;
+}
+
+}  // namespace mirelk::cli
