@@ -1,6 +1,6 @@
 #pragma once
-// Every user-visible text of the window shell, in one place (UTF-8).
-// Page texts live with their pages' own text headers as the pages grow.
+// Every user-visible text of the window, in one place (UTF-8). The shell's texts
+// come first; each page adds its own under a heading of its own.
 
 #include <QString>
 
