@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 namespace mirelk {
 
@@ -69,11 +70,11 @@ int ParseNumber(std::string_view token) {
 std::optional<Ticket> ParseTicketLine(std::string_view line) {
     Ticket ticket;
     int pos = 0;
-    unsigned seen = 0;  // bit r set once red r was read: repeats fail the rule
+    std::uint64_t seen = 0;  // bit r set once red r was read (r up to 33): repeats fail the rule
     for (int i = 0; i < kRedsPerTicket; ++i) {
         const int red = ParseNumber(Tokenize(line, kTokenSeparators, pos));
-        if (red < 1 || red > kRedMax || (seen & (1u << red))) return std::nullopt;
-        seen |= 1u << red;
+        if (red < 1 || red > kRedMax || (seen & (std::uint64_t{1} << red))) return std::nullopt;
+        seen |= std::uint64_t{1} << red;
         ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(red);
     }
     const int blue = ParseNumber(Tokenize(line, kTokenSeparators, pos));
