@@ -38,8 +38,7 @@ constexpr Separators kRandomTicketSeparators{0, 2};  // space, "+"
 InputUpdate InputTextChanged(std::string_view text, int storedLineCount) {
     const int count = CountInputLines(text);
     if (count == storedLineCount) return {};
-    InputUpdate update = Applied({}, count, Say("共输入", count, "个单式投注"));
-    return update;
+    return Applied({}, count, Say("共输入", count, "个单式投注"));
 }
 
 InputUpdate RandomTickets(int count, TicketRandom& random) {
