@@ -48,6 +48,8 @@ TEST(ParseTicketLine, SevenNumberRule) {
         {"07a 2 3 4 5 6 7", T(7, 2, 3, 4, 5, 6, 7)},
         {"1\t2 3 4 5 6 7 8", T(1, 3, 4, 5, 6, 7, 8)},  // tab is not a separator
         {"33 1 2 3 4 5 16", T(33, 1, 2, 3, 4, 5, 16)},  // order kept as written
+        {"01 07 10 22 32 33|13", T(1, 7, 10, 22, 32, 33, 13)},  // 32 and 33 are no repeats of 1 and 2
+        {"33 01 02 03 04 32 16", T(33, 1, 2, 3, 4, 32, 16)},
         {"1 2 3 4 5 6", std::nullopt},
         {"1 2 3 4 5 6 0", std::nullopt},
         {"1 2 3 4 5 6 17", std::nullopt},
@@ -56,6 +58,7 @@ TEST(ParseTicketLine, SevenNumberRule) {
         {"-5 2 3 4 5 6 7", std::nullopt},
         {"5 5 5 5 5 5 5", std::nullopt},  // repeated reds have no conditions
         {"1 2 3 4 5 1 7", std::nullopt},
+        {"32 01 02 03 04 32|05", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseTicketLine(c.line), c.expected) << c.line;
