@@ -7,6 +7,8 @@ const std::vector<Command>& Commands() {
         ConditionsCommand(),
         StatsCommand(),
         RecommendCommand(),
+        ScoreCommand(),
+        CheckCommand(),
     };
     return commands;
 }

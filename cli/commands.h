@@ -8,5 +8,7 @@ namespace mirelk::cli {
 Command ConditionsCommand();
 Command StatsCommand();
 Command RecommendCommand();
+Command ScoreCommand();
+Command CheckCommand();
 
 }  // namespace mirelk::cli

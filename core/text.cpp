@@ -83,10 +83,16 @@ std::optional<Ticket> ParseTicketLine(std::string_view line) {
 }
 
 Ticket ParseSevenNumbers(std::string_view numbersText) {
-    Ticket ticket;
+    // A value too large for the record reads as 0, which no table counts, rather
+    // than wrapping onto a real ball number.
     int pos = 0;
-    for (auto& red : ticket.reds) red = static_cast<std::int8_t>(ParseNumber(Tokenize(numbersText, kTokenSeparators, pos)));
-    ticket.blue = static_cast<std::int8_t>(ParseNumber(Tokenize(numbersText, kTokenSeparators, pos)));
+    const auto next = [&]() {
+        const int value = ParseNumber(Tokenize(numbersText, kTokenSeparators, pos));
+        return static_cast<std::int8_t>(value >= -128 && value <= 127 ? value : 0);
+    };
+    Ticket ticket;
+    for (auto& red : ticket.reds) red = next();
+    ticket.blue = next();
     return ticket;
 }
 

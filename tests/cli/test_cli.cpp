@@ -78,3 +78,33 @@ TEST(Cli, RecommendPrintsThreeGroups) {
     EXPECT_EQ(lines[3].substr(0, lines[3].find('\t')), "概率推荐");
     EXPECT_EQ(std::count(lines[2].begin(), lines[2].end(), '\t'), 6);
 }
+
+TEST(Cli, ScoreRowsPerInputLine) {
+    const CliRun run = Cli({"score", "--history", kHistory, "-"}, "07 10 11 14 21 26|13\nbad\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, 26), "序号\t单式\t总得分值");
+    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), '\t'), 22);
+    EXPECT_EQ(lines[1].substr(0, 23), "1\t07 10 11 14 21 26|13\t");
+    EXPECT_NE(lines[1].find("\t100.00(3)\t"), std::string::npos);  // three odd numbers: the commonest count
+    EXPECT_EQ(lines[2].substr(0, lines[2].find('\t', 6)), "2\tbad\t输入错误");
+    EXPECT_EQ(Cli({"score", "--history", kHistory, "/nonexistent/input.txt"}).status, 1);
+}
+
+TEST(Cli, CheckAgainstNewestOrChosenDraw) {
+    const std::string input = "07 10 11 14 21 26|13\n07 10 11 14 21 33 01\n01 02 03 04 05 06 01\nbad\n";
+    const CliRun newest = Cli({"check", "--history", kHistory}, input);
+    ASSERT_EQ(newest.status, 0) << newest.err;
+    const auto lines = Lines(newest.out);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "1\t07 10 11 14 21 26|13\t5000000\t1");
+    EXPECT_EQ(lines[2], "2\t07 10 11 14 21 33 01\t200\t4");
+    EXPECT_EQ(lines[3], "3\t01 02 03 04 05 06 01\t0\t");
+    EXPECT_EQ(lines[4], "4\tbad\t输入错误\t");
+    EXPECT_NE(newest.err.find("预计奖金为：5000200元。"), std::string::npos);
+
+    const CliRun older = Cli({"check", "--history", kHistory, "--issue", "2026132"}, input);
+    EXPECT_EQ(Lines(older.out)[1], "1\t07 10 11 14 21 26|13\t0\t");
+    EXPECT_EQ(Cli({"check", "--history", kHistory, "--issue", "1999001"}, input).status, 1);
+}

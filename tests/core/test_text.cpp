@@ -81,3 +81,9 @@ TEST(Separators, LabelsInComboOrder) {
     EXPECT_STREQ(RedBlueSeparatorLabel(3), "Space");
     EXPECT_EQ(RedBlueSeparatorChar(3), ' ');
 }
+
+TEST(ParseSevenNumbers, ReadsWithoutTheRuleAndNeverWrapsOntoABall) {
+    EXPECT_EQ(ParseSevenNumbers("01 02 03 04 05 06 07"), T(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_EQ(ParseSevenNumbers("289 02 03 04 05 06 300"), T(0, 2, 3, 4, 5, 6, 0));
+    EXPECT_EQ(ParseSevenNumbers("1 2"), T(1, 2, 0, 0, 0, 0, 0));
+}
