@@ -58,7 +58,8 @@ constexpr std::int32_t Rank(Mask subset) {
     return rank;
 }
 
-// The mask of the positions (1-based) of one table row.
+// The mask of the positions of one table row; they must lie within 1..32
+// (wheel_check.cpp validates rows before it builds masks).
 constexpr Mask RowMask(const std::uint8_t* row) {
     Mask mask = 0;
     for (int i = 0; i < kWheelRowWidth; ++i) mask |= Mask{1} << (row[i] - 1);

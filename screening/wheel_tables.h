@@ -8,6 +8,7 @@
 // searched at run time.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace mirelk {

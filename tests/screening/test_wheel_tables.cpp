@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <ostream>
 #include <queue>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct TableId {
     WheelGuarantee guarantee;
     int n;
 };
+
+void PrintTo(const TableId& id, std::ostream* os) {
+    *os << "guarantee " << static_cast<int>(id.guarantee) << ", n = " << id.n;
+}
 
 std::vector<TableId> AllTables() {
     std::vector<TableId> ids;
