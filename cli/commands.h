@@ -10,5 +10,6 @@ Command StatsCommand();
 Command RecommendCommand();
 Command ScoreCommand();
 Command CheckCommand();
+Command WheelCommand();
 
 }  // namespace mirelk::cli

@@ -108,3 +108,22 @@ TEST(Cli, CheckAgainstNewestOrChosenDraw) {
     EXPECT_EQ(Lines(older.out)[1], "1\t07 10 11 14 21 26|13\t0\t");
     EXPECT_EQ(Cli({"check", "--history", kHistory, "--issue", "1999001"}, input).status, 1);
 }
+
+TEST(Cli, WheelRowsAndReport) {
+    const CliRun rows = Cli({"wheel", "--guarantee", "6-5", "--n", "10", "--cover", "5"});
+    ASSERT_EQ(rows.status, 0);
+    const auto lines = Lines(rows.out);
+    ASSERT_EQ(lines.size(), 4u);  // floor(0.23 x 15) + 1
+    EXPECT_EQ(lines[0], "1 2 3 4 5 6");
+    EXPECT_EQ(Lines(Cli({"wheel", "--guarantee", "5-5", "--n", "25"}).out).size(), 11302u);
+
+    const CliRun report = Cli({"wheel", "--report"});
+    ASSERT_EQ(report.status, 0);
+    const auto reportLines = Lines(report.out);
+    ASSERT_EQ(reportLines.size(), 1u + 60 * 6);
+    EXPECT_EQ(reportLines[1], "中6保5\t6\t1\t100%\t1\t1\t1\t100.00%\t100.00%");
+
+    EXPECT_EQ(Cli({"wheel", "--guarantee", "6-4", "--n", "10"}).status, 2);
+    EXPECT_EQ(Cli({"wheel", "--guarantee", "6-5", "--n", "26"}).status, 2);
+    EXPECT_EQ(Cli({"wheel", "--guarantee", "6-5"}).status, 2);
+}

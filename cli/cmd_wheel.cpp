@@ -1,0 +1,87 @@
+// wheel: the rows of a covering table, or the coverage report of all sixty.
+#include <cstdio>
+#include <ostream>
+
+#include "cli/command.h"
+#include "cli/commands.h"
+#include "cli/screening_args.h"
+#include "screening/wheel_tables.h"
+
+namespace mirelk::cli {
+
+namespace {
+constexpr const char* kCoverLabels[kCoverageRateCount] = {"100%", "90%", "80%", "70%", "60%", "50%"};
+
+std::string Percent(double share) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f%%", share * 100.0);
+    return buffer;
+}
+
+int PrintReport(CommandIo& io) {
+    io.out << "Guarantee\tN\tRows\tCover\tRowsUsed\tSubsetsSatisfied\tSubsetsTotal\tShare\tFullMatch\n";
+    for (int g = 0; g < kWheelGuaranteeCount; ++g) {
+        const auto guarantee = static_cast<WheelGuarantee>(g);
+        for (int n = kWheelMinReds; n <= kWheelMaxReds; ++n) {
+            for (int cover = 0; cover < kCoverageRateCount; ++cover) {
+                const WheelCoverage c = ComputeWheelCoverage(guarantee, n, cover);
+                io.out << GuaranteeText(guarantee) << '\t' << n << '\t' << WheelRowCount(guarantee, n) << '\t'
+                       << kCoverLabels[cover] << '\t' << c.rowsUsed << '\t' << c.subsetsSatisfied << '\t'
+                       << c.subsetsTotal << '\t' << Percent(c.share) << '\t' << Percent(c.fullMatchChance) << '\n';
+            }
+        }
+    }
+    return kExitOk;
+}
+
+int RunWheel(const Args& args, CommandIo& io) {
+    if (!args.Positional().empty()) return UsageError(io, "wheel", "unexpected argument " + args.Positional()[0]);
+    if (args.Has("report")) {
+        if (args.Has("guarantee") || args.Has("n") || args.Has("cover"))
+            return UsageError(io, "wheel", "--report takes no other option");
+        return PrintReport(io);
+    }
+    const auto guaranteeText = args.Value("guarantee");
+    const auto nText = args.Value("n");
+    if (!guaranteeText || !nText) return UsageError(io, "wheel", "--guarantee and --n are required (or --report)");
+    const auto guarantee = ParseGuaranteeArg(*guaranteeText);
+    if (!guarantee) return UsageError(io, "wheel", "--guarantee is one of 6-5, 5-5, 5-4");
+    const auto n = ParseIntArg(*nText, kWheelMinReds, kWheelMaxReds);
+    if (!n) return UsageError(io, "wheel", "--n is a number of reds from 6 to 25");
+    int cover = 0;
+    if (const auto coverText = args.Value("cover")) {
+        const auto parsed = ParseIntArg(*coverText, 0, kCoverageRateCount - 1);
+        if (!parsed) return UsageError(io, "wheel", "--cover is 0..5");
+        cover = *parsed;
+    }
+    const WheelTable table = GetWheelTable(*guarantee, *n);
+    const int used = RowsUsed(table.rows, cover);
+    std::string line;
+    for (int r = 0; r < used; ++r) {
+        line.clear();
+        for (int i = 0; i < kWheelRowWidth; ++i)
+            line.append(i ? " " : "").append(std::to_string(table.data[r * kWheelRowWidth + i]));
+        io.out << line << '\n';
+    }
+    const WheelCoverage c = ComputeWheelCoverage(*guarantee, *n, cover);
+    io.err << GuaranteeText(*guarantee) << " n=" << *n << " " << kCoverLabels[cover] << ": " << used << " / "
+           << table.rows << " 注, 覆盖 " << Percent(c.share) << '\n';
+    return kExitOk;
+}
+}  // namespace
+
+Command WheelCommand() {
+    return {"wheel", "--guarantee G --n N [--cover 0..5] | --report",
+            "The rows of a covering table, or the coverage report of all sixty tables.\n"
+            "Rows are six positions 1..N into the chosen reds, separated by spaces; at a\n"
+            "coverage rate below 100% only the leading rows are printed. The report gives,\n"
+            "for every table and rate, the rows used, the share of subsets they satisfy and\n"
+            "the chance that a draw inside the N numbers is itself a row.",
+            {{"guarantee", true, "G", "6-5 (中6保5), 5-5 (中5保5) or 5-4 (中5保4)"},
+             {"n", true, "N", "number of chosen reds, 6..25"},
+             {"cover", true, "0..5", "coverage rate: 0 100%, 1 90%, 2 80%, 3 70%, 4 60%, 5 50%"},
+             {"report", false, "", "print the coverage report of all tables"}},
+            RunWheel};
+}
+
+}  // namespace mirelk::cli

@@ -1,0 +1,40 @@
+#include "cli/screening_args.h"
+
+#include <algorithm>
+#include <set>
+
+#include "cli/args.h"
+
+namespace mirelk::cli {
+
+namespace {
+constexpr const char* kGuaranteeTexts[kWheelGuaranteeCount] = {"中6保5", "中5保5", "中5保4"};
+constexpr const char* kGuaranteeShort[kWheelGuaranteeCount] = {"6-5", "5-5", "5-4"};
+}  // namespace
+
+std::optional<WheelGuarantee> ParseGuaranteeArg(const std::string& text) {
+    for (int g = 0; g < kWheelGuaranteeCount; ++g)
+        if (text == kGuaranteeShort[g] || text == kGuaranteeTexts[g]) return static_cast<WheelGuarantee>(g);
+    return std::nullopt;
+}
+
+std::string GuaranteeText(WheelGuarantee g) { return kGuaranteeTexts[static_cast<int>(g)]; }
+
+std::optional<std::vector<int>> ParseBallListArg(const std::string& text, int max) {
+    std::set<int> balls;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        const size_t dash = item.find('-', 1);
+        const auto first = ParseIntArg(item.substr(0, dash), 1, max);
+        const auto last = dash == std::string::npos ? first : ParseIntArg(item.substr(dash + 1), 1, max);
+        if (!first || !last || *last < *first) return std::nullopt;
+        for (int b = *first; b <= *last; ++b) balls.insert(b);
+        start = end + 1;
+    }
+    return std::vector<int>(balls.begin(), balls.end());
+}
+
+}  // namespace mirelk::cli

@@ -1,0 +1,20 @@
+#pragma once
+// Arguments shared by the screening commands.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screening/wheel_tables.h"
+
+namespace mirelk::cli {
+
+// "6-5", "5-5", "5-4" (also "中6保5" ...).
+std::optional<WheelGuarantee> ParseGuaranteeArg(const std::string& text);
+std::string GuaranteeText(WheelGuarantee g);  // "中6保5" ...
+
+// Numbers and ranges within 1..max, e.g. "1-9,12,30"; ascending, no repeats.
+// nullopt for anything else (a number out of range, a reversed range, junk).
+std::optional<std::vector<int>> ParseBallListArg(const std::string& text, int max);
+
+}  // namespace mirelk::cli
