@@ -248,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::tuple{WheelGuarantee::Hit5Keep5, 12}, std::tuple{WheelGuarantee::Hit5Keep5, 16},
                       std::tuple{WheelGuarantee::Hit5Keep4, 9}, std::tuple{WheelGuarantee::Hit5Keep4, 15},
                       std::tuple{WheelGuarantee::Hit5Keep4, 21}),
-    [](const auto& info) {
-        return "guarantee" + std::to_string(static_cast<int>(std::get<0>(info.param))) + "_n" +
-               std::to_string(std::get<1>(info.param));
+    [](const ::testing::TestParamInfo<GuaranteeTest::ParamType>& test) {
+        return "guarantee" + std::to_string(static_cast<int>(std::get<0>(test.param))) + "_n" +
+               std::to_string(std::get<1>(test.param));
     });
 
 TEST(Shuffle, RelabellingIsAPermutationOfTheChosenReds) {
