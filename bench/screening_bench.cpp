@@ -1,0 +1,145 @@
+// Screening jobs at their largest, each with a memcpy of the same number of
+// output bytes as the yardstick. Run with
+//   bench_screening --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// and compare the medians. BM_FillEveryList is the peak-memory run:
+//   /usr/bin/time -v bench_screening --benchmark_filter=FillEveryList
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "screening/screening_engine.h"
+
+namespace mirelk {
+namespace {
+
+constexpr size_t kExpansionBytes = 2'833'600 * sizeof(Ticket);
+constexpr size_t kReductionBytes = 180'832 * sizeof(Ticket);
+constexpr size_t kWaterBytes = 2'893'312 * sizeof(Ticket);
+constexpr size_t kExportBytes = 2'833'600 * 22;  // "01 02 03 04 05 06|01\r\n"
+
+// 25 reds and 16 blues, Product mode: the largest compound that expands.
+void SelectLargest(ScreeningEngine& engine) {
+    for (int r = 1; r <= 25; ++r) engine.RedLeftClick(r);
+    for (int b = 1; b <= 16; ++b) engine.BlueClick(b);
+}
+
+void Memcpy(benchmark::State& state) {
+    const auto bytes = static_cast<size_t>(state.range(0));
+    std::vector<char> from(bytes, 1), to(bytes, 2);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(Memcpy)
+    ->Arg(kExpansionBytes)
+    ->Arg(kReductionBytes)
+    ->Arg(kWaterBytes)
+    ->Arg(kExportBytes)
+    ->Unit(benchmark::kMillisecond);
+
+void ExpandCompound(benchmark::State& state) {
+    ScreeningEngine engine(1);
+    SelectLargest(engine);
+    for (auto _ : state) {
+        engine.ExpandCompound(false);
+        benchmark::DoNotOptimize(engine.lists().expansion.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kExpansionBytes));
+}
+BENCHMARK(ExpandCompound)->Unit(benchmark::kMillisecond);
+
+// "过滤全复式": expansion, then all twenty conditions with the default bounds.
+void FilterFullCompound(benchmark::State& state) {
+    ScreeningEngine engine(1);
+    SelectLargest(engine);
+    int kept = 0;
+    for (auto _ : state) {
+        engine.FilterCommand(FilterSource::Expansion);
+        kept = engine.filteredCount();
+        benchmark::ClobberMemory();
+    }
+    state.counters["kept"] = kept;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kExpansionBytes));
+}
+BENCHMARK(FilterFullCompound)->Unit(benchmark::kMillisecond);
+
+// 中5保5 over 25 reds and 16 blues: 180,832 tickets.
+void ReduceByWheel(benchmark::State& state) {
+    ScreeningEngine engine(1);
+    engine.SetGuarantee(WheelGuarantee::Hit5Keep5);
+    SelectLargest(engine);
+    for (auto _ : state) {
+        engine.ReduceByWheel();
+        benchmark::ClobberMemory();
+    }
+    state.counters["tickets"] = engine.reducedCount();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kReductionBytes));
+}
+BENCHMARK(ReduceByWheel)->Unit(benchmark::kMillisecond);
+
+// Two water numbers on that reduction: 2,893,312 tickets.
+void InjectWater(benchmark::State& state) {
+    ScreeningEngine engine(1);
+    engine.SetGuarantee(WheelGuarantee::Hit5Keep5);
+    SelectLargest(engine);
+    engine.WaterChoiceClosed(WaterBox::First, 30);
+    engine.WaterChoiceClosed(WaterBox::Second, 31);
+    for (auto _ : state) {
+        engine.InjectWater(false);
+        benchmark::ClobberMemory();
+    }
+    state.counters["tickets"] = engine.lists().water.length();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kWaterBytes));
+}
+BENCHMARK(InjectWater)->Unit(benchmark::kMillisecond);
+
+// "结果导出文件" of the 2,833,600 expanded tickets.
+void ExportTickets(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "mirelk-bench-screening";
+    fs::create_directories(dir);
+    ScreeningEngine engine(1);
+    SelectLargest(engine);
+    engine.ExpandButton();
+    std::uintmax_t bytes = 0;
+    for (auto _ : state) {
+        const auto out = engine.ExportTickets(dir, LocalTimeNow());
+        state.PauseTiming();
+        bytes = fs::file_size(out.writtenFile);
+        fs::remove(out.writtenFile);
+        state.ResumeTiming();
+    }
+    fs::remove_all(dir);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(ExportTickets)->Unit(benchmark::kMillisecond);
+
+// Every list at its largest at once: expansion 2,833,600; reduction 180,832;
+// water and filtered 2,893,312.
+void FillEveryList(benchmark::State& state) {
+    for (auto _ : state) {
+        ScreeningEngine engine(1);
+        engine.SetGuarantee(WheelGuarantee::Hit5Keep5);
+        SelectLargest(engine);
+        engine.ExpandButton();
+        engine.WaterChoiceClosed(WaterBox::First, 30);
+        engine.WaterChoiceClosed(WaterBox::Second, 31);
+        engine.SetConditionFlags(ConditionFlags{});
+        engine.FilterCommand(FilterSource::Water);
+        state.counters["expansion"] = engine.lists().expansion.length();
+        state.counters["reduction"] = engine.lists().reduction.length();
+        state.counters["water"] = engine.lists().water.length();
+        state.counters["filtered"] = engine.lists().filtered.length();
+    }
+}
+BENCHMARK(FillEveryList)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mirelk

@@ -1,0 +1,68 @@
+#include "screening/scheme_file.h"
+
+#include "core/text.h"
+#include "screening/screening_types.h"
+
+namespace mirelk {
+
+namespace {
+
+void AppendField(std::string& out, int value) {
+    out += std::to_string(value);
+    out += "  ";
+}
+
+// Reads `count` fields of one line, each required to lie in lo..hi.
+template <size_t Count, typename Store>
+bool ReadFields(std::string_view line, int lo, int hi, Store store) {
+    int pos = 0;
+    for (size_t i = 0; i < Count; ++i) {
+        const int value = ParseNumber(Tokenize(line, " ", pos));
+        if (value < lo || value > hi) return false;
+        store(i, value);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string FormatScheme(const SchemeData& scheme) {
+    std::string out;
+    for (BallState state : scheme.reds) AppendField(out, static_cast<int>(state));
+    out += "\r\n";
+    for (BallState state : scheme.blues) AppendField(out, static_cast<int>(state));
+    out += "\r\n";
+    for (int value : {scheme.expansionMode, scheme.guarantee, scheme.water1, scheme.water2, scheme.reductionMode})
+        AppendField(out, value);
+    return out;
+}
+
+bool ParseScheme(std::string_view text, SchemeData& scheme) {
+    int linePos = 0;
+    const std::string_view line1 = Tokenize(text, "\r\n", linePos);
+    const std::string_view line2 = Tokenize(text, "\r\n", linePos);
+    const std::string_view line3 = Tokenize(text, "\r\n", linePos);
+
+    SchemeData read;
+    const auto asState = [](int value) { return static_cast<BallState>(value); };
+    if (!ReadFields<kRedMax>(line1, 0, 2, [&](size_t i, int v) { read.reds[i] = asState(v); })) return false;
+    if (!ReadFields<kBlueMax>(line2, 0, 1, [&](size_t i, int v) { read.blues[i] = asState(v); })) return false;
+
+    int pos = 0;
+    const auto field = [&] { return ParseNumber(Tokenize(line3, " ", pos)); };
+    read.expansionMode = field();
+    read.guarantee = field();
+    read.water1 = field();
+    read.water2 = field();
+    read.reductionMode = field();
+    const auto within = [](int value, int size) { return value >= 0 && value < size; };
+    if (!within(read.expansionMode, kExpansionModeCount) || !within(read.guarantee, kGuaranteeChoices) ||
+        !within(read.water1, kWaterPositions) || !within(read.water2, kWaterPositions) ||
+        !within(read.reductionMode, kReductionModeCount))
+        return false;
+
+    scheme = read;
+    return true;
+}
+
+}  // namespace mirelk

@@ -1,0 +1,38 @@
+#pragma once
+// Scheme files: the compound selection with the page's mode choices, three
+// lines of decimal values.
+//   line 1: the BallState of reds 1..33, each "%d  ", then CR LF
+//   line 2: the BallState of blues 1..16, each "%d  ", then CR LF
+//   line 3: expansion mode, guarantee, water 1127, water 1128, reduction mode,
+//           each "%d  ", no line end
+
+#include <string>
+#include <string_view>
+
+#include "screening/selection.h"
+
+namespace mirelk {
+
+struct SchemeData {
+    RedBallStates reds{};
+    BlueBallStates blues{};
+    int expansionMode = 0;
+    int guarantee = 0;
+    int water1 = 0;
+    int water2 = 0;
+    int reductionMode = 0;
+
+    friend bool operator==(const SchemeData&, const SchemeData&) = default;
+};
+
+std::string FormatScheme(const SchemeData& scheme);
+
+// Reads decoded scheme text. Lines are the tokens between CR and LF (empty lines
+// are skipped), fields the tokens between spaces; a missing field reads as 0 and
+// fields beyond the expected number are ignored. The whole text is checked
+// before anything is returned: reds 0..2, blues 0..1, modes and water positions
+// within their drop-downs. Returns false, leaving `scheme` untouched, on the
+// first value out of range.
+bool ParseScheme(std::string_view text, SchemeData& scheme);
+
+}  // namespace mirelk

@@ -1,0 +1,582 @@
+#include "screening/screening_engine.h"
+
+#include <cstdio>
+
+#include "core/encoding.h"
+#include "core/fileio.h"
+#include "screening/expansion.h"
+#include "screening/quick_picks.h"
+#include "screening/scheme_file.h"
+#include "screening/screening_texts.h"
+#include "screening/ticket_output.h"
+#include "screening/water.h"
+#include "settings/app_settings.h"
+
+namespace mirelk {
+
+namespace texts = screening_texts;
+
+namespace {
+
+ConditionFlags AllConditionsOn() {
+    ConditionFlags flags;
+    flags.fill(1);
+    return flags;
+}
+
+BoundPositions DefaultBoundPositions() {
+    BoundPositions positions{};
+    for (int k = 0; k < kConditionCount; ++k) {
+        const ConditionInfo& info = ConditionTable()[static_cast<size_t>(k)];
+        positions[static_cast<size_t>(2 * k)] = info.defaultLowerPos;
+        positions[static_cast<size_t>(2 * k + 1)] = info.defaultUpperPos;
+    }
+    return positions;
+}
+
+// A position a drop-down can select, or -1 (nothing selected).
+int BoundPositionOrNone(int index, int position) {
+    const int size = BoundListSize(KindAt(index / 2));
+    return position >= 0 && position < size ? position : -1;
+}
+
+}  // namespace
+
+ScreeningEngine::ScreeningEngine() : ScreeningEngine(FreshSeed()) {}
+
+ScreeningEngine::ScreeningEngine(std::uint64_t seed)
+    : random_(seed), flags_(AllConditionsOn()), positions_(DefaultBoundPositions()),
+      relabelling_(IdentityRelabelling()) {}
+
+void ScreeningEngine::SetSeed(std::uint64_t seed) { random_.seed(seed); }
+
+// --- Lists shown ----------------------------------------------------------------
+
+const TicketStore* ScreeningEngine::Store(ShownList list) const {
+    switch (list) {
+        case ShownList::Expansion: return &lists_.expansion;
+        case ShownList::Reduction: return &lists_.reduction;
+        case ShownList::Water: return &lists_.water;
+        case ShownList::Filtered: return &lists_.filtered;
+        case ShownList::None: break;
+    }
+    return nullptr;
+}
+
+std::span<const Ticket> ScreeningEngine::shownTickets() const {
+    const TicketStore* store = Store(shownList_);
+    return store ? store->tickets() : std::span<const Ticket>{};
+}
+
+void ScreeningEngine::Show(ShownList list, ScreeningOutcome& out) {
+    shownList_ = list;
+    out.resultItemCount = static_cast<int>(shownTickets().size());
+}
+
+// The result list follows a list it shows as soon as that list changes.
+void ScreeningEngine::ReportIfShown(ShownList list, ScreeningOutcome& out) {
+    if (shownList_ == list) out.resultItemCount = static_cast<int>(shownTickets().size());
+}
+
+bool ScreeningEngine::CheckExpandable(ScreeningOutcome& out) const {
+    if (selection_.redCount > kMaxExpandableReds) {
+        out.status = texts::kTooManyReds;
+        return false;
+    }
+    if (selection_.redCount < kRedsPerTicket || selection_.blueCount < 1) {
+        out.status = texts::kTooFewBalls;
+        return false;
+    }
+    return true;
+}
+
+// --- Selection ------------------------------------------------------------------
+
+BallState ScreeningEngine::redState(int red) const {
+    return red >= 1 && red <= kRedMax ? redStates_[static_cast<size_t>(red - 1)] : BallState::Unselected;
+}
+
+BallState ScreeningEngine::blueState(int blue) const {
+    return blue >= 1 && blue <= kBlueMax ? blueStates_[static_cast<size_t>(blue - 1)] : BallState::Unselected;
+}
+
+ScreeningOutcome ScreeningEngine::RedClick(int red, BallState (*rule)(BallState)) {
+    ScreeningOutcome out;
+    if (red < 1 || red > kRedMax) return out;
+    BallState& state = redStates_[static_cast<size_t>(red - 1)];
+    state = rule(state);
+    if (state == BallState::Banker && selection_.bankerCount >= kMaxBankers) {
+        out.status = texts::kBankerLimit;
+        state = BallState::Unselected;
+    }
+    out.redBallsChanged = true;
+    DoUpdateRedSelection(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::RedLeftClick(int red) { return RedClick(red, AfterRedLeftClick); }
+ScreeningOutcome ScreeningEngine::RedRightClick(int red) { return RedClick(red, AfterRedRightClick); }
+
+ScreeningOutcome ScreeningEngine::BlueClick(int blue) {
+    ScreeningOutcome out;
+    if (blue < 1 || blue > kBlueMax) return out;
+    BallState& state = blueStates_[static_cast<size_t>(blue - 1)];
+    state = AfterBlueClick(state);
+    out.blueBallsChanged = true;
+    DoUpdateBlueSelection(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::UpdateRedSelection() {
+    ScreeningOutcome out;
+    DoUpdateRedSelection(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::UpdateBlueSelection() {
+    ScreeningOutcome out;
+    DoUpdateBlueSelection(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::CountTickets() {
+    ScreeningOutcome out;
+    DoCountTickets(out);
+    return out;
+}
+
+void ScreeningEngine::DoUpdateRedSelection(ScreeningOutcome& out) {
+    RebuildReds(selection_, redStates_);
+    redPickCount_ = selection_.redCount;  // the quick picks start from the current count
+    out.redCountPosition = redPickCount_;
+    DoCountTickets(out);
+}
+
+void ScreeningEngine::DoUpdateBlueSelection(ScreeningOutcome& out) {
+    RebuildBlues(selection_, blueStates_);
+    bluePickCount_ = selection_.blueCount;
+    out.blueCountPosition = bluePickCount_;
+    DoCountTickets(out);
+}
+
+void ScreeningEngine::DoCountTickets(ScreeningOutcome& out) {
+    if (!selection_.IsCountable()) {
+        expandedCount_ = 0;
+        lists_.reduction.set_length(0);
+        out.countLabel = std::string();
+        out.reductionLabel = std::string();
+        ReportIfShown(ShownList::Reduction, out);
+        return;
+    }
+    expandedCount_ = ExpandedCount(selection_, expansionMode_);
+    out.countLabel = texts::CountLabel(expandedCount_);
+    DoReduceByWheel(out);
+}
+
+// --- Quick picks ----------------------------------------------------------------
+
+void ScreeningEngine::SetRedPickCount(int count) {
+    if (count >= 0 && count <= kRedMax) redPickCount_ = count;
+}
+
+void ScreeningEngine::SetBluePickCount(int count) {
+    if (count >= 0 && count <= kBlueMax) bluePickCount_ = count;
+}
+
+ScreeningOutcome ScreeningEngine::RandomReds() {
+    ScreeningOutcome out;
+    RandomPick(redStates_, redPickCount_, random_);
+    out.redBallsChanged = true;
+    DoUpdateRedSelection(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::ClearReds() {
+    ScreeningOutcome out;
+    ClearBalls(redStates_);
+    out.redBallsChanged = true;
+    DoUpdateRedSelection(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::SmartReds(const BallStats& stats) {
+    ScreeningOutcome out;
+    SmartPick(redStates_, redPickCount_, stats);
+    out.redBallsChanged = true;
+    DoUpdateRedSelection(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::RandomBlues() {
+    ScreeningOutcome out;
+    RandomPick(blueStates_, bluePickCount_, random_);
+    out.blueBallsChanged = true;
+    DoUpdateBlueSelection(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::ClearBlues() {
+    ScreeningOutcome out;
+    ClearBalls(blueStates_);
+    out.blueBallsChanged = true;
+    DoUpdateBlueSelection(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::SmartBlues(const BallStats& stats) {
+    ScreeningOutcome out;
+    SmartPick(blueStates_, bluePickCount_, stats);
+    out.blueBallsChanged = true;
+    DoUpdateBlueSelection(out);
+    return out;
+}
+
+// --- Expansion ------------------------------------------------------------------
+
+ScreeningOutcome ScreeningEngine::SetExpansionMode(ExpansionMode mode) {
+    ScreeningOutcome out;
+    const int value = static_cast<int>(mode);
+    if (value < 0 || value >= kExpansionModeCount) return out;
+    expansionMode_ = mode;
+    DoUpdateRedSelection(out);
+    DoUpdateBlueSelection(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::ExpandButton() {
+    ScreeningOutcome out;
+    if (CheckExpandable(out)) DoExpandCompound(true, out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::ExpandCompound(bool show) {
+    ScreeningOutcome out;
+    DoExpandCompound(show, out);
+    return out;
+}
+
+void ScreeningEngine::DoExpandCompound(bool show, ScreeningOutcome& out) {
+    // Compounds beyond 25 reds are never expanded: they would not fit the list.
+    if (selection_.redCount > kMaxExpandableReds) {
+        lists_.expansion.set_length(0);
+    } else {
+        mirelk::ExpandCompound(selection_, expansionMode_, random_, lists_.expansion, combinations_);
+    }
+    if (show) {
+        Show(ShownList::Expansion, out);
+    } else {
+        ReportIfShown(ShownList::Expansion, out);
+    }
+}
+
+// --- Reduction ------------------------------------------------------------------
+
+ScreeningOutcome ScreeningEngine::SetReductionMode(ReductionMode mode) {
+    ScreeningOutcome out;
+    const int value = static_cast<int>(mode);
+    if (value < 0 || value >= kReductionModeCount) return out;
+    reductionMode_ = mode;
+    DoReduceByWheel(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::SetGuarantee(WheelGuarantee guarantee) {
+    ScreeningOutcome out;
+    const int value = static_cast<int>(guarantee);
+    if (value < 0 || value >= kGuaranteeChoices) return out;
+    guarantee_ = guarantee;
+    DoReduceByWheel(out);
+    return out;
+}
+
+void ScreeningEngine::SetCoverageRate(int perCover) { perCover_ = perCover; }
+
+ScreeningOutcome ScreeningEngine::ReduceByWheel() {
+    ScreeningOutcome out;
+    DoReduceByWheel(out);
+    return out;
+}
+
+void ScreeningEngine::DoReduceByWheel(ScreeningOutcome& out) {
+    water1_ = water2_ = 0;
+    out.water1Position = 0;
+    out.water2Position = 0;
+    out.waterLabel = std::string();
+    if (!selection_.IsCountable()) return;
+
+    const WheelTable table = GetWheelTable(guarantee_, selection_.redCount);
+    const int rows = table.data != nullptr ? RowsUsed(table.rows, perCover_) : 0;
+    ReduceWithTable(table, rows, selection_, reductionMode_, expansionMode_, random_, lists_.reduction);
+    out.reductionLabel = texts::ReductionLabel(lists_.reduction.length(), expandedCount_);
+    ReportIfShown(ShownList::Reduction, out);
+}
+
+ScreeningOutcome ScreeningEngine::DefaultReduction() {
+    ScreeningOutcome out;
+    if (!CheckExpandable(out)) return out;
+    DoReduceByWheel(out);
+    Show(ShownList::Reduction, out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::ShuffleReduction() {
+    ScreeningOutcome out;
+    DoReduceByWheel(out);
+    relabelling_ = DrawRelabelling(selection_, reductionMode_, random_);
+    const int first = reductionMode_ == ReductionMode::Standard ? 0 : selection_.bankerCount;
+    ApplyRelabelling(relabelling_, first, lists_.reduction);
+    Show(ShownList::Reduction, out);
+    return out;
+}
+
+// --- Water ------------------------------------------------------------------------
+
+int ScreeningEngine::waterCount() const {
+    return lists_.reduction.length() * WaterFactor(WaterNumberCount(water1_, water2_));
+}
+
+ScreeningOutcome ScreeningEngine::WaterChoiceClosed(WaterBox box, int position) {
+    ScreeningOutcome out;
+    if (position < 0 || position >= kWaterPositions) return out;
+    int& chosen = box == WaterBox::First ? water1_ : water2_;
+    const int other = box == WaterBox::First ? water2_ : water1_;
+    chosen = position;
+    if (position > 0) {
+        for (int i = 0; i < selection_.redCount; ++i) {
+            if (selection_.allReds[static_cast<size_t>(i)] == position) {
+                out.status = texts::kWaterIsChosenRed;
+                chosen = 0;
+            }
+        }
+        // The same number twice would put it twice into every new ticket.
+        if (chosen != 0 && chosen == other) {
+            out.status = texts::kWaterTwiceSame;
+            chosen = 0;
+        }
+    }
+    (box == WaterBox::First ? out.water1Position : out.water2Position) = chosen;
+    DoUpdateWaterCount(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::UpdateWaterCount() {
+    ScreeningOutcome out;
+    DoUpdateWaterCount(out);
+    return out;
+}
+
+void ScreeningEngine::DoUpdateWaterCount(ScreeningOutcome& out) {
+    const int a = WaterNumberCount(water1_, water2_);
+    if (a > 0) out.waterLabel = texts::WaterLabel(waterCount(), WaterFactor(a));
+}
+
+ScreeningOutcome ScreeningEngine::InjectWaterButton() {
+    ScreeningOutcome out;
+    if (CheckExpandable(out)) DoInjectWater(true, out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::InjectWater(bool show) {
+    ScreeningOutcome out;
+    DoInjectWater(show, out);
+    return out;
+}
+
+void ScreeningEngine::DoInjectWater(bool show, ScreeningOutcome& out) {
+    mirelk::InjectWater(lists_.reduction, water1_, water2_, lists_.water);
+    if (show) {
+        Show(ShownList::Water, out);
+    } else {
+        ReportIfShown(ShownList::Water, out);
+    }
+}
+
+// --- Filter -------------------------------------------------------------------------
+
+void ScreeningEngine::SetConditionFlags(const ConditionFlags& flags) { flags_ = flags; }
+
+void ScreeningEngine::SetBoundPosition(int index, int position) {
+    if (index < 0 || index >= 2 * kConditionCount) return;
+    positions_[static_cast<size_t>(index)] = BoundPositionOrNone(index, position);
+}
+
+void ScreeningEngine::SetBoundPositions(const BoundPositions& positions) {
+    for (int i = 0; i < 2 * kConditionCount; ++i) SetBoundPosition(i, positions[static_cast<size_t>(i)]);
+}
+
+ConditionFilter ScreeningEngine::CurrentConditionFilter() const { return MakeConditionFilter(flags_, positions_); }
+
+ScreeningOutcome ScreeningEngine::FilterCommand(FilterSource source,
+                                                const std::function<void(std::string_view)>& started) {
+    ScreeningOutcome out;
+    int sourceCount = 0;
+    switch (source) {
+        case FilterSource::Expansion: sourceCount = expandedCount_; break;
+        case FilterSource::Reduction: sourceCount = reducedCount(); break;
+        case FilterSource::Water: sourceCount = waterCount(); break;
+        case FilterSource::None: return out;
+    }
+    if (FirstCrossedCondition(flags_, positions_) >= 0) {
+        out.status = texts::kFilterBoundsCrossed;
+        return out;
+    }
+    if (sourceCount == 0) {
+        out.status = texts::kFilterNothingToFilter;
+        return out;
+    }
+    if (source == FilterSource::Expansion && selection_.redCount > kMaxExpandableReds) {
+        out.status = texts::kTooManyReds;
+        return out;
+    }
+    filterSource_ = source;
+    DoRunConditionFilter(started, out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::RunConditionFilter(const std::function<void(std::string_view)>& started) {
+    ScreeningOutcome out;
+    DoRunConditionFilter(started, out);
+    return out;
+}
+
+void ScreeningEngine::DoRunConditionFilter(const std::function<void(std::string_view)>& started,
+                                           ScreeningOutcome& out) {
+    listFilter_.SetFilter(CurrentConditionFilter());
+    int sourceCount = 0;
+    switch (filterSource_) {
+        case FilterSource::Expansion:
+            DoExpandCompound(false, out);
+            sourceCount = expandedCount_;
+            if (started) started(texts::kFilterStarted);
+            // Every expansion repeats its red combinations with the period of
+            // their number, so each is judged once.
+            listFilter_.FilterPeriodic(lists_.expansion, RedCombinationCount(selection_), lists_.filtered);
+            break;
+        case FilterSource::Reduction:
+            sourceCount = reducedCount();
+            if (started) started(texts::kFilterStarted);
+            listFilter_.Filter(lists_.reduction, lists_.filtered);
+            break;
+        case FilterSource::Water:
+            DoInjectWater(false, out);
+            sourceCount = waterCount();
+            if (started) started(texts::kFilterStarted);
+            listFilter_.Filter(lists_.water, lists_.filtered);
+            break;
+        case FilterSource::None:
+            return;
+    }
+    Show(ShownList::Filtered, out);
+    out.filterLabel = texts::FilterLabel(lists_.filtered.length(), sourceCount);
+}
+
+// --- Output ---------------------------------------------------------------------------
+
+ScreeningOutcome ScreeningEngine::SetSeparators(Separators separators) {
+    ScreeningOutcome out;
+    separators_ = separators;
+    out.separatorsChanged = true;
+    return out;
+}
+
+std::string ScreeningEngine::RowNumberText(int row) const { return texts::RowNumber(row); }
+
+std::string ScreeningEngine::RowTicketText(int row) const {
+    const auto tickets = shownTickets();
+    if (row < 0 || static_cast<size_t>(row) >= tickets.size()) return {};
+    return FormatTicket(tickets[static_cast<size_t>(row)], separators_);
+}
+
+ScreeningOutcome ScreeningEngine::ExportTickets(const std::filesystem::path& directory, const LocalTimeStamp& now) {
+    ScreeningOutcome out;
+    NewFileWriter writer;
+    const bool written = writer.Create(directory, ExportFileStem(now), ".txt") &&
+                         WriteTicketLines(shownTickets(), separators_, writer) && writer.Finish();
+    if (!written) {
+        out.status = std::string(texts::kCreateFileFailed) + writer.path().string();
+        return out;
+    }
+    out.writtenFile = writer.path();
+    out.status = std::string(texts::kExported) + writer.path().string();
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::CopyTicketsToClipboard(std::string& text) const {
+    ScreeningOutcome out;
+    text.clear();
+    AppendTicketLines(shownTickets(), separators_, text);
+    out.status = texts::kCopiedToClipboard;
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::SaveScheme(const std::filesystem::path& directory, const LocalTimeStamp& now) const {
+    ScreeningOutcome out;
+    SchemeData scheme;
+    scheme.reds = redStates_;
+    scheme.blues = blueStates_;
+    scheme.expansionMode = static_cast<int>(expansionMode_);
+    scheme.guarantee = static_cast<int>(guarantee_);
+    scheme.water1 = water1_;
+    scheme.water2 = water2_;
+    scheme.reductionMode = static_cast<int>(reductionMode_);
+
+    NewFileWriter writer;
+    const bool written =
+        writer.Create(directory, SchemeFileStem(now), ".sch") && writer.Write(FormatScheme(scheme)) && writer.Finish();
+    if (!written) {
+        out.status = std::string(texts::kCreateFileFailed) + writer.path().string();
+        return out;
+    }
+    out.writtenFile = writer.path();
+    out.status = std::string(texts::kSchemeSaved) + writer.path().string();
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::LoadScheme(const std::filesystem::path& file) {
+    ScreeningOutcome out;
+    std::string error;
+    const auto bytes = ReadWholeFile(file, &error);
+    if (!bytes) {
+        if (error.size() > 1024) error.resize(1024);
+        std::printf("%s%s\n", std::string(texts::kFileOpenFailedDiagnostic).c_str(), error.c_str());
+        std::fflush(stdout);
+        out.status = error;
+        return out;
+    }
+    SchemeData scheme;
+    if (!ParseScheme(DecodeUtf8OrGb18030(*bytes), scheme)) {
+        out.status = texts::kSchemeLoading;
+        out.messageBox = texts::kSchemeFormatError;
+        return out;
+    }
+
+    redStates_ = scheme.reds;
+    blueStates_ = scheme.blues;
+    expansionMode_ = static_cast<ExpansionMode>(scheme.expansionMode);
+    guarantee_ = static_cast<WheelGuarantee>(scheme.guarantee);
+    water1_ = scheme.water1;
+    water2_ = scheme.water2;
+    reductionMode_ = static_cast<ReductionMode>(scheme.reductionMode);
+    out.water1Position = water1_;
+    out.water2Position = water2_;
+    out.redBallsChanged = out.blueBallsChanged = true;
+    out.modeControlsChanged = true;
+    out.conditionChecksChanged = true;
+    // A countable selection reduces again here, which puts the water choice back to "0".
+    DoUpdateRedSelection(out);
+    DoUpdateBlueSelection(out);
+    out.status = texts::kSchemeLoaded;
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::ApplySettings(const AppSettings& settings) {
+    ScreeningOutcome out;
+    flags_ = settings.check;
+    SetBoundPositions(settings.sel);
+    separators_ = Separators{settings.numSplit, settings.redBlueSplit};
+    perCover_ = settings.perCover;
+    out.conditionChecksChanged = out.boundPositionsChanged = out.separatorsChanged = true;
+    return out;
+}
+
+}  // namespace mirelk

@@ -1,0 +1,194 @@
+#pragma once
+// The compound screening engine: the state of the compound screening page and
+// every operation on it, without any user interface. The page forwards its
+// events here and shows what the returned ScreeningOutcome names; the command
+// line drives the same operations. Texts come from screening_texts.h.
+//
+// Condition check boxes: the page passes their state with SetConditionFlags
+// at the points where it reads them (the three filter commands, the four random
+// and smart picks, a radio click and a new guarantee), and shows the flags in the
+// boxes again when an outcome has conditionChecksChanged.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/condition_filter.h"
+#include "core/stats.h"
+#include "core/text.h"
+#include "screening/new_file.h"
+#include "screening/reduction.h"
+#include "screening/screening_outcome.h"
+#include "screening/screening_random.h"
+#include "screening/screening_types.h"
+#include "screening/selection.h"
+#include "screening/ticket_filter.h"
+#include "screening/ticket_store.h"
+#include "screening/wheel_tables.h"
+
+namespace mirelk {
+
+struct AppSettings;
+
+using ConditionFlags = std::array<int, kConditionCount>;          // Check1..Check20
+using BoundPositions = std::array<int, 2 * kConditionCount>;      // Sel1..Sel40: lower, upper per condition
+
+class ScreeningEngine {
+public:
+    // Seeds the generator from the system's entropy and the clock.
+    ScreeningEngine();
+    // A fixed seed, for reproducible runs.
+    explicit ScreeningEngine(std::uint64_t seed);
+    void SetSeed(std::uint64_t seed);
+
+    // --- Ball buttons and the selection -------------------------------------
+    // red 1..33, blue 1..16; other numbers are ignored.
+    ScreeningOutcome RedLeftClick(int red);
+    ScreeningOutcome RedRightClick(int red);  // with the six-banker limit
+    ScreeningOutcome BlueClick(int blue);
+    ScreeningOutcome UpdateRedSelection();
+    ScreeningOutcome UpdateBlueSelection();
+    ScreeningOutcome CountTickets();
+
+    // --- Quick picks ---------------------------------------------------------
+    void SetRedPickCount(int count);   // drop-down 1059, 0..33
+    void SetBluePickCount(int count);  // drop-down 1056, 0..16
+    ScreeningOutcome RandomReds();
+    ScreeningOutcome ClearReds();
+    ScreeningOutcome SmartReds(const BallStats& stats);
+    ScreeningOutcome RandomBlues();
+    ScreeningOutcome ClearBlues();
+    ScreeningOutcome SmartBlues(const BallStats& stats);
+
+    // --- Expansion -------------------------------------------------------------
+    ScreeningOutcome SetExpansionMode(ExpansionMode mode);  // drop-down 1172
+    ScreeningOutcome ExpandButton();                        // "复式展开": checks, then ExpandCompound(true)
+    ScreeningOutcome ExpandCompound(bool show);
+
+    // --- Wheel reduction -------------------------------------------------------
+    ScreeningOutcome SetReductionMode(ReductionMode mode);  // radio click
+    ScreeningOutcome SetGuarantee(WheelGuarantee guarantee);  // drop-down 1063
+    // PerCover 0..5 of the settings page; takes effect at the next reduction.
+    void SetCoverageRate(int perCover);
+    ScreeningOutcome ReduceByWheel();
+    ScreeningOutcome DefaultReduction();  // "默认缩水结果"
+    ScreeningOutcome ShuffleReduction();  // "换一组并输出"
+
+    // --- Water injection -------------------------------------------------------
+    // A water drop-down closed with `position` (0..33) selected; refuses a chosen
+    // red and the number the other drop-down holds.
+    ScreeningOutcome WaterChoiceClosed(WaterBox box, int position);
+    ScreeningOutcome UpdateWaterCount();
+    ScreeningOutcome InjectWaterButton();  // "输出注水结果": checks, then InjectWater(true)
+    ScreeningOutcome InjectWater(bool show);
+
+    // --- Condition filter ------------------------------------------------------
+    void SetConditionFlags(const ConditionFlags& flags);
+    void SetBoundPosition(int index, int position);  // index 0..39 as Sel1..Sel40
+    void SetBoundPositions(const BoundPositions& positions);
+    // A menu command "过滤全复式" / "过滤缩水结果" / "过滤注水结果": checks, then
+    // RunConditionFilter. `started` is called with the interim label 1129 text
+    // just before the passes begin, so the page can repaint it.
+    ScreeningOutcome FilterCommand(FilterSource source,
+                                   const std::function<void(std::string_view)>& started = {});
+    ScreeningOutcome RunConditionFilter(const std::function<void(std::string_view)>& started = {});
+    ConditionFilter CurrentConditionFilter() const;
+
+    // --- Output ----------------------------------------------------------------
+    ScreeningOutcome SetSeparators(Separators separators);  // drop-downs 1130, 1131
+    // Result list rows: column 0 and column 1 ("" past the shown list's end).
+    std::string RowNumberText(int row) const;
+    std::string RowTicketText(int row) const;
+    // "结果导出文件": a new file "YYYYMMDDhhmmss.txt" in `directory`.
+    ScreeningOutcome ExportTickets(const std::filesystem::path& directory, const LocalTimeStamp& now);
+    // "结果至剪贴板": `text` gets the bytes the page puts on the clipboard.
+    ScreeningOutcome CopyTicketsToClipboard(std::string& text) const;
+    // "保存复式选号": a new file "YYYYMMDD-hhmmss.sch" in `directory`.
+    ScreeningOutcome SaveScheme(const std::filesystem::path& directory, const LocalTimeStamp& now) const;
+    // "载入复式选号" once the user has chosen `file`. All or nothing.
+    ScreeningOutcome LoadScheme(const std::filesystem::path& file);
+
+    // The condition flags, bound positions, separators and coverage rate of the
+    // settings store. Positions outside their lists select nothing (-1).
+    ScreeningOutcome ApplySettings(const AppSettings& settings);
+
+    // --- State -------------------------------------------------------------------
+    BallState redState(int red) const;
+    BallState blueState(int blue) const;
+    const RedBallStates& redStates() const { return redStates_; }
+    const BlueBallStates& blueStates() const { return blueStates_; }
+    const CompoundSelection& selection() const { return selection_; }
+    int redPickCount() const { return redPickCount_; }
+    int bluePickCount() const { return bluePickCount_; }
+    ExpansionMode expansionMode() const { return expansionMode_; }
+    WheelGuarantee guarantee() const { return guarantee_; }
+    ReductionMode reductionMode() const { return reductionMode_; }
+    int coverageRate() const { return perCover_; }
+    int waterPosition(WaterBox box) const { return box == WaterBox::First ? water1_ : water2_; }
+    const ConditionFlags& conditionFlags() const { return flags_; }
+    const BoundPositions& boundPositions() const { return positions_; }
+    Separators separators() const { return separators_; }
+    const RelabelMap& relabelling() const { return relabelling_; }
+
+    const ScreeningLists& lists() const { return lists_; }
+    int expandedCount() const { return expandedCount_; }
+    int reducedCount() const { return lists_.reduction.length(); }
+    // Follows the reduction and the water choice, filled or not.
+    int waterCount() const;
+    int filteredCount() const { return lists_.filtered.length(); }
+    ShownList shownList() const { return shownList_; }
+    FilterSource filterSource() const { return filterSource_; }
+    // The tickets the result list shows: the shown list up to its length.
+    std::span<const Ticket> shownTickets() const;
+
+private:
+    const TicketStore* Store(ShownList list) const;
+    void Show(ShownList list, ScreeningOutcome& out);
+    void ReportIfShown(ShownList list, ScreeningOutcome& out);
+    // The selection checks of "复式展开" and "输出注水结果"; false with the status set.
+    bool CheckExpandable(ScreeningOutcome& out) const;
+
+    void DoUpdateRedSelection(ScreeningOutcome& out);
+    void DoUpdateBlueSelection(ScreeningOutcome& out);
+    void DoCountTickets(ScreeningOutcome& out);
+    void DoReduceByWheel(ScreeningOutcome& out);
+    void DoExpandCompound(bool show, ScreeningOutcome& out);
+    void DoInjectWater(bool show, ScreeningOutcome& out);
+    void DoUpdateWaterCount(ScreeningOutcome& out);
+    void DoRunConditionFilter(const std::function<void(std::string_view)>& started, ScreeningOutcome& out);
+    ScreeningOutcome RedClick(int red, BallState (*rule)(BallState));
+
+    ScreeningRandom random_;
+
+    RedBallStates redStates_{};
+    BlueBallStates blueStates_{};
+    CompoundSelection selection_;
+    int redPickCount_ = 0;
+    int bluePickCount_ = 0;
+    ExpansionMode expansionMode_ = ExpansionMode::Product;
+    WheelGuarantee guarantee_ = WheelGuarantee::Hit6Keep5;
+    ReductionMode reductionMode_ = ReductionMode::Standard;
+    int perCover_ = 0;
+    int water1_ = 0;
+    int water2_ = 0;
+    ConditionFlags flags_{};
+    BoundPositions positions_{};
+    Separators separators_{};
+    RelabelMap relabelling_;
+
+    ScreeningLists lists_;
+    int expandedCount_ = 0;
+    ShownList shownList_ = ShownList::None;
+    FilterSource filterSource_ = FilterSource::None;
+
+    // Scratch kept between runs so that big runs allocate nothing.
+    std::vector<std::uint64_t> combinations_;
+    TicketListFilter listFilter_;
+};
+
+}  // namespace mirelk

@@ -1,0 +1,50 @@
+#pragma once
+// The choices of the compound screening page and the fixed sizes of its lists.
+
+#include <cstdint>
+
+namespace mirelk {
+
+// One per ball button; the values are the ones scheme files store.
+enum class BallState : std::int8_t {
+    Unselected = 0,
+    Selected = 1,  // an ordinary red number, or a chosen blue number
+    Banker = 2,    // red only: a number every ticket must hold
+};
+
+// How blue numbers are given to the red combinations (drop-down 1172).
+enum class ExpansionMode : int { Product = 0, Sequential = 1, Random = 2 };
+inline constexpr int kExpansionModeCount = 3;
+
+// Whether the wheel reduction honours the bankers (radio buttons 1066, 1067).
+enum class ReductionMode : int { Standard = 0, WithBankers = 1 };
+inline constexpr int kReductionModeCount = 2;
+
+// Items of the guarantee drop-down 1063 (WheelGuarantee values 0..2).
+inline constexpr int kGuaranteeChoices = 3;
+
+// The list a filter run starts from (menu 132).
+enum class FilterSource : int { None = -1, Expansion = 0, Reduction = 1, Water = 2 };
+
+// The list the result list displays.
+enum class ShownList : int { None = -1, Expansion = 0, Reduction = 1, Water = 2, Filtered = 3 };
+
+// The two water drop-downs, 1127 and 1128.
+enum class WaterBox : int { First = 0, Second = 1 };
+
+inline constexpr int kMaxBankers = 6;
+// Compounds of more reds are counted but never expanded, reduced or filtered.
+inline constexpr int kMaxExpandableReds = 25;
+// Water drop-downs list "0".."33"; position 0 means no water number.
+inline constexpr int kWaterPositions = 34;
+
+// The largest lists: C(25, 6) x 16 expanded tickets; 11,302 rows x 16 blues of
+// the largest wheel; that reduction with two water numbers (x 16). A filter run
+// may start from either of the two big lists, so the filtered list takes the
+// larger of them.
+inline constexpr int kExpansionCapacity = 177'100 * 16;
+inline constexpr int kReductionCapacity = 11'302 * 16;
+inline constexpr int kWaterCapacity = kReductionCapacity * 16;
+inline constexpr int kFilteredCapacity = kWaterCapacity > kExpansionCapacity ? kWaterCapacity : kExpansionCapacity;
+
+}  // namespace mirelk

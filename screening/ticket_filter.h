@@ -1,0 +1,51 @@
+#pragma once
+// The condition filter over whole ticket lists. A ticket is judged by the six
+// numbers of its reds (the conditions are order-free), so equal red sets get the
+// same verdict; the list passes are built on that: each red set is judged once.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/condition_filter.h"
+#include "screening/ticket_store.h"
+
+namespace mirelk {
+
+// The first enabled condition (0..19) whose upper position lies below its lower
+// position, or -1 when there is none. Disabled conditions are skipped.
+int FirstCrossedCondition(const std::array<int, kConditionCount>& flags,
+                          const std::array<int, 2 * kConditionCount>& positions);
+
+// Writes to `out` from position 0 the tickets of `source` that pass `filter`, in
+// their order and unchanged, and sets the length of `out` (which must hold
+// source.length() tickets); returns that length.
+class TicketListFilter {
+public:
+    TicketListFilter() = default;
+    explicit TicketListFilter(const ConditionFilter& filter) : filter_(filter) {}
+    void SetFilter(const ConditionFilter& filter) { filter_ = filter; }
+
+    // Any list.
+    int Filter(const TicketStore& source, TicketStore& out);
+    // A list whose red sets repeat with period `period` (ticket i has the reds of
+    // ticket i mod period), as an expansion in any mode does with period = its
+    // number of red combinations.
+    int FilterPeriodic(const TicketStore& source, int period, TicketStore& out);
+
+private:
+    bool Judge(const Ticket& ticket) const;
+
+    ConditionFilter filter_;
+    // Filter: by red-set rank, 0 unknown, 1 pass, 2 fail. FilterPeriodic: by
+    // position in the period, 1 pass, 0 fail. Kept between runs so that a run
+    // allocates nothing.
+    std::vector<std::uint8_t> verdicts_;
+};
+
+// Rank 0..C(33,6)-1 of six distinct reds in any order, or -1 when two are equal
+// or one lies outside 1..33.
+int RedSetRank(const RedCombo& reds);
+inline constexpr int kRedSetCount = 1'107'568;
+
+}  // namespace mirelk

@@ -1,0 +1,48 @@
+#pragma once
+// Small helpers shared by the screening tests: building selections through the
+// engine's own click operations, and reading lists back.
+
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/ticket.h"
+#include "screening/screening_engine.h"
+
+namespace mirelk::test {
+
+inline void SelectReds(ScreeningEngine& engine, std::initializer_list<int> reds) {
+    for (int r : reds) engine.RedLeftClick(r);
+}
+inline void SelectRedRange(ScreeningEngine& engine, int first, int last) {
+    for (int r = first; r <= last; ++r) engine.RedLeftClick(r);
+}
+inline void BankReds(ScreeningEngine& engine, std::initializer_list<int> reds) {
+    for (int r : reds) engine.RedRightClick(r);
+}
+inline void SelectBlues(ScreeningEngine& engine, std::initializer_list<int> blues) {
+    for (int b : blues) engine.BlueClick(b);
+}
+inline void SelectBlueRange(ScreeningEngine& engine, int first, int last) {
+    for (int b = first; b <= last; ++b) engine.BlueClick(b);
+}
+
+inline Ticket MakeTicket(std::initializer_list<int> reds, int blue) {
+    Ticket t;
+    size_t i = 0;
+    for (int r : reds) t.reds[i++] = static_cast<std::int8_t>(r);
+    t.blue = static_cast<std::int8_t>(blue);
+    return t;
+}
+
+inline std::vector<Ticket> ToVector(std::span<const Ticket> tickets) { return {tickets.begin(), tickets.end()}; }
+
+// The reds of a ticket as a bit set (bit r for red r).
+inline unsigned long long RedMask(const Ticket& t) {
+    unsigned long long mask = 0;
+    for (auto r : t.reds) mask |= 1ull << r;
+    return mask;
+}
+
+}  // namespace mirelk::test
