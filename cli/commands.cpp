@@ -7,6 +7,7 @@ const std::vector<Command>& Commands() {
         ConditionsCommand(),
         StatsCommand(),
         RecommendCommand(),
+        ScreenCommand(),
         WheelCommand(),
         ScoreCommand(),
         CheckCommand(),

@@ -11,5 +11,6 @@ Command RecommendCommand();
 Command ScoreCommand();
 Command CheckCommand();
 Command WheelCommand();
+Command ScreenCommand();
 
 }  // namespace mirelk::cli

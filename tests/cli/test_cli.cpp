@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "cli/command.h"
+#include "core/text.h"
+#include "screening/screening_engine.h"
 
 using namespace mirelk::cli;
 
@@ -126,4 +129,82 @@ TEST(Cli, WheelRowsAndReport) {
     EXPECT_EQ(Cli({"wheel", "--guarantee", "6-4", "--n", "10"}).status, 2);
     EXPECT_EQ(Cli({"wheel", "--guarantee", "6-5", "--n", "26"}).status, 2);
     EXPECT_EQ(Cli({"wheel", "--guarantee", "6-5"}).status, 2);
+}
+
+TEST(Cli, ScreenListsAndLabels) {
+    const CliRun one = Cli({"screen", "--reds", "1-7", "--blues", "1", "--guarantee", "6-5"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, "01 02 03 04 05 06|01\n");
+    EXPECT_NE(one.err.find("缩水后注数:1  缩水比例:14.29"), std::string::npos);
+
+    const CliRun bankers = Cli({"screen", "--reds", "1,2,4-7", "--bankers", "3,30", "--blues", "1", "--guarantee",
+                                "6-5", "--with-bankers", "--num-sep", "2", "--rb-sep", "2"});
+    EXPECT_EQ(bankers.out, "03-30-01-02-04-05+01\n03-30-01-02-06-07+01\n03-30-04-05-06-07+01\n");
+
+    const CliRun expansion = Cli({"screen", "--reds", "1-7", "--blues", "1,2"});
+    EXPECT_EQ(Lines(expansion.out).size(), 14u);
+    EXPECT_EQ(Lines(expansion.out)[7], "01 02 03 04 05 06|02");  // product: blue in the outer loop
+
+    const CliRun tooMany = Cli({"screen", "--reds", "1-26", "--blues", "1"});
+    EXPECT_EQ(tooMany.status, 1);
+    EXPECT_TRUE(tooMany.out.empty());
+    EXPECT_NE(tooMany.err.find("最多选择25红球"), std::string::npos);
+
+    EXPECT_EQ(Cli({"screen", "--reds", "1-34", "--blues", "1"}).status, 2);
+    EXPECT_EQ(Cli({"screen", "--reds", "1-7"}).status, 2);
+    EXPECT_EQ(Cli({"screen", "--reds", "1-7", "--blues", "1", "--list", "all"}).status, 2);
+    EXPECT_EQ(Cli({"screen", "--reds", "1-8", "--bankers", "9-15", "--blues", "1"}).status, 1);  // seven bankers
+}
+
+TEST(Cli, ScreenPrintsWhatTheEngineHolds) {
+    // Random blues, a shuffled reduction and water numbers: every random choice
+    // goes through the seeded engine, so the same seed gives the same tickets.
+    const std::vector<std::string> argv = {"screen", "--reds", "1-12", "--bankers", "5", "--blues", "1-4",
+                                           "--mode", "random", "--guarantee", "5-4", "--shuffle",
+                                           "--water", "20,21", "--list", "water", "--seed", "42"};
+    const CliRun run = Cli(argv);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    mirelk::ScreeningEngine engine(42);
+    engine.SetExpansionMode(mirelk::ExpansionMode::Random);
+    engine.SetGuarantee(mirelk::WheelGuarantee::Hit5Keep4);
+    engine.RedRightClick(5);
+    for (int r = 1; r <= 12; ++r)
+        if (r != 5) engine.RedLeftClick(r);
+    for (int b = 1; b <= 4; ++b) engine.BlueClick(b);
+    engine.ShuffleReduction();
+    engine.WaterChoiceClosed(mirelk::WaterBox::First, 20);
+    engine.WaterChoiceClosed(mirelk::WaterBox::Second, 21);
+    ASSERT_TRUE(engine.InjectWaterButton().resultItemCount);
+    std::string expected;
+    for (const auto& t : engine.shownTickets()) expected += mirelk::FormatTicket(t) + "\n";
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(Cli(argv).out, run.out);
+}
+
+TEST(Cli, ScreenFilterFromConfigFile) {
+    const std::string dir = ::testing::TempDir();
+    const std::string config = dir + "/mirelk-cli-config";
+    {
+        std::ofstream file(config, std::ios::binary);
+        // Only the sum condition, bounds 21 + 0 .. 21 + 9: sums 21..30.
+        file << "[GuoLv]\r\n";
+        for (int k = 1; k <= 20; ++k) file << "Check" << k << "=" << (k == 3 ? 1 : 0) << "\r\n";
+        file << "Sel5=0\r\nSel6=9\r\n";
+    }
+    const CliRun run = Cli({"screen", "--reds", "1-9", "--blues", "1", "--filter", config});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The survivors are exactly the unfiltered tickets whose sum is at most 30.
+    std::string expected;
+    for (const auto& line : Lines(Cli({"screen", "--reds", "1-9", "--blues", "1"}).out)) {
+        const auto ticket = mirelk::ParseTicketLine(line);
+        ASSERT_TRUE(ticket);
+        int sum = 0;
+        for (auto r : ticket->reds) sum += r;
+        if (sum <= 30) expected += line + "\n";
+    }
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(Cli({"screen", "--reds", "1-9", "--blues", "1", "--filter", dir + "/missing"}).status, 1);
 }

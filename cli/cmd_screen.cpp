@@ -1,0 +1,234 @@
+// screen: a compound selection run through the screening engine exactly as the
+// compound screening page runs it, printing the list the page would show.
+#include <climits>
+#include <cstdint>
+#include <ostream>
+
+#include "cli/command.h"
+#include "cli/commands.h"
+#include "cli/screening_args.h"
+#include "core/fileio.h"
+#include "core/text.h"
+#include "screening/screening_engine.h"
+#include "settings/app_settings.h"
+#include "settings/cini.h"
+
+namespace mirelk::cli {
+
+namespace {
+// The four count labels of the page, as the operations leave them.
+struct PageLabels {
+    std::string count, reduction, water, filter;
+    std::string status;
+
+    void Take(const ScreeningOutcome& out) {
+        if (out.countLabel) count = *out.countLabel;
+        if (out.reductionLabel) reduction = *out.reductionLabel;
+        if (out.waterLabel) water = *out.waterLabel;
+        if (out.filterLabel) filter = *out.filterLabel;
+        if (out.status) status = *out.status;
+        if (out.messageBox) status = *out.messageBox;
+    }
+};
+
+struct ScreenOptions {
+    std::vector<int> reds, bankers, blues, water;
+    ExpansionMode mode = ExpansionMode::Product;
+    WheelGuarantee guarantee = WheelGuarantee::Hit6Keep5;
+    bool guaranteeGiven = false;
+    bool withBankers = false;
+    int cover = 0;
+    ShownList list = ShownList::Expansion;
+    std::string filter = "none";
+    bool shuffle = false;
+    Separators separators;
+    std::optional<std::uint64_t> seed;
+};
+
+// Reads the options; returns an error text for wrong usage.
+std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
+    if (!args.Positional().empty()) return "unexpected argument " + args.Positional()[0];
+    const auto reds = args.Value("reds");
+    const auto blues = args.Value("blues");
+    if (!reds || !blues) return "--reds and --blues are required";
+    const auto redList = ParseBallListArg(*reds, kRedMax);
+    const auto blueList = ParseBallListArg(*blues, kBlueMax);
+    if (!redList) return "--reds takes numbers and ranges within 1..33, e.g. 1-9,12,30";
+    if (!blueList) return "--blues takes numbers and ranges within 1..16";
+    o.reds = *redList;
+    o.blues = *blueList;
+    if (const auto bankers = args.Value("bankers")) {
+        const auto list = ParseBallListArg(*bankers, kRedMax);
+        if (!list) return "--bankers takes numbers and ranges within 1..33";
+        o.bankers = *list;
+    }
+    if (const auto mode = args.Value("mode")) {
+        const char* names[] = {"product", "sequential", "random"};
+        int found = -1;
+        for (int i = 0; i < 3; ++i)
+            if (*mode == names[i]) found = i;
+        if (found < 0) return "--mode is product, sequential or random";
+        o.mode = static_cast<ExpansionMode>(found);
+    }
+    if (const auto g = args.Value("guarantee")) {
+        const auto parsed = ParseGuaranteeArg(*g);
+        if (!parsed) return "--guarantee is 6-5, 5-5 or 5-4";
+        o.guarantee = *parsed;
+        o.guaranteeGiven = true;
+    }
+    o.withBankers = args.Has("with-bankers");
+    if (const auto cover = args.Value("cover")) {
+        const auto parsed = ParseIntArg(*cover, 0, kCoverageRateCount - 1);
+        if (!parsed) return "--cover is 0..5";
+        o.cover = *parsed;
+    }
+    if (const auto water = args.Value("water")) {
+        const auto list = ParseBallListArg(*water, kRedMax);
+        if (!list || list->size() > 2 || water->find('-') != std::string::npos)
+            return "--water takes one or two red numbers, e.g. 7 or 7,19";
+        o.water = *list;
+    }
+    o.list = o.guaranteeGiven ? ShownList::Reduction : ShownList::Expansion;
+    if (const auto list = args.Value("list")) {
+        if (*list == "expansion") o.list = ShownList::Expansion;
+        else if (*list == "reduction") o.list = ShownList::Reduction;
+        else if (*list == "water") o.list = ShownList::Water;
+        else return "--list is expansion, reduction or water";
+    }
+    if (const auto filter = args.Value("filter")) o.filter = *filter;
+    o.shuffle = args.Has("shuffle");
+    if (const auto sep = args.Value("num-sep")) {
+        const auto parsed = ParseIntArg(*sep, 0, kNumberSeparatorCount - 1);
+        if (!parsed) return "--num-sep is 0 (space), 1 (,) or 2 (-)";
+        o.separators.number = *parsed;
+    }
+    if (const auto sep = args.Value("rb-sep")) {
+        const auto parsed = ParseIntArg(*sep, 0, kRedBlueSeparatorCount - 1);
+        if (!parsed) return "--rb-sep is 0 (|), 1 (:), 2 (+) or 3 (space)";
+        o.separators.redBlue = *parsed;
+    }
+    if (const auto seed = args.Value("seed")) {
+        std::uint64_t value = 0;
+        for (char c : *seed) {
+            if (c < '0' || c > '9' || value > (UINT64_MAX - 9) / 10) return "--seed takes a whole number";
+            value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        if (seed->empty()) return "--seed takes a whole number";
+        o.seed = value;
+    }
+    return {};
+}
+
+// The condition flags and bound positions kept under "GuoLv" of a config file.
+void ApplyFilterFile(const std::string& file, ScreeningEngine& engine) {
+    const AppSettings defaults = AppSettings::Defaults();
+    CIni ini(".", file, "GuoLv");
+    ConditionFlags flags{};
+    BoundPositions positions{};
+    for (int k = 0; k < kConditionCount; ++k)
+        flags[static_cast<size_t>(k)] = ini.ReadInt("Check" + std::to_string(k + 1), 1);
+    for (int i = 0; i < 2 * kConditionCount; ++i)
+        positions[static_cast<size_t>(i)] = ini.ReadInt("Sel" + std::to_string(i + 1), defaults.sel[static_cast<size_t>(i)]);
+    engine.SetConditionFlags(flags);
+    engine.SetBoundPositions(positions);
+}
+
+int Fail(CommandIo& io, const PageLabels& labels) {
+    io.err << (labels.status.empty() ? "没有可输出的投注" : labels.status) << '\n';
+    return kExitBadInput;
+}
+
+int RunScreen(const Args& args, CommandIo& io) {
+    ScreenOptions o;
+    if (const std::string error = ParseScreenOptions(args, o); !error.empty()) return UsageError(io, "screen", error);
+    if (o.filter != "default" && o.filter != "none" && !ReadWholeFile(o.filter)) {
+        io.err << "文件打开失败: " << o.filter << '\n';
+        return kExitBadInput;
+    }
+
+    ScreeningEngine engine = o.seed ? ScreeningEngine(*o.seed) : ScreeningEngine();
+    PageLabels labels;
+    labels.Take(engine.SetSeparators(o.separators));
+    engine.SetCoverageRate(o.cover);
+    labels.Take(engine.SetExpansionMode(o.mode));
+    labels.Take(engine.SetGuarantee(o.guarantee));
+    labels.Take(engine.SetReductionMode(o.withBankers ? ReductionMode::WithBankers : ReductionMode::Standard));
+
+    for (int red : o.bankers) {
+        labels.Take(engine.RedRightClick(red));
+        if (engine.redState(red) != BallState::Banker) return Fail(io, labels);
+    }
+    for (int red : o.reds)
+        if (engine.redState(red) == BallState::Unselected) labels.Take(engine.RedLeftClick(red));
+    for (int blue : o.blues) labels.Take(engine.BlueClick(blue));
+
+    // "换一组并输出" first: every reduction (and so the shuffle) clears the water choice.
+    if (o.shuffle) labels.Take(engine.ShuffleReduction());
+    for (size_t i = 0; i < o.water.size(); ++i) {
+        const auto box = i == 0 ? WaterBox::First : WaterBox::Second;
+        labels.Take(engine.WaterChoiceClosed(box, o.water[i]));
+        if (engine.waterPosition(box) != o.water[i]) return Fail(io, labels);
+    }
+
+    ScreeningOutcome shown;
+    if (o.filter != "none") {
+        if (o.filter != "default") ApplyFilterFile(o.filter, engine);
+        const FilterSource source = o.list == ShownList::Expansion   ? FilterSource::Expansion
+                                    : o.list == ShownList::Reduction ? FilterSource::Reduction
+                                                                     : FilterSource::Water;
+        shown = engine.FilterCommand(source);
+    } else if (o.list == ShownList::Expansion) {
+        shown = engine.ExpandButton();
+    } else if (o.list == ShownList::Reduction) {
+        shown = o.shuffle ? engine.ShuffleReduction() : engine.DefaultReduction();
+    } else {
+        shown = engine.InjectWaterButton();
+    }
+    labels.Take(shown);
+    if (!shown.resultItemCount) return Fail(io, labels);
+
+    std::string buffer;
+    char line[kFormattedTicketMax + 2];
+    for (const Ticket& ticket : engine.shownTickets()) {
+        const int length = FormatTicketTo(ticket, o.separators, line);
+        line[length] = '\n';
+        buffer.append(line, static_cast<size_t>(length) + 1);
+        if (buffer.size() > (1u << 20)) {
+            io.out << buffer;
+            buffer.clear();
+        }
+    }
+    io.out << buffer;
+    for (const std::string* text : {&labels.count, &labels.reduction, &labels.water, &labels.filter})
+        if (!text->empty()) io.err << *text << '\n';
+    return kExitOk;
+}
+}  // namespace
+
+Command ScreenCommand() {
+    return {"screen",
+            "--reds LIST [--bankers LIST] --blues LIST [--mode M] [--guarantee G] [--with-bankers]\n"
+            "                  [--cover 0..5] [--water N[,M]] [--list L] [--filter F] [--shuffle]\n"
+            "                  [--num-sep 0..2] [--rb-sep 0..3] [--seed N]",
+            "Runs the compound screening as the page does and prints the chosen list, one\n"
+            "ticket a line. LIST is numbers and ranges, e.g. 1-9,12,30. The list is the\n"
+            "reduction when --guarantee is given, else the expansion. The page's count labels\n"
+            "go to standard error.",
+            {{"reds", true, "LIST", "red numbers (bankers may be left out of it)"},
+             {"bankers", true, "LIST", "bankers: numbers every ticket holds (at most 6)"},
+             {"blues", true, "LIST", "blue numbers"},
+             {"mode", true, "M", "blue expansion: product (default), sequential, random"},
+             {"guarantee", true, "G", "wheel reduction: 6-5 (中6保5), 5-5 (中5保5), 5-4 (中5保4)"},
+             {"with-bankers", false, "", "reduction keeps the bankers in every ticket (加胆缩水)"},
+             {"cover", true, "0..5", "coverage rate: 0 100% (default) ... 5 50%"},
+             {"water", true, "N[,M]", "one or two water numbers added to the reduction"},
+             {"list", true, "L", "expansion, reduction or water"},
+             {"filter", true, "F", "default (default bounds), none (default), or a config FILE (section GuoLv)"},
+             {"shuffle", false, "", "relabel the reduction at random (换一组并输出)"},
+             {"num-sep", true, "0..2", "number separator: 0 space, 1 ',', 2 '-'"},
+             {"rb-sep", true, "0..3", "red/blue separator: 0 '|', 1 ':', 2 '+', 3 space"},
+             {"seed", true, "N", "seed of the random choices, for repeatable runs"}},
+            RunScreen};
+}
+
+}  // namespace mirelk::cli
