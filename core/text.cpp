@@ -69,11 +69,11 @@ int ParseNumber(std::string_view token) {
 std::optional<Ticket> ParseTicketLine(std::string_view line) {
     Ticket ticket;
     int pos = 0;
-    unsigned seen = 0;  // bit r set once red r was read: repeats fail the rule
+    unsigned long long seen = 0;  // bit r set once red r was read: repeats fail the rule
     for (int i = 0; i < kRedsPerTicket; ++i) {
         const int red = ParseNumber(Tokenize(line, kTokenSeparators, pos));
-        if (red < 1 || red > kRedMax || (seen & (1u << red))) return std::nullopt;
-        seen |= 1u << red;
+        if (red < 1 || red > kRedMax || (seen >> red & 1u)) return std::nullopt;
+        seen |= 1ull << red;
         ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(red);
     }
     const int blue = ParseNumber(Tokenize(line, kTokenSeparators, pos));
@@ -83,10 +83,16 @@ std::optional<Ticket> ParseTicketLine(std::string_view line) {
 }
 
 Ticket ParseSevenNumbers(std::string_view numbersText) {
-    Ticket ticket;
+    // A value too large for the record reads as 0, which no table counts, rather
+    // than wrapping onto a real ball number.
     int pos = 0;
-    for (auto& red : ticket.reds) red = static_cast<std::int8_t>(ParseNumber(Tokenize(numbersText, kTokenSeparators, pos)));
-    ticket.blue = static_cast<std::int8_t>(ParseNumber(Tokenize(numbersText, kTokenSeparators, pos)));
+    const auto next = [&]() {
+        const int value = ParseNumber(Tokenize(numbersText, kTokenSeparators, pos));
+        return static_cast<std::int8_t>(value >= -128 && value <= 127 ? value : 0);
+    };
+    Ticket ticket;
+    for (auto& red : ticket.reds) red = next();
+    ticket.blue = next();
     return ticket;
 }
 

@@ -45,8 +45,9 @@ int ParseNumber(std::string_view token);
 // condition is defined for them. The reds keep the order in which they were written.
 std::optional<Ticket> ParseTicketLine(std::string_view line);
 
-// Tokens 1..7 parsed with ParseNumber, unchecked: the way statistics read a
-// history entry that has already passed the line rule.
+// Tokens 1..7 parsed with ParseNumber, not range-checked: the way statistics read
+// a history entry that has already passed the line rule. Values beyond a signed
+// byte read as 0.
 Ticket ParseSevenNumbers(std::string_view numbersText);
 
 // "%02d" numbers joined with the chosen separators, e.g. "06 12 17 19 31 32|06".

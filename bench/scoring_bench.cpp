@@ -1,0 +1,93 @@
+// Scoring run, prize check run and sorting by total over 1,000,000 typed lines,
+// against the real history.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "core/history.h"
+#include "core/text.h"
+#include "prize/check_run.h"
+#include "scoring/scoring_run.h"
+#include "scoring/ticket_random.h"
+
+namespace {
+
+using namespace mirelk;
+
+constexpr int kLines = 1'000'000;
+
+const DrawHistory& RealHistory() {
+    static const DrawHistory history = [] {
+        DrawHistory h;
+        h.Load(MIRELK_RES_DIR);
+        return h;
+    }();
+    return history;
+}
+
+// Lines as users type or paste them: reds in any order, every separator choice,
+// and now and then a line that fails the line rule.
+const std::string& TypedInput() {
+    static const std::string text = [] {
+        TicketRandom random(2024);
+        std::string out;
+        out.reserve(static_cast<size_t>(kLines) * 22);
+        for (int i = 0; i < kLines; ++i) {
+            if (i % 100 == 99) {
+                out += "01 02 03 04 05 06\r\n";  // no blue number
+                continue;
+            }
+            Ticket t = random.RandomTicket();
+            std::shuffle(t.reds.begin(), t.reds.end(), std::mt19937(static_cast<unsigned>(i)));
+            out += FormatTicket(t, Separators{i % kNumberSeparatorCount, i % kRedBlueSeparatorCount});
+            out += "\r\n";
+        }
+        return out;
+    }();
+    return text;
+}
+
+void BM_ScoringRun(benchmark::State& state) {
+    const DrawHistory& history = RealHistory();
+    const std::string& input = TypedInput();
+    for (auto _ : state) {
+        ScoringRun run = RunScoring(history, input);
+        benchmark::DoNotOptimize(run.rows.data());
+        if (run.RowCount() != kLines) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_ScoringRun)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
+
+void BM_CheckRun(benchmark::State& state) {
+    const DrawHistory& history = RealHistory();
+    const std::string& input = TypedInput();
+    for (auto _ : state) {
+        CheckOutcome outcome = RunPrizeCheck(history, 0, input);
+        benchmark::DoNotOptimize(outcome.run.total);
+        if (outcome.run.RowCount() != kLines) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_CheckRun)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
+
+// A click on "总得分值" right after scoring: the rows start in input order.
+void BM_SortByTotal(benchmark::State& state) {
+    static ScoringRun run = RunScoring(RealHistory(), TypedInput());
+    SortState sort;
+    sort.Click(kScoringTotalColumn);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::iota(run.order.begin(), run.order.end(), 0);
+        state.ResumeTiming();
+        SortScoringRows(run, sort);
+        benchmark::DoNotOptimize(run.order.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_SortByTotal)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
+
+}  // namespace

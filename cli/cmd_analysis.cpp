@@ -1,0 +1,135 @@
+// conditions, stats, recommend: the condition values of tickets and the
+// statistics of the history.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ostream>
+
+#include "cli/command.h"
+#include "cli/commands.h"
+#include "core/conditions.h"
+#include "core/recommend.h"
+#include "core/stats.h"
+#include "core/text.h"
+
+namespace mirelk::cli {
+
+namespace {
+constexpr const char* kInputError = "输入错误";
+
+std::string FormatValue(ConditionKind kind, int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, kind == ConditionKind::ZoneRatio ? "%03d" : "%d", value);
+    return buffer;
+}
+
+int RunConditions(const Args& args, CommandIo& io) {
+    std::vector<std::string> lines = args.Positional();
+    if (lines.empty() && !ReadInputLines("-", io, lines)) return kExitBadInput;
+    for (int k = 0; k < kConditionCount; ++k) io.out << (k ? "\t" : "") << Info(KindAt(k)).name;
+    io.out << '\n';
+    for (const auto& line : lines) {
+        const auto ticket = ParseTicketLine(line);
+        if (!ticket) {
+            io.out << kInputError << '\n';
+            continue;
+        }
+        const auto values = ComputeAllConditions(ticket->reds);
+        for (int k = 0; k < kConditionCount; ++k)
+            io.out << (k ? "\t" : "") << FormatValue(KindAt(k), values[static_cast<size_t>(k)]);
+        io.out << '\n';
+    }
+    return kExitOk;
+}
+
+std::string Fixed2(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return buffer;
+}
+
+int RunStats(const Args& args, CommandIo& io) {
+    int window = 100;
+    if (const auto text = args.Value("window")) {
+        const auto parsed = ParseIntArg(*text, 0, 1'000'000);
+        if (!parsed) return UsageError(io, "stats", "--window takes a whole number of draws");
+        window = *parsed;
+    }
+    DrawHistory history;
+    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    BallStats stats;
+    RecomputeBallStats(stats, history, window);
+    const int windows[] = {10, 30, 70, 150};
+    std::array<std::array<int, kBallSlots>, 4> counts;
+    for (size_t i = 0; i < 4; ++i) counts[i] = WindowCounts(history, windows[i]);
+
+    io.out << "Ball\tOmission\tCurrentOmission\tMaxOmission\tAverageOmission\tDueScore\tCount10\tCount30\tCount70\tCount150\n";
+    for (int slot = 0; slot < kBallSlots; ++slot) {
+        const bool red = slot < kRedMax;
+        const int number = red ? slot + 1 : slot - 32;
+        char label[8];
+        std::snprintf(label, sizeof label, "%c%02d", red ? 'R' : 'B', number);
+        io.out << label << '\t' << (red ? RedOmission(history, number) : BlueOmission(history, number)) << '\t'
+               << stats.CurrentOmission(slot) << '\t' << stats.MaxOmission(slot) << '\t'
+               << Fixed2(stats.AverageOmission(slot)) << '\t' << Fixed2(stats.DueScore(slot));
+        for (const auto& c : counts) io.out << '\t' << c[static_cast<size_t>(slot)];
+        io.out << '\n';
+    }
+    io.err << "统计窗口: " << std::min(window, history.Count()) << " / " << history.Count() << "\n";
+    return kExitOk;
+}
+
+int RunRecommend(const Args& args, CommandIo& io) {
+    DrawHistory history;
+    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    const Recommendations rec = ComputeRecommendations(history);
+    io.out << "Group\tRed1\tRed2\tRed3\tRed4\tBlue1\tBlue2\n";
+    const std::pair<const char*, const RecommendationGroup*> groups[] = {
+        {kOmissionGroupName, &rec.omission}, {kHotGroupName, &rec.hot}, {kProbabilityGroupName, &rec.probability}};
+    for (const auto& [name, group] : groups) {
+        io.out << name;
+        char buffer[8];
+        for (int r : group->reds) {
+            std::snprintf(buffer, sizeof buffer, "%02d", r);
+            io.out << '\t' << buffer;
+        }
+        for (int b : group->blues) {
+            std::snprintf(buffer, sizeof buffer, "%02d", b);
+            io.out << '\t' << buffer;
+        }
+        io.out << '\n';
+    }
+    if (history.Count() < kRecommendationMinDraws)
+        io.err << "开奖数据不足 " << kRecommendationMinDraws << " 期，未计算推荐号码。\n";
+    return kExitOk;
+}
+}  // namespace
+
+Command ConditionsCommand() {
+    return {"conditions", "[LINE...]",
+            "The twenty condition values of ticket lines.\n"
+            "Lines come from the arguments, or from standard input one a line. An invalid\n"
+            "line gives 输入错误 in place of its values.",
+            {},
+            RunConditions};
+}
+
+Command StatsCommand() {
+    return {"stats", "--history FILE [--window N]",
+            "Omission figures, due scores and window counts of every ball (R01..R33, B01..B16).\n"
+            "Omission walks the whole history; the current, longest and average omission and\n"
+            "the due score cover the newest N draws; Count10..Count150 count the balls in the\n"
+            "newest 10, 30, 70 and 150 draws.",
+            {{"history", true, "FILE", "draw history file (his.xml format)"},
+             {"window", true, "N", "analysis window in draws (default 100)"}},
+            RunStats};
+}
+
+Command RecommendCommand() {
+    return {"recommend", "--history FILE",
+            "The three recommended groups (遗漏推荐, 热号推荐, 概率推荐): four reds and two blues each.",
+            {{"history", true, "FILE", "draw history file (his.xml format)"}},
+            RunRecommend};
+}
+
+}  // namespace mirelk::cli

@@ -1,0 +1,95 @@
+// score, check: typed tickets scored against the history or checked against a draw.
+#include <ostream>
+
+#include "cli/command.h"
+#include "cli/commands.h"
+#include "prize/check_run.h"
+#include "scoring/scoring_run.h"
+
+namespace mirelk::cli {
+
+namespace {
+// The input text as one string: the lines joined with LF, as the input area holds them.
+bool ReadInputText(const Args& args, CommandIo& io, std::string& text) {
+    if (args.Positional().size() > 1) return false;
+    std::vector<std::string> lines;
+    if (!ReadInputLines(args.Positional().empty() ? "-" : args.Positional()[0], io, lines)) return false;
+    for (size_t i = 0; i < lines.size(); ++i) text.append(i ? "\n" : "").append(lines[i]);
+    return true;
+}
+
+int RunScore(const Args& args, CommandIo& io) {
+    if (args.Positional().size() > 1) return UsageError(io, "score", "at most one INPUT");
+    DrawHistory history;
+    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    std::string text;
+    if (!ReadInputText(args, io, text)) return kExitBadInput;
+    const ScoringRun run = RunScoring(history, std::move(text));
+    for (int c = 0; c < kScoringColumnCount; ++c) io.out << (c ? "\t" : "") << ScoringColumnTitle(c);
+    io.out << '\n';
+    std::string row;
+    for (int r = 0; r < run.RowCount(); ++r) {
+        row.clear();
+        for (int c = 0; c < kScoringColumnCount; ++c) row.append(c ? "\t" : "").append(run.CellText(r, c));
+        io.out << row << '\n';
+    }
+    return kExitOk;
+}
+
+int RunCheck(const Args& args, CommandIo& io) {
+    if (args.Positional().size() > 1) return UsageError(io, "check", "at most one INPUT");
+    DrawHistory history;
+    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    int index = history.Count() - 1;
+    if (const auto issue = args.Value("issue")) {
+        index = history.FindIssue(*issue);
+        if (index < 0) {
+            io.err << "mirelk-cli check: issue " << *issue << " is not in the history\n";
+            return kExitBadInput;
+        }
+    }
+    std::string text;
+    if (!ReadInputText(args, io, text)) return kExitBadInput;
+    // The draw chooser lists the issues newest first.
+    const CheckOutcome outcome = RunPrizeCheck(history, history.Count() - 1 - index, std::move(text));
+    if (!outcome.ran) {
+        io.err << outcome.status << '\n';
+        return kExitBadInput;
+    }
+    const CheckRun& run = outcome.run;
+    io.out << CheckColumnTitle(kCheckNumberColumn) << '\t' << CheckColumnTitle(kCheckLineColumn) << '\t'
+           << CheckColumnTitle(kCheckAmountColumn) << "\t中奖等级\n";
+    for (int r = 0; r < run.RowCount(); ++r) {
+        const auto& row = run.rows[static_cast<size_t>(r)];
+        io.out << run.CellText(r, kCheckNumberColumn) << '\t' << run.CellText(r, kCheckLineColumn) << '\t'
+               << run.CellText(r, kCheckAmountColumn) << '\t';
+        if (row.valid && row.level != kNoPrize) io.out << static_cast<int>(row.level);
+        io.out << '\n';
+    }
+    io.err << history.IssueText(index) << ": " << history.NumbersText(index) << '\n' << outcome.status << '\n';
+    return kExitOk;
+}
+}  // namespace
+
+Command ScoreCommand() {
+    return {"score", "--history FILE [INPUT]",
+            "Scores ticket lines against the whole history.\n"
+            "One row per input line: number, the line, the total (%.2f, or 输入错误) and the\n"
+            "twenty sub-scores with their condition values. INPUT is a file, or - (the\n"
+            "default) for standard input; files are read as UTF-8, else GB18030.",
+            {{"history", true, "FILE", "draw history file (his.xml format)"}},
+            RunScore};
+}
+
+Command CheckCommand() {
+    return {"check", "--history FILE [--issue ISSUE] [INPUT]",
+            "Checks ticket lines against one draw with the prize table.\n"
+            "One row per input line: number, the line, the amount in yuan (or 输入错误) and\n"
+            "the prize level 1..6 (empty when nothing is won). The total goes to standard\n"
+            "error as 预计奖金为：N元。 INPUT is a file, or - (the default) for standard input.",
+            {{"history", true, "FILE", "draw history file (his.xml format)"},
+             {"issue", true, "ISSUE", "issue of the draw to check against (default: the newest)"}},
+            RunCheck};
+}
+
+}  // namespace mirelk::cli

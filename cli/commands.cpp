@@ -1,0 +1,16 @@
+#include "cli/commands.h"
+
+namespace mirelk::cli {
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {
+        ConditionsCommand(),
+        StatsCommand(),
+        RecommendCommand(),
+        ScoreCommand(),
+        CheckCommand(),
+    };
+    return commands;
+}
+
+}  // namespace mirelk::cli

@@ -1,0 +1,14 @@
+#pragma once
+// One factory per subcommand; Commands() lists them in help order.
+
+#include "cli/command.h"
+
+namespace mirelk::cli {
+
+Command ConditionsCommand();
+Command StatsCommand();
+Command RecommendCommand();
+Command ScoreCommand();
+Command CheckCommand();
+
+}  // namespace mirelk::cli

@@ -1,0 +1,78 @@
+#pragma once
+// A prize check run: every line of the input checked against one draw of the
+// history. Rows hold numbers only; the list formats a cell when it paints it.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/history.h"
+#include "prize/prize_rule.h"
+#include "scoring/sort_list.h"
+
+namespace mirelk {
+
+inline constexpr const char* kNoHistoryToCheck = "没有历史开奖数据，无法核对中将。";
+inline constexpr const char* kPrizeMark = "√";
+
+// Columns: "序号", "单式", "奖金(元)", then "一等奖" .. "六等奖".
+inline constexpr int kCheckColumnCount = 3 + kPrizeLevelCount;
+inline constexpr int kCheckNumberColumn = 0;
+inline constexpr int kCheckLineColumn = 1;
+inline constexpr int kCheckAmountColumn = 2;
+inline constexpr int kCheckFirstLevelColumn = 3;  // level L is column 2 + L
+std::string_view CheckColumnTitle(int column);    // empty outside the columns
+SortKind CheckColumnSortKind(int column);
+
+// The draw chooser lists the issues newest first; choice k is the k-th draw from
+// the end of the history.
+std::vector<std::string> IssueChoices(const DrawHistory& history);
+// The history index of choice k, or -1 when there is no such entry.
+int DrawIndexOfChoice(const DrawHistory& history, int choice);
+
+struct CheckRow {
+    std::uint32_t lineOffset = 0;  // the line as typed, within CheckRun::text
+    std::uint32_t lineLength = 0;
+    bool valid = false;            // false: the line fails the line rule ("输入错误")
+    bool blueEqual = false;
+    std::int8_t matchedReds = 0;
+    std::int8_t level = kNoPrize;  // the amount follows from it (PrizeAmount)
+};
+
+struct CheckRun {
+    std::string text;            // the input as it was checked
+    std::vector<CheckRow> rows;  // one per input line, in input order
+    std::vector<int> order;      // the list's current order, as indices into rows
+    std::int64_t total = 0;      // sum of all amounts, yuan
+
+    int RowCount() const { return static_cast<int>(rows.size()); }
+    std::string_view LineText(int row) const;
+    std::int32_t AmountOf(int row) const;
+    // "%d" row number, the line as typed, the amount "%d" or "输入错误", "√" in the
+    // won level's column, other level cells empty.
+    std::string CellText(int row, int column) const;
+};
+
+// Checks every input line against one draw; the rows start in input order.
+CheckRun CheckLines(const DrawMatcher& draw, std::string inputText);
+
+// "预计奖金为：%d元。" with the whole 64-bit total.
+std::string PrizeTotalStatus(std::int64_t total);
+
+struct CheckOutcome {
+    bool ran = false;    // false: nothing was checked; the page keeps its old list
+    std::string status;  // the total, or why nothing was checked
+    CheckRun run;
+};
+
+// "中将核对": checks the input against choice `choice` of the draw chooser.
+// Refused with "没有历史开奖数据，无法核对中将。" when the history is empty, and
+// likewise when the chooser has no such entry: it was filled while the history
+// was empty, so it offers no draw to check against.
+CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string inputText);
+
+// Reorders run.order by the column and direction of `state` (after its Click).
+void SortCheckRows(CheckRun& run, const SortState& state);
+
+}  // namespace mirelk

@@ -1,0 +1,101 @@
+#include "scoring/input_area.h"
+
+#include "core/encoding.h"
+#include "core/fileio.h"
+#include "core/text.h"
+#include "scoring/input_lines.h"
+
+namespace mirelk {
+
+namespace {
+
+// A status text with one number in it, e.g. "共输入" 5 "个单式投注".
+std::string Say(const char* before, long long number, const char* after) {
+    return before + std::to_string(number) + after;
+}
+
+InputUpdate Applied(std::string text, int lineCount, std::string status) {
+    InputUpdate update;
+    update.applied = true;
+    update.text = std::move(text);
+    update.lineCount = lineCount;
+    update.pickN = lineCount / 2;
+    update.status = std::move(status);
+    return update;
+}
+
+InputUpdate Refused(std::string status) {
+    InputUpdate update;
+    update.status = std::move(status);
+    return update;
+}
+
+// The fixed form of a random ticket, whatever separators the user chose.
+constexpr Separators kRandomTicketSeparators{0, 2};  // space, "+"
+
+}  // namespace
+
+InputUpdate InputTextChanged(std::string_view text, int storedLineCount) {
+    const int count = CountInputLines(text);
+    if (count == storedLineCount) return {};
+    return Applied({}, count, Say("共输入", count, "个单式投注"));
+}
+
+InputUpdate RandomTickets(int count, TicketRandom& random) {
+    if (count > kRandomTicketsMax) return Refused("单式最多1000，大于1000还不如买复式。");
+    std::string text;
+    char line[kFormattedTicketMax];
+    for (int i = 0; i < count; ++i) {
+        text.append(line, static_cast<size_t>(FormatTicketTo(random.RandomTicket(), kRandomTicketSeparators, line)));
+        text += "\r\n";
+    }
+    const int made = count > 0 ? count : 0;
+    return Applied(std::move(text), made, Say("共随机", count, "个单式投注"));
+}
+
+std::string PickRefusal(int lineCount, int pickN) {
+    if (lineCount <= kPickFewLinesMax) {
+        if (pickN > lineCount) return Say("N输入过大，最大为", lineCount, "");
+    } else if (pickN > lineCount / 2) {
+        return Say("数据量大于1000，N最大为", lineCount / 2, "");
+    }
+    return {};
+}
+
+InputUpdate PickLines(std::string_view text, int pickN, TicketRandom& random) {
+    const std::vector<std::string_view> lines = SplitInputLines(text);
+    const int lineCount = static_cast<int>(lines.size());
+    if (std::string refusal = PickRefusal(lineCount, pickN); !refusal.empty()) return Refused(std::move(refusal));
+
+    std::vector<std::string_view> chosen;
+    for (int position : random.DistinctPositions(pickN, lineCount)) chosen.push_back(lines[static_cast<size_t>(position)]);
+    const int kept = static_cast<int>(chosen.size());
+    return Applied(JoinLinesCrLf(chosen), kept, Say("已从输入中随机选出", pickN, "个投注"));
+}
+
+InputUpdate FilterLines(std::string_view text, const ConditionFilter& filter) {
+    std::vector<std::string_view> kept;
+    ForEachInputLine(text, [&](std::string_view line) {
+        const auto ticket = ParseTicketLine(line);
+        if (ticket && PassesFilter(filter, ticket->reds)) kept.push_back(line);
+    });
+    const int count = static_cast<int>(kept.size());
+    return Applied(JoinLinesCrLf(kept), count, Say("过滤后共", count, "个投注"));
+}
+
+InputUpdate ClearInput() { return Applied({}, 0, {}); }
+
+InputUpdate ImportTicketFile(const std::filesystem::path& file) {
+    std::string error;
+    const auto bytes = ReadWholeFile(file, &error);
+    if (!bytes) {
+        InputUpdate update = Refused(error.substr(0, 1024));
+        update.diagnostic = "文件打开失败: " + update.status;
+        return update;
+    }
+    std::string text = DecodeUtf8OrGb18030(*bytes);
+    const int count = CountInputLines(text);
+    return Applied(std::move(text), count, Say("共导入", count, "个单式投注"));
+}
+
+}  // namespace mirelk

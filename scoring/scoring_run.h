@@ -1,0 +1,65 @@
+#pragma once
+// A scoring run: every line of the input scored against tables built from the
+// whole history. Rows hold numbers only; the list formats a cell when it paints it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/history.h"
+#include "scoring/score_tables.h"
+#include "scoring/sort_list.h"
+
+namespace mirelk {
+
+inline constexpr const char* kInputErrorText = "输入错误";
+
+// Columns: "序号", "单式", "总得分值", then one sub-score column per condition.
+inline constexpr int kScoringColumnCount = 3 + kConditionCount;
+inline constexpr int kScoringNumberColumn = 0;
+inline constexpr int kScoringLineColumn = 1;
+inline constexpr int kScoringTotalColumn = 2;
+inline constexpr int kScoringFirstSubScoreColumn = 3;
+std::string_view ScoringColumnTitle(int column);  // empty outside the columns
+SortKind ScoringColumnSortKind(int column);
+
+struct ScoredRow {
+    std::uint32_t lineOffset = 0;  // the line as typed, within ScoringRun::text
+    std::uint32_t lineLength = 0;
+    bool valid = false;            // false: the line fails the line rule ("输入错误")
+    double total = 0.0;
+    std::array<std::int16_t, kConditionCount> values{};  // ZoneRatio: the zone code
+};
+
+struct ScoringRun {
+    ScoreTables tables;
+    std::string text;             // the input as it was scored
+    std::vector<ScoredRow> rows;  // one per input line, in input order
+    std::vector<int> order;       // the list's current order, as indices into rows
+
+    int RowCount() const { return static_cast<int>(rows.size()); }
+    std::string_view LineText(int row) const;
+    // Sub-scores come from the tables, so rows need not carry twenty doubles each.
+    double SubScoreOf(int row, ConditionKind kind) const;
+    // Values, sub-scores and total of a valid row.
+    TicketScore ScoreOf(int row) const;
+    // The text of a cell: "%d" row number, the line as typed, the total "%.2f" or
+    // "输入错误", the sub-scores in their text forms (empty for an invalid row).
+    std::string CellText(int row, int column) const;
+};
+
+// Builds the tables from the current history and scores each input line; the
+// rows start in input order. Shows no status text.
+ScoringRun RunScoring(const DrawHistory& history, std::string inputText);
+
+// Reorders run.order by the column and direction of `state` (after its Click).
+// Cells compare as the list shows them, e.g. totals by their two-decimal text.
+void SortScoringRows(ScoringRun& run, const SortState& state);
+
+// The lines, as typed and in the list's current order, of the rows whose shown
+// total is strictly greater than the threshold; "输入错误" rows read as 0.
+std::vector<std::string_view> LinesAboveThreshold(const ScoringRun& run, int threshold);
+
+}  // namespace mirelk

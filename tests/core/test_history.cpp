@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "core/history.h"
+#include "history_test_util.h"
+
+using namespace mirelk;
+using mirelk::testing::ScratchDir;
+
+TEST(HistoryFile, LineCases) {
+    const struct {
+        const char* name;
+        std::string content;
+        int loaded;
+        int malformedLine;  // 0: no format message
+    } cases[] = {
+        {"empty file", "", 0, 0},
+        {"CR LF", "1:01 07 12 23 29 33|05\r\n2:02 03 04 05 06 07|16\r\n", 2, 0},
+        {"LF only", "1:01 07 12 23 29 33|05\n2:02 03 04 05 06 07|16\n", 2, 0},
+        {"CR CR LF", "1:01 07 12 23 29 33|05\r\r\n2:02 03 04 05 06 07|16\r\r\n", 2, 0},
+        {"last line without line end", "1:01 07 12 23 29 33|05\r\n2:02 03 04 05 06 07|16", 2, 0},
+        {"blank line in the middle", "1:01 07 12 23 29 33|05\r\n\r\n3:02 03 04 05 06 07|16\r\n", 1, 2},
+        {"leading colons of the numbers skipped", "101::01 07 12 23 29 33 05\r\n", 1, 0},
+        {"second colon ends the numbers", "101:01:07:12:23:29:33:05\r\n", 0, 1},
+        {"no colon", "101 01 07 12 23 29 33 05\r\n", 0, 1},
+        {"colons only", ":::\r\n", 0, 1},
+        {"red 34", "1:01 07 12 23 29 33|05\r\n2:01 07 12 23 29 34|05\r\n", 1, 2},
+        {"blue 17", "1:01 07 12 23 29 33|17\r\n", 0, 1},
+        {"repeated red", "1:01 01 12 23 29 33|05\r\n", 0, 1},
+    };
+    for (const auto& c : cases) {
+        DrawHistory history;
+        const auto report = history.LoadText(c.content);
+        EXPECT_TRUE(report.ok) << c.name;
+        EXPECT_EQ(history.Count(), c.loaded) << c.name;
+        EXPECT_EQ(report.malformedLine, c.malformedLine) << c.name;
+        EXPECT_EQ(report.messageBox, c.malformedLine ? kHistoryFormatError : "") << c.name;
+    }
+}
+
+TEST(HistoryFile, EntriesKeepTheirTexts) {
+    DrawHistory history;
+    history.LoadText("101::01-07-12-23-29-33-05\r\r\n102:02 03 04 05 06 07|16");
+    ASSERT_EQ(history.Count(), 2);
+    EXPECT_EQ(history.IssueText(0), "101");
+    EXPECT_EQ(history.NumbersText(0), "01-07-12-23-29-33-05");
+    EXPECT_EQ(history.NumbersAt(0), (Ticket{{1, 7, 12, 23, 29, 33}, 5}));
+    EXPECT_EQ(history.IssueText(1), "102");
+    EXPECT_EQ(history.FindIssue("102"), 1);
+    EXPECT_EQ(history.FindIssue("103"), -1);
+}
+
+TEST(HistoryFile, RealHistoryLoadsAndSavesBackByteForByte) {
+    ScratchDir dir;
+    const std::string original = mirelk::testing::RealHistoryText();
+    dir.Write(kHistoryFileName, original);
+    DrawHistory history;
+    const auto report = history.Load(dir.path());
+    EXPECT_TRUE(report.ok);
+    EXPECT_EQ(report.malformedLine, 0);
+    ASSERT_EQ(history.Count(), 3530);
+    EXPECT_EQ(history.IssueText(0), "2003001");
+    EXPECT_EQ(history.IssueText(3529), "2026133");
+    EXPECT_EQ(history.NumbersText(3529), "07 10 11 14 21 26|13");
+
+    std::filesystem::remove(dir.path() / kHistoryFileName);
+    EXPECT_TRUE(history.Save(dir.path()).ok);
+    EXPECT_EQ(dir.Read(kHistoryFileName), original);
+}
+
+TEST(HistoryFile, MissingFileKeepsTheStoreAndReportsTheError) {
+    ScratchDir dir;
+    DrawHistory history;
+    history.Append("1", "01 02 03 04 05 06|07");
+    const auto report = history.Load(dir.path());
+    EXPECT_FALSE(report.ok);
+    EXPECT_FALSE(report.statusText.empty());
+    EXPECT_EQ(report.diagnostic, std::string(kOpenFailedDiagnostic) + report.statusText);
+    EXPECT_EQ(history.Count(), 1);
+}
+
+TEST(HistoryFile, FailedSaveLeavesTheOldFileUntouched) {
+    ScratchDir dir;
+    const std::filesystem::path blocked = dir.path() / "no-such-folder";
+    DrawHistory history;
+    history.Append("1", "01 02 03 04 05 06|07");
+    const auto report = history.Save(blocked);
+    EXPECT_FALSE(report.ok);
+    EXPECT_FALSE(report.diagnostic.empty());
+
+    // A read-only directory: the old file stays and no temporary file is left.
+    dir.Write(kHistoryFileName, "old\r\n");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool canStillWrite = ::access(dir.path().c_str(), W_OK) == 0;  // true when running as root
+    const auto readOnly = history.Save(dir.path());
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    if (!canStillWrite) {
+        EXPECT_FALSE(readOnly.ok);
+        EXPECT_EQ(dir.Read(kHistoryFileName), "old\r\n");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(HistoryStore, AppendRemoveAndSaveReadBack) {
+    ScratchDir dir;
+    DrawHistory history;
+    history.Append("1", "01 02 03 04 05 06|07");
+    history.Append("2", "01,02,03,04,05,07+08\r\n");  // line breaks never reach the store
+    history.Append("3", "01 02 03 04 05 08|09");
+    history.Remove(1);
+    history.Remove(7);  // outside the store: nothing happens
+    ASSERT_EQ(history.Count(), 2);
+    EXPECT_EQ(history.IssueText(1), "3");
+
+    // A colon typed between the numbers would end the numbers text on reading.
+    history.Append("4", "01:02:03:04:05:09:10");
+    ASSERT_TRUE(history.Save(dir.path()).ok);
+    DrawHistory reread;
+    const auto report = reread.Load(dir.path());
+    EXPECT_EQ(report.malformedLine, 0);
+    ASSERT_EQ(reread.Count(), 3);
+    EXPECT_EQ(reread.NumbersAt(2), (Ticket{{1, 2, 3, 4, 5, 9}, 10}));
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/recommend.h"
+#include "core/stats.h"
+#include "history_test_util.h"
+
+using namespace mirelk;
+
+namespace {
+std::string Line(int a, int b, int c, int d, int e, int f, int blue) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%02d %02d %02d %02d %02d %02d|%02d", a, b, c, d, e, f, blue);
+    return buffer;
+}
+
+// `count` draws that cycle through fixed patterns.
+DrawHistory Cycle(int count) {
+    DrawHistory h;
+    for (int i = 0; i < count; ++i) {
+        const int base = (i % 5) * 6;  // reds 1..30 in five groups; 31..33 never drawn
+        h.Append(std::to_string(i + 1), Line(base + 1, base + 2, base + 3, base + 4, base + 5, base + 6, i % 4 + 1));
+    }
+    return h;
+}
+}  // namespace
+
+TEST(Recommendations, NeedAtLeast150Draws) {
+    const Recommendations none = ComputeRecommendations(Cycle(149));
+    EXPECT_EQ(none.omission.reds, (std::array<int, 4>{}));
+    EXPECT_EQ(none.hot.blues, (std::array<int, 2>{}));
+    EXPECT_EQ(none.probability.reds, (std::array<int, 4>{}));
+
+    const Recommendations some = ComputeRecommendations(Cycle(150));
+    // 31..33 were never drawn (omission 150 each): the first pick takes the lowest of
+    // them, the second pick starts from red 2, which loses to 32; the fourth starts
+    // from red 4, whose omission of 4 nothing remaining beats.
+    EXPECT_EQ(some.omission.reds, (std::array<int, 4>{31, 32, 33, 4}));
+    // Blues 1..4 cycle; the newest draw (i = 149) has blue 2, so blue 1 was 1 draw ago.
+    // Never-drawn blues 5..16 share the largest omission: 5, then 6.
+    EXPECT_EQ(some.omission.blues, (std::array<int, 2>{5, 6}));
+}
+
+TEST(Recommendations, GroupsArePairwiseDistinctOnRealHistory) {
+    DrawHistory history;
+    history.LoadText(mirelk::testing::RealHistoryText());
+    const Recommendations rec = ComputeRecommendations(history);
+    for (const auto* group : {&rec.omission, &rec.hot, &rec.probability}) {
+        EXPECT_EQ(std::set<int>(group->reds.begin(), group->reds.end()).size(), 4u);
+        EXPECT_NE(group->blues[0], group->blues[1]);
+        for (int r : group->reds) EXPECT_TRUE(r >= 1 && r <= 33);
+        for (int b : group->blues) EXPECT_TRUE(b >= 1 && b <= 16);
+    }
+    // Hot red 1 is the most frequent red of the newest ten draws.
+    const auto f10 = WindowCounts(history, 10);
+    for (int r = 1; r <= 33; ++r)
+        EXPECT_LE(f10[static_cast<size_t>(RedSlot(r))], f10[static_cast<size_t>(RedSlot(rec.hot.reds[0]))]);
+    // Omission red 1 is the longest absent red.
+    for (int r = 1; r <= 33; ++r) EXPECT_LE(RedOmission(history, r), RedOmission(history, rec.omission.reds[0]));
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "prize/check_run.h"
+
+namespace mirelk {
+namespace {
+
+DrawHistory TwoDraws() {
+    DrawHistory history;
+    EXPECT_EQ(history.LoadText("2024001:02 05 09 14 22 30|11\r\n2024002:01 07 12 23 29 33|05\r\n").malformedLine, 0);
+    return history;
+}
+
+TEST(CheckColumns, TitlesAndKinds) {
+    EXPECT_EQ(kCheckColumnCount, 9);
+    const char* titles[] = {"序号", "单式", "奖金(元)", "一等奖", "二等奖", "三等奖", "四等奖", "五等奖", "六等奖"};
+    for (int c = 0; c < kCheckColumnCount; ++c) EXPECT_EQ(CheckColumnTitle(c), titles[c]);
+    EXPECT_EQ(CheckColumnTitle(9), "");
+    EXPECT_EQ(CheckColumnSortKind(0), SortKind::Integer);
+    EXPECT_EQ(CheckColumnSortKind(1), SortKind::Text);
+    for (int c = 2; c < kCheckColumnCount; ++c) EXPECT_EQ(CheckColumnSortKind(c), SortKind::Number);
+}
+
+TEST(IssueChoices, NewestFirst) {
+    const DrawHistory history = TwoDraws();
+    EXPECT_EQ(IssueChoices(history), (std::vector<std::string>{"2024002", "2024001"}));
+    EXPECT_EQ(DrawIndexOfChoice(history, 0), 1);
+    EXPECT_EQ(DrawIndexOfChoice(history, 1), 0);
+    EXPECT_EQ(DrawIndexOfChoice(history, 2), -1);
+    EXPECT_EQ(DrawIndexOfChoice(history, -1), -1);
+    EXPECT_TRUE(IssueChoices(DrawHistory{}).empty());
+}
+
+TEST(RunPrizeCheck, RowsCellsAndTotal) {
+    const std::string input =
+        "01 07 12 23 29 33+05\r\n"   // 一等奖
+        "\r\n"
+        "01,07,12,23,29,33,06\r\n"   // 二等奖
+        "01 07 12 23 02 03|05\n"     // 4 + blue: 四等奖 200
+        "01 07 12 23 29 02|01\r"     // 5 without blue: 四等奖 200
+        "01 07 12 04 05 06+05\r\n"   // 3 + blue: 五等奖 10
+        "01 07 12 04 05 06+01\r\n"   // 3: nothing
+        "02 03 04 05 06 08+05\r\n"   // 0 + blue: 六等奖 5
+        "01 07 12 23 29\r\n"         // six numbers only
+        "34 07 12 23 29 33+05\r\n"   // red 34
+        "01 07 12 23 29 33+17\r\n";  // blue 17
+    const CheckOutcome outcome = RunPrizeCheck(TwoDraws(), 0, input);
+    ASSERT_TRUE(outcome.ran);
+    const CheckRun& run = outcome.run;
+    ASSERT_EQ(run.RowCount(), 10);
+
+    struct Expected {
+        const char* amount;
+        int levelColumn;  // 0: no mark
+    };
+    const Expected expected[] = {{"5000000", 3}, {"200000", 4}, {"200", 6}, {"200", 6}, {"10", 7},
+                                 {"0", 0},       {"5", 8},      {"输入错误", 0}, {"输入错误", 0}, {"输入错误", 0}};
+    for (int row = 0; row < run.RowCount(); ++row) {
+        const Expected& e = expected[row];
+        EXPECT_EQ(run.CellText(row, 0), std::to_string(row + 1));  // consecutive, empty lines skipped
+        EXPECT_EQ(run.CellText(row, 2), e.amount) << row;
+        for (int c = 3; c < kCheckColumnCount; ++c) EXPECT_EQ(run.CellText(row, c), c == e.levelColumn ? "√" : "") << row;
+    }
+    EXPECT_EQ(run.CellText(1, 1), "01,07,12,23,29,33,06");
+    EXPECT_EQ(run.rows[2].matchedReds, 4);
+    EXPECT_TRUE(run.rows[2].blueEqual);
+    EXPECT_EQ(run.total, 5000000 + 200000 + 200 + 200 + 10 + 5);
+    EXPECT_EQ(outcome.status, "预计奖金为：5200415元。");
+}
+
+TEST(RunPrizeCheck, ThreeWinnersTotal) {
+    const CheckOutcome outcome =
+        RunPrizeCheck(TwoDraws(), 0, "01 07 12 23 02 03|05\n01 07 12 04 05 06+05\n02 03 04 05 06 08+05\n");
+    EXPECT_EQ(outcome.run.total, 215);
+    EXPECT_EQ(outcome.status, "预计奖金为：215元。");
+}
+
+TEST(RunPrizeCheck, ChoosesTheDrawCountedFromTheEnd) {
+    const CheckOutcome older = RunPrizeCheck(TwoDraws(), 1, "02 05 09 14 22 30|11");
+    ASSERT_TRUE(older.ran);
+    EXPECT_EQ(older.run.rows[0].level, 1);
+}
+
+TEST(RunPrizeCheck, TotalBeyond32Bits) {
+    std::string input;
+    for (int i = 0; i < 430; ++i) input += "01 07 12 23 29 33+05\r\n";
+    const CheckOutcome outcome = RunPrizeCheck(TwoDraws(), 0, input);
+    EXPECT_EQ(outcome.run.total, 2150000000LL);
+    EXPECT_EQ(outcome.status, "预计奖金为：2150000000元。");
+}
+
+TEST(RunPrizeCheck, NothingToCheckAgainst) {
+    const CheckOutcome empty = RunPrizeCheck(DrawHistory{}, 0, "01 07 12 23 29 33+05");
+    EXPECT_FALSE(empty.ran);
+    EXPECT_EQ(empty.status, "没有历史开奖数据，无法核对中将。");
+
+    // The chooser was filled while the history was empty: no entry selected.
+    const CheckOutcome noChoice = RunPrizeCheck(TwoDraws(), -1, "01 07 12 23 29 33+05");
+    EXPECT_FALSE(noChoice.ran);
+    EXPECT_EQ(noChoice.status, "没有历史开奖数据，无法核对中将。");
+}
+
+TEST(RunPrizeCheck, EmptyInputGivesNoRows) {
+    const CheckOutcome outcome = RunPrizeCheck(TwoDraws(), 0, "\r\n\n");
+    ASSERT_TRUE(outcome.ran);
+    EXPECT_EQ(outcome.run.RowCount(), 0);
+    EXPECT_EQ(outcome.status, "预计奖金为：0元。");
+}
+
+TEST(SortCheckRows, ByAmountAndLevelColumns) {
+    CheckRun run = RunPrizeCheck(TwoDraws(), 0,
+                                 "02 03 04 05 06 08+05\n"   // 5
+                                 "bad\n"                     // 输入错误, reads as 0
+                                 "01 07 12 23 29 33+05\n"   // 5000000
+                                 "01 07 12 04 05 06+01\n"   // 0
+                                 "01 07 12 04 05 06+05\n")  // 10
+                       .run;
+    SortState state;
+    state.Click(kCheckAmountColumn);
+    SortCheckRows(run, state);
+    EXPECT_EQ(run.order, (std::vector<int>{1, 3, 0, 4, 2}));
+    state.Click(kCheckAmountColumn);
+    SortCheckRows(run, state);
+    EXPECT_EQ(run.order, (std::vector<int>{2, 4, 0, 1, 3}));
+    // "√" and empty cells both read as 0: a level column leaves the order alone.
+    const std::vector<int> before = run.order;
+    state.Click(kCheckFirstLevelColumn);
+    SortCheckRows(run, state);
+    EXPECT_EQ(run.order, before);
+    state.Click(kCheckLineColumn);
+    SortCheckRows(run, state);
+    EXPECT_EQ(run.order, (std::vector<int>{3, 4, 2, 0, 1}));
+    state.Click(kCheckNumberColumn);
+    SortCheckRows(run, state);
+    EXPECT_EQ(run.order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+}  // namespace
+}  // namespace mirelk

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/fileio.h"
+#include "scoring/line_export.h"
+
+namespace mirelk {
+namespace {
+
+std::tm SomeTime() {
+    std::tm t{};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 2;  // March
+    t.tm_mday = 5;
+    t.tm_hour = 7;
+    t.tm_min = 8;
+    t.tm_sec = 9;
+    return t;
+}
+
+class LineExportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("mirelk-export-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+};
+
+TEST(ExportFileStem, TimeStampedName) { EXPECT_EQ(ExportFileStem(SomeTime()), "20240305070809"); }
+
+TEST_F(LineExportTest, WritesTheLinesAsTypedWithCrLf) {
+    const std::vector<std::string_view> lines = {"01 02 03 04 05 06+07", "5,10,15,20,32,33,1  备注"};
+    const LineExportReport report = ExportLinesToFile(dir_, lines, SomeTime());
+    ASSERT_TRUE(report.ok);
+    EXPECT_EQ(report.path, dir_ / "20240305070809.txt");
+    EXPECT_EQ(report.status, "结果已导出文件:" + report.path.string());
+    EXPECT_EQ(ReadWholeFile(report.path), "01 02 03 04 05 06+07\r\n5,10,15,20,32,33,1  备注\r\n");
+}
+
+TEST_F(LineExportTest, ASecondExportInTheSameSecondKeepsTheFirst) {
+    const auto first = ExportLinesToFile(dir_, {"first"}, SomeTime());
+    const auto second = ExportLinesToFile(dir_, {"second"}, SomeTime());
+    ASSERT_TRUE(first.ok);
+    ASSERT_TRUE(second.ok);
+    EXPECT_EQ(second.path, dir_ / "20240305070809-2.txt");
+    EXPECT_EQ(ReadWholeFile(first.path), "first\r\n");
+    EXPECT_EQ(ReadWholeFile(second.path), "second\r\n");
+}
+
+TEST_F(LineExportTest, NothingSelectedStillMakesAnEmptyFile) {
+    const auto report = ExportLinesToFile(dir_, {}, SomeTime());
+    ASSERT_TRUE(report.ok);
+    EXPECT_EQ(ReadWholeFile(report.path), "");
+}
+
+TEST_F(LineExportTest, UnwritableDirectoryReportsThePath) {
+    const auto missing = dir_ / "no-such-folder";
+    const auto report = ExportLinesToFile(missing, {"x"}, SomeTime());
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.status, "创建文件失败:" + (missing / "20240305070809.txt").string());
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(ClipboardText, LinesWithCrLf) {
+    EXPECT_EQ(ClipboardText({"a b", "c"}), "a b\r\nc\r\n");
+    EXPECT_EQ(ClipboardText({}), "");
+}
+
+}  // namespace
+}  // namespace mirelk

@@ -1,0 +1,224 @@
+// Start-up: the bundled history on first start, the history load with its
+// reports, the page order, the folders, and the settings replacing the window of
+// 30 draws with the stored one.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "core/history.h"
+#include "core/stats.h"
+#include "shell_fixture.h"
+#include "ui/common/fs_path.h"
+#include "ui/pages/child_page.h"
+#include "ui/pages/history_page.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/velto_view.h"
+
+using namespace mirelk;
+
+namespace {
+// Draws the window covers: each holds six reds, counted once on the diagonal.
+int DrawsCovered(const BallStats& stats) {
+    int reds = 0;
+    for (int r = 1; r <= kRedMax; ++r) reds += stats.TogetherCount(r, r);
+    return reds / kRedsPerTicket;
+}
+
+int LineCount(const QByteArray& text) { return static_cast<int>(text.count('\n')); }
+
+QString BundledHistoryPath() { return QStringLiteral(MIRELK_RES_DIR "/his.xml"); }
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_profile;
+    std::unique_ptr<QTemporaryDir> m_data;
+
+    QString DataFile(const char* name) const { return m_data->filePath(QString::fromUtf8(name)); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_profile.isValid());
+        test::IsolateProfile(m_profile.path());
+    }
+    void init() { m_data = std::make_unique<QTemporaryDir>(); }
+
+    void firstStartWritesTheBundledHistoryAndSaysSo() {
+        const QByteArray bundled = test::ReadFile(BundledHistoryPath());
+        QVERIFY(LineCount(bundled) > 3000);
+
+        auto frame = test::StartProgram(m_data->path());
+        QCOMPARE(frame->View()->BundledHistory().outcome, BundledHistoryOutcome::Written);
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), bundled);
+        // Every bundled draw loads.
+        QCOMPARE(frame->View()->History().Count(), LineCount(bundled));
+        QCOMPARE(frame->StatusText(), QStringLiteral("已写入内置开奖数据，已载入 %1 期").arg(LineCount(bundled)));
+        frame.reset();
+
+        // The next start finds the file and only reports the count.
+        frame = test::StartProgram(m_data->path());
+        QCOMPARE(frame->View()->BundledHistory().outcome, BundledHistoryOutcome::AlreadyPresent);
+        QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 %1 期").arg(LineCount(bundled)));
+    }
+
+    void anExistingHistoryIsLoadedAndLeftAlone() {
+        const QByteArray own = test::HistoryText(5);
+        test::WriteFile(DataFile("his.xml"), own);
+        auto frame = test::StartProgram(m_data->path());
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), own);
+        QCOMPARE(frame->View()->History().Count(), 5);
+        QCOMPARE(frame->View()->History().IssueText(4), std::string("2010005"));
+        QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 5 期"));
+    }
+
+    void anEmptyHistoryLoadsWithoutMessage() {
+        test::WriteFile(DataFile("his.xml"), QByteArray());
+        auto frame = test::StartProgram(m_data->path());
+        QCOMPARE(frame->View()->History().Count(), 0);
+        QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 0 期"));
+        for (int slot = 0; slot < kBallSlots; ++slot) QCOMPARE(frame->View()->Stats().CurrentOmission(slot), -1);
+    }
+
+    void aMalformedLineStopsTheLoadWithTheFormatMessage() {
+        test::WriteFile(DataFile("his.xml"), test::HistoryText(3) + "\r\n" + test::HistoryText(2));
+        QString message;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        auto frame = test::StartProgram(m_data->path());
+        QCOMPARE(message, QStringLiteral("历史数据文件格式错误，请重新安装软件!"));
+        QCOMPARE(frame->View()->History().Count(), 3);
+        QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 3 期"));
+        // The statistics still cover the draws that loaded.
+        QCOMPARE(DrawsCovered(frame->View()->Stats()), 3);
+    }
+
+    void anUnusableDataDirectoryReportsTheFailedWriteAndTheDiagnostic() {
+        // A "directory" below a plain file: nothing can be written or read there,
+        // whoever runs the test.
+        test::WriteFile(DataFile("plain"), "x");
+        const QString unusable = DataFile("plain") + QStringLiteral("/data");
+
+        // Standard output goes to a file meanwhile, to read the diagnostic line.
+        const QString capture = DataFile("stdout.txt");
+        std::fflush(stdout);
+        const int saved = ::dup(STDOUT_FILENO);
+        const int file = ::open(QFile::encodeName(capture).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(saved >= 0 && file >= 0);
+        ::dup2(file, STDOUT_FILENO);
+        ::close(file);
+        auto frame = test::StartProgram(unusable);
+        std::fflush(stdout);
+        ::dup2(saved, STDOUT_FILENO);
+        ::close(saved);
+
+        QCOMPARE(frame->View()->BundledHistory().outcome, BundledHistoryOutcome::WriteFailed);
+        QVERIFY2(frame->StatusText().startsWith(QStringLiteral("写入内置开奖数据失败：")), qPrintable(frame->StatusText()));
+        QCOMPARE(frame->View()->History().Count(), 0);
+        QVERIFY(test::ReadFile(capture).startsWith("Couldn't open source file: "));
+    }
+
+    void pagesAreCreatedOnceInTheFixedOrder() {
+        test::WriteFile(DataFile("his.xml"), test::HistoryText(20));
+        auto frame = test::StartProgram(m_data->path());
+        CVeltoView* view = frame->View();
+        QVERIFY(view->IsInitialised());
+        for (int page = 0; page < kPageCount; ++page) {
+            QVERIFY(view->Page(page));
+            QCOMPARE(QString::fromLatin1(view->Page(page)->metaObject()->className()),
+                     QStringLiteral("mirelk::CChildDlg%1").arg(page + 1));
+        }
+        QCOMPARE(view->CurrentPage(), 0);
+        QCOMPARE(view->findChild<QStackedWidget*>()->currentWidget(), view->Page(0));
+
+        // A second set-up neither rebuilds the pages nor reloads the history.
+        CChildPage* first = view->Page(0);
+        test::WriteFile(DataFile("his.xml"), test::HistoryText(3));
+        view->InitialUpdate();
+        QCOMPARE(view->Page(0), first);
+        QCOMPARE(view->History().Count(), 20);
+        QCOMPARE(view->findChild<QStackedWidget*>()->count(), kPageCount);
+    }
+
+    void startUpMakesTheThreeFolders() {
+        auto frame = test::StartProgram(m_data->path());
+        for (const char* folder : {"导出的投注结果", "复式选号方案", "update"})
+            QVERIFY2(QFileInfo(DataFile(folder)).isDir(), folder);
+    }
+
+    void settingsReplaceTheWindowAndRecomputeBallStats_data() {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("covered");
+        // 200 draws in every row.
+        QTest::newRow("stored 100") << QByteArray("[Sys]\r\nFenXiTimes=100\r\n") << 100 << 100;
+        QTest::newRow("no settings: 100") << QByteArray() << 100 << 100;
+        QTest::newRow("stored 50") << QByteArray("[sys]\r\nfenxitimes = 50\r\n") << 50 << 50;
+        QTest::newRow("105 selects 100") << QByteArray("[Sys]\r\nFenXiTimes=105\r\n") << 100 << 100;
+        QTest::newRow("3000: all draws") << QByteArray("[Sys]\r\nFenXiTimes=3000\r\n") << 3000 << 200;
+        QTest::newRow("5: no draw") << QByteArray("[Sys]\r\nFenXiTimes=5\r\n") << 0 << 0;
+    }
+    void settingsReplaceTheWindowAndRecomputeBallStats() {
+        QFETCH(QByteArray, config);
+        QFETCH(int, window);
+        QFETCH(int, covered);
+        test::WriteFile(DataFile("his.xml"), test::HistoryText(200));
+        if (!config.isEmpty()) test::WriteFile(DataFile("config"), config);
+
+        auto frame = test::StartProgram(m_data->path());
+        CVeltoView* view = frame->View();
+        QCOMPARE(view->FenXiTimes(), window);
+        QCOMPARE(DrawsCovered(view->Stats()), covered);
+
+        // The same tables as a computation over that window alone, none of the
+        // first one with 30 draws left over.
+        DrawHistory history;
+        QVERIFY(history.Load(ToFsPath(m_data->path())).ok);
+        BallStats expected;
+        RecomputeBallStats(expected, history, window);
+        QVERIFY(view->Stats().currentOmission == expected.currentOmission);
+        QVERIFY(view->Stats().maxOmission == expected.maxOmission);
+        QVERIFY(view->Stats().dueScore == expected.dueScore);
+        QVERIFY(view->Stats().apartCount == expected.apartCount);
+    }
+
+    void settingsGiveTheViewItsAddressAndVersion() {
+        test::WriteFile(DataFile("sysData"),
+                        "[Config]\r\nDownLoadHisAddress=http://example.org/data/his.xml\r\nVersion=V2.0501\r\n");
+        auto frame = test::StartProgram(m_data->path());
+        QCOMPARE(frame->View()->HistoryAddress(), QStringLiteral("http://example.org/data/his.xml"));
+        QCOMPARE(frame->View()->Version(), QStringLiteral("V2.0501"));
+    }
+
+    void viewHoldsTheSharedTablesAtTheirInitialValues() {
+        auto frame = test::StartProgram(m_data->path());
+        const std::array<double, 6> factors = {1.0, 0.6, 0.45, 0.36, 0.29, 0.23};
+        QVERIFY(frame->View()->CoverageFactors() == factors);
+        QCOMPARE(frame->View()->ZoneRatioTable().front(), 6);
+        QCOMPARE(frame->View()->ZoneRatioTable().back(), 600);
+        QVERIFY(std::is_sorted(frame->View()->ZoneRatioTable().begin(), frame->View()->ZoneRatioTable().end()));
+        QCOMPARE(frame->View()->ShownBall(), 0);
+        QCOMPARE(TheView(), frame->View());
+        QCOMPARE(TheFrame(), frame.get());
+        frame.reset();
+        QVERIFY(TheView() == nullptr);
+        QVERIFY(TheFrame() == nullptr);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"

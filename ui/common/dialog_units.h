@@ -1,0 +1,25 @@
+#pragma once
+// Dialog units to pixels. Page and dialog layouts are given in dialog units of the
+// dialog font, so they scale with the font and no text is clipped.
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+namespace mirelk {
+
+// The font's base units as Windows computes them: the average width of the 52
+// Latin letters (rounded) and the line height.
+struct DialogBaseUnits {
+    int averageCharWidth = 0;
+    int charHeight = 0;
+};
+DialogBaseUnits BaseUnitsOf(const QFont& font);
+
+// x × average width / 4 and y × height / 8, rounded as Windows MapDialogRect does.
+int DialogXToPixels(const DialogBaseUnits& units, int x);
+int DialogYToPixels(const DialogBaseUnits& units, int y);
+QSize DialogSizeToPixels(const QFont& font, int width, int height);
+QRect DialogRectToPixels(const QFont& font, int x, int y, int width, int height);
+
+}  // namespace mirelk

@@ -1,0 +1,7 @@
+#include "ui/pages/prize_page.h"
+
+namespace mirelk {
+
+CChildDlg8::CChildDlg8(QWidget* parent) : CChildPage(parent) { setObjectName(QStringLiteral("prizePage")); }
+
+}  // namespace mirelk

@@ -1,0 +1,24 @@
+#pragma once
+// The real draw history shipped inside the program, written to the data
+// directory on first start so the program has draws to work with at once.
+
+#include <QString>
+
+namespace mirelk {
+
+enum class BundledHistoryOutcome {
+    AlreadyPresent,  // the directory had a "his.xml"; it was left alone
+    Written,         // the bundled history was written as "his.xml"
+    WriteFailed,     // no "his.xml" and it could not be written
+};
+
+struct BundledHistoryResult {
+    BundledHistoryOutcome outcome = BundledHistoryOutcome::AlreadyPresent;
+    QString error;  // the system's description when the write failed
+};
+
+// When `directory` holds no "his.xml", writes the bundled history there through a
+// temporary file, so an interrupted write never leaves a partial history behind.
+BundledHistoryResult WriteBundledHistoryIfMissing(const QString& directory);
+
+}  // namespace mirelk

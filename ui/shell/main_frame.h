@@ -1,0 +1,82 @@
+#pragma once
+// The main window: a fixed 800 × 650 frame with the menu, the toolbar, the
+// five-pane status bar and the view as its central widget.
+
+#include <QMainWindow>
+#include <QSize>
+#include <array>
+
+#include "ui/shell/page_commands.h"
+
+class QAction;
+class QLabel;
+class QToolBar;
+
+namespace mirelk {
+
+class CVeltoView;
+
+inline constexpr int kFrameWidth = 800;
+inline constexpr int kFrameHeight = 650;
+inline constexpr int kToolBarImageSize = 21;
+// Button size without labels: the image with its border, no room for text.
+inline constexpr QSize kUnlabelledButtonSize{28, 27};
+inline constexpr int kStatusPane0Width = 380;
+inline constexpr int kStatusPane1Width = 280;
+
+// Constructing the frame reads m_bTextTips from the per-user profile and creates
+// the bars and the view (whose pages come with the view's InitialUpdate);
+// destroying it writes m_bTextTips back. TheFrame() refers to it meanwhile.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CVeltoView* View() const { return m_view; }
+
+    // Status pane 0 (see ShowStatus).
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+
+    // 1: labels under the toolbar images; anything else: images only.
+    int TextTips() const { return m_bTextTips; }
+    // Flips m_bTextTips and lays the toolbar out again with the measured label size.
+    void ToggleTextTips();
+    // The largest toolbar button with its label, as last measured.
+    QSize LabelSize() const { return m_labelSize; }
+
+    QToolBar* ToolBar() const { return m_toolBar; }
+    QAction* PageAction(int page) const { return m_pageActions[static_cast<size_t>(page)]; }
+
+protected:
+    // A change of the system's font or style measures the labels again.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void MeasureLabelSize();
+    void ApplyToolBarLayout(bool measure);
+    void UpdatePageChecks(int currentPage);
+    void ShowAbout();
+
+    int m_bTextTips = 1;
+    QSize m_labelSize;
+    CVeltoView* m_view = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_statusPane0 = nullptr;
+    std::array<QAction*, kPageCount> m_pageActions{};
+    QAction* m_textLabelsAction = nullptr;
+    QAction* m_statusBarAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    bool m_remeasurePending = false;
+};
+
+// The main window of the running program; null when there is none.
+CMainFrame* TheFrame();
+
+}  // namespace mirelk

@@ -1,0 +1,55 @@
+#pragma once
+// Every user-visible text of the window, in one place (UTF-8). The shell's texts
+// come first; each page adds its own under a heading of its own.
+
+#include <QString>
+
+namespace mirelk::texts {
+
+// Turns one of the texts below into a QString.
+inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Window and about box.
+inline constexpr const char* kWindowTitle = "Mirelk";
+inline constexpr const char* kAboutCaption = "关于 Velto";
+inline constexpr const char* kAboutProductLine = "Mirelk 双色球选号工具 版本";
+inline constexpr const char* kAboutInfoLine1 = "复式筛选、缩水、单式评分、中奖核对与走势分析";
+inline constexpr const char* kAboutInfoLine2 = "开奖数据仅供参考，请理性购彩。";
+
+// Menu bar (resource 128), top level.
+inline constexpr const char* kMenuFile = "文件(&F)";
+inline constexpr const char* kMenuSettings = "设置(&S)";
+inline constexpr const char* kMenuView = "视图(&V)";
+inline constexpr const char* kMenuTools = "工具(&G)";
+inline constexpr const char* kMenuHelp = "帮助(&H)";
+
+// Menu items that are not page commands.
+inline constexpr const char* kItemExit = "退出(&X)";
+inline constexpr const char* kItemToolBar = "工具栏(&T)";
+inline constexpr const char* kItemStatusBar = "状态栏(&S)";
+inline constexpr const char* kItemTextLabels = "文本标签(&W)";
+inline constexpr const char* kItemAbout = "关于 Mirelk(&A)...";
+inline constexpr const char* kLabelExit = "退出";
+inline constexpr const char* kLabelAbout = "关于";
+inline constexpr const char* kToolBarTitle = "工具栏";
+
+// Status bar: pane 0 starts blank, pane 1 holds a fixed information line,
+// panes 2 to 4 name the lock keys.
+inline constexpr const char* kStatusPane0Initial = " ";
+inline constexpr const char* kStatusPane1Info = "双色球复式筛选与分析 V2.0427";
+inline constexpr const char* kStatusCaps = "CAP";
+inline constexpr const char* kStatusNum = "NUM";
+inline constexpr const char* kStatusScroll = "SCRL";
+
+// Start-up and history messages in the status line.
+inline constexpr const char* kHistoryLoaded = "已载入开奖数据 %1 期";
+inline constexpr const char* kBundledHistoryWritten = "已写入内置开奖数据，已载入 %1 期";
+inline constexpr const char* kBundledHistoryFailed = "写入内置开奖数据失败：%1";
+inline constexpr const char* kDataDirectoryFailed = "无法建立数据目录：%1";
+
+// Command line.
+inline constexpr const char* kOptionDataDir = "在目录 DIR 中读写开奖数据、设置和导出文件。";
+inline constexpr const char* kOptionDataDirValue = "DIR";
+inline constexpr const char* kAppDescription = "双色球复式筛选、评分与开奖数据分析。";
+
+}  // namespace mirelk::texts
