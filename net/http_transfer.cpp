@@ -97,14 +97,20 @@ DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& star
     qint64 expected = -1;  // the announced body size, -1 when unknown
     const auto stop = [&](DownloadOutcome outcome) {
         decided = outcome;
-        // A reply that already failed (an error status) ends by itself.
-        if (reply->error() == QNetworkReply::NoError) reply->abort();
+        reply->abort();
     };
     const auto takeBody = [&] {
-        if (decided) return;
+        if (decided) {
+            reply->readAll();  // the rest of an error page, thrown away
+            return;
+        }
         if (!bodyStarted) {
             // An error page must never reach the file: its status decides first.
-            if (!IsSuccessStatus(*reply)) return stop(DownloadOutcome::ConnectFailed);
+            // Qt ends such a reply itself, with an error of its own.
+            if (!IsSuccessStatus(*reply)) {
+                decided = DownloadOutcome::ConnectFailed;
+                return;
+            }
             bodyStarted = true;
             expected = AnnouncedBodySize(*reply);
             if (!starts()) return stop(DownloadOutcome::CreateFailed);

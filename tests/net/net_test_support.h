@@ -63,6 +63,7 @@ public:
     }
     bool started() const { return started_; }
     QString path() const { return dir_.path(); }
+    quint16 port() const { return server_->port(); }
     // The address of `name` in the served folder.
     QString address(const QString& name) const { return server_->baseAddress() + QLatin1Char('/') + name; }
     bool put(const QString& name, const QByteArray& bytes) const { return WriteBytes(dir_.filePath(name), bytes); }
