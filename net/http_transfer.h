@@ -4,7 +4,8 @@
 // A transfer runs a local event loop until it ends, so the window keeps
 // painting and a modal progress dialog can follow `progress` and call
 // `cancel`. Only http and https addresses are fetched, through the system
-// proxy (never for loopback addresses), with the user agent "Velto".
+// proxy (never for loopback addresses), with the user agent "Velto". One
+// object runs one transfer at a time.
 
 #include <QByteArray>
 #include <QObject>
