@@ -1,0 +1,85 @@
+#pragma once
+// HTTP downloads into a file or into memory, blocking for the caller.
+//
+// A transfer runs a local event loop until it ends, so the window keeps
+// painting and a modal progress dialog can follow `progress` and call
+// `cancel`. Only http and https addresses are fetched, through the system
+// proxy (never for loopback addresses), with the user agent "Velto". One
+// object runs one transfer at a time.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QNetworkReply;
+
+namespace mirelk {
+
+enum class DownloadOutcome {
+    Downloaded,     // the whole body is in place
+    ConnectFailed,  // the address cannot be opened, the server answered with an
+                    // error status, the transfer broke off, timed out or was cancelled
+    CreateFailed,   // the local file cannot be created or written
+};
+
+// Checks a completely downloaded temporary file before it replaces the target;
+// false keeps the old target and makes the outcome ConnectFailed.
+using AcceptDownloadedFile = std::function<bool(const QString& completedFile)>;
+
+class HttpTransfer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultTimeoutMs = 30000;
+
+    explicit HttpTransfer(QObject* parent = nullptr);
+
+    // Time without any transferred byte after which a transfer is abandoned.
+    void setTransferTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+    int transferTimeout() const { return timeoutMs_; }
+
+    // Downloads `address` to a temporary file beside `localPath` and renames it
+    // over `localPath` only when the body is complete (and `accept` agrees).
+    // Whatever goes wrong, `localPath` is left as it was and the temporary file
+    // is removed.
+    DownloadOutcome toFile(const QString& address, const QString& localPath,
+                           const AcceptDownloadedFile& accept = {});
+
+    // Fetches at most `maxBytes` of the body into memory; a longer body is cut
+    // there. nullopt when the address cannot be fetched.
+    std::optional<QByteArray> toMemory(const QString& address, qint64 maxBytes);
+
+    // True when the last transfer ended because `cancel` was called.
+    bool wasCancelled() const { return cancelled_; }
+
+signals:
+    // Bytes received so far and the body size, -1 while unknown.
+    void progress(qint64 received, qint64 total);
+
+public slots:
+    // Abandons the running transfer; it ends as ConnectFailed.
+    void cancel();
+
+private:
+    enum class ChunkResult { Continue, Enough, Failed };
+    using BodyStarts = std::function<bool()>;
+    using BodyChunk = std::function<ChunkResult(const QByteArray&)>;
+
+    // Runs one GET. `starts` is called once when a successful response begins
+    // (false: CreateFailed); `chunk` gets the body piece by piece.
+    DownloadOutcome run(const QString& address, const BodyStarts& starts, const BodyChunk& chunk);
+
+    int timeoutMs_ = kDefaultTimeoutMs;
+    bool cancelled_ = false;
+    QNetworkReply* running_ = nullptr;
+};
+
+// One download with a default transfer (no progress display, no cancel).
+DownloadOutcome DownloadToFile(const QString& address, const QString& localPath);
+
+// True for an http or https address with a host.
+bool IsDownloadAddress(const QString& address);
+
+}  // namespace mirelk

@@ -1,0 +1,56 @@
+#include "net/online_update.h"
+
+#include "net/program_directory.h"
+#include "net/update_server_layout.h"
+#include "net/version_file.h"
+
+namespace mirelk {
+
+namespace {
+UpdateReport Status(const QString& text) { return {text, {}}; }
+UpdateReport Status(const char* text) { return {QString::fromUtf8(text), {}}; }
+
+UpdateReport AlreadyNewest(const UpdateState& state) {
+    return Status(QString::fromUtf8(kAlreadyNewest).arg(state.currentVersion));
+}
+}  // namespace
+
+UpdateReport CheckForUpdate(HttpTransfer& transfer, UpdateState& state, const QString& historyAddress) {
+    // One byte more than is kept tells whether the file was longer.
+    std::optional<QByteArray> body = transfer.toMemory(VersionFileAddress(historyAddress), kMaxVersionFileBytes + 1);
+    if (!body) return Status(kUpdateServerUnreachable);
+    if (body->isEmpty()) return {};
+    if (body->size() > kMaxVersionFileBytes) *body = WithoutPartialLastLine(body->left(kMaxVersionFileBytes));
+
+    const VersionFile file = ParseVersionFile(*body);
+    if (!IsAcceptableVersionText(file.version)) return Status(kUpdateServerUnreachable);
+    state.newVersion = file.version;
+    state.notes = file.notes;
+    if (state.newVersion != state.currentVersion)
+        return Status(QString::fromUtf8(kNewVersionAvailable).arg(state.currentVersion, state.newVersion));
+    return AlreadyNewest(state);
+}
+
+UpdateReport DownloadUpdate(HttpTransfer& transfer, const UpdateState& state, const QString& historyAddress,
+                            const QString& programDirectory) {
+    // The state is plain data: a version that did not come through a check is
+    // not trusted as part of a file name either.
+    if (!IsAcceptableVersionText(state.newVersion)) return Status(kCheckForUpdateFirst);
+    if (state.newVersion == state.currentVersion) return AlreadyNewest(state);
+
+    MakeDirectories(UpdateFolder(programDirectory));  // a failure shows as CreateFailed below
+    const QString localPath = UpdateArchivePath(programDirectory, state.newVersion);
+    switch (transfer.toFile(UpdateArchiveAddress(historyAddress, state.newVersion), localPath)) {
+        case DownloadOutcome::Downloaded: return {{}, QString::fromUtf8(kUpdateDownloaded).arg(localPath)};
+        case DownloadOutcome::ConnectFailed: return Status(kUpdateFailed);
+        case DownloadOutcome::CreateFailed: return Status(kUpdateFileCreateFailed);
+    }
+    return Status(kUpdateFailed);
+}
+
+UpdateReport ShowUpdateNotes(const UpdateState& state) {
+    if (state.newVersion.isEmpty()) return Status(kCheckForUpdateFirst);
+    return {{}, state.notes};
+}
+
+}  // namespace mirelk

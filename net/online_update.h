@@ -1,0 +1,48 @@
+#pragma once
+// The settings page's "检查更新", "下载更新" and "更新内容简介". Each returns what
+// the page shows; the page owns the widgets, the progress dialog and the state.
+
+#include <QString>
+
+#include "net/http_transfer.h"
+
+namespace mirelk {
+
+// Held by the view for the run, never saved.
+struct UpdateState {
+    QString currentVersion;  // "Version" of the settings
+    QString newVersion;      // empty until a successful check
+    QString notes;           // the whole version file; empty until a successful check
+};
+
+// What a command shows: a status-line text and / or a message box with an OK
+// button. An empty text means nothing to show.
+struct UpdateReport {
+    QString statusText;
+    QString messageBox;
+};
+
+inline constexpr const char* kUpdateServerUnreachable = "连接升级服务器失败。";
+inline constexpr const char* kCheckForUpdateFirst = "请先检查是否有新版本。";
+inline constexpr const char* kNewVersionAvailable = "已有新版本。当前版本:%1；新版本:%2";
+inline constexpr const char* kAlreadyNewest = "当前版本:%1,已是最新版。";
+inline constexpr const char* kUpdateDownloaded = "升级文件下载成功,将%1压缩包解压，覆盖现有程序目录下的文件。";
+inline constexpr const char* kUpdateFileCreateFailed = "建立升级文件失败。";
+inline constexpr const char* kUpdateFailed = "升级失败。";
+
+// Reads "version.xml" from the server directory of `historyAddress`. On success
+// stores the new version and the notes in `state` and reports whether it differs
+// from the current version (text equality only, no ordering). An unreachable
+// file, or a version text that IsAcceptableVersionText refuses, reports
+// "连接升级服务器失败。"; an empty file reports nothing. Both leave `state` as it was.
+UpdateReport CheckForUpdate(HttpTransfer& transfer, UpdateState& state, const QString& historyAddress);
+
+// Downloads "Mirelk<new version>.rar" from the server directory into the update
+// folder of `programDirectory` (made when missing).
+UpdateReport DownloadUpdate(HttpTransfer& transfer, const UpdateState& state, const QString& historyAddress,
+                            const QString& programDirectory);
+
+// The notes in a message box, once a check has succeeded.
+UpdateReport ShowUpdateNotes(const UpdateState& state);
+
+}  // namespace mirelk

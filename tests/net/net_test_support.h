@@ -1,0 +1,95 @@
+#pragma once
+// Shared by the network tests: a temporary folder served by our update server
+// on a free loopback port, and small file helpers.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "update_server.h"
+
+namespace mirelk::test {
+
+inline QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Every entry of a directory, hidden ones included: left-over temporary files
+// show up here.
+inline QStringList EntryNames(const QString& directory) {
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                     QDir::Name);
+}
+
+// The bundled history, as shipped.
+inline QByteArray BundledHistory() { return ReadBytes(QStringLiteral(MIRELK_RES_DIR "/his.xml")); }
+
+// A few well-formed draws, different from the bundled history.
+inline QByteArray SmallHistory() {
+    return "2024001:01 02 03 04 05 06|07\r\n2024002:05 09 13 20 27 33|16\r\n";
+}
+
+// Bytes of every value, long enough to take many reads.
+inline QByteArray BinaryBytes(int size) {
+    QByteArray bytes(size, '\0');
+    quint32 x = 2463534242u;
+    for (char& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<char>(x & 0xFF);
+    }
+    return bytes;
+}
+
+class ServedFolder {
+public:
+    explicit ServedFolder(const update_server::ServerFault& fault = {})
+        : server_(std::make_unique<update_server::UpdateServer>(dir_.path())) {
+        server_->setFault(fault);
+        started_ = server_->listen(0);
+    }
+    bool started() const { return started_; }
+    QString path() const { return dir_.path(); }
+    quint16 port() const { return server_->port(); }
+    // The address of `name` in the served folder.
+    QString address(const QString& name) const { return server_->baseAddress() + QLatin1Char('/') + name; }
+    bool put(const QString& name, const QByteArray& bytes) const { return WriteBytes(dir_.filePath(name), bytes); }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<update_server::UpdateServer> server_;
+    bool started_ = false;
+};
+
+inline update_server::ServerFault StatusFault(int status) {
+    update_server::ServerFault fault;
+    fault.status = status;
+    return fault;
+}
+inline update_server::ServerFault CutOffFault() {
+    update_server::ServerFault fault;
+    fault.cutOff = true;
+    return fault;
+}
+inline update_server::ServerFault StallFault() {
+    update_server::ServerFault fault;
+    fault.stall = true;
+    return fault;
+}
+
+}  // namespace mirelk::test
+
+Q_DECLARE_METATYPE(mirelk::update_server::ServerFault)

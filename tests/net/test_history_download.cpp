@@ -1,0 +1,109 @@
+// "下载最新开奖结果": "his.xml" is replaced only by a complete, well-formed history.
+
+#include <QTest>
+
+#include "core/history.h"
+#include "net/history_download.h"
+#include "net_test_support.h"
+
+using namespace mirelk;
+using namespace mirelk::test;
+using update_server::ServerFault;
+
+class HistoryDownloadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newHistoryReplacesTheOldFile();
+    void firstDownloadCreatesTheFile();
+    void badDownloadKeepsTheOldFile_data();
+    void badDownloadKeepsTheOldFile();
+    void uncreatableFileShowsNothing();
+};
+
+void HistoryDownloadTest::newHistoryReplacesTheOldFile() {
+    ServedFolder served;
+    QVERIFY(served.started());
+    QVERIFY(served.put(QStringLiteral("his.xml"), BundledHistory()));
+    QTemporaryDir data;
+    QVERIFY(WriteBytes(data.filePath(QStringLiteral("his.xml")), SmallHistory()));
+
+    HttpTransfer transfer;
+    const HistoryDownloadResult result = DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
+    QCOMPARE(result.outcome, DownloadOutcome::Downloaded);
+    QCOMPARE(result.statusText, QStringLiteral("下载成功。"));
+    QVERIFY(result.loadHistory());
+    QCOMPARE(ReadBytes(data.filePath(QStringLiteral("his.xml"))), BundledHistory());
+    QCOMPARE(EntryNames(data.path()), QStringList{QStringLiteral("his.xml")});
+
+    // What the page does next: the ordinary load.
+    DrawHistory history;
+    const HistoryFileReport report = history.Load(QFile::encodeName(data.path()).toStdString());
+    QVERIFY(report.ok);
+    QCOMPARE(report.malformedLine, 0);
+    QCOMPARE(history.Count(), int(BundledHistory().count("\r\n")));
+}
+
+void HistoryDownloadTest::firstDownloadCreatesTheFile() {
+    ServedFolder served;
+    QVERIFY(served.put(QStringLiteral("his.xml"), SmallHistory()));
+    QTemporaryDir data;
+    HttpTransfer transfer;
+    const HistoryDownloadResult result = DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
+    QCOMPARE(result.outcome, DownloadOutcome::Downloaded);
+    QCOMPARE(ReadBytes(data.filePath(QStringLiteral("his.xml"))), SmallHistory());
+    // An ordinary document, not the owner-only mode of a temporary file.
+    QVERIFY(QFile::permissions(data.filePath(QStringLiteral("his.xml"))) & QFileDevice::ReadOther);
+}
+
+void HistoryDownloadTest::badDownloadKeepsTheOldFile_data() {
+    QTest::addColumn<ServerFault>("fault");
+    QTest::addColumn<QByteArray>("served");  // what the server holds as "his.xml"
+
+    const QByteArray history = BundledHistory();
+    QTest::newRow("404") << StatusFault(404) << history;
+    QTest::newRow("500") << StatusFault(500) << history;
+    QTest::newRow("body cut off mid-way") << CutOffFault() << history;
+    QTest::newRow("server stalls mid-way") << StallFault() << history;
+    QTest::newRow("an HTML page with status 200")
+        << ServerFault{} << QByteArray("<html><body><h1>Welcome to nginx!</h1></body></html>\r\n");
+    QTest::newRow("malformed line in the middle")
+        << ServerFault{} << QByteArray("2024001:01 02 03 04 05 06|07\r\n\r\n2024002:05 09 13 20 27 33|16\r\n");
+    QTest::newRow("a red number out of range") << ServerFault{} << QByteArray("2024001:01 02 03 04 05 34|07\r\n");
+    QTest::newRow("binary bytes") << ServerFault{} << BinaryBytes(4096);
+}
+
+void HistoryDownloadTest::badDownloadKeepsTheOldFile() {
+    QFETCH(ServerFault, fault);
+    QFETCH(QByteArray, served);
+    ServedFolder server(fault);
+    QVERIFY(server.started());
+    QVERIFY(server.put(QStringLiteral("his.xml"), served));
+    QTemporaryDir data;
+    const QString path = data.filePath(QStringLiteral("his.xml"));
+    QVERIFY(WriteBytes(path, SmallHistory()));
+
+    HttpTransfer transfer;
+    transfer.setTransferTimeout(1000);  // the stalled server
+    const HistoryDownloadResult result = DownloadHistory(transfer, server.address(QStringLiteral("his.xml")), data.path());
+    QCOMPARE(result.outcome, DownloadOutcome::ConnectFailed);
+    QCOMPARE(result.statusText, QStringLiteral("下载失败。"));
+    QVERIFY(!result.loadHistory());
+    QCOMPARE(ReadBytes(path), SmallHistory());
+    QCOMPARE(EntryNames(data.path()), QStringList{QStringLiteral("his.xml")});
+}
+
+void HistoryDownloadTest::uncreatableFileShowsNothing() {
+    ServedFolder served;
+    QVERIFY(served.put(QStringLiteral("his.xml"), SmallHistory()));
+    QTemporaryDir data;
+    QVERIFY(WriteBytes(data.filePath(QStringLiteral("plain-file")), "x"));
+    HttpTransfer transfer;
+    const HistoryDownloadResult result = DownloadHistory(transfer, served.address(QStringLiteral("his.xml")),
+                                                         data.filePath(QStringLiteral("plain-file")));
+    QCOMPARE(result.outcome, DownloadOutcome::CreateFailed);
+    QVERIFY(result.statusText.isEmpty());
+    QVERIFY(!result.loadHistory());
+}
+
+QTEST_GUILESS_MAIN(HistoryDownloadTest)
+#include "test_history_download.moc"

@@ -1,0 +1,223 @@
+// DownloadToFile / HttpTransfer against our update server over loopback.
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include "net/http_transfer.h"
+#include "net_test_support.h"
+
+using namespace mirelk;
+using namespace mirelk::test;
+using update_server::ServerFault;
+
+Q_DECLARE_METATYPE(mirelk::DownloadOutcome)
+
+namespace {
+// A loopback port with nothing listening on it.
+quint16 ClosedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+}  // namespace
+
+class HttpTransferTest : public QObject {
+    Q_OBJECT
+private slots:
+    void downloadArrivesIdentical();
+    void emptyBodyReplacesTheFile();
+    void failedTransferLeavesTargetUntouched_data();
+    void failedTransferLeavesTargetUntouched();
+    void localFileThatCannotBeCreated_data();
+    void localFileThatCannotBeCreated();
+    void refusedDownloadKeepsTheOldFile();
+    void cancelEndsTheTransfer();
+    void memoryFetchStopsAtTheLimit();
+    void requestCarriesTheUserAgent();
+};
+
+void HttpTransferTest::downloadArrivesIdentical() {
+    ServedFolder served;
+    QVERIFY(served.started());
+    const QByteArray body = BinaryBytes(700 * 1024);
+    QVERIFY(served.put(QStringLiteral("MirelkV2.0501.rar"), body));
+    QTemporaryDir local;
+
+    HttpTransfer transfer;
+    QSignalSpy progress(&transfer, &HttpTransfer::progress);
+    const QString target = local.filePath(QStringLiteral("MirelkV2.0501.rar"));
+    QCOMPARE(transfer.toFile(served.address(QStringLiteral("MirelkV2.0501.rar")), target), DownloadOutcome::Downloaded);
+
+    QCOMPARE(ReadBytes(target), body);
+    QCOMPARE(EntryNames(local.path()), QStringList{QStringLiteral("MirelkV2.0501.rar")});
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().at(0).toLongLong(), qint64(body.size()));
+    QCOMPARE(progress.last().at(1).toLongLong(), qint64(body.size()));
+}
+
+void HttpTransferTest::emptyBodyReplacesTheFile() {
+    ServedFolder served;
+    QVERIFY(served.started());
+    QVERIFY(served.put(QStringLiteral("empty.txt"), {}));
+    QTemporaryDir local;
+    const QString target = local.filePath(QStringLiteral("empty.txt"));
+    QVERIFY(WriteBytes(target, "old content"));
+
+    QCOMPARE(DownloadToFile(served.address(QStringLiteral("empty.txt")), target), DownloadOutcome::Downloaded);
+    QVERIFY(QFileInfo::exists(target));
+    QCOMPARE(ReadBytes(target), QByteArray());
+}
+
+void HttpTransferTest::failedTransferLeavesTargetUntouched_data() {
+    QTest::addColumn<ServerFault>("fault");
+    QTest::addColumn<QString>("address");  // "%1": the served folder's base address
+
+    const QString file = QStringLiteral("%1/file.bin");
+    QTest::newRow("404 error page") << StatusFault(404) << file;
+    QTest::newRow("500 error page") << StatusFault(500) << file;
+    QTest::newRow("file missing on the server") << ServerFault{} << QStringLiteral("%1/missing.bin");
+    QTest::newRow("body cut off mid-way") << CutOffFault() << file;
+    QTest::newRow("server stalls mid-way") << StallFault() << file;
+    QTest::newRow("nothing listening")
+        << ServerFault{} << QStringLiteral("http://127.0.0.1:%1/file.bin").arg(ClosedPort());
+    QTest::newRow("ftp address") << ServerFault{} << QStringLiteral("ftp://127.0.0.1/file.bin");
+    QTest::newRow("file address") << ServerFault{} << QStringLiteral("file:///etc/hostname");
+    QTest::newRow("no scheme") << ServerFault{} << QStringLiteral("127.0.0.1/file.bin");
+    QTest::newRow("empty address") << ServerFault{} << QString();
+}
+
+void HttpTransferTest::failedTransferLeavesTargetUntouched() {
+    QFETCH(ServerFault, fault);
+    QFETCH(QString, address);
+    ServedFolder served(fault);
+    QVERIFY(served.started());
+    QVERIFY(served.put(QStringLiteral("file.bin"), BinaryBytes(256 * 1024)));
+    if (address.contains(QLatin1String("%1"))) address = address.arg(served.address({}).chopped(1));
+    QTemporaryDir local;
+    const QString target = local.filePath(QStringLiteral("file.bin"));
+    const QByteArray old = "the file that was here before\r\n";
+    QVERIFY(WriteBytes(target, old));
+
+    HttpTransfer transfer;
+    transfer.setTransferTimeout(1000);  // the stalled server
+    QCOMPARE(transfer.toFile(address, target), DownloadOutcome::ConnectFailed);
+    QCOMPARE(ReadBytes(target), old);
+    QCOMPARE(EntryNames(local.path()), QStringList{QStringLiteral("file.bin")});
+    QVERIFY(!transfer.wasCancelled());
+}
+
+void HttpTransferTest::localFileThatCannotBeCreated_data() {
+    QTest::addColumn<QString>("localName");  // below the local temporary folder
+    QTest::addColumn<QString>("served");     // name asked for on the server
+    QTest::addColumn<DownloadOutcome>("expected");
+
+    QTest::newRow("parent folder missing") << "no/such/folder/file.bin" << "file.bin" << DownloadOutcome::CreateFailed;
+    QTest::newRow("parent is a file") << "plain-file/file.bin" << "file.bin" << DownloadOutcome::CreateFailed;
+    QTest::newRow("target is a folder") << "a-folder" << "file.bin" << DownloadOutcome::CreateFailed;
+    // The address is opened before the local file is made: a missing remote file
+    // is reported as such even when the local one could not be made either.
+    QTest::newRow("both fail") << "no/such/folder/file.bin" << "missing.bin" << DownloadOutcome::ConnectFailed;
+}
+
+void HttpTransferTest::localFileThatCannotBeCreated() {
+    QFETCH(QString, localName);
+    QFETCH(QString, served);
+    QFETCH(DownloadOutcome, expected);
+    ServedFolder folder;
+    QVERIFY(folder.started());
+    QVERIFY(folder.put(QStringLiteral("file.bin"), "payload"));
+    QTemporaryDir local;
+    QVERIFY(WriteBytes(local.filePath(QStringLiteral("plain-file")), "not a folder"));
+    QVERIFY(QDir(local.path()).mkdir(QStringLiteral("a-folder")));
+    const QStringList before = EntryNames(local.path());
+
+    QCOMPARE(DownloadToFile(folder.address(served), local.filePath(localName)), expected);
+    QCOMPARE(EntryNames(local.path()), before);
+    QVERIFY(QFileInfo(local.filePath(QStringLiteral("a-folder"))).isDir());
+    QCOMPARE(ReadBytes(local.filePath(QStringLiteral("plain-file"))), QByteArray("not a folder"));
+}
+
+void HttpTransferTest::refusedDownloadKeepsTheOldFile() {
+    ServedFolder served;
+    QVERIFY(served.started());
+    QVERIFY(served.put(QStringLiteral("file.bin"), "new"));
+    QTemporaryDir local;
+    const QString target = local.filePath(QStringLiteral("file.bin"));
+    QVERIFY(WriteBytes(target, "old"));
+
+    QString checked;
+    const auto refuse = [&](const QString& completed) {
+        checked = ReadBytes(completed);
+        return false;
+    };
+    HttpTransfer transfer;
+    QCOMPARE(transfer.toFile(served.address(QStringLiteral("file.bin")), target, refuse),
+             DownloadOutcome::ConnectFailed);
+    QCOMPARE(checked, QStringLiteral("new"));  // the check saw the complete download
+    QCOMPARE(ReadBytes(target), QByteArray("old"));
+    QCOMPARE(EntryNames(local.path()), QStringList{QStringLiteral("file.bin")});
+}
+
+void HttpTransferTest::cancelEndsTheTransfer() {
+    // The server sends half and then waits; only the cancel can end this
+    // transfer before the (long) timeout.
+    ServedFolder served(StallFault());
+    QVERIFY(served.started());
+    QVERIFY(served.put(QStringLiteral("file.bin"), BinaryBytes(512 * 1024)));
+    QTemporaryDir local;
+    const QString target = local.filePath(QStringLiteral("file.bin"));
+    QVERIFY(WriteBytes(target, "old"));
+
+    HttpTransfer transfer;
+    transfer.setTransferTimeout(60000);
+    connect(&transfer, &HttpTransfer::progress, &transfer, &HttpTransfer::cancel);
+    QCOMPARE(transfer.toFile(served.address(QStringLiteral("file.bin")), target), DownloadOutcome::ConnectFailed);
+    QVERIFY(transfer.wasCancelled());
+    QCOMPARE(ReadBytes(target), QByteArray("old"));
+    QCOMPARE(EntryNames(local.path()), QStringList{QStringLiteral("file.bin")});
+}
+
+void HttpTransferTest::memoryFetchStopsAtTheLimit() {
+    ServedFolder served;
+    QVERIFY(served.put(QStringLiteral("big.bin"), BinaryBytes(300 * 1024)));
+    QVERIFY(served.put(QStringLiteral("small.txt"), "V2.0427\r\n"));
+    HttpTransfer transfer;
+
+    const std::optional<QByteArray> cut = transfer.toMemory(served.address(QStringLiteral("big.bin")), 1000);
+    QVERIFY(cut.has_value());
+    QCOMPARE(*cut, BinaryBytes(300 * 1024).left(1000));
+
+    const std::optional<QByteArray> whole = transfer.toMemory(served.address(QStringLiteral("small.txt")), 1000);
+    QVERIFY(whole.has_value());
+    QCOMPARE(*whole, QByteArray("V2.0427\r\n"));
+
+    QVERIFY(!transfer.toMemory(served.address(QStringLiteral("missing.txt")), 1000).has_value());
+}
+
+void HttpTransferTest::requestCarriesTheUserAgent() {
+    // A bare listener that records the request head and answers with one byte.
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
+    QByteArray head;
+    connect(&listener, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = listener.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, [&head, socket] {
+            head += socket->readAll();
+            if (!head.contains("\r\n\r\n")) return;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1\r\nConnection: close\r\n\r\nx");
+            socket->disconnectFromHost();
+        });
+    });
+    HttpTransfer transfer;
+    const auto body = transfer.toMemory(QStringLiteral("http://127.0.0.1:%1/his.xml").arg(listener.serverPort()), 10);
+    QCOMPARE(body.value_or(QByteArray()), QByteArray("x"));
+    QVERIFY2(head.startsWith("GET /his.xml HTTP/1.1\r\n"), head.constData());
+    QVERIFY2(head.contains("\r\nUser-Agent: Velto\r\n"), head.constData());
+}
+
+QTEST_GUILESS_MAIN(HttpTransferTest)
+#include "test_http_transfer.moc"

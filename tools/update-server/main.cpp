@@ -1,0 +1,71 @@
+// mirelk-update-server: serves one folder over HTTP on 127.0.0.1 for the
+// history download and the online update.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+#include "update_server.h"
+
+using mirelk::update_server::ServerFault;
+using mirelk::update_server::UpdateServer;
+
+namespace {
+void PrintLine(const QString& line) {
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);  // a test or script reads the port from the first line
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("mirelk-update-server"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Serves FOLDER over HTTP on 127.0.0.1."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The folder to serve."));
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
+                                        QStringLiteral("port"), QStringLiteral("8080"));
+    const QCommandLineOption statusOption(QStringLiteral("status"),
+                                          QStringLiteral("Fault: answer every request with this HTTP status."),
+                                          QStringLiteral("code"));
+    const QCommandLineOption cutOption(QStringLiteral("cut-off"),
+                                       QStringLiteral("Fault: send half of each file, then close the connection."));
+    const QCommandLineOption stallOption(QStringLiteral("stall"),
+                                         QStringLiteral("Fault: send half of each file, then nothing more."));
+    parser.addOptions({portOption, statusOption, cutOption, stallOption});
+    parser.process(app);
+
+    if (parser.positionalArguments().size() != 1) {
+        std::fputs("usage: mirelk-update-server [--port N] [--status CODE] [--cut-off] [--stall] FOLDER\n", stderr);
+        return 2;
+    }
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    ServerFault fault;
+    bool statusOk = true;
+    if (parser.isSet(statusOption)) fault.status = parser.value(statusOption).toInt(&statusOk);
+    if (!portOk || port > 65535 || !statusOk || (parser.isSet(statusOption) && (fault.status < 100 || fault.status > 599))) {
+        std::fputs("mirelk-update-server: bad --port or --status value\n", stderr);
+        return 2;
+    }
+    fault.cutOff = parser.isSet(cutOption);
+    fault.stall = parser.isSet(stallOption);
+
+    const QString folder = parser.positionalArguments().first();
+    UpdateServer server(folder);
+    server.setFault(fault);
+    if (!server.listen(static_cast<quint16>(port))) {
+        std::fprintf(stderr, "mirelk-update-server: cannot serve %s on port %u: %s\n", qPrintable(folder), port,
+                     qPrintable(server.errorString()));
+        return 1;
+    }
+    QObject::connect(&server, &UpdateServer::served, [](const QString& method, const QString& path, int status) {
+        PrintLine(QStringLiteral("%1 %2 %3").arg(method, path).arg(status));
+    });
+    PrintLine(QStringLiteral("Serving %1 on %2/").arg(folder, server.baseAddress()));
+    return QCoreApplication::exec();
+}

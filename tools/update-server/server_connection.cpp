@@ -1,0 +1,114 @@
+#include "server_connection.h"
+
+#include <QTcpSocket>
+
+#include "request_head.h"
+
+namespace mirelk::update_server {
+
+namespace {
+constexpr qint64 kChunkBytes = 64 * 1024;
+
+QByteArray ReasonPhrase(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 400: return "Bad Request";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 405: return "Method Not Allowed";
+        case 431: return "Request Header Fields Too Large";
+        case 500: return "Internal Server Error";
+        case 502: return "Bad Gateway";
+        case 503: return "Service Unavailable";
+        default: return "Status";
+    }
+}
+
+QByteArray ResponseHead(int status, qint64 contentLength, const QByteArray& contentType, const QByteArray& extra) {
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + ReasonPhrase(status) + "\r\n" +
+           "Content-Type: " + contentType + "\r\n" + "Content-Length: " + QByteArray::number(contentLength) +
+           "\r\n" + extra + "Connection: close\r\n\r\n";
+}
+}  // namespace
+
+ServerConnection::ServerConnection(QTcpSocket* socket, const QString& folder, const ServerFault& fault,
+                                   QObject* parent)
+    : QObject(parent), socket_(socket), folder_(folder), fault_(fault) {
+    socket_->setParent(this);
+    connect(socket_, &QTcpSocket::readyRead, this, &ServerConnection::readHead);
+    connect(socket_, &QTcpSocket::bytesWritten, this, &ServerConnection::sendMore);
+    connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    readHead();
+}
+
+void ServerConnection::readHead() {
+    if (answered_) {
+        socket_->readAll();  // one request per connection; the rest is ignored
+        return;
+    }
+    head_ += socket_->readAll();
+    const qsizetype end = head_.indexOf("\r\n\r\n");
+    if (end >= 0) {
+        answer(head_.left(end));
+    } else if (head_.size() > kMaxRequestHeadBytes) {
+        sendError(431);
+    }
+}
+
+void ServerConnection::answer(const QByteArray& head) {
+    answered_ = true;
+    const RequestHead request = ParseRequestHead(head);
+    if (!request.valid) return sendError(400);
+    const bool headOnly = request.method == "HEAD";
+    if (request.method != "GET" && !headOnly) return sendError(405, "Allow: GET, HEAD\r\n");
+    const auto report = [&](int status) { emit served(QString::fromLatin1(request.method), request.path, status); };
+
+    if (fault_.status != 0) {
+        report(fault_.status);
+        return sendError(fault_.status);
+    }
+    const QString path = FileForPath(folder_, request.path);
+    file_.setFileName(path);
+    if (path.isEmpty() || !file_.open(QIODevice::ReadOnly)) {
+        report(404);
+        return sendError(404);
+    }
+    report(200);
+    const qint64 size = file_.size();
+    socket_->write(ResponseHead(200, size, "application/octet-stream", {}));
+    if (headOnly) {
+        socket_->disconnectFromHost();
+        return;
+    }
+    const bool broken = fault_.cutOff || fault_.stall;
+    toSend_ = broken ? size / 2 : size;
+    closeWhenSent_ = !fault_.stall;
+    sendMore();
+}
+
+void ServerConnection::sendError(int status, const QByteArray& extraHeaders) {
+    answered_ = true;
+    const QByteArray body = "<html><body><h1>" + QByteArray::number(status) + ' ' + ReasonPhrase(status) +
+                            "</h1></body></html>\n";
+    socket_->write(ResponseHead(status, body.size(), "text/html", extraHeaders) + body);
+    socket_->disconnectFromHost();
+}
+
+void ServerConnection::sendMore() {
+    if (!file_.isOpen()) return;
+    while (toSend_ > 0 && socket_->bytesToWrite() < kChunkBytes) {
+        const QByteArray chunk = file_.read(std::min(toSend_, kChunkBytes));
+        if (chunk.isEmpty()) {  // the file shrank while being sent
+            socket_->abort();
+            return;
+        }
+        socket_->write(chunk);
+        toSend_ -= chunk.size();
+    }
+    if (toSend_ == 0 && closeWhenSent_) {
+        file_.close();
+        socket_->disconnectFromHost();  // after the written bytes have gone out
+    }
+}
+
+}  // namespace mirelk::update_server
