@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Mirelk, builds it, and then runs the program
 # ("run") or every test ("test"). Safe to run again: it installs only what is
-# missing and rebuilds only what changed.
+# missing and rebuilds only what changed. "serve" starts the demonstration update
+# server on http://127.0.0.1:8080/.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -33,13 +34,19 @@ case "${1:-}" in
         build
         exec "$BUILD_DIR/app/mirelk" "$@"
         ;;
+    serve)
+        shift
+        install_packages
+        build
+        exec "$BUILD_DIR/tools/update-server/mirelk-update-server" "$@" tools/update-server/demo
+        ;;
     test)
         install_packages
         build
         QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
         ;;
     *)
-        echo "usage: bash tools/dev.sh run [mirelk options] | test" >&2
+        echo "usage: bash tools/dev.sh run [mirelk options] | test | serve [server options]" >&2
         exit 2
         ;;
 esac
