@@ -1,38 +1,13 @@
 #pragma once
-// Helpers shared by the core tests: a scratch directory and the real history.
+// The real draw history, shared by the core tests.
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 #include "core/fileio.h"
+#include "support/scratch_dir.h"
 
 namespace mirelk::testing {
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("mirelk-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const { return ReadWholeFile(path_ / name).value_or("<missing>"); }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline std::string RealHistoryText() {
     return ReadWholeFile(std::filesystem::path(MIRELK_TEST_DATA_DIR) / "ssq-history.txt").value();

@@ -6,8 +6,8 @@
 #include <regex>
 #include <set>
 
-#include <unistd.h>
 
+#include "support/scratch_dir.h"
 #include "core/text.h"
 #include "scoring/input_area.h"
 #include "scoring/input_lines.h"
@@ -222,20 +222,9 @@ TEST(ClearInput, EmptiesEverything) {
 
 class ImportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("mirelk-import-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path Write(const char* name, std::string_view bytes) {
-        const auto path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    std::filesystem::path dir_;
+    std::filesystem::path Write(const char* name, std::string_view bytes) { return scratch_.Write(name, bytes); }
+    mirelk::testing::ScratchDir scratch_;
+    std::filesystem::path dir_ = scratch_.path();
 };
 
 TEST_F(ImportTest, LfAndCrLfFilesGiveTheSameLines) {

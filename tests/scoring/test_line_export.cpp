@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "support/scratch_dir.h"
 #include "core/fileio.h"
 #include "scoring/line_export.h"
 
@@ -23,17 +23,8 @@ std::tm SomeTime() {
 
 class LineExportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("mirelk-export-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path dir_;
+    mirelk::testing::ScratchDir scratch_;
+    std::filesystem::path dir_ = scratch_.path();
 };
 
 TEST(ExportFileStem, TimeStampedName) { EXPECT_EQ(ExportFileStem(SomeTime()), "20240305070809"); }

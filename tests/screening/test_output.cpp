@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/scratch_dir.h"
 #include "core/encoding.h"
 #include "core/fileio.h"
 #include "engine_helpers.h"
@@ -26,20 +27,13 @@ constexpr LocalTimeStamp kNoon{2024, 3, 5, 7, 8, 9};
 
 class OutputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("mirelk-screening-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Read(const fs::path& path) { return ReadWholeFile(path).value_or("<missing>"); }
     void WriteBytes(const fs::path& path, std::string_view bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    fs::path dir_;
+    mirelk::testing::ScratchDir scratch_;
+    fs::path dir_ = scratch_.path();
 };
 
 TEST_F(OutputTest, RowsAndLinesUseTheChosenSeparators) {

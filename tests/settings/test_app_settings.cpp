@@ -4,7 +4,7 @@
 
 #include "settings/app_settings.h"
 #include "settings/ini_document.h"
-#include "settings_test_util.h"
+#include "support/scratch_dir.h"
 
 using namespace mirelk;
 using mirelk::testing::ScratchDir;

@@ -2,7 +2,7 @@
 
 #include "settings/cini.h"
 #include "settings/ini_document.h"
-#include "settings_test_util.h"
+#include "support/scratch_dir.h"
 
 using namespace mirelk;
 using mirelk::testing::ScratchDir;
