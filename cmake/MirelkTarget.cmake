@@ -3,6 +3,11 @@ function(mirelk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
 endfunction()
 
+# Engine code has no Qt: no moc or rcc passes over it.
+function(mirelk_plain_cxx target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+endfunction()
+
 # mirelk_engine_library(name SOURCES ... DEPENDS ...): a static engine library whose
 # public headers live in the folder itself (included as "folder/header.h").
 function(mirelk_engine_library name)
@@ -13,5 +18,6 @@ function(mirelk_engine_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  mirelk_plain_cxx(${name})
   mirelk_warnings(${name})
 endfunction()
