@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 
 
@@ -63,11 +62,10 @@ TEST(RandomTickets, ThousandLinesInTheFixedForm) {
     const auto lines = Lines(update.text);
     ASSERT_EQ(lines.size(), 1000u);
     EXPECT_EQ(update.text.size(), 1000u * 22u);  // 20 characters and CR LF each
-    const std::regex form(R"(\d\d \d\d \d\d \d\d \d\d \d\d\+\d\d)");
     for (const auto& line : lines) {
-        ASSERT_TRUE(std::regex_match(line, form)) << line;
         const auto ticket = ParseTicketLine(line);
         ASSERT_TRUE(ticket) << line;  // reds 1..33 distinct, blue 1..16
+        EXPECT_EQ(FormatTicket(*ticket, Separators{0, 2}), line);  // two digits each, spaces, "+"
         EXPECT_TRUE(std::is_sorted(ticket->reds.begin(), ticket->reds.end())) << line;
     }
 }
