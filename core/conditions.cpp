@@ -188,13 +188,38 @@ int ComputeCondition(ConditionKind kind, const RedCombo& reds) {
 }
 
 ConditionValues ComputeAllConditions(const RedCombo& reds) {
-    const RedCombo s = SortedReds(reds);
-    const int z1 = ZoneCountOf(s, 0), z2 = ZoneCountOf(s, 1), z3 = ZoneCountOf(s, 2);
-    return {OddCountOf(s),      BigCountOf(s),          SumOf(s),        TailSumOf(s),
-            s[5],               s[0],                   StepTwoRunOf(s, 1), StepTwoRunOf(s, 0),
-            s[5] - s[0],        MaxGapOf(s),            MinGapOf(s),     AcValueOf(s),
-            ConsecutiveCountOf(s), ConsecutiveGroupsOf(s), PrimeCountOf(s), TailGroupsOf(s),
-            z1,                 z2,                     z3,              z1 * 100 + z2 * 10 + z3};
+    // One pass over the ascending reds; this is the hot path of the bulk filters.
+    const RedCombo s = std::is_sorted(reds.begin(), reds.end()) ? reds : SortedReds(reds);
+    int odd = 0, big = 0, sum = 0, tailSum = 0, primes = 0, zones[3] = {0, 0, 0};
+    int oddRun = 0, evenRun = 0, maxGap = 0, minGap = kRedMax, consecutive = 0, groups = 0;
+    unsigned tails = 0;
+    unsigned long long differences = 0;
+    bool inRun = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const int r = s[i];
+        odd += r & 1;
+        big += r > 16;
+        sum += r;
+        tailSum += r % 10;
+        tails |= 1u << (r % 10);
+        primes += static_cast<int>((kPrimeMask >> r) & 1);
+        ++zones[Zone(r)];
+        for (size_t j = 0; j < i; ++j) differences |= 1ull << (r - s[j]);
+        if (i == 0) continue;
+        const int gap = r - s[i - 1];
+        maxGap = std::max(maxGap, gap);
+        minGap = std::min(minGap, gap);
+        oddRun += gap == 2 && (r & 1);
+        evenRun += gap == 2 && !(r & 1);
+        consecutive += gap == 1;
+        if (inRun && gap != 1) ++groups;
+        inRun = gap == 1;
+    }
+    groups += inRun ? 1 : 0;
+    return {odd,     big,     sum,        tailSum,   s[5],        s[0],     oddRun,
+            evenRun, s[5] - s[0], maxGap, minGap,    std::popcount(differences) - 5,
+            consecutive, groups, primes,  std::popcount(tails), zones[0], zones[1], zones[2],
+            zones[0] * 100 + zones[1] * 10 + zones[2]};
 }
 
 }  // namespace mirelk
