@@ -72,9 +72,10 @@ TEST(Conditions, EveryCombinationTakesExactlyTheRange) {
         const auto values = ComputeAllConditions(c);
         for (size_t k = 0; k < values.size(); ++k) seen[k].insert(values[k]);
         // The one-pass bulk computation agrees with the single calculators.
-        if (count % 7 == 0)
+        if (count % 7 == 0) {
             for (int k = 0; k < kConditionCount; ++k)
                 ASSERT_EQ(ComputeCondition(KindAt(k), c), values[static_cast<size_t>(k)]) << Info(KindAt(k)).name;
+        }
         ++count;
     });
     EXPECT_EQ(count, 1107568);
