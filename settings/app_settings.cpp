@@ -1,7 +1,6 @@
 #include "settings/app_settings.h"
 
 #include "core/fileio.h"
-#include "core/text.h"
 #include "settings/cini.h"
 #include "settings/ini_document.h"
 
@@ -32,19 +31,19 @@ AppSettings AppSettings::Defaults() {
 }
 
 AppSettings LoadAppSettings(const std::filesystem::path& directory) {
+    // Each file is read once; the values are those key-by-key reads would give.
     AppSettings s = AppSettings::Defaults();
-    CIni config(directory, kConfigFileName, kGuoLv);
-    for (int k = 0; k < kConditionCount; ++k) s.check[static_cast<size_t>(k)] = config.ReadInt(CheckKey(k), 1);
+    const IniDocument config = ReadDocument(directory / kConfigFileName);
+    for (int k = 0; k < kConditionCount; ++k) s.check[static_cast<size_t>(k)] = config.GetInt(kGuoLv, CheckKey(k), 1);
     for (int i = 0; i < 2 * kConditionCount; ++i)
-        s.sel[static_cast<size_t>(i)] = config.ReadInt(SelKey(i), s.sel[static_cast<size_t>(i)]);
-    config.SetSection(kSys);
-    s.fenXiTimes = config.ReadInt("FenXiTimes", kDefaultAnalysisWindow);
-    s.numSplit = config.ReadInt("NumSplit", 0);
-    s.redBlueSplit = config.ReadInt("RedBlueSplit", 0);
-    s.perCover = config.ReadInt("PerCover", 0);
-    CIni sysData(directory, kSysDataFileName, kConfig);
-    s.downLoadHisAddress = sysData.ReadText("DownLoadHisAddress", kDefaultHistoryAddress);
-    s.version = sysData.ReadText("Version", kDefaultVersion);
+        s.sel[static_cast<size_t>(i)] = config.GetInt(kGuoLv, SelKey(i), s.sel[static_cast<size_t>(i)]);
+    s.fenXiTimes = config.GetInt(kSys, "FenXiTimes", kDefaultAnalysisWindow);
+    s.numSplit = config.GetInt(kSys, "NumSplit", 0);
+    s.redBlueSplit = config.GetInt(kSys, "RedBlueSplit", 0);
+    s.perCover = config.GetInt(kSys, "PerCover", 0);
+    const IniDocument sysData = ReadDocument(directory / kSysDataFileName);
+    s.downLoadHisAddress = sysData.GetText(kConfig, "DownLoadHisAddress", kDefaultHistoryAddress);
+    s.version = sysData.GetText(kConfig, "Version", kDefaultVersion);
     return s;
 }
 

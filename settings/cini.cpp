@@ -1,7 +1,6 @@
 #include "settings/cini.h"
 
 #include "core/fileio.h"
-#include "core/text.h"
 #include "settings/ini_document.h"
 
 namespace mirelk {
@@ -10,15 +9,11 @@ CIni::CIni(const std::filesystem::path& baseDirectory, const std::filesystem::pa
     : path_(fileName.is_absolute() ? fileName : baseDirectory / fileName), section_(std::move(section)) {}
 
 std::string CIni::ReadText(const std::string& key, const std::string& defaultText) const {
-    const auto content = ReadWholeFile(path_);
-    if (content) {
-        if (auto value = IniDocument(*content).Get(section_, key)) return *value;
-    }
-    return defaultText.substr(0, kIniValueMax);
+    return IniDocument(ReadWholeFile(path_).value_or(std::string())).GetText(section_, key, defaultText);
 }
 
 int CIni::ReadInt(const std::string& key, int defaultValue) const {
-    return ParseNumber(ReadText(key, std::to_string(defaultValue)));
+    return IniDocument(ReadWholeFile(path_).value_or(std::string())).GetInt(section_, key, defaultValue);
 }
 
 bool CIni::WriteText(const std::string& key, const std::string& text) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text.h"
+
 namespace mirelk {
 
 namespace {
@@ -84,6 +86,16 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
         if (name && EqualNoCase(*name, key)) return std::string(ValueOf(lines_[i]).substr(0, kIniValueMax));
     }
     return std::nullopt;
+}
+
+std::string IniDocument::GetText(std::string_view section, std::string_view key,
+                                 std::string_view defaultText) const {
+    if (auto value = Get(section, key)) return *value;
+    return std::string(defaultText.substr(0, kIniValueMax));
+}
+
+int IniDocument::GetInt(std::string_view section, std::string_view key, int defaultValue) const {
+    return ParseNumber(GetText(section, key, std::to_string(defaultValue)));
 }
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view rawValue) {

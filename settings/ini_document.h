@@ -27,6 +27,11 @@ public:
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
     void Set(std::string_view section, std::string_view key, std::string_view value);
 
+    // As the private-profile readers give them: the value or the default (cut at
+    // 255 characters); an int is the leading integer of that text (no digits: 0).
+    std::string GetText(std::string_view section, std::string_view key, std::string_view defaultText) const;
+    int GetInt(std::string_view section, std::string_view key, int defaultValue) const;
+
 private:
     std::vector<std::string> lines_;
     std::string lineEnd_ = "\r\n";
