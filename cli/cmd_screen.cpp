@@ -11,7 +11,6 @@
 #include "core/text.h"
 #include "screening/screening_engine.h"
 #include "settings/app_settings.h"
-#include "settings/cini.h"
 
 namespace mirelk::cli {
 
@@ -120,17 +119,11 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
 }
 
 // The condition flags and bound positions kept under "GuoLv" of a config file.
-void ApplyFilterFile(const std::string& file, ScreeningEngine& engine) {
-    const AppSettings defaults = AppSettings::Defaults();
-    CIni ini(".", file, "GuoLv");
-    ConditionFlags flags{};
-    BoundPositions positions{};
-    for (int k = 0; k < kConditionCount; ++k)
-        flags[static_cast<size_t>(k)] = ini.ReadInt("Check" + std::to_string(k + 1), 1);
-    for (int i = 0; i < 2 * kConditionCount; ++i)
-        positions[static_cast<size_t>(i)] = ini.ReadInt("Sel" + std::to_string(i + 1), defaults.sel[static_cast<size_t>(i)]);
-    engine.SetConditionFlags(flags);
-    engine.SetBoundPositions(positions);
+void ApplyFilterFile(const std::string& configText, ScreeningEngine& engine) {
+    AppSettings settings = AppSettings::Defaults();
+    ReadConditionSettings(configText, settings);
+    engine.SetConditionFlags(settings.check);
+    engine.SetBoundPositions(settings.sel);
 }
 
 int Fail(CommandIo& io, const PageLabels& labels) {
@@ -141,9 +134,14 @@ int Fail(CommandIo& io, const PageLabels& labels) {
 int RunScreen(const Args& args, CommandIo& io) {
     ScreenOptions o;
     if (const std::string error = ParseScreenOptions(args, o); !error.empty()) return UsageError(io, "screen", error);
-    if (o.filter != "default" && o.filter != "none" && !ReadWholeFile(o.filter)) {
-        io.err << "文件打开失败: " << o.filter << '\n';
-        return kExitBadInput;
+    std::optional<std::string> filterFile;
+    if (o.filter != "default" && o.filter != "none") {
+        std::string error;
+        filterFile = ReadWholeFile(o.filter, &error);
+        if (!filterFile) {
+            io.err << "文件打开失败: " << o.filter << " (" << error << ")\n";
+            return kExitBadInput;
+        }
     }
 
     ScreeningEngine engine = o.seed ? ScreeningEngine(*o.seed) : ScreeningEngine();
@@ -172,7 +170,7 @@ int RunScreen(const Args& args, CommandIo& io) {
 
     ScreeningOutcome shown;
     if (o.filter != "none") {
-        if (o.filter != "default") ApplyFilterFile(o.filter, engine);
+        if (filterFile) ApplyFilterFile(*filterFile, engine);
         const FilterSource source = o.list == ShownList::Expansion   ? FilterSource::Expansion
                                     : o.list == ShownList::Reduction ? FilterSource::Reduction
                                                                      : FilterSource::Water;

@@ -17,6 +17,13 @@ std::string SelKey(int i) { return "Sel" + std::to_string(i + 1); }
 IniDocument ReadDocument(const std::filesystem::path& path) {
     return IniDocument(ReadWholeFile(path).value_or(std::string()));
 }
+
+void ReadConditionKeys(const IniDocument& config, AppSettings& s) {
+    const AppSettings defaults = AppSettings::Defaults();
+    for (int k = 0; k < kConditionCount; ++k) s.check[static_cast<size_t>(k)] = config.GetInt(kGuoLv, CheckKey(k), 1);
+    for (int i = 0; i < 2 * kConditionCount; ++i)
+        s.sel[static_cast<size_t>(i)] = config.GetInt(kGuoLv, SelKey(i), defaults.sel[static_cast<size_t>(i)]);
+}
 }  // namespace
 
 AppSettings AppSettings::Defaults() {
@@ -34,9 +41,7 @@ AppSettings LoadAppSettings(const std::filesystem::path& directory) {
     // Each file is read once; the values are those key-by-key reads would give.
     AppSettings s = AppSettings::Defaults();
     const IniDocument config = ReadDocument(directory / kConfigFileName);
-    for (int k = 0; k < kConditionCount; ++k) s.check[static_cast<size_t>(k)] = config.GetInt(kGuoLv, CheckKey(k), 1);
-    for (int i = 0; i < 2 * kConditionCount; ++i)
-        s.sel[static_cast<size_t>(i)] = config.GetInt(kGuoLv, SelKey(i), s.sel[static_cast<size_t>(i)]);
+    ReadConditionKeys(config, s);
     s.fenXiTimes = config.GetInt(kSys, "FenXiTimes", kDefaultAnalysisWindow);
     s.numSplit = config.GetInt(kSys, "NumSplit", 0);
     s.redBlueSplit = config.GetInt(kSys, "RedBlueSplit", 0);
@@ -45,6 +50,10 @@ AppSettings LoadAppSettings(const std::filesystem::path& directory) {
     s.downLoadHisAddress = sysData.GetText(kConfig, "DownLoadHisAddress", kDefaultHistoryAddress);
     s.version = sysData.GetText(kConfig, "Version", kDefaultVersion);
     return s;
+}
+
+void ReadConditionSettings(std::string_view configText, AppSettings& settings) {
+    ReadConditionKeys(IniDocument(configText), settings);
 }
 
 bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& s) {

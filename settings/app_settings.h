@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/conditions.h"
 
@@ -35,6 +36,9 @@ struct AppSettings {
 
 // Reads both files; a missing file, section or key gives the default.
 AppSettings LoadAppSettings(const std::filesystem::path& directory);
+// Reads the condition keys (section "GuoLv": Check1..Check20, Sel1..Sel40) of the
+// text of a "config" file into `settings`; missing keys give the defaults.
+void ReadConditionSettings(std::string_view configText, AppSettings& settings);
 // Writes every key except "Version": "config" (GuoLv, then Sys) and "sysData"
 // (Config), each file replaced at once. Returns false when a file cannot be written.
 bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& settings);
