@@ -183,52 +183,48 @@ void ScreeningEngine::SetBluePickCount(int count) {
     if (count >= 0 && count <= kBlueMax) bluePickCount_ = count;
 }
 
-ScreeningOutcome ScreeningEngine::RandomReds() {
+ScreeningOutcome ScreeningEngine::RedsPicked() {
     ScreeningOutcome out;
-    RandomPick(redStates_, redPickCount_, random_);
     out.redBallsChanged = true;
     DoUpdateRedSelection(out);
     return out;
+}
+
+ScreeningOutcome ScreeningEngine::BluesPicked() {
+    ScreeningOutcome out;
+    out.blueBallsChanged = true;
+    DoUpdateBlueSelection(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::RandomReds() {
+    RandomPick(redStates_, redPickCount_, random_);
+    return RedsPicked();
 }
 
 ScreeningOutcome ScreeningEngine::ClearReds() {
-    ScreeningOutcome out;
     ClearBalls(redStates_);
-    out.redBallsChanged = true;
-    DoUpdateRedSelection(out);
-    return out;
+    return RedsPicked();
 }
 
 ScreeningOutcome ScreeningEngine::SmartReds(const BallStats& stats) {
-    ScreeningOutcome out;
     SmartPick(redStates_, redPickCount_, stats);
-    out.redBallsChanged = true;
-    DoUpdateRedSelection(out);
-    return out;
+    return RedsPicked();
 }
 
 ScreeningOutcome ScreeningEngine::RandomBlues() {
-    ScreeningOutcome out;
     RandomPick(blueStates_, bluePickCount_, random_);
-    out.blueBallsChanged = true;
-    DoUpdateBlueSelection(out);
-    return out;
+    return BluesPicked();
 }
 
 ScreeningOutcome ScreeningEngine::ClearBlues() {
-    ScreeningOutcome out;
     ClearBalls(blueStates_);
-    out.blueBallsChanged = true;
-    DoUpdateBlueSelection(out);
-    return out;
+    return BluesPicked();
 }
 
 ScreeningOutcome ScreeningEngine::SmartBlues(const BallStats& stats) {
-    ScreeningOutcome out;
     SmartPick(blueStates_, bluePickCount_, stats);
-    out.blueBallsChanged = true;
-    DoUpdateBlueSelection(out);
-    return out;
+    return BluesPicked();
 }
 
 // --- Expansion ------------------------------------------------------------------

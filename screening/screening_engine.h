@@ -162,6 +162,9 @@ private:
     void DoUpdateWaterCount(ScreeningOutcome& out);
     void DoRunConditionFilter(const std::function<void(std::string_view)>& started, ScreeningOutcome& out);
     ScreeningOutcome RedClick(int red, BallState (*rule)(BallState));
+    // After a quick pick changed the ball states: repaint and recount.
+    ScreeningOutcome RedsPicked();
+    ScreeningOutcome BluesPicked();
 
     ScreeningRandom random_;
 
