@@ -4,21 +4,24 @@
 #include <set>
 
 #include "cli/args.h"
+#include "screening/screening_texts.h"
 
 namespace mirelk::cli {
 
 namespace {
-constexpr const char* kGuaranteeTexts[kWheelGuaranteeCount] = {"中6保5", "中5保5", "中5保4"};
 constexpr const char* kGuaranteeShort[kWheelGuaranteeCount] = {"6-5", "5-5", "5-4"};
 }  // namespace
 
 std::optional<WheelGuarantee> ParseGuaranteeArg(const std::string& text) {
     for (int g = 0; g < kWheelGuaranteeCount; ++g)
-        if (text == kGuaranteeShort[g] || text == kGuaranteeTexts[g]) return static_cast<WheelGuarantee>(g);
+        if (text == kGuaranteeShort[g] || text == screening_texts::kGuaranteeItems[static_cast<size_t>(g)])
+            return static_cast<WheelGuarantee>(g);
     return std::nullopt;
 }
 
-std::string GuaranteeText(WheelGuarantee g) { return kGuaranteeTexts[static_cast<int>(g)]; }
+std::string GuaranteeText(WheelGuarantee g) {
+    return std::string(screening_texts::kGuaranteeItems[static_cast<size_t>(g)]);
+}
 
 std::optional<std::vector<int>> ParseBallListArg(const std::string& text, int max) {
     std::set<int> balls;
