@@ -52,4 +52,16 @@ inline constexpr const char* kOptionDataDir = "在目录 DIR 中读写开奖数�
 inline constexpr const char* kOptionDataDirValue = "DIR";
 inline constexpr const char* kAppDescription = "双色球复式筛选、评分与开奖数据分析。";
 
+// Compound screening page and ball tips popup.
+
+// History page and the add-a-draw dialog.
+
+// Data analysis, trend and recommendation pages.
+
+// Scoring page and the ticket input area.
+
+// Settings page, downloads and online update.
+
+// Prize check page.
+
 }  // namespace mirelk::texts

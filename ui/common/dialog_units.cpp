@@ -28,4 +28,9 @@ QRect DialogRectToPixels(const QFont& font, int x, int y, int width, int height)
             DialogYToPixels(units, height)};
 }
 
+QRect DesignRect(int x, int y, int width, int height) {
+    return {DialogXToPixels(kDesignBaseUnits, x), DialogYToPixels(kDesignBaseUnits, y),
+            DialogXToPixels(kDesignBaseUnits, width), DialogYToPixels(kDesignBaseUnits, height)};
+}
+
 }  // namespace mirelk

@@ -22,6 +22,11 @@ public:
     // (window, address, version) and recomputed BallStats. A page that shows
     // settings selects them here.
     virtual void OnSettingsLoaded(const AppSettings& settings) { (void)settings; }
+    // Called in page order by the view's SaveSettings: a page that shows settings
+    // writes its current choices into `settings` (the screening page its condition
+    // flags and bound positions, the settings page its window, separators and
+    // coverage rate). The rest of `settings` is left as it is.
+    virtual void CollectSettings(AppSettings& settings) const { (void)settings; }
 };
 
 }  // namespace mirelk

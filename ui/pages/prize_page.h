@@ -9,6 +9,11 @@ class CChildDlg8 : public CChildPage {
     Q_OBJECT
 public:
     explicit CChildDlg8(QWidget* parent = nullptr);
+
+    // Refills the issue drop-down from the current history, newest first, and
+    // selects the first entry. Runs at creation, after every load of the history
+    // file and on "读取开奖".
+    void FillIssueList();
 };
 
 }  // namespace mirelk

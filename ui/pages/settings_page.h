@@ -9,6 +9,10 @@ class CChildDlg7 : public CChildPage {
     Q_OBJECT
 public:
     explicit CChildDlg7(QWidget* parent = nullptr);
+
+    // The position selected in the coverage-rate drop-down 1181 (PerCover 0..5),
+    // read by the screening page each time it reduces.
+    int CoverageRateIndex() const;
 };
 
 }  // namespace mirelk

@@ -118,4 +118,15 @@ void CVeltoView::LoadSettings() {
         if (page) page->OnSettingsLoaded(m_settings);
 }
 
+bool CVeltoView::SaveSettings() {
+    AppSettings settings = m_settings;
+    settings.fenXiTimes = m_fenXiTimes;
+    settings.downLoadHisAddress = m_historyAddress.toStdString();
+    for (CChildPage* page : m_pages)
+        if (page) page->CollectSettings(settings);
+    const bool written = SaveAppSettings(ToFsPath(ProgramDirectory()), settings);
+    if (written) m_settings = settings;
+    return written;
+}
+
 }  // namespace mirelk

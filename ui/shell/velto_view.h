@@ -69,6 +69,11 @@ public:
     // page's list selects it), recomputes BallStats, takes the download address
     // and the version, then hands the settings to every page in page order.
     void LoadSettings();
+    // "保存设置": starts from the settings as last read, takes the current window
+    // and download address, lets every page write its share in page order
+    // (CollectSettings), then writes "config" and "sysData". Returns whether both
+    // files were written.
+    bool SaveSettings();
     // The settings as last read; pages that read them later use these.
     const AppSettings& Settings() const { return m_settings; }
 
