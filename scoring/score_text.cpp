@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "scoring/decimal_text.h"
+#include "core/decimal_text.h"
 
 namespace mirelk {
 

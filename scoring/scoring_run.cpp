@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "core/text.h"
-#include "scoring/decimal_text.h"
+#include "core/decimal_text.h"
 #include "scoring/input_lines.h"
 #include "scoring/score_text.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <random>
 
-#include "scoring/decimal_text.h"
+#include "core/decimal_text.h"
 #include "scoring/sort_list.h"
 
 namespace mirelk {

@@ -1,4 +1,4 @@
-#include "scoring/decimal_text.h"
+#include "core/decimal_text.h"
 
 #include <charconv>
 #include <cmath>
