@@ -18,6 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Velto"));
     QApplication::setApplicationName(QStringLiteral("Mirelk"));
     QApplication::setApplicationVersion(QString::fromUtf8(mirelk::kDefaultVersion));
+    // Lets the desktop find the menu entry, and with it the icon, of this window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MIRELK_APP_ID));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(Q(mirelk::texts::kAppDescription));

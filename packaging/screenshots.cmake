@@ -1,0 +1,56 @@
+# The screenshots in docs/ as AppStream lists them. AppStream takes a screenshot
+# only with the web address of its image, so the list is written when the folder
+# that publishes docs/ is known (MIRELK_SCREENSHOT_URL); without it the metainfo
+# has no screenshots.
+#
+# Captions of docs/screenshot-*.png, by file name: "file|English|简体中文".
+# A screenshot added to docs/ gets its line here.
+set(MIRELK_SCREENSHOT_CAPTIONS
+  "screenshot-main.png|The main window on the compound screening page|主窗口：复式筛选页面"
+)
+
+# Sets `out_var` to the <screenshots> element (indented, one line each, ending in
+# a newline) for the screenshots in docs/ that have a caption, with their images
+# below `base_url`; to an empty string when `base_url` is empty. The first one is
+# the default screenshot.
+function(mirelk_metainfo_screenshots out_var base_url)
+  set(xml "")
+  if(NOT base_url STREQUAL "")
+    if(NOT base_url MATCHES "/$")
+      string(APPEND base_url "/")
+    endif()
+    file(GLOB shots CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/docs
+         ${PROJECT_SOURCE_DIR}/docs/screenshot-*.png)
+    set(captioned "")
+    foreach(entry ${MIRELK_SCREENSHOT_CAPTIONS})
+      string(REPLACE "|" ";" fields "${entry}")
+      list(GET fields 0 file)
+      list(GET fields 1 english)
+      list(GET fields 2 chinese)
+      list(APPEND captioned ${file})
+      if(NOT file IN_LIST shots)
+        continue()
+      endif()
+      if(xml STREQUAL "")
+        set(type " type=\"default\"")
+      else()
+        set(type "")
+      endif()
+      string(APPEND xml
+        "    <screenshot${type}>\n"
+        "      <caption>${english}</caption>\n"
+        "      <caption xml:lang=\"zh-CN\">${chinese}</caption>\n"
+        "      <image>${base_url}${file}</image>\n"
+        "    </screenshot>\n")
+    endforeach()
+    foreach(file ${shots})
+      if(NOT file IN_LIST captioned)
+        message(WARNING "docs/${file} has no caption in packaging/screenshots.cmake; the metainfo leaves it out")
+      endif()
+    endforeach()
+    if(NOT xml STREQUAL "")
+      set(xml "  <screenshots>\n${xml}  </screenshots>\n")
+    endif()
+  endif()
+  set(${out_var} "${xml}" PARENT_SCOPE)
+endfunction()
