@@ -22,16 +22,26 @@ QString WithTrailingSlash(QString path) {
 }  // namespace
 
 QString ChooseDataDirectory(const QString& requested) {
+    return ChooseDataDirectory(requested, QCoreApplication::applicationDirPath());
+}
+
+QString ChooseDataDirectory(const QString& requested, const QString& executableDir) {
     QString chosen;
     if (!requested.isEmpty()) {
         chosen = QDir(requested).absolutePath();
-    } else if (IsWritableDirectory(QCoreApplication::applicationDirPath())) {
-        chosen = QCoreApplication::applicationDirPath();
+    } else if (IsWritableDirectory(executableDir) && !IsInstalledCopy(executableDir)) {
+        chosen = executableDir;
     } else {
         chosen = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     }
     if (!MakeDirectories(chosen)) return {};
     return WithTrailingSlash(QDir::cleanPath(chosen));
+}
+
+bool IsInstalledCopy(const QString& executableDir) {
+    const QDir bin(executableDir);
+    if (bin.dirName() != QStringLiteral("bin")) return false;
+    return QFileInfo::exists(bin.filePath(QStringLiteral("../share/applications/" MIRELK_APP_ID ".desktop")));
 }
 
 void SetProgramDirectory(const QString& directory) {

@@ -7,10 +7,19 @@
 namespace mirelk {
 
 // Chooses the data directory once at start-up: `requested` (from --data-dir) when
-// given, else the executable's directory when it is writable, else the per-user
-// application data location. The directory is created when missing. Returns an
-// empty string when the chosen directory cannot be created.
+// given, else the executable's directory when it is writable and not an installed
+// copy, else the per-user application data location. The directory is created
+// when missing. Returns an empty string when the chosen directory cannot be
+// created.
 QString ChooseDataDirectory(const QString& requested);
+// The same for an executable in `executableDir`.
+QString ChooseDataDirectory(const QString& requested, const QString& executableDir);
+
+// True when `executableDir` is the bin/ folder of an installation (its sibling
+// share/applications holds the program's menu entry). An installed copy keeps its
+// data per user even where it may write, so that running it as root, or from an
+// installation in the user's own ~/.local, never fills a bin/ folder with data.
+bool IsInstalledCopy(const QString& executableDir);
 
 // Sets / returns the directory chosen at start-up, with a trailing "/".
 void SetProgramDirectory(const QString& directory);

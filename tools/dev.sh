@@ -2,12 +2,15 @@
 # Sets up a Debian 12 machine for Mirelk, builds it, and then runs the program
 # ("run") or every test ("test"). Safe to run again: it installs only what is
 # missing and rebuilds only what changed. "serve" starts the demonstration update
-# server on http://127.0.0.1:8080/.
+# server on http://127.0.0.1:8080/; "package" builds the Debian package.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 BUILD_DIR=${MIRELK_BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libgtest-dev libbenchmark-dev fonts-noto-cjk)
+# The install check: the Debian package (dpkg-shlibdeps, file), the menu entry,
+# metainfo and manual page validators.
+PACKAGES+=(dpkg-dev file desktop-file-utils appstream groff-base)
 
 install_packages() {
     local missing=()
@@ -45,8 +48,13 @@ case "${1:-}" in
         build
         QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
         ;;
+    package)
+        install_packages
+        build
+        (cd "$BUILD_DIR" && cpack -G DEB)
+        ;;
     *)
-        echo "usage: bash tools/dev.sh run [mirelk options] | test | serve [server options]" >&2
+        echo "usage: bash tools/dev.sh run [mirelk options] | test | package | serve [server options]" >&2
         exit 2
         ;;
 esac

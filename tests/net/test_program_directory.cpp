@@ -1,5 +1,6 @@
 // The data directory and the folders made at start-up.
 
+#include <QStandardPaths>
 #include <QTest>
 
 #include "net/program_directory.h"
@@ -14,6 +15,8 @@ private slots:
     void makeDirectoriesCreatesEveryMissingLevel();
     void startupFoldersAreMadeInTheDataDirectory();
     void requestedDataDirectoryIsCreated();
+    void writableExecutableFolderIsTheDataDirectory();
+    void installedCopyKeepsItsDataPerUser();
 };
 
 void ProgramDirectoryTest::makeDirectoriesCreatesEveryMissingLevel() {
@@ -49,6 +52,35 @@ void ProgramDirectoryTest::requestedDataDirectoryIsCreated() {
 
     QVERIFY(WriteBytes(root.filePath(QStringLiteral("plain-file")), "x"));
     QCOMPARE(ChooseDataDirectory(root.filePath(QStringLiteral("plain-file/data"))), QString());
+}
+
+void ProgramDirectoryTest::writableExecutableFolderIsTheDataDirectory() {
+    // A build folder, or a bin/ folder that no installation made.
+    QTemporaryDir root;
+    for (const char* folder : {"build/app", "portable/bin"}) {
+        const QString executableDir = root.filePath(QString::fromLatin1(folder));
+        QVERIFY(MakeDirectories(executableDir));
+        QVERIFY(!IsInstalledCopy(executableDir));
+        QCOMPARE(ChooseDataDirectory({}, executableDir), executableDir + QLatin1Char('/'));
+    }
+}
+
+void ProgramDirectoryTest::installedCopyKeepsItsDataPerUser() {
+    QStandardPaths::setTestModeEnabled(true);  // keeps the user's real data folder out of it
+    QTemporaryDir root;
+    const QString prefix = root.filePath(QStringLiteral("prefix"));
+    const QString bin = prefix + QStringLiteral("/bin");
+    QVERIFY(MakeDirectories(bin));
+    QVERIFY(WriteBytes(prefix + QStringLiteral("/share/applications/" MIRELK_APP_ID ".desktop"), "[Desktop Entry]\n"));
+    QVERIFY(IsInstalledCopy(bin));
+    QVERIFY(!IsInstalledCopy(prefix + QStringLiteral("/share")));
+
+    // Writable (as for root, or an installation in ~/.local), yet not the data directory.
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCOMPARE(ChooseDataDirectory({}, bin), QDir::cleanPath(perUser) + QLatin1Char('/'));
+    // --data-dir still wins.
+    const QString requested = root.filePath(QStringLiteral("chosen"));
+    QCOMPARE(ChooseDataDirectory(requested, bin), requested + QLatin1Char('/'));
 }
 
 QTEST_GUILESS_MAIN(ProgramDirectoryTest)

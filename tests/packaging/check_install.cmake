@@ -12,8 +12,9 @@
 #     without a warning;
 #  4. cpack builds the .deb, with its dependencies from dpkg-shlibdeps, and
 #     dpkg-deb --contents lists every installed file.
-# When run as root the program runs as the user "nobody": root may write
-# anywhere, so only another user meets a read-only installation.
+# Root may write anywhere, so as root the read-only case runs as the user
+# "nobody", and root itself then checks that an installed copy it could write to
+# still keeps its data per user.
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -67,76 +68,96 @@ if(NOT installed_programs STREQUAL "mirelk;mirelk-cli")
 endif()
 
 # ------------------------------------------------- 2. run the installed program
-file(MAKE_DIRECTORY ${home}/.runtime ${plugins}/generic)
-file(CHMOD ${home}/.runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(MAKE_DIRECTORY ${plugins}/generic)
 file(COPY ${QUIT_PLUGIN} DESTINATION ${plugins}/generic)
 # Read-only as under /usr: nobody but root may write there.
 execute_process(COMMAND chmod -R a-w ${prefix})
-
-execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(as_user "")
-if(uid STREQUAL "0")
-  require_program(SETPRIV setpriv)
-  execute_process(COMMAND chown -R 65534:65534 ${home})
-  set(as_user ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
-endif()
-# Only what the program needs: nothing of the caller's own settings leaks in.
-set(run_env ${ENV_PROGRAM} -i HOME=${home} PATH=/usr/bin:/bin LANG=C.UTF-8
-    QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=${plugins} XDG_RUNTIME_DIR=${home}/.runtime)
 set(mirelk ${prefix}/bin/mirelk)
-set(data_dir ${home}/.local/share/Velto/Mirelk)
+file(STRINGS ${HISTORY} history_lines REGEX ":")
+list(LENGTH history_lines history_count)
 
 # The runs below have no time limit to meet; the guard only ends a run that
 # never stops, so that a broken start-up fails the check instead of hanging CI.
 set(hang_guard 900)
 
-execute_process(COMMAND ${as_user} ${run_env} ${mirelk} --version
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${hang_guard})
-if(NOT rc EQUAL 0 OR NOT out MATCHES "Mirelk V${VERSION}")
-  fail("mirelk --version: status ${rc}, output '${out}' ${err}")
-endif()
+# run_mirelk(<result prefix> <home> <runner...> -- <arguments...>): runs the
+# installed mirelk offscreen with `home` as HOME and nothing else of the caller's
+# environment, through the runner command (empty, or one that changes the user).
+function(run_mirelk result home)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "AS;ARGS;ENV")
+  execute_process(
+    COMMAND ${ARG_AS} ${ENV_PROGRAM} -i HOME=${home} PATH=/usr/bin:/bin LANG=C.UTF-8
+            QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=${plugins} XDG_RUNTIME_DIR=${home}/.runtime
+            ${ARG_ENV} ${mirelk} ${ARG_ARGS}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${hang_guard})
+  set(${result}_rc "${rc}" PARENT_SCOPE)
+  set(${result}_out "${out}" PARENT_SCOPE)
+  set(${result}_err "${err}" PARENT_SCOPE)
+endfunction()
 
-file(STRINGS ${HISTORY} history_lines REGEX ":")
-list(LENGTH history_lines history_count)
-
-# First start: the bundled history goes to the per-user data location.
-execute_process(COMMAND ${as_user} ${run_env} QT_QPA_GENERIC_PLUGINS=mirelkquit ${mirelk}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${hang_guard})
-message(STATUS "first start, status ${rc}:\n${out}")
-if(NOT rc EQUAL 0)
-  fail("the first start ended with status ${rc}: ${err}")
-endif()
-if(NOT out MATCHES "window: Mirelk\n")
-  fail("the first start showed no main window")
-endif()
-if(NOT out MATCHES "status: 已写入内置开奖数据，已载入 ${history_count} 期")
-  fail("the first start did not report the bundled history of ${history_count} draws")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${HISTORY} ${data_dir}/his.xml RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  fail("${data_dir}/his.xml is missing or differs from the bundled history")
-endif()
-foreach(folder 导出的投注结果 复式选号方案 update)
-  if(NOT IS_DIRECTORY ${data_dir}/${folder})
-    fail("the folder ${folder} was not made in ${data_dir}")
+# check_starts(<who> <owner uid or empty> <runner...>): --version, a first start
+# that writes the bundled history into the per-user data location and a second
+# one that finds it, for one user with a fresh HOME.
+macro(check_starts who owner)
+  set(runner ${ARGN})
+  set(home ${scratch}/home-${who})
+  set(data_dir ${home}/.local/share/Velto/Mirelk)
+  file(MAKE_DIRECTORY ${home}/.runtime)
+  file(CHMOD ${home}/.runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  if(NOT "${owner}" STREQUAL "")
+    execute_process(COMMAND chown -R ${owner}:${owner} ${home})
   endif()
-endforeach()
-file(GLOB_RECURSE written_to_prefix LIST_DIRECTORIES true RELATIVE ${prefix}/bin ${prefix}/bin/*)
-list(SORT written_to_prefix)
-if(NOT written_to_prefix STREQUAL "mirelk;mirelk-cli")
-  fail("the program wrote into its installation: ${written_to_prefix}")
-endif()
 
-# Second start: the history is there and stays as it is.
-file(SHA256 ${data_dir}/his.xml before)
-execute_process(COMMAND ${as_user} ${run_env} QT_QPA_GENERIC_PLUGINS=mirelkquit ${mirelk}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${hang_guard})
-file(SHA256 ${data_dir}/his.xml after)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "window: Mirelk\n")
-  fail("the second start: status ${rc}, output '${out}' ${err}")
-endif()
-if(out MATCHES "已写入内置开奖数据" OR NOT before STREQUAL after)
-  fail("the second start wrote the bundled history again")
+  run_mirelk(version ${home} AS ${runner} ARGS --version)
+  if(NOT version_rc EQUAL 0 OR NOT version_out MATCHES "Mirelk V${VERSION}")
+    fail("${who}: mirelk --version: status ${version_rc}, output '${version_out}' ${version_err}")
+  endif()
+
+  run_mirelk(first ${home} AS ${runner} ENV QT_QPA_GENERIC_PLUGINS=mirelkquit)
+  message(STATUS "${who}: first start, status ${first_rc}:\n${first_out}")
+  if(NOT first_rc EQUAL 0 OR NOT first_out MATCHES "window: Mirelk\n")
+    fail("${who}: the first start showed no window or failed (status ${first_rc}): ${first_err}")
+  endif()
+  if(NOT first_out MATCHES "status: 已写入内置开奖数据，已载入 ${history_count} 期")
+    fail("${who}: the first start did not report the bundled history of ${history_count} draws")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${HISTORY} ${data_dir}/his.xml RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    fail("${who}: ${data_dir}/his.xml is missing or differs from the bundled history")
+  endif()
+  foreach(folder 导出的投注结果 复式选号方案 update)
+    if(NOT IS_DIRECTORY ${data_dir}/${folder})
+      fail("${who}: the folder ${folder} was not made in ${data_dir}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE in_bin LIST_DIRECTORIES true RELATIVE ${prefix}/bin ${prefix}/bin/*)
+  list(SORT in_bin)
+  if(NOT in_bin STREQUAL "mirelk;mirelk-cli")
+    fail("${who}: the program wrote into its installation: ${in_bin}")
+  endif()
+
+  if(EXISTS ${data_dir}/his.xml)
+    file(SHA256 ${data_dir}/his.xml before)
+    run_mirelk(second ${home} AS ${runner} ENV QT_QPA_GENERIC_PLUGINS=mirelkquit)
+    file(SHA256 ${data_dir}/his.xml after)
+    if(NOT second_rc EQUAL 0 OR NOT second_out MATCHES "window: Mirelk\n")
+      fail("${who}: the second start: status ${second_rc}, output '${second_out}' ${second_err}")
+    endif()
+    if(second_out MATCHES "已写入内置开奖数据" OR NOT before STREQUAL after)
+      fail("${who}: the second start wrote the bundled history again")
+    endif()
+  endif()
+endmacro()
+
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(uid STREQUAL "0")
+  # Root may write anywhere: the read-only case is met as the user "nobody", and
+  # root itself checks that an installed copy it could write to stays clean.
+  require_program(SETPRIV setpriv)
+  check_starts(nobody 65534 ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
+  check_starts(root "")
+else()
+  check_starts(user "")
 endif()
 
 # ------------------------------------------- 3. desktop entry, metainfo, manual
