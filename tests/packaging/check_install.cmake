@@ -10,8 +10,9 @@
 #  3. desktop-file-validate and appstreamcli validate --no-net pass, the menu
 #     entry names an installed program and icon, and the manual pages format
 #     without a warning;
-#  4. cpack builds the .deb, with its dependencies from dpkg-shlibdeps, and
-#     dpkg-deb --contents lists every installed file.
+#  4. cpack builds the .deb, with its dependencies from dpkg-shlibdeps,
+#     dpkg-deb --contents lists every installed file, and the unpacked package
+#     passes appstreamcli validate-tree --no-net.
 # Root may write anywhere, so as root the read-only case runs as the user
 # "nobody", and root itself then checks that an installed copy it could write to
 # still keeps its data per user.
@@ -243,6 +244,13 @@ foreach(path
     fail("the package does not hold /${path}")
   endif()
 endforeach()
+# The package's own tree: the metainfo and the menu entry it names, together.
+execute_process(COMMAND ${DPKG_DEB} -x ${deb} ${scratch}/unpacked)
+execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net --no-color ${scratch}/unpacked
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  fail("appstreamcli validate-tree --no-net on the unpacked package:\n${out}")
+endif()
 # Found by dpkg-shlibdeps from the programs, not written by hand.
 if(NOT depends MATCHES "libqt6widgets6" OR NOT depends MATCHES "libc6")
   fail("the package's dependencies were not found by dpkg-shlibdeps: ${depends}")
