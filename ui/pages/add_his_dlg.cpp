@@ -16,8 +16,10 @@ namespace mirelk {
 namespace {
 QLabel* AddLabel(QWidget* parent, const char* text, const QRect& rect) {
     auto* label = new QLabel(texts::Q(text), parent);
-    // Taller than the design where this font's line needs it; the width is the design's.
-    label->setGeometry(rect.x(), rect.y(), rect.width(), std::max(rect.height(), label->fontMetrics().height()));
+    // Wider or taller than the design where this font's text needs it.
+    const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+    label->setGeometry(rect.x(), rect.y(), std::max(rect.width(), needed.width() + 1),
+                       std::max(rect.height(), needed.height()));
     return label;
 }
 }  // namespace

@@ -110,7 +110,10 @@ bool CChildDlg2::LoadHistory() {
     return true;
 }
 
-void CChildDlg2::SyncChartToList() { m_chart->SetFirstRow(m_list->TopVisibleRow()); }
+void CChildDlg2::SyncChartToList() {
+    m_list->UpdateLayoutNow();
+    m_chart->SetFirstRow(m_list->TopVisibleRow());
+}
 
 void CChildDlg2::OnLoad() { LoadHistory(); }
 

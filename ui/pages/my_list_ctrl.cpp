@@ -77,6 +77,11 @@ void CMyListCtrl::ScrollToTopRow(int row) {
     ApplyPendingScroll();
 }
 
+void CMyListCtrl::UpdateLayoutNow() {
+    executeDelayedItemsLayout();
+    updateGeometries();
+}
+
 int CMyListCtrl::SelectedRow() const {
     const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList{};
     return rows.isEmpty() ? -1 : rows.first().row();

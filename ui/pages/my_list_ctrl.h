@@ -28,6 +28,10 @@ public:
     // Until the list has its size (it is created hidden) the wish is kept and
     // applied when it gets one.
     void ScrollToTopRow(int row);
+    // Brings the rows and the scroll range up to date with the model at once
+    // instead of on the next pass of the event loop, so TopVisibleRow is the row
+    // the user will see after a row was added or removed.
+    void UpdateLayoutNow();
     // The selected row, -1 when none.
     int SelectedRow() const;
 
