@@ -372,6 +372,25 @@ private slots:
         QVERIFY(!QFile::exists(DataFile("his.xml.bak")));
     }
 
+    void fileErrorsKeepTheStoreAndTheList() {
+        Start(test::HistoryText(50));
+        QVERIFY(QFile::remove(DataFile("his.xml")));
+        Button("loadButton")->click();
+        QVERIFY2(!m_frame->StatusText().isEmpty() && !m_frame->StatusText().startsWith(QStringLiteral("已载入")),
+                 qPrintable(m_frame->StatusText()));
+        QCOMPARE(Page()->History().Count(), 50);
+        QCOMPARE(Page()->List()->model()->rowCount(), 50);
+        QCOMPARE(Page()->Chart()->FirstRow(), 17);
+
+        // "his.xml" cannot be replaced: a folder stands in its place.
+        QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("his.xml")));
+        m_frame->SetStatusText(QStringLiteral("-"));
+        Button("saveButton")->click();
+        QVERIFY(m_frame->StatusText() != QStringLiteral("-"));
+        QVERIFY(QFileInfo(DataFile("his.xml")).isDir());
+        QCOMPARE(Page()->History().Count(), 50);
+    }
+
     void saveAfterAnIncompleteLoadAsksFirst() {
         const QByteArray original = test::HistoryText(3) + "\r\n" + test::HistoryText(2);
         {
