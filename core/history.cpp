@@ -97,6 +97,8 @@ void DrawHistory::Remove(int index) {
 
 Ticket DrawHistory::NumbersAt(int index) const { return ParseSevenNumbers(NumbersText(index)); }
 
+std::optional<Ticket> DrawHistory::DrawAt(int index) const { return ParseTicketLine(NumbersText(index)); }
+
 int DrawHistory::FindIssue(std::string_view issue) const {
     for (int i = Count() - 1; i >= 0; --i)
         if (IssueText(i) == issue) return i;

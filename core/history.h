@@ -2,6 +2,7 @@
 // The one ordered store of past draws, oldest first, and its file "his.xml".
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,12 @@ public:
     int Count() const { return static_cast<int>(entries_.size()); }
     const std::string& IssueText(int index) const { return entries_[static_cast<size_t>(index)].issue; }
     const std::string& NumbersText(int index) const { return entries_[static_cast<size_t>(index)].numbers; }
-    // The seven numbers of an entry, tokens 1..7 parsed as statistics read them.
+    // The seven numbers of an entry, tokens 1..7 parsed without any range check.
     Ticket NumbersAt(int index) const;
+    // The seven numbers of an entry when its text satisfies the line rule, else
+    // nullopt. Entries added by hand can break the rule; readers that build
+    // tables sized for valid numbers walk the history through this and skip them.
+    std::optional<Ticket> DrawAt(int index) const;
     // Index of the draw with this issue text, or -1.
     int FindIssue(std::string_view issue) const;
 

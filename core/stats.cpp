@@ -1,21 +1,29 @@
 #include "core/stats.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace mirelk {
 
 namespace {
-// The balls of one draw as a slot mask: bit r-1 for each red, bit 32+b for the blue.
+// The balls of one valid draw as a slot mask: bit r-1 for each red, bit 32+b for the blue.
 unsigned long long SlotMask(const Ticket& t) {
     unsigned long long mask = 0;
-    for (auto r : t.reds)
-        if (r >= 1 && r <= kRedMax) mask |= 1ull << RedSlot(r);
-    if (t.blue >= 1 && t.blue <= kBlueMax) mask |= 1ull << BlueSlot(t.blue);
+    for (auto r : t.reds) mask |= 1ull << RedSlot(r);
+    mask |= 1ull << BlueSlot(t.blue);
     return mask;
 }
 
-int CoveredDraws(const DrawHistory& history, int window) { return std::clamp(window, 0, history.Count()); }
 }  // namespace
+
+std::vector<Ticket> NewestValidDraws(const DrawHistory& history, int limit) {
+    std::vector<Ticket> draws;
+    if (limit <= 0) return draws;
+    draws.reserve(static_cast<size_t>(std::min(limit, history.Count())));
+    for (int i = history.Count() - 1; i >= 0 && static_cast<int>(draws.size()) < limit; --i)
+        if (const auto draw = history.DrawAt(i)) draws.push_back(*draw);
+    return draws;
+}
 
 void RecomputeBallStats(BallStats& stats, const DrawHistory& history, int window) {
     stats.currentOmission.fill(-1);
@@ -25,10 +33,8 @@ void RecomputeBallStats(BallStats& stats, const DrawHistory& history, int window
     for (auto& row : stats.togetherCount) row.fill(0);
     for (auto& row : stats.apartCount) row.fill(0);
 
-    const int n = CoveredDraws(history, window);
     std::array<int, kBallSlots> run{}, sum{}, hits{};
-    for (int k = 0; k < n; ++k) {
-        const Ticket draw = history.NumbersAt(history.Count() - 1 - k);
+    for (const Ticket& draw : NewestValidDraws(history, window)) {
         const unsigned long long mask = SlotMask(draw);
         for (int slot = 0; slot < kBallSlots; ++slot) {
             const auto s = static_cast<size_t>(slot);
@@ -44,11 +50,9 @@ void RecomputeBallStats(BallStats& stats, const DrawHistory& history, int window
         }
         // Pair matrices over the same draws.
         for (auto a : draw.reds) {
-            if (a < 1 || a > kRedMax) continue;
             auto& apart = stats.apartCount[static_cast<size_t>(a - 1)];
             for (auto& cell : apart) ++cell;
             for (auto b : draw.reds) {
-                if (b < 1 || b > kRedMax) continue;
                 ++stats.togetherCount[static_cast<size_t>(a - 1)][static_cast<size_t>(b - 1)];
                 --apart[static_cast<size_t>(b - 1)];
             }
@@ -69,27 +73,31 @@ void RecomputeBallStats(BallStats& stats, const DrawHistory& history, int window
 
 int RedOmission(const DrawHistory& history, int red) {
     int passed = 0;
-    for (int i = history.Count() - 1; i >= 0; --i, ++passed) {
-        const Ticket draw = history.NumbersAt(i);
-        if (std::find(draw.reds.begin(), draw.reds.end(), red) != draw.reds.end()) break;
+    for (int i = history.Count() - 1; i >= 0; --i) {
+        const auto draw = history.DrawAt(i);
+        if (!draw) continue;
+        if (std::find(draw->reds.begin(), draw->reds.end(), red) != draw->reds.end()) break;
+        ++passed;
     }
     return passed;
 }
 
 int BlueOmission(const DrawHistory& history, int blue) {
     int passed = 0;
-    for (int i = history.Count() - 1; i >= 0 && history.NumbersAt(i).blue != blue; --i) ++passed;
+    for (int i = history.Count() - 1; i >= 0; --i) {
+        const auto draw = history.DrawAt(i);
+        if (!draw) continue;
+        if (draw->blue == blue) break;
+        ++passed;
+    }
     return passed;
 }
 
 std::array<int, kBallSlots> WindowCounts(const DrawHistory& history, int n) {
     std::array<int, kBallSlots> counts{};
-    const int covered = CoveredDraws(history, n);
-    for (int k = 0; k < covered; ++k) {
-        const Ticket draw = history.NumbersAt(history.Count() - 1 - k);
-        for (auto r : draw.reds)
-            if (r >= 1 && r <= kRedMax) ++counts[static_cast<size_t>(RedSlot(r))];
-        if (draw.blue >= 1 && draw.blue <= kBlueMax) ++counts[static_cast<size_t>(BlueSlot(draw.blue))];
+    for (const Ticket& draw : NewestValidDraws(history, n)) {
+        for (auto r : draw.reds) ++counts[static_cast<size_t>(RedSlot(r))];
+        ++counts[static_cast<size_t>(BlueSlot(draw.blue))];
     }
     return counts;
 }

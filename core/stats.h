@@ -2,6 +2,7 @@
 // Omission figures, due scores, pair matrices and window counts over the history.
 
 #include <array>
+#include <vector>
 
 #include "core/history.h"
 #include "core/ticket.h"
@@ -35,12 +36,21 @@ struct BallStats {
     }
 };
 
+// Every reader here walks the history through NewestValidDraws: an entry whose
+// numbers break the line rule (only a draw added by hand can) is skipped as if it
+// were not there, so it neither counts towards a window nor breaks a table.
+
+// The newest `limit` entries that satisfy the line rule, newest first; none when
+// `limit` is 0 or below.
+std::vector<Ticket> NewestValidDraws(const DrawHistory& history, int limit);
+
 // The window value is the analysis window; min(window, draws) draws are covered,
 // none when it is 0 or below.
 void RecomputeBallStats(BallStats& stats, const DrawHistory& history, int window);
 
 // Draws, from the newest, before the first draw holding the red (or blue) number;
-// the number of draws when none holds it; 0 for an empty history.
+// the number of draws when none holds it; 0 for an empty history. The whole
+// history is walked, not the window.
 int RedOmission(const DrawHistory& history, int red);
 int BlueOmission(const DrawHistory& history, int blue);
 

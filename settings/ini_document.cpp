@@ -39,6 +39,19 @@ std::optional<std::string_view> KeyName(std::string_view line) {
     return Trim(line.substr(0, eq));
 }
 
+// The first `maxChars` characters of UTF-8 text. Counting bytes would cut a
+// Chinese address inside a character and leave an invalid byte sequence.
+std::string_view FirstCharacters(std::string_view text, size_t maxChars) {
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // continuation byte of the character before
+        if (chars == maxChars) return text.substr(0, i);
+        ++chars;
+    }
+    return text;
+}
+
 std::string_view ValueOf(std::string_view line) {
     auto value = Trim(line.substr(line.find('=') + 1));
     // A value in matching quotes is read without them.
@@ -83,7 +96,7 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
     for (size_t i = static_cast<size_t>(sectionLine) + 1; i < lines_.size(); ++i) {
         if (SectionName(lines_[i])) break;
         const auto name = KeyName(lines_[i]);
-        if (name && EqualNoCase(*name, key)) return std::string(ValueOf(lines_[i]).substr(0, kIniValueMax));
+        if (name && EqualNoCase(*name, key)) return std::string(FirstCharacters(ValueOf(lines_[i]), kIniValueMax));
     }
     return std::nullopt;
 }
@@ -91,7 +104,7 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
 std::string IniDocument::GetText(std::string_view section, std::string_view key,
                                  std::string_view defaultText) const {
     if (auto value = Get(section, key)) return *value;
-    return std::string(defaultText.substr(0, kIniValueMax));
+    return std::string(FirstCharacters(defaultText, kIniValueMax));
 }
 
 int IniDocument::GetInt(std::string_view section, std::string_view key, int defaultValue) const {

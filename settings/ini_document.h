@@ -1,7 +1,8 @@
 #pragma once
 // An INI file in memory with Windows private-profile semantics: section and key
 // names match without regard to case, the first match wins, white space around
-// names and values is ignored, values are cut at 255 characters. Writing keeps
+// names and values is ignored, values are cut at 255 characters (UTF-8
+// characters, not bytes). Writing keeps
 // every other line as it was, adds a missing section at the end and a missing key
 // at the end of its section.
 

@@ -41,7 +41,7 @@ case "${1:-}" in
         shift
         install_packages
         build
-        exec "$BUILD_DIR/tools/update-server/mirelk-update-server" "$@" tools/update-server/demo
+        exec "$BUILD_DIR/tools/update-server/mirelk-update-server" "$@" "$BUILD_DIR/tools/update-server/demo"
         ;;
     test)
         install_packages

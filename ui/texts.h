@@ -55,12 +55,66 @@ inline constexpr const char* kAppDescription = "双色球复式筛选、评分�
 // Compound screening page and ball tips popup.
 
 // History page and the add-a-draw dialog.
+inline constexpr const char* kHistoryColumnIssue = "期号";
+inline constexpr const char* kHistoryColumnNumbers = "开奖结果";
+inline constexpr const char* kHistoryLoad = "载入";
+inline constexpr const char* kHistoryAdd = "添加";
+inline constexpr const char* kHistoryDelete = "删除";
+inline constexpr const char* kHistorySave = "保存";
+inline constexpr const char* kHistoryDownload = "下载最新开奖结果";
+inline constexpr const char* kHistoryListName = "开奖结果列表";
+inline constexpr const char* kHistoryChartName = "开奖号码分布图";
+inline constexpr const char* kHistoryChartStripName = "号码表头：红球01-33，蓝球01-16";
+inline constexpr const char* kDeleteNothingSelected = "请选择要删除的内容!";
+inline constexpr const char* kSaveAfterIncompleteLoad =
+    "上次载入的“his.xml”在第%1行格式错误，只载入了此行之前的开奖数据。\n"
+    "现在保存，文件中将只剩这%2期，其后的内容会丢失；原文件将另存为“his.xml.bak”。\n\n"
+    "确定要保存吗？";
+inline constexpr const char* kHistoryBackupFailed = "无法保留原文件“his.xml.bak”：%1";
+inline constexpr const char* kDownloadingHistory = "正在下载最新开奖结果……";
+inline constexpr const char* kAddDrawCaption = "添加开奖结果";
+inline constexpr const char* kAddDrawIssueLabel = "开奖期号:";
+inline constexpr const char* kAddDrawNumbersLabel = "开奖结果:";
+inline constexpr const char* kAddDrawHint = "(开奖结果以'-'隔开，红球在前，篮球在后)";
+inline constexpr const char* kAddDrawExample = "(例如：6-12-17-19-31-32-6)";
+inline constexpr const char* kAddDrawMissingField = "请填写期号和开奖结果";
+inline constexpr const char* kAddDrawBadFormat = "请按照格式填写开奖结果";
+inline constexpr const char* kOk = "确定";
+inline constexpr const char* kCancel = "取消";
 
 // Data analysis, trend and recommendation pages.
 
 // Scoring page and the ticket input area.
 
 // Settings page, downloads and online update.
+inline constexpr const char* kGroupHistoryFile = "历史开奖数据文件";
+inline constexpr const char* kGroupWindow = "复式筛选页面中的复式选择推荐依据近期历史开奖";
+inline constexpr const char* kGroupConditions = "缩水过滤的条件";
+inline constexpr const char* kGroupSeparators = "默认分隔符";
+inline constexpr const char* kGroupUpdate = "软件更新";
+inline constexpr const char* kAddressLabel = "更新地址：";
+inline constexpr const char* kWindowLabel = "依据次数：";
+inline constexpr const char* kConditionsHint = "条件的取值显示在（复式筛选）页面";
+inline constexpr const char* kRestoreDefaults = "恢复软件最初设置";
+inline constexpr const char* kCoverageLabel = "缩水覆盖率：";
+inline constexpr const char* kNumberSeparatorLabel = "数字分隔：";
+inline constexpr const char* kRedBlueSeparatorLabel = "红蓝分隔：";
+inline constexpr const char* kCheckForUpdate = "检查更新";
+inline constexpr const char* kDownloadUpdate = "下载更新";
+inline constexpr const char* kUpdateNotes = "更新内容简介";
+inline constexpr const char* kLoadSettings = "读取设置";
+inline constexpr const char* kSaveSettings = "保存设置";
+// Coverage-rate entries by PerCover position; the last five begin with two spaces.
+inline constexpr const char* kCoverageRates[] = {
+    "100%：一定保证中n保m效果",
+    "  90%：可再度减少缩水后的投注数的40%",
+    "  80%：可再度减少缩水后的投注数的55%",
+    "  70%：可再度减少缩水后的投注数的64%",
+    "  60%：可再度减少缩水后的投注数的71%",
+    "  50%：可再度减少缩水后的投注数的77%",
+};
+inline constexpr const char* kCheckingForUpdate = "正在连接升级服务器……";
+inline constexpr const char* kDownloadingUpdate = "正在下载升级文件……";
 
 // Prize check page.
 

@@ -116,3 +116,56 @@ TEST(BallStats, PairMatrixIdentitiesOnRealHistory) {
     for (int r = 1; r <= kRedMax; ++r) EXPECT_EQ(stats.CurrentOmission(RedSlot(r)), RedOmission(history, r));
     for (int b = 1; b <= kBlueMax; ++b) EXPECT_EQ(stats.CurrentOmission(BlueSlot(b)), BlueOmission(history, b));
 }
+
+// A draw added by hand may break the line rule; every reader skips it as if it
+// were not in the history, wherever it stands.
+TEST(BallStats, EntriesThatBreakTheLineRuleAreSkipped) {
+    const char* const broken[] = {
+        "05 05 06 07 08 09 01",  // a repeated red
+        "40 02 03 04 05 06 07",  // a red outside 1..33
+        "01 02 03 04 05 06 17",  // a blue outside 1..16
+        "01 02 03 04 05 06",     // six numbers only
+    };
+    const DrawHistory clean = FiveDraws();
+    BallStats expected;
+    RecomputeBallStats(expected, clean, 4);
+
+    for (const char* numbers : broken) {
+        SCOPED_TRACE(numbers);
+        for (int at : {0, 3, 5}) {  // oldest, inside the window, newest
+            DrawHistory history;
+            for (int i = 0; i < clean.Count(); ++i) {
+                if (i == at) history.Append("x", numbers);
+                history.Append(clean.IssueText(i), clean.NumbersText(i));
+            }
+            if (at == clean.Count()) history.Append("x", numbers);
+            ASSERT_EQ(history.Count(), 6);
+
+            BallStats stats;
+            RecomputeBallStats(stats, history, 4);  // still the newest four real draws
+            EXPECT_EQ(stats.currentOmission, expected.currentOmission);
+            EXPECT_EQ(stats.maxOmission, expected.maxOmission);
+            EXPECT_EQ(stats.averageOmission, expected.averageOmission);
+            EXPECT_EQ(stats.dueScore, expected.dueScore);
+            EXPECT_EQ(stats.togetherCount, expected.togetherCount);
+            EXPECT_EQ(stats.apartCount, expected.apartCount);
+            for (int a = 1; a <= kRedMax; ++a)
+                for (int b = 1; b <= kRedMax; ++b) EXPECT_GE(stats.ApartCount(a, b), 0);
+
+            EXPECT_EQ(WindowCounts(history, 4), WindowCounts(clean, 4));
+            for (int r = 1; r <= kRedMax; ++r) EXPECT_EQ(RedOmission(history, r), RedOmission(clean, r));
+            for (int b = 1; b <= kBlueMax; ++b) EXPECT_EQ(BlueOmission(history, b), BlueOmission(clean, b));
+        }
+    }
+}
+
+TEST(BallStats, TokensWithTrailingLettersStillCount) {
+    DrawHistory history;
+    history.Append("1", "7a 2 3 4 5 6 7");  // reads as 7 2 3 4 5 6 + 7
+    BallStats stats;
+    RecomputeBallStats(stats, history, 10);
+    EXPECT_EQ(stats.CurrentOmission(RedSlot(7)), 0);
+    EXPECT_EQ(stats.CurrentOmission(BlueSlot(7)), 0);
+    EXPECT_EQ(stats.TogetherCount(7, 2), 1);
+    EXPECT_EQ(RedOmission(history, 7), 0);
+}

@@ -55,3 +55,22 @@ TEST(CIni, ReadWriteDefaultsAndTheCut) {
     EXPECT_EQ(ini.ReadInt("Lead", 5), 42);
     EXPECT_EQ(ini.ReadText("Absent", std::string(300, 'd')).size(), 255u);
 }
+
+// Values are cut at 255 characters, never inside a character: an address of
+// Chinese characters keeps 255 whole characters and stays valid UTF-8.
+TEST(CIni, ValuesAreCutAtCharactersNotBytes) {
+    ScratchDir dir;
+    CIni ini(dir.path(), "sysData", "Config");
+    std::string chinese;
+    for (int i = 0; i < 300; ++i) chinese += "\xe5\x9c\xb0";  // "地", three bytes each
+    const std::string mixed = "http://h/" + chinese;           // 9 one-byte characters first
+
+    ASSERT_TRUE(ini.WriteText("DownLoadHisAddress", mixed));
+    const std::string read = ini.ReadText("DownLoadHisAddress", "");
+    EXPECT_EQ(read, mixed.substr(0, 9 + 246 * 3));
+    EXPECT_EQ(ini.ReadText("Absent", chinese), chinese.substr(0, 255 * 3));
+    // Exactly 255 characters come back whole.
+    const std::string exact = chinese.substr(0, 255 * 3);
+    ASSERT_TRUE(ini.WriteText("Exact", exact));
+    EXPECT_EQ(ini.ReadText("Exact", ""), exact);
+}

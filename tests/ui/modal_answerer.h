@@ -1,0 +1,71 @@
+#pragma once
+// Answers the modal windows a command opens, so a test can run the command as a
+// user would: message boxes are read and answered, a transfer's progress dialog
+// can be cancelled.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+namespace mirelk::test {
+
+// While it lives, every message box that becomes the active modal window is
+// recorded and answered with `answer` (or closed when it has no such button).
+class MessageBoxAnswerer {
+public:
+    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    QStringList texts;                                // in the order they opened
+    QList<QMessageBox::StandardButton> defaultButtons;  // the default button of each
+    QList<QMessageBox::Icon> icons;
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        texts << box->text();
+        defaultButtons << box->standardButton(box->defaultButton());
+        icons << box->icon();
+        if (QAbstractButton* button = box->button(answer_)) button->click();
+        else box->reject();
+    }
+
+    QMessageBox::StandardButton answer_;
+    QTimer timer_;
+};
+
+// While it lives, presses Cancel on the first transfer progress dialog it finds
+// as the active modal window, after noting what it saw.
+class ProgressCanceller {
+public:
+    ProgressCanceller() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    bool sawModalProgress = false;  // the dialog was the application-modal active window
+    bool cancelled = false;
+
+private:
+    void Poll() {
+        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (cancelled || !dialog || dialog->objectName() != QLatin1String("transferProgress")) return;
+        sawModalProgress = dialog->isVisible() && dialog->windowModality() == Qt::ApplicationModal;
+        if (auto* button = dialog->findChild<QPushButton*>()) {
+            button->click();
+            cancelled = true;
+        }
+    }
+
+    QTimer timer_;
+};
+
+}  // namespace mirelk::test

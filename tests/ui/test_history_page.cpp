@@ -1,0 +1,479 @@
+// The history page: the draw list and its chart (what they show, drawn pixel for
+// pixel), scrolling, adding, deleting, saving and downloading draws.
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <set>
+
+#include "core/history_chart.h"
+#include "core/stats.h"
+#include "modal_answerer.h"
+#include "net/net_test_support.h"
+#include "shell_fixture.h"
+#include "ui/pages/add_his_dlg.h"
+#include "ui/pages/history_chart_view.h"
+#include "ui/pages/history_page.h"
+#include "ui/pages/my_list_ctrl.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/velto_view.h"
+
+using namespace mirelk;
+
+namespace {
+QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+QRgb Rgb(const QColor& colour) { return colour.rgb() & 0xFFFFFF; }
+
+// The nine columns of a cell in chart row `row`, at the first and last pixel row
+// inside the grid lines (above and below any text), are all `colour`; the grid
+// lines around the cell are the grid colour.
+bool CellFilled(const QImage& chart, int left, int row, const QColor& colour) {
+    const int top = kChartRowHeight * row;
+    for (int x = left; x < left + kChartCellWidth; ++x)
+        for (int y : {top + 1, top + kChartRowHeight - 1})
+            if (Pixel(chart, x, y) != Rgb(colour)) return false;
+    return Pixel(chart, left + 4, top) == Rgb(kChartGridColour) &&
+           Pixel(chart, left + 4, top + kChartRowHeight) == Rgb(kChartGridColour);
+}
+
+// Some pixel of the cell is (nearly) white: the token's text is written into it.
+bool CellHasWhiteText(const QImage& chart, int left, int row) {
+    const int top = kChartRowHeight * row;
+    for (int x = left; x < left + kChartCellWidth; ++x)
+        for (int y = top + 2; y < top + kChartRowHeight - 1; ++y)
+            if (qGreen(chart.pixel(x, y)) > 160 && qRed(chart.pixel(x, y)) > 160) return true;
+    return false;
+}
+
+// Every cell of every chart row is filled exactly where the entry's numbers are.
+void VerifyChartRows(const QImage& chart, const DrawHistory& history, int firstRow) {
+    for (int k = 0; k < kChartRows && firstRow + k < history.Count(); ++k) {
+        const auto marks = ChartMarks(history.NumbersText(firstRow + k));
+        QCOMPARE(int(marks.size()), 7);
+        std::set<int> filled;
+        for (const ChartMark& mark : marks) {
+            QVERIFY2(CellFilled(chart, mark.left, k, mark.blue ? kChartBlueColour : kChartRedColour),
+                     qPrintable(QStringLiteral("row %1 cell %2 entry %3 %4").arg(k).arg(mark.left).arg(firstRow + k).arg(QString::fromStdString(history.NumbersText(firstRow + k)))));
+            filled.insert(mark.left);
+        }
+        for (int red = 1; red <= kRedMax; ++red)
+            if (!filled.count(RedCellLeft(red)))
+                QCOMPARE(Pixel(chart, RedCellLeft(red) + 4, kChartRowHeight * k + 1), Rgb(Qt::white));
+    }
+}
+
+}  // namespace
+
+class HistoryPageTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_profile;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<CMainFrame> m_frame;
+
+    CChildDlg2* Page() const { return m_frame->View()->HistoryPage(); }
+    QString DataFile(const char* name) const { return m_data->filePath(QString::fromUtf8(name)); }
+
+    // Starts the program on `history` and shows the history page.
+    void Start(const QByteArray& history) {
+        test::WriteFile(DataFile("his.xml"), history);
+        m_frame = test::StartProgram(m_data->path());
+        m_frame->show();
+        m_frame->View()->SetCurrentPage(kHistoryPage);
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    }
+    QImage ChartImage() const { return Page()->Chart()->grab().toImage(); }
+    QPushButton* Button(const char* name) const { return Page()->findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_profile.isValid());
+        test::IsolateProfile(m_profile.path());
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void init() { m_data = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_frame.reset(); }
+
+    void controlsStandAtTheirDialogUnitPositions() {
+        Start(test::HistoryText(5));
+        CMyListCtrl* list = Page()->List();
+        QCOMPARE(list->geometry(), QRect(11, 11, 254, 486));
+        QCOMPARE(Page()->Chart()->geometry(), QRect(266, 31, 492, 470));
+        QCOMPARE(Page()->findChild<CHistoryChartStrip*>()->geometry(), QRect(266, 16, 492, 15));
+        const QList<QPair<const char*, QString>> buttons = {{"loadButton", "载入"},
+                                                            {"addButton", "添加"},
+                                                            {"deleteButton", "删除"},
+                                                            {"saveButton", "保存"},
+                                                            {"downloadButton", "下载最新开奖结果"}};
+        for (const auto& [name, text] : buttons) {
+            QPushButton* button = Button(name);
+            QVERIFY2(button, name);
+            QCOMPARE(button->text(), text);
+            QCOMPARE(button->accessibleName(), text);
+            QVERIFY2(button->fontMetrics().horizontalAdvance(text) < button->width(), name);
+        }
+        QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("期号"));
+        QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("开奖结果"));
+        QCOMPARE(list->columnWidth(0), 80);
+        QCOMPARE(list->columnWidth(1), 150);
+        QCOMPARE(list->rowHeight(0), 14);
+        QCOMPARE(list->RowHeight(), 14);
+        // Exactly the chart's 33 rows fit the list.
+        QCOMPARE(list->viewport()->height(), kChartRows * kChartRowHeight);
+    }
+
+    void listAndChartShowTheNewest33AfterALoad() {
+        Start(test::HistoryText(100));
+        CMyListCtrl* list = Page()->List();
+        QCOMPARE(list->TopVisibleRow(), 67);
+        QCOMPARE(list->indexAt(QPoint(5, 7)).row(), 67);
+        QCOMPARE(list->indexAt(QPoint(5, kChartRows * kChartRowHeight - 7)).row(), 99);
+        QCOMPARE(Page()->Chart()->FirstRow(), 67);
+        VerifyChartRows(ChartImage(), Page()->History(), 67);
+
+        // A short history: the chart starts at 0 and leaves the rows below empty.
+        m_frame.reset();
+        init();
+        Start(test::HistoryText(10));
+        QCOMPARE(Page()->Chart()->FirstRow(), 0);
+        QCOMPARE(Page()->List()->TopVisibleRow(), 0);
+        const QImage chart = ChartImage();
+        VerifyChartRows(chart, Page()->History(), 0);
+        for (int red = 1; red <= kRedMax; ++red) QCOMPARE(Pixel(chart, RedCellLeft(red) + 4, 14 * 10 + 7), Rgb(Qt::white));
+    }
+
+    void theChartFollowsEveryScrollOfTheList() {
+        Start(test::HistoryText(100));
+        QScrollBar* bar = Page()->List()->verticalScrollBar();
+        bar->setValue(0);  // to the top
+        QCOMPARE(Page()->Chart()->FirstRow(), 0);
+        VerifyChartRows(ChartImage(), Page()->History(), 0);
+
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(Page()->List()->TopVisibleRow(), 1);
+        QCOMPARE(Page()->Chart()->FirstRow(), 1);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(Page()->Chart()->FirstRow(), Page()->List()->TopVisibleRow());
+
+        // While the thumb is dragged, not only when it is let go.
+        bar->setSliderDown(true);
+        bar->setSliderPosition(40);
+        QCOMPARE(Page()->Chart()->FirstRow(), 40);
+        bar->setSliderPosition(45);
+        QCOMPARE(Page()->Chart()->FirstRow(), 45);
+        bar->setSliderDown(false);
+        QCOMPARE(Page()->Chart()->FirstRow(), 45);
+        VerifyChartRows(ChartImage(), Page()->History(), 45);
+
+        // The keyboard scrolls too.
+        Page()->List()->setFocus();
+        Page()->List()->setCurrentIndex(Page()->List()->model()->index(45, 0));
+        QTest::keyClick(Page()->List(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(Page()->Chart()->FirstRow(), 0);
+    }
+
+    void aDrawWithRed33AndBlue1FillsItsCells() {
+        Start(test::HistoryText(3) + "2010004:01 05 09 17 28 33|01\r\n");
+        const QImage chart = ChartImage();
+        const int row = 3, top = 14 * row;
+        for (int x = 321; x <= 329; ++x) {
+            QCOMPARE(Pixel(chart, x, top + 1), Rgb(kChartRedColour));
+            QCOMPARE(Pixel(chart, x, top + 13), Rgb(kChartRedColour));
+        }
+        for (int x = 332; x <= 340; ++x) {
+            QCOMPARE(Pixel(chart, x, top + 1), Rgb(kChartBlueColour));
+            QCOMPARE(Pixel(chart, x, top + 13), Rgb(kChartBlueColour));
+        }
+        // The grid around them: lines at 320, 330, 331 and 341, and above and below the row.
+        for (int x : {320, 330, 331, 341})
+            for (int y : {top + 1, top + 13}) QCOMPARE(Pixel(chart, x, y), Rgb(kChartGridColour));
+        QCOMPARE(Pixel(chart, 325, top), Rgb(kChartGridColour));
+        QCOMPARE(Pixel(chart, 325, top + 14), Rgb(kChartGridColour));
+        // Cell heights are 13 pixels between the lines.
+        QCOMPARE(Pixel(chart, 325, top + 15), Rgb(Qt::white));
+        QVERIFY(CellHasWhiteText(chart, 321, row));
+        QVERIFY(CellHasWhiteText(chart, 332, row));
+        // The grid ends at the bitmap's size; below it the page shows.
+        QCOMPARE(Pixel(chart, 0, kChartHeight - 1), Rgb(kChartGridColour));
+        QCOMPARE(Pixel(chart, kChartWidth - 1, 5), Rgb(kChartGridColour));
+
+        // The strip above names the columns in red and blue.
+        const QImage strip = Page()->findChild<CHistoryChartStrip*>()->grab().toImage();
+        bool red = false, blue = false;
+        for (int x = 0; x < kChartWidth; ++x)
+            for (int y = 0; y < kChartStripHeight; ++y) {
+                red = red || (x < 331 && qRed(strip.pixel(x, y)) > 200 && qGreen(strip.pixel(x, y)) < 120);
+                blue = blue || (x > 331 && qBlue(strip.pixel(x, y)) > 200 && qRed(strip.pixel(x, y)) < 120);
+            }
+        QVERIFY(red && blue);
+    }
+
+    void listRowsAreHighlightedOnlyWithTheFocus() {
+        Start(test::HistoryText(40));
+        CMyListCtrl* list = Page()->List();
+        list->selectRow(20);
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        const int y = list->rowViewportPosition(20) + 7;
+        QImage image = list->viewport()->grab().toImage();
+        for (int x : {0, 3, 79, 80, 229}) QCOMPARE(Pixel(image, x, y), Rgb(kListHighlight));
+        bool whiteText = false;
+        for (int x = kListTextInsetLeft; x < 80; ++x)
+            for (int dy = -4; dy <= 4; ++dy) whiteText = whiteText || qRed(image.pixel(x, y + dy)) > 200;
+        QVERIFY(whiteText);
+        // The 5-pixel inset holds no text.
+        for (int x = 0; x < kListTextInsetLeft; ++x)
+            for (int dy = -6; dy <= 6; ++dy) QCOMPARE(Pixel(image, x, y + dy), Rgb(kListHighlight));
+
+        Button("loadButton")->setFocus();
+        QTRY_VERIFY(!list->hasFocus());
+        image = list->viewport()->grab().toImage();
+        QCOMPARE(Pixel(image, 0, y), Rgb(Qt::white));
+        bool blackText = false;
+        for (int x = kListTextInsetLeft; x < 80; ++x)
+            for (int dy = -4; dy <= 4; ++dy) blackText = blackText || qRed(image.pixel(x, y + dy)) < 80;
+        QVERIFY(blackText);
+    }
+
+    void addDialogRefusesWhatWouldBreakTheHistory() {
+        Start(test::HistoryText(2));
+        struct Case {
+            const char* issue;
+            const char* numbers;
+            const char* status;  // nullptr: accepted
+        };
+        const Case cases[] = {
+            {"", "6-12-17-19-31-32-6", "请填写期号和开奖结果"},
+            {"156", "", "请填写期号和开奖结果"},
+            {"156", "1 2 3 4 5 6", "请按照格式填写开奖结果"},
+            {"156", "40 2 3 4 5 6 7", "请按照格式填写开奖结果"},
+            {"156", "5 5 6 7 8 9 1", "请按照格式填写开奖结果"},
+            {"156", "1 2 3 4 5 6 17", "请按照格式填写开奖结果"},
+            {"156", "6-12-17-19-31-32-6", nullptr},
+            {"156", "7a 2 3 4 5 6 7", nullptr},
+        };
+        for (const Case& c : cases) {
+            CAddHisDlg dialog(QString::fromUtf8(c.issue), QString(), m_frame.get());
+            dialog.findChild<QLineEdit*>(QStringLiteral("numbersEdit"))->setText(QString::fromUtf8(c.numbers));
+            dialog.show();
+            m_frame->SetStatusText(QStringLiteral("-"));
+            dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+            if (c.status) {
+                QVERIFY2(dialog.isVisible(), c.numbers);
+                QCOMPARE(m_frame->StatusText(), QString::fromUtf8(c.status));
+            } else {
+                QVERIFY2(!dialog.isVisible(), c.numbers);
+                QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            }
+        }
+
+        // The issue takes digits only, typed or pasted.
+        CAddHisDlg dialog(QString(), QString(), m_frame.get());
+        auto* issue = dialog.findChild<QLineEdit*>(QStringLiteral("issueEdit"));
+        QTest::keyClicks(issue, QStringLiteral("12a3"));
+        QCOMPARE(issue->text(), QStringLiteral("123"));
+        issue->insert(QStringLiteral("4:5"));
+        QCOMPARE(issue->text(), QStringLiteral("123"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("添加开奖结果"));
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    }
+
+    void addProposesTheNextIssueAndAppendsAsTyped() {
+        Start(test::HistoryText(20) + "155:01 02 03 04 05 06|07\r\n");
+        const BallStats before = m_frame->View()->Stats();
+        QString proposed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CAddHisDlg*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            proposed = dialog->IssueText();
+            dialog->findChild<QLineEdit*>(QStringLiteral("numbersEdit"))->setText(QStringLiteral("6-12-17-19-31-32-6"));
+            dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+            if (dialog->isVisible()) dialog->reject();
+        });
+        Button("addButton")->click();
+        QCOMPARE(proposed, QStringLiteral("156"));
+        const DrawHistory& history = Page()->History();
+        QCOMPARE(history.Count(), 22);
+        QCOMPARE(QString::fromStdString(history.IssueText(21)), QStringLiteral("156"));
+        const QModelIndex last = Page()->List()->model()->index(21, 1);
+        QCOMPARE(last.data().toString(), QStringLiteral("6-12-17-19-31-32-6"));
+        // Nothing is recomputed until the next load.
+        QCOMPARE(m_frame->View()->Stats().currentOmission, before.currentOmission);
+        QCOMPARE(m_frame->View()->Stats().togetherCount, before.togetherCount);
+
+        // Cancel adds nothing.
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<CAddHisDlg*>(QApplication::activeModalWidget())) dialog->reject();
+        });
+        Button("addButton")->click();
+        QCOMPARE(history.Count(), 22);
+    }
+
+    void anEmptyHistoryProposesNoIssue() {
+        Start(QByteArray());
+        QString proposed = QStringLiteral("unset");
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<CAddHisDlg*>(QApplication::activeModalWidget())) {
+                proposed = dialog->IssueText();
+                dialog->reject();
+            }
+        });
+        Button("addButton")->click();
+        QCOMPARE(proposed, QString());
+    }
+
+    void theChartWritesEachTokensOwnText() {
+        Start(QByteArray("1:7a 2 3 4 5 6 7\r\n2:07 2 3 4 5 6 7\r\n"));
+        const QImage chart = ChartImage();
+        // Same cells, different text: «7a» and «07» leave different pixels.
+        QVERIFY(CellFilled(chart, RedCellLeft(7), 0, kChartRedColour));
+        QVERIFY(CellFilled(chart, RedCellLeft(7), 1, kChartRedColour));
+        bool differs = false;
+        for (int x = RedCellLeft(7); x < RedCellLeft(7) + kChartCellWidth; ++x)
+            for (int y = 2; y < 13; ++y) differs = differs || chart.pixel(x, y) != chart.pixel(x, y + 14);
+        QVERIFY(differs);
+    }
+
+    void deleteNeedsASelectedRow() {
+        Start(test::HistoryText(50));
+        Page()->List()->clearSelection();
+        Button("deleteButton")->click();
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("请选择要删除的内容!"));
+        QCOMPARE(Page()->History().Count(), 50);
+
+        const std::string removed = Page()->History().IssueText(40);
+        Page()->List()->selectRow(40);
+        Button("deleteButton")->click();
+        QCOMPARE(Page()->History().Count(), 49);
+        QCOMPARE(Page()->History().FindIssue(removed), -1);
+        QCOMPARE(Page()->List()->TopVisibleRow(), 16);  // the list now holds 49 rows
+        QCOMPARE(Page()->Chart()->FirstRow(), 16);
+        VerifyChartRows(ChartImage(), Page()->History(), 16);
+    }
+
+    void saveWritesTheListAndLoadDiscardsUnsavedChanges() {
+        const QByteArray original = test::HistoryText(30);
+        Start(original);
+        Page()->List()->selectRow(0);
+        Button("deleteButton")->click();
+        Button("loadButton")->click();  // unsaved: the deletion is gone
+        QCOMPARE(Page()->History().Count(), 30);
+
+        Page()->List()->selectRow(0);
+        Button("deleteButton")->click();
+        Button("saveButton")->click();
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), original.mid(original.indexOf('\n') + 1));
+        QVERIFY(!QFile::exists(DataFile("his.xml.bak")));
+    }
+
+    void fileErrorsKeepTheStoreAndTheList() {
+        Start(test::HistoryText(50));
+        QVERIFY(QFile::remove(DataFile("his.xml")));
+        Button("loadButton")->click();
+        QVERIFY2(!m_frame->StatusText().isEmpty() && !m_frame->StatusText().startsWith(QStringLiteral("已载入")),
+                 qPrintable(m_frame->StatusText()));
+        QCOMPARE(Page()->History().Count(), 50);
+        QCOMPARE(Page()->List()->model()->rowCount(), 50);
+        QCOMPARE(Page()->Chart()->FirstRow(), 17);
+
+        // "his.xml" cannot be replaced: a folder stands in its place.
+        QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("his.xml")));
+        m_frame->SetStatusText(QStringLiteral("-"));
+        Button("saveButton")->click();
+        QVERIFY(m_frame->StatusText() != QStringLiteral("-"));
+        QVERIFY(QFileInfo(DataFile("his.xml")).isDir());
+        QCOMPARE(Page()->History().Count(), 50);
+    }
+
+    void saveAfterAnIncompleteLoadAsksFirst() {
+        const QByteArray original = test::HistoryText(3) + "\r\n" + test::HistoryText(2);
+        {
+            test::MessageBoxAnswerer format;
+            Start(original);
+            QCOMPARE(format.texts, QStringList{QStringLiteral("历史数据文件格式错误，请重新安装软件!")});
+        }
+        QCOMPARE(Page()->History().Count(), 3);
+        QCOMPARE(Page()->IncompleteLoadLine(), 4);
+
+        {
+            test::MessageBoxAnswerer no(QMessageBox::No);
+            Button("saveButton")->click();
+            QCOMPARE(no.texts.size(), 1);
+            QVERIFY2(no.texts[0].contains(QStringLiteral("第4行")), qPrintable(no.texts[0]));
+            QVERIFY2(no.texts[0].contains(QStringLiteral("3期")), qPrintable(no.texts[0]));
+            QCOMPARE(no.defaultButtons[0], QMessageBox::No);
+        }
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), original);
+        QVERIFY(!QFile::exists(DataFile("his.xml.bak")));
+
+        {
+            test::MessageBoxAnswerer yes(QMessageBox::Yes);
+            Button("saveButton")->click();
+            QCOMPARE(yes.texts.size(), 1);
+        }
+        QCOMPARE(test::ReadFile(DataFile("his.xml.bak")), original);
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), test::HistoryText(3));
+        QCOMPARE(Page()->IncompleteLoadLine(), 0);
+
+        // The file is whole again: the next save asks nothing.
+        test::MessageBoxAnswerer none;
+        Button("saveButton")->click();
+        QVERIFY(none.texts.isEmpty());
+    }
+
+    void downloadReplacesAndLoadsTheHistory() {
+        Start(test::HistoryText(40));
+        test::ServedFolder served;
+        QVERIFY(served.started());
+        const QByteArray newer = test::HistoryText(120);
+        QVERIFY(served.put(QStringLiteral("his.xml"), newer));
+        m_frame->View()->SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+        m_frame->View()->SetFenXiTimes(50);
+
+        Button("downloadButton")->click();
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("下载成功。"));
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), newer);
+        QCOMPARE(Page()->History().Count(), 120);
+        QCOMPARE(Page()->List()->TopVisibleRow(), 87);
+        QCOMPARE(Page()->Chart()->FirstRow(), 87);
+        VerifyChartRows(ChartImage(), Page()->History(), 87);
+        BallStats expected;
+        RecomputeBallStats(expected, Page()->History(), 50);
+        QCOMPARE(m_frame->View()->Stats().currentOmission, expected.currentOmission);
+        QCOMPARE(m_frame->View()->Stats().togetherCount, expected.togetherCount);
+    }
+
+    void failedOrCancelledDownloadsLeaveEverythingAsItWas() {
+        const QByteArray own = test::HistoryText(40);
+        Start(own);
+        const QStringList entries = test::EntryNames(m_data->path());
+        {
+            test::ServedFolder missing;  // nothing served: 404
+            m_frame->View()->SetHistoryAddress(missing.address(QStringLiteral("his.xml")));
+            Button("downloadButton")->click();
+            QCOMPARE(m_frame->StatusText(), QStringLiteral("下载失败。"));
+        }
+        {
+            test::ServedFolder stalled(test::StallFault());
+            QVERIFY(stalled.put(QStringLiteral("his.xml"), test::HistoryText(3000)));
+            m_frame->View()->SetHistoryAddress(stalled.address(QStringLiteral("his.xml")));
+            test::ProgressCanceller canceller;
+            Button("downloadButton")->click();
+            QVERIFY(canceller.sawModalProgress);
+            QVERIFY(canceller.cancelled);
+            QCOMPARE(m_frame->StatusText(), QStringLiteral("下载失败。"));
+        }
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), own);
+        QCOMPARE(test::EntryNames(m_data->path()), entries);
+        QCOMPARE(Page()->History().Count(), 40);
+    }
+};
+
+QTEST_MAIN(HistoryPageTest)
+#include "test_history_page.moc"

@@ -1,0 +1,259 @@
+// The settings page: its drop-downs and what choosing in them does, loading,
+// saving and the address, and the three update commands against the project's
+// update server.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/stats.h"
+#include "modal_answerer.h"
+#include "net/net_test_support.h"
+#include "shell_fixture.h"
+#include "ui/pages/settings_page.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/velto_view.h"
+
+using namespace mirelk;
+
+class SettingsPageTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_profile;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<CMainFrame> m_frame;
+
+    CChildDlg7* Page() const { return m_frame->View()->SettingsPage(); }
+    CVeltoView* View() const { return m_frame->View(); }
+    QString DataFile(const char* name) const { return m_data->filePath(QString::fromUtf8(name)); }
+    template <typename W>
+    W* Find(const char* name) const {
+        W* widget = Page()->findChild<W*>(QString::fromLatin1(name));
+        if (!widget) qFatal("no control %s", name);
+        return widget;
+    }
+    QComboBox* Combo(const char* name) const { return Find<QComboBox>(name); }
+    void Click(const char* name) const { Find<QPushButton>(name)->click(); }
+
+    void Start(int draws = 600) {
+        test::WriteFile(DataFile("his.xml"), test::HistoryText(draws));
+        m_frame = test::StartProgram(m_data->path());
+        m_frame->show();
+        View()->SetCurrentPage(kSettingsPage);
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    }
+    BallStats StatsOver(int window) const {
+        BallStats stats;
+        RecomputeBallStats(stats, View()->History(), window);
+        return stats;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_profile.isValid());
+        test::IsolateProfile(m_profile.path());
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void init() { m_data = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_frame.reset(); }
+
+    void dropDownsHoldTheirEntriesAndTheFirstLoadSelects() {
+        Start();
+        QComboBox* window = Combo("windowCombo");
+        QCOMPARE(window->count(), 300);
+        QCOMPARE(window->itemText(0), QStringLiteral("10"));
+        QCOMPARE(window->itemText(49), QStringLiteral("500"));
+        QCOMPARE(window->itemText(299), QStringLiteral("3000"));
+        QCOMPARE(window->currentText(), QStringLiteral("100"));  // no config: the default window
+
+        const auto items = [](QComboBox* combo) {
+            QStringList list;
+            for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
+            return list;
+        };
+        QCOMPARE(items(Combo("numberSeparatorCombo")), (QStringList{"Space", ",", "-"}));
+        QCOMPARE(items(Combo("redBlueSeparatorCombo")), (QStringList{"|", ":", "+", "Space"}));
+        QCOMPARE(items(Combo("coverageCombo")),
+                 (QStringList{"100%：一定保证中n保m效果", "  90%：可再度减少缩水后的投注数的40%",
+                              "  80%：可再度减少缩水后的投注数的55%", "  70%：可再度减少缩水后的投注数的64%",
+                              "  60%：可再度减少缩水后的投注数的71%", "  50%：可再度减少缩水后的投注数的77%"}));
+        for (const char* name : {"numberSeparatorCombo", "redBlueSeparatorCombo", "coverageCombo"})
+            QCOMPARE(Combo(name)->currentIndex(), 0);
+        QCOMPARE(Find<QLineEdit>("addressEdit")->text(), QStringLiteral("http://127.0.0.1:8080/his.xml"));
+
+        // Every group, and every text fits its control.
+        QStringList groups;
+        for (QGroupBox* group : Page()->findChildren<QGroupBox*>()) groups << group->title();
+        QCOMPARE(groups, (QStringList{"历史开奖数据文件", "复式筛选页面中的复式选择推荐依据近期历史开奖", "缩水过滤的条件",
+                                      "默认分隔符", "软件更新"}));
+        for (QLabel* label : Page()->findChildren<QLabel*>())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+        for (QPushButton* button : Page()->findChildren<QPushButton*>()) {
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
+            QCOMPARE(button->accessibleName(), button->text());
+        }
+        // All inside the page.
+        for (QWidget* child : Page()->findChildren<QWidget*>())
+            if (child->isVisible())
+                QVERIFY2(Page()->rect().contains(QRect(child->mapTo(Page(), QPoint(0, 0)), child->size())),
+                         qPrintable(child->objectName()));
+    }
+
+    void choosingAWindowRecomputesAtOnceAndLoadingRestoresIt() {
+        Start();
+        QCOMPARE(View()->FenXiTimes(), 100);
+        QCOMPARE(View()->Stats().togetherCount, StatsOver(100).togetherCount);
+
+        Combo("windowCombo")->setCurrentIndex(49);  // "500"
+        QCOMPARE(View()->FenXiTimes(), 500);
+        QCOMPARE(View()->Stats().togetherCount, StatsOver(500).togetherCount);
+        QCOMPARE(View()->Stats().currentOmission, StatsOver(500).currentOmission);
+        QVERIFY(StatsOver(500).togetherCount != StatsOver(100).togetherCount);
+        QVERIFY(!QFile::exists(DataFile("config")));  // not saved
+
+        Click("loadSettingsButton");
+        QCOMPARE(View()->FenXiTimes(), 100);
+        QCOMPARE(Combo("windowCombo")->currentText(), QStringLiteral("100"));
+        QCOMPARE(View()->Stats().togetherCount, StatsOver(100).togetherCount);
+    }
+
+    void savingWritesThePageChoicesAndLoadingReadsThemBack() {
+        Start();
+        Combo("windowCombo")->setCurrentIndex(29);  // 300
+        Combo("numberSeparatorCombo")->setCurrentIndex(2);
+        Combo("redBlueSeparatorCombo")->setCurrentIndex(3);
+        Combo("coverageCombo")->setCurrentIndex(4);
+        QCOMPARE(Page()->CoverageRateIndex(), 4);
+        Click("saveSettingsButton");
+        const QByteArray config = test::ReadFile(DataFile("config"));
+        QVERIFY2(config.contains("[Sys]\r\nFenXiTimes=300\r\nNumSplit=2\r\nRedBlueSplit=3\r\nPerCover=4\r\n"),
+                 config.constData());
+
+        Combo("windowCombo")->setCurrentIndex(0);
+        Combo("numberSeparatorCombo")->setCurrentIndex(0);
+        Combo("coverageCombo")->setCurrentIndex(0);
+        Click("loadSettingsButton");
+        QCOMPARE(View()->FenXiTimes(), 300);
+        QCOMPARE(Combo("windowCombo")->currentText(), QStringLiteral("300"));
+        QCOMPARE(Combo("numberSeparatorCombo")->currentIndex(), 2);
+        QCOMPARE(Combo("redBlueSeparatorCombo")->currentIndex(), 3);
+        QCOMPARE(Page()->CoverageRateIndex(), 4);
+    }
+
+    void storedValuesOutsideTheListsSelectNothing() {
+        test::WriteFile(DataFile("config"), "[Sys]\r\nFenXiTimes=105\r\nNumSplit=7\r\nPerCover=-1\r\n");
+        Start();
+        QCOMPARE(Combo("windowCombo")->currentText(), QStringLiteral("100"));  // 105 reads as 100
+        QCOMPARE(Combo("numberSeparatorCombo")->currentIndex(), -1);
+        QCOMPARE(Page()->CoverageRateIndex(), -1);
+
+        test::WriteFile(DataFile("config"), "[Sys]\r\nFenXiTimes=5\r\n");
+        Click("loadSettingsButton");
+        QCOMPARE(Combo("windowCombo")->currentIndex(), -1);
+        QCOMPARE(View()->FenXiTimes(), 0);
+    }
+
+    void confirmWritesTheAddressAtOnce() {
+        Start();
+        const QString address = QStringLiteral("http://example.org/数据/his.xml");
+        Find<QLineEdit>("addressEdit")->setText(address);
+        Click("addressOkButton");
+        QCOMPARE(View()->HistoryAddress(), address);
+        QCOMPARE(test::ReadFile(DataFile("sysData")), "[Config]\r\nDownLoadHisAddress=" + address.toUtf8() + "\r\n");
+        QVERIFY(!QFile::exists(DataFile("config")));  // nothing else written
+    }
+
+    void restoreDefaultsLeavesSettingsAndFilesAlone() {
+        Start();
+        Combo("windowCombo")->setCurrentIndex(49);
+        Combo("coverageCombo")->setCurrentIndex(3);
+        Click("restoreDefaultsButton");
+        QCOMPARE(View()->FenXiTimes(), 500);
+        QCOMPARE(Page()->CoverageRateIndex(), 3);
+        QVERIFY(!QFile::exists(DataFile("config")));
+        QVERIFY(!QFile::exists(DataFile("sysData")));
+    }
+
+    void updateCommandsBeforeAndAfterACheck() {
+        Start(40);
+        test::ServedFolder served;
+        QVERIFY(served.started());
+        const QByteArray notes = "V2.0501\r\n1. 新增走势分析页面\r\n2. 修正若干问题\r\n";
+        QVERIFY(served.put(QStringLiteral("version.xml"), notes));
+        QVERIFY(served.put(QStringLiteral("MirelkV2.0501.rar"), test::BinaryBytes(70000)));
+        View()->SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+
+        {
+            test::MessageBoxAnswerer boxes;
+            Click("downloadUpdateButton");
+            QCOMPARE(m_frame->StatusText(), QStringLiteral("请先检查是否有新版本。"));
+            m_frame->SetStatusText(QStringLiteral("-"));
+            Click("updateNotesButton");
+            QCOMPARE(m_frame->StatusText(), QStringLiteral("请先检查是否有新版本。"));
+            QVERIFY(boxes.texts.isEmpty());
+        }
+
+        Click("checkUpdateButton");
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("已有新版本。当前版本:V2.0427；新版本:V2.0501"));
+        QCOMPARE(View()->NewVersion(), QStringLiteral("V2.0501"));
+        {
+            test::MessageBoxAnswerer boxes;
+            Click("updateNotesButton");
+            QCOMPARE(boxes.texts, QStringList{QString::fromUtf8(notes)});
+        }
+        {
+            test::MessageBoxAnswerer boxes;
+            Click("downloadUpdateButton");
+            const QString archive = QDir(m_data->path()).filePath(QStringLiteral("update/MirelkV2.0501.rar"));
+            QCOMPARE(boxes.texts,
+                     QStringList{QStringLiteral("升级文件下载成功,将%1压缩包解压，覆盖现有程序目录下的文件。").arg(archive)});
+            QCOMPARE(test::ReadFile(archive), test::BinaryBytes(70000));
+        }
+
+        // The same version as ours: nothing to download.
+        QVERIFY(served.put(QStringLiteral("version.xml"), "\r\n\r\nV2.0427\r\n"));
+        Click("checkUpdateButton");
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("当前版本:V2.0427,已是最新版。"));
+        m_frame->SetStatusText(QStringLiteral("-"));
+        Click("downloadUpdateButton");
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("当前版本:V2.0427,已是最新版。"));
+    }
+
+    void updateFailuresAndCancel() {
+        Start(40);
+        {
+            test::ServedFolder empty;  // no version file: 404
+            View()->SetHistoryAddress(empty.address(QStringLiteral("his.xml")));
+            Click("checkUpdateButton");
+            QCOMPARE(m_frame->StatusText(), QStringLiteral("连接升级服务器失败。"));
+            QVERIFY(View()->NewVersion().isEmpty());
+        }
+        test::ServedFolder served;
+        QVERIFY(served.put(QStringLiteral("version.xml"), "V2.0501\r\n"));
+        View()->SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+        Click("checkUpdateButton");
+        QCOMPARE(View()->NewVersion(), QStringLiteral("V2.0501"));
+
+        Click("downloadUpdateButton");  // no archive on the server
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("升级失败。"));
+
+        test::ServedFolder stalled(test::StallFault());
+        QVERIFY(stalled.put(QStringLiteral("MirelkV2.0501.rar"), test::BinaryBytes(200000)));
+        View()->SetHistoryAddress(stalled.address(QStringLiteral("his.xml")));
+        test::ProgressCanceller canceller;
+        Click("downloadUpdateButton");
+        QVERIFY(canceller.sawModalProgress);
+        QVERIFY(canceller.cancelled);
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("升级失败。"));
+        QCOMPARE(test::EntryNames(QDir(m_data->path()).filePath(QStringLiteral("update"))), QStringList{});
+    }
+};
+
+QTEST_MAIN(SettingsPageTest)
+#include "test_settings_page.moc"

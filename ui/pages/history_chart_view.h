@@ -1,0 +1,45 @@
+#pragma once
+// The chart beside the draw list: for the 33 entries from its first row on, the
+// cells of each entry's red numbers (RGB(255,0,0)) and blue number (RGB(0,0,255))
+// on a grid of RGB(0,64,64) lines, each with the token's own text in white; and
+// the strip above it with the numbers 01..33 and 01..16.
+
+#include <QColor>
+#include <QWidget>
+
+#include "core/history.h"
+
+namespace mirelk {
+
+inline const QColor kChartGridColour{0, 64, 64};
+inline const QColor kChartRedColour{255, 0, 0};
+inline const QColor kChartBlueColour{0, 0, 255};
+inline constexpr int kChartStripHeight = 15;
+
+class CHistoryChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit CHistoryChart(const DrawHistory& history, QWidget* parent = nullptr);
+
+    int FirstRow() const { return m_firstRow; }
+    // Kept inside 0 .. number of entries; repaints when it changes.
+    void SetFirstRow(int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const DrawHistory& m_history;
+    int m_firstRow = 0;
+};
+
+class CHistoryChartStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit CHistoryChartStrip(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace mirelk
