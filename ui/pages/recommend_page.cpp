@@ -46,6 +46,31 @@ const RecommendationTexts& TextsOf(const RecommendationFigures& figures, int gro
 }
 
 QFont NumberFont() { return PointFont("Arial", 30); }
+
+// The numbers are painted on a see-through layer above the group boxes, so the
+// boxes' shading does not tint them; pointer events pass through to the page.
+class NumberLayer : public QWidget {
+public:
+    explicit NumberLayer(CChildDlg4* page) : QWidget(page), m_page(page) {
+        setObjectName(QStringLiteral("recommendNumbers"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(NumberFont());
+        painter.setBackgroundMode(Qt::TransparentMode);
+        for (int n = 0; n < kNumbers; ++n) {
+            painter.setPen(n % kPerGroup < 4 ? kRedInk : kBlueInk);
+            const QRect place = m_page->NumberRect(n);
+            TextAt(painter, place.x(), place.y(), m_page->NumberText(n));
+        }
+    }
+
+private:
+    const CChildDlg4* m_page;
+};
 }  // namespace
 
 CChildDlg4::CChildDlg4(QWidget* parent) : CChildPage(parent) {
@@ -60,13 +85,15 @@ CChildDlg4::CChildDlg4(QWidget* parent) : CChildPage(parent) {
         blue->setGeometry(DesignRect(320, place.labelY, 20, 8));
     }
     setMinimumSize(DesignRect(0, 0, 530, 317).size());
+    m_numbers = new NumberLayer(this);
+    m_numbers->raise();
 }
 
 void CChildDlg4::OnInitDialog() {
     const DrawHistory& history = ChartHistory();
     m_picks = ComputeRecommendations(history);
     m_figures = ExplainRecommendations(history, m_picks);
-    update();
+    m_numbers->update();
 }
 
 QString CChildDlg4::NumberText(int n) const {
@@ -84,16 +111,9 @@ QRect CChildDlg4::NumberRect(int n) const {
             metrics.horizontalAdvance(NumberText(n)), metrics.height()};
 }
 
-void CChildDlg4::paintEvent(QPaintEvent* event) {
-    CChildPage::paintEvent(event);
-    QPainter painter(this);
-    painter.setFont(NumberFont());
-    painter.setBackgroundMode(Qt::TransparentMode);
-    for (int n = 0; n < kNumbers; ++n) {
-        painter.setPen(n % kPerGroup < 4 ? kRedInk : kBlueInk);
-        const QRect place = NumberRect(n);
-        TextAt(painter, place.x(), place.y(), NumberText(n));
-    }
+void CChildDlg4::resizeEvent(QResizeEvent* event) {
+    CChildPage::resizeEvent(event);
+    m_numbers->setGeometry(rect());
 }
 
 QString CChildDlg4::ToolTipAt(const QPoint& pos) const {

@@ -30,10 +30,11 @@ public:
     QString ToolTipAt(const QPoint& pos) const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    QWidget* m_numbers = nullptr;  // the layer the numbers are painted on
     Recommendations m_picks{};
     RecommendationFigures m_figures{};
 };
