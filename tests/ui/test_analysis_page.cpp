@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QHelpEvent>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include "chart_fixture.h"
 #include "core/chart_geometry.h"
@@ -169,6 +171,17 @@ private slots:
         Radio(page, 2)->click();
         const int sumWidth = HistogramColumnWidth(c, 17);
         QCOMPARE(page->ToolTipAt(QPoint(c.left + sumWidth / 2, c.bottom - 1)), QStringLiteral("号码和值 21-30：10 期，100.0%"));
+
+        // The help event shows it; away from the columns the event is left unhandled.
+        const QPoint over(c.left + sumWidth / 2, c.bottom - 1);
+        QHelpEvent help(QEvent::ToolTip, over, page->mapToGlobal(over));
+        QApplication::sendEvent(page, &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("号码和值 21-30：10 期，100.0%"));
+        const QPoint away(c.left - 30, c.top);
+        QHelpEvent elsewhere(QEvent::ToolTip, away, page->mapToGlobal(away));
+        QApplication::sendEvent(page, &elsewhere);
+        QVERIFY(!elsewhere.isAccepted());
     }
 };
 
