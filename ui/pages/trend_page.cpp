@@ -117,6 +117,8 @@ void CChildDlg5::PaintTrend(QPainter& painter, const ChartRect& chart) const {
         TextAt(painter, l - metrics.horizontalAdvance(issue) - 5, TrendRowY(chart, k - 1) - metrics.height() / 2, issue);
     }
 
+    // Consecutive dots are joined; a row without a dot (an entry that breaks the
+    // line rule) is bridged by the line from the dot above to the dot below.
     painter.setPen(SolidPen(kTrendColour, 2));
     painter.setBrush(kTrendColour);
     QPoint previous;
