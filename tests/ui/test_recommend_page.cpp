@@ -91,6 +91,12 @@ private slots:
             QVERIFY(test::CountColour(image, place, IsBlue(n) ? kBlueInk : kRedInk) > 20);
             QCOMPARE(test::CountColour(image, place, IsBlue(n) ? kRedInk : kBlueInk), 0);
         }
+        // The painted numbers have a text form for assistive tools.
+        auto* layer = page->findChild<QWidget*>(QStringLiteral("recommendNumbers"));
+        QVERIFY(layer);
+        QVERIFY(layer->accessibleName().startsWith(QStringLiteral("遗漏推荐 红球: ") + page->NumberText(0) + QLatin1Char(' ')));
+        QVERIFY(layer->accessibleName().endsWith(QStringLiteral("蓝球: ") + page->NumberText(16) + QLatin1Char(' ') +
+                                                 page->NumberText(17)));
         // Nothing above or left of the first number's place.
         QCOMPARE(test::CountColour(image, QRect(100, 0, 300, 50), kRedInk), 0);
     }

@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 #include <array>
 
@@ -93,6 +94,17 @@ void CChildDlg4::OnInitDialog() {
     const DrawHistory& history = ChartHistory();
     m_picks = ComputeRecommendations(history);
     m_figures = ExplainRecommendations(history, m_picks);
+    // The painted numbers read out as text: "遗漏推荐 红球: 08 12 24 23 蓝球: 01 07" per group.
+    QStringList groups;
+    for (int g = 0; g < kGroups; ++g) {
+        QStringList parts{texts::Q(kGroupPlaces[static_cast<size_t>(g)].title), texts::Q(texts::kRecommendRedLabel)};
+        for (int i = 0; i < kPerGroup; ++i) {
+            if (i == 4) parts << texts::Q(texts::kRecommendBlueLabel);
+            parts << NumberText(g * kPerGroup + i);
+        }
+        groups << parts.join(QLatin1Char(' '));
+    }
+    m_numbers->setAccessibleName(groups.join(QStringLiteral("；")));
     m_numbers->update();
 }
 
