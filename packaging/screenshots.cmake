@@ -7,6 +7,14 @@
 # A screenshot added to docs/ gets its line here.
 set(MIRELK_SCREENSHOT_CAPTIONS
   "screenshot-main.png|The main window on the compound screening page|主窗口：复式筛选页面"
+  "screenshot-screening.png|Compound screening: a wheel reduction and the ball tips popup|复式筛选：缩水结果与号码提示"
+  "screenshot-history.png|The draw history with its chart|历史开奖及走势图"
+  "screenshot-analysis.png|Data analysis: sums of the newest 100 draws|数据分析：最近 100 期号码和值分布"
+  "screenshot-trend.png|Trend analysis: odd counts of the newest 30 draws|走势分析：最近 30 期奇数个数走势"
+  "screenshot-recommend.png|Recommended numbers|智能推荐"
+  "screenshot-scoring.png|Scoring single tickets against the history|单式评分"
+  "screenshot-settings.png|Settings, history download and online update|软件设置与在线升级"
+  "screenshot-prize.png|Checking many tickets against a draw|中奖核对"
 )
 
 # Sets `out_var` to the <screenshots> element (indented, one line each, ending in

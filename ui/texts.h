@@ -83,6 +83,13 @@ inline constexpr const char* kOk = "确定";
 inline constexpr const char* kCancel = "取消";
 
 // Data analysis, trend and recommendation pages.
+inline constexpr const char* kAnalysisGroup = "统计设置";
+inline constexpr const char* kAnalysisWindowLabel = "最近开奖";
+inline constexpr const char* kAnalysisItemLabel = "统计条件:";
+inline constexpr const char* kTrendGroup = "分析设置";
+inline constexpr const char* kTrendItemLabel = "分析条件:";
+inline constexpr const char* kRecommendRedLabel = "红球:";
+inline constexpr const char* kRecommendBlueLabel = "蓝球:";
 
 // Scoring page and the ticket input area.
 

@@ -1,0 +1,67 @@
+#pragma once
+// Helpers for the chart and recommendation page tests: small histories whose
+// figures are known, the program started on a page, and pixel checks.
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QRadioButton>
+#include <QRect>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "shell_fixture.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/velto_view.h"
+
+namespace mirelk::test {
+
+// `count` copies of one numbers text, issues 2020001 upwards.
+inline QByteArray RepeatedDraws(int count, const char* numbers) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i) text += QByteArray::number(2020001 + i) + ':' + numbers + "\r\n";
+    return text;
+}
+
+// The program started on `page` over `history`, shown (offscreen) so the page has
+// its size in the window.
+struct RunningProgram {
+    std::unique_ptr<QTemporaryDir> data = std::make_unique<QTemporaryDir>();
+    std::unique_ptr<CMainFrame> frame;
+
+    RunningProgram(const QByteArray& history, int page) {
+        WriteFile(data->filePath(QStringLiteral("his.xml")), history);
+        frame = StartProgram(data->path());
+        frame->View()->SetCurrentPage(page);
+        frame->show();
+    }
+    template <typename Page>
+    Page* PageAs(int page) const {
+        return static_cast<Page*>(frame->View()->Page(page));
+    }
+};
+
+inline bool SameColour(QRgb pixel, const QColor& colour) { return QColor(pixel).rgb() == colour.rgb(); }
+
+// How many pixels of `area` have exactly this colour.
+inline int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
+    int n = 0;
+    const QRect clipped = area.intersected(image.rect());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x) n += SameColour(image.pixel(x, y), colour);
+    return n;
+}
+
+// The width a radio button's indicator and caption take.
+inline int RadioTextExtent(const QRadioButton* radio) {
+    const QStyle* style = radio->style();
+    return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
+           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio) +
+           radio->fontMetrics().horizontalAdvance(radio->text());
+}
+
+inline QImage Grab(QWidget* page) { return page->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace mirelk::test

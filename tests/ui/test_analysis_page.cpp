@@ -1,0 +1,189 @@
+// The data analysis page: its controls, the window rule of the drop-down, the
+// shared axes, and the histogram as drawn (bars, scale, labels), on small
+// histories whose counts are known.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QHelpEvent>
+#include <QRadioButton>
+#include <QToolTip>
+
+#include "chart_fixture.h"
+#include "core/chart_geometry.h"
+#include "ui/pages/analysis_page.h"
+#include "ui/pages/chart_axes.h"
+
+using namespace mirelk;
+
+namespace {
+const QColor kInk(0, 64, 128);
+const QColor kBarFill(23, 45, 67);
+
+// Ten draws of three odd reds (1, 3, 5): the odd-count chart has one full column.
+QByteArray TenOddThrees() { return test::RepeatedDraws(10, "01 02 03 04 05 06|01"); }
+
+QComboBox* WindowCombo(CChildDlg3* page) { return page->findChild<QComboBox*>(QStringLiteral("windowCombo")); }
+QRadioButton* Radio(QWidget* page, int item) {
+    return page->findChild<QRadioButton*>(QStringLiteral("itemRadio%1").arg(item));
+}
+}  // namespace
+
+class AnalysisPageTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_profile;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_profile.isValid());
+        test::IsolateProfile(m_profile.path());
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void controlsStartWithHundredDrawsAndTheFirstItem() {
+        test::RunningProgram program(TenOddThrees(), kAnalysisPage);
+        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        QComboBox* combo = WindowCombo(page);
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 300);
+        QCOMPARE(combo->itemText(0), QStringLiteral("10"));
+        QCOMPARE(combo->itemText(299), QStringLiteral("3000"));
+        QCOMPARE(combo->currentText(), QStringLiteral("100"));
+        QVERIFY(Radio(page, 0)->isChecked());
+        QCOMPARE(Radio(page, 0)->text(), QStringLiteral("奇数个数"));
+        QCOMPARE(Radio(page, 19)->text(), QStringLiteral("红球频率"));
+        QCOMPARE(Radio(page, 20)->text(), QStringLiteral("三区比值"));
+        QCOMPARE(Radio(page, 19)->accessibleName(), QStringLiteral("红球频率"));
+        // The chart rectangle is the marker's place: 117,11 398×289 dialog units.
+        QCOMPARE(page->ChartArea(), QRect(176, 18, 597, 470));
+        QCOMPARE(page->RepaintArea(), QRect(126, 8, 652, 510));
+        QVERIFY(page->findChild<QGroupBox*>(QStringLiteral("analysisGroup")));
+    }
+
+    void textsFitTheirControls() {
+        test::RunningProgram program(TenOddThrees(), kAnalysisPage);
+        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        for (QLabel* label : page->findChildren<QLabel*>())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+        for (QRadioButton* radio : page->findChildren<QRadioButton*>())
+            QVERIFY2(test::RadioTextExtent(radio) <= radio->width(), qPrintable(radio->text()));
+    }
+
+    void aWindowAboveTheDrawsMovesToTheSmallestEntryAboveThem_data() {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("95 draws, 200 chosen") << 95 << QStringLiteral("200") << QStringLiteral("100");
+        QTest::newRow("100 draws, 200 chosen") << 100 << QStringLiteral("200") << QStringLiteral("110");
+        QTest::newRow("100 draws, 100 chosen") << 100 << QStringLiteral("100") << QStringLiteral("100");
+        QTest::newRow("100 draws, 50 chosen") << 100 << QStringLiteral("50") << QStringLiteral("50");
+    }
+    void aWindowAboveTheDrawsMovesToTheSmallestEntryAboveThem() {
+        QFETCH(int, draws);
+        QFETCH(QString, chosen);
+        QFETCH(QString, shown);
+        test::RunningProgram program(test::HistoryText(draws), kAnalysisPage);
+        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        QComboBox* combo = WindowCombo(page);
+        combo->setCurrentIndex(combo->findText(chosen));
+        QCOMPARE(combo->currentText(), shown);
+        QCOMPARE(page->Window(), shown.toInt());
+    }
+
+    void axesHaveTheirArrowheadsAndLeaveOutEndPoints() {
+        test::RunningProgram program(QByteArray(), kAnalysisPage);
+        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        const QImage image = test::Grab(page);
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        QVERIFY(test::SameColour(image.pixel(c.left, c.top - 9), kInk));
+        QVERIFY(test::SameColour(image.pixel(c.left, c.bottom + 19), kInk));
+        QVERIFY(!test::SameColour(image.pixel(c.left, c.bottom + 20), kInk));
+        QVERIFY(test::SameColour(image.pixel(c.left - 20, c.bottom), kInk));
+        QVERIFY(test::SameColour(image.pixel(c.right + 4, c.bottom), kInk));
+        QVERIFY(!test::SameColour(image.pixel(c.right + 6, c.bottom), kInk));
+        // Arrowhead strokes start at their given points.
+        QVERIFY(test::SameColour(image.pixel(c.left - 6, c.top - 4), kInk));
+        QVERIFY(test::SameColour(image.pixel(c.right - 1, c.bottom - 6), kInk));
+        QVERIFY(!test::SameColour(image.pixel(c.left + 7, c.top - 3), kInk));
+        // An empty history: no bars, only axes, ticks and labels.
+        QCOMPARE(test::CountColour(image, page->ChartArea(), kBarFill), 0);
+    }
+
+    void aColumnOfNDrawsReachesTheTop() {
+        test::RunningProgram program(TenOddThrees(), kAnalysisPage);
+        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        WindowCombo(page)->setCurrentIndex(0);  // N = 10 = D
+        const QImage image = test::Grab(page);
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        const int cw = HistogramColumnWidth(c, 7);
+        const int x = c.left + 3 * cw + 3;  // inside column "3", clear of its count label
+        QVERIFY(test::SameColour(image.pixel(x, c.top + 2), kBarFill));
+        QVERIFY(test::SameColour(image.pixel(x, c.bottom - 2), kBarFill));
+        QVERIFY(!test::SameColour(image.pixel(x, c.top - 2), kBarFill));
+        // The outline is the axes' ink, shared along the bar's edge.
+        QVERIFY(test::SameColour(image.pixel(c.left + 3 * cw, c.top + 100), kInk));
+        // Empty columns draw no bar.
+        QCOMPARE(test::CountColour(image, QRect(c.left + 1, c.top, cw - 2, c.Height() - 1), kBarFill), 0);
+    }
+
+    void withFewerDrawsThanTheWindowTheBarsAreProportionallyLow() {
+        test::RunningProgram program(TenOddThrees(), kAnalysisPage);
+        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        QCOMPARE(page->Window(), 100);  // still the initial window: ten draws of 100
+        const QImage image = test::Grab(page);
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        const int cw = HistogramColumnWidth(c, 7);
+        const int x = c.left + 3 * cw + 3;
+        const int top = c.bottom - 47;  // 10 / (100 / 470)
+        QVERIFY(test::SameColour(image.pixel(x, top), kInk));
+        QVERIFY(test::SameColour(image.pixel(x, top + 1), kBarFill));
+        QVERIFY(!test::SameColour(image.pixel(x, top - 1), kBarFill));
+        QVERIFY(!test::SameColour(image.pixel(x, top - 1), kInk));
+    }
+
+    void redFrequencyHasThirtyThreeColumnsAndSixBarsHere() {
+        test::RunningProgram program(TenOddThrees(), kAnalysisPage);
+        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        WindowCombo(page)->setCurrentIndex(0);
+        Radio(page, 19)->click();
+        QCOMPARE(page->SelectedItem(), 19);
+        const QImage image = test::Grab(page);
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        const int cw = HistogramColumnWidth(c, 33);
+        for (int column = 0; column < 33; ++column) {
+            const bool drawn = column < 6;  // reds 1..6, ten times each: full height
+            QCOMPARE(test::SameColour(image.pixel(c.left + column * cw + cw / 2, c.top + 20), kBarFill), drawn);
+        }
+    }
+
+    void tooltipNamesTheColumnItsCountAndShare() {
+        test::RunningProgram program(TenOddThrees(), kAnalysisPage);
+        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        const int cw = HistogramColumnWidth(c, 7);
+        QCOMPARE(page->ToolTipAt(QPoint(c.left + 3 * cw + 5, c.bottom - 5)), QStringLiteral("奇数个数 3：10 期，100.0%"));
+        QCOMPARE(page->ToolTipAt(QPoint(c.left + 5, c.top + 5)), QStringLiteral("奇数个数 0：0 期，0.0%"));
+        QCOMPARE(page->ToolTipAt(QPoint(c.left - 5, c.bottom - 5)), QString());
+        Radio(page, 2)->click();
+        const int sumWidth = HistogramColumnWidth(c, 17);
+        QCOMPARE(page->ToolTipAt(QPoint(c.left + sumWidth / 2, c.bottom - 1)), QStringLiteral("号码和值 21-30：10 期，100.0%"));
+
+        // The help event shows it; away from the columns the event is left unhandled.
+        const QPoint over(c.left + sumWidth / 2, c.bottom - 1);
+        QHelpEvent help(QEvent::ToolTip, over, page->mapToGlobal(over));
+        QApplication::sendEvent(page, &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("号码和值 21-30：10 期，100.0%"));
+        const QPoint away(c.left - 30, c.top);
+        QHelpEvent elsewhere(QEvent::ToolTip, away, page->mapToGlobal(away));
+        QApplication::sendEvent(page, &elsewhere);
+        QVERIFY(!elsewhere.isAccepted());
+    }
+};
+
+QTEST_MAIN(AnalysisPageTest)
+#include "test_analysis_page.moc"

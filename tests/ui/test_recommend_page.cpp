@@ -1,0 +1,129 @@
+// The recommendation page: computed once at start-up from the loaded history,
+// twelve numbers in 30-point type at fixed pixel places, "00" below 150 draws,
+// and a tooltip naming the figure each number was chosen by.
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "chart_fixture.h"
+#include "core/recommend.h"
+#include "ui/pages/recommend_page.h"
+
+using namespace mirelk;
+
+namespace {
+const QColor kRedInk(128, 0, 0);
+const QColor kBlueInk(0, 0, 120);
+constexpr int kNumbers = 18;
+
+bool IsBlue(int n) { return n % 6 >= 4; }
+}  // namespace
+
+class RecommendPageTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_profile;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_profile.isValid());
+        test::IsolateProfile(m_profile.path());
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void groupsAndLabelsAtTheirPlaces() {
+        test::RunningProgram program(test::HistoryText(150), kRecommendPage);
+        auto* page = program.PageAs<CChildDlg4>(kRecommendPage);
+        const struct {
+            const char* name;
+            const char* title;
+            QRect place;
+        } groups[] = {
+            {"omissionGroup", "遗漏推荐", QRect(11, 11, 773, 140)},
+            {"hotGroup", "热号推荐", QRect(11, 185, 773, 141)},
+            {"probabilityGroup", "概率推荐", QRect(11, 361, 773, 141)},
+        };
+        for (const auto& g : groups) {
+            auto* box = page->findChild<QGroupBox*>(QString::fromLatin1(g.name));
+            QVERIFY2(box, g.name);
+            QCOMPARE(box->title(), QString::fromUtf8(g.title));
+            QCOMPARE(box->geometry(), g.place);
+        }
+        int redLabels = 0, blueLabels = 0;
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            redLabels += label->text() == QStringLiteral("红球:");
+            blueLabels += label->text() == QStringLiteral("蓝球:");
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+        }
+        QCOMPARE(redLabels, 3);
+        QCOMPARE(blueLabels, 3);
+    }
+
+    void fewerThan150DrawsShowTwelveZeros() {
+        test::RunningProgram program(test::HistoryText(149), kRecommendPage);
+        auto* page = program.PageAs<CChildDlg4>(kRecommendPage);
+        const QImage image = test::Grab(page);
+        for (int n = 0; n < kNumbers; ++n) {
+            QCOMPARE(page->NumberText(n), QStringLiteral("00"));
+            QVERIFY(test::CountColour(image, page->NumberRect(n), IsBlue(n) ? kBlueInk : kRedInk) > 0);
+            QCOMPARE(page->ToolTipAt(page->NumberRect(n).center()), QString());
+        }
+    }
+
+    void with150DrawsEveryNumberIsFilledAndDrawnWhereItBelongs() {
+        test::RunningProgram program(test::HistoryText(150), kRecommendPage);
+        auto* page = program.PageAs<CChildDlg4>(kRecommendPage);
+        const Recommendations expected = ComputeRecommendations(program.frame->View()->History());
+        QCOMPARE(page->Picks().hot.reds, expected.hot.reds);
+        QCOMPARE(page->NumberText(0), QStringLiteral("%1").arg(expected.omission.reds[0], 2, 10, QLatin1Char('0')));
+        QCOMPARE(page->NumberText(17), QStringLiteral("%1").arg(expected.probability.blues[1], 2, 10, QLatin1Char('0')));
+
+        const int xs[] = {100, 180, 260, 340, 550, 630};
+        const int ys[] = {50, 227, 404};
+        const QImage image = test::Grab(page);
+        for (int n = 0; n < kNumbers; ++n) {
+            QVERIFY(page->NumberText(n) != QStringLiteral("00"));
+            const QRect place = page->NumberRect(n);
+            QCOMPARE(place.topLeft(), QPoint(xs[n % 6], ys[n / 6]));
+            // 30-point digits: about 40 pixels tall, in the group's colour only.
+            QVERIFY(place.height() >= 35);
+            QVERIFY(test::CountColour(image, place, IsBlue(n) ? kBlueInk : kRedInk) > 20);
+            QCOMPARE(test::CountColour(image, place, IsBlue(n) ? kRedInk : kBlueInk), 0);
+        }
+        // The painted numbers have a text form for assistive tools.
+        auto* layer = page->findChild<QWidget*>(QStringLiteral("recommendNumbers"));
+        QVERIFY(layer);
+        QVERIFY(layer->accessibleName().startsWith(QStringLiteral("遗漏推荐 红球: ") + page->NumberText(0) + QLatin1Char(' ')));
+        QVERIFY(layer->accessibleName().endsWith(QStringLiteral("蓝球: ") + page->NumberText(16) + QLatin1Char(' ') +
+                                                 page->NumberText(17)));
+        // Nothing above or left of the first number's place.
+        QCOMPARE(test::CountColour(image, QRect(100, 0, 300, 50), kRedInk), 0);
+    }
+
+    void tooltipNamesTheFigureEachNumberWasChosenBy() {
+        test::RunningProgram program(test::HistoryText(150), kRecommendPage);
+        auto* page = program.PageAs<CChildDlg4>(kRecommendPage);
+        const DrawHistory& history = program.frame->View()->History();
+        const Recommendations& picks = page->Picks();
+        QCOMPARE(page->ToolTipAt(page->NumberRect(0).center()),
+                 QStringLiteral("已遗漏 %1 期").arg(RedOmission(history, picks.omission.reds[0])));
+        const auto f70 = WindowCounts(history, 70);
+        QCOMPARE(page->ToolTipAt(page->NumberRect(6 + 4).center()),
+                 QStringLiteral("最近 70 期出现 %1 次").arg(f70[static_cast<size_t>(BlueSlot(picks.hot.blues[0]))]));
+        QCOMPARE(page->ToolTipAt(QPoint(450, 60)), QString());
+    }
+
+    void computedOnceAtStartUp() {
+        test::RunningProgram program(test::HistoryText(150), kRecommendPage);
+        auto* page = program.PageAs<CChildDlg4>(kRecommendPage);
+        const QString before = page->NumberText(0);
+        // Fewer draws later (as after deleting some) change nothing until the next start.
+        auto& history = const_cast<DrawHistory&>(program.frame->View()->History());
+        while (history.Count() > 100) history.Remove(history.Count() - 1);
+        QCOMPARE(page->NumberText(0), before);
+    }
+};
+
+QTEST_MAIN(RecommendPageTest)
+#include "test_recommend_page.moc"

@@ -1,0 +1,221 @@
+// The trend page: its controls, the trackbar that starts at the 30 newest draws,
+// the chart as drawn (ticks, grid, rows, line and dots), and the wheel, keys and
+// tooltips over it.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QWheelEvent>
+
+#include "chart_fixture.h"
+#include "core/chart_geometry.h"
+#include "core/conditions.h"
+#include "ui/pages/chart_axes.h"
+#include "ui/pages/trend_page.h"
+
+using namespace mirelk;
+
+namespace {
+const QColor kInk(0, 64, 128);
+const QColor kTrend(128, 20, 0);
+const QColor kGrid(100, 100, 110);
+constexpr int kSumItem = 2;
+constexpr int kSumTicks = 163;
+
+constexpr const char* kSum21 = "01 02 03 04 05 06|01";
+constexpr const char* kSum183 = "28 29 30 31 32 33|02";
+
+// `old` draws of sum 21, then `recent` draws of sum 183.
+QByteArray LowThenHigh(int old, int recent) {
+    QByteArray text = test::RepeatedDraws(old, kSum21);
+    for (int i = 0; i < recent; ++i) text += QByteArray::number(2021001 + i) + ':' + kSum183 + "\r\n";
+    return text;
+}
+
+QRadioButton* Radio(QWidget* page, int item) {
+    return page->findChild<QRadioButton*>(QStringLiteral("itemRadio%1").arg(item));
+}
+
+QPoint Dot(const CChildDlg5* page, int ticks, int tick, int row) {
+    const ChartRect c = ChartRectOf(page->ChartArea());
+    return {TrendTickX(c, ticks, tick), TrendRowY(c, row)};
+}
+
+bool DotAt(const QImage& image, const QPoint& centre) { return test::SameColour(image.pixel(centre), kTrend); }
+
+void Wheel(QWidget* page, const QPoint& pos, int delta) {
+    QWheelEvent event(QPointF(pos), QPointF(page->mapToGlobal(pos)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page, &event);
+}
+}  // namespace
+
+class TrendPageTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_profile;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_profile.isValid());
+        test::IsolateProfile(m_profile.path());
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void controlsInThisPagesOrder() {
+        test::RunningProgram program(test::HistoryText(40), kTrendPage);
+        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        QVERIFY(Radio(page, 0)->isChecked());
+        QCOMPARE(Radio(page, 19)->text(), QStringLiteral("三区比值"));
+        QCOMPARE(Radio(page, 20)->text(), QStringLiteral("红球频率（无法画走势）"));
+        QVERIFY(Radio(page, 20)->isHidden());
+        QVERIFY(!Radio(page, 19)->isHidden());
+        QCOMPARE(page->ChartArea(), QRect(155, 18, 597, 470));
+        QCOMPARE(page->Trackbar()->objectName(), QStringLiteral("trendTrackbar"));
+        QCOMPARE(page->Trackbar()->geometry(), QRect(758, 11, 26, 486));
+        QCOMPARE(page->Trackbar()->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        for (QLabel* label : page->findChildren<QLabel*>())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+        for (QRadioButton* radio : page->findChildren<QRadioButton*>())
+            QVERIFY2(test::RadioTextExtent(radio) <= radio->width(), qPrintable(radio->text()));
+    }
+
+    void startsAtTheThirtyNewestDrawsNewestLowest() {
+        test::RunningProgram program(test::HistoryText(40), kTrendPage);
+        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        QCOMPARE(page->Trackbar()->minimum(), 0);
+        QCOMPARE(page->Trackbar()->maximum(), 10);
+        QCOMPARE(page->FirstRow(), 10);
+        const DrawHistory& history = program.frame->View()->History();
+        const QImage image = test::Grab(page);
+        // Odd counts: tick = value + 1 of 7; the newest draw on the lowest row.
+        for (int row : {0, 29}) {
+            const int odd = ComputeOddCount(history.NumbersAt(10 + row).reds);
+            QVERIFY(DotAt(image, Dot(page, 7, odd + 1, row)));
+            const int elsewhere = odd >= 3 ? 1 : 7;  // a tick at least two away
+            QVERIFY(!DotAt(image, Dot(page, 7, elsewhere, row)));
+        }
+        // Grid lines on every row and on every labelled tick.
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        QVERIFY(test::SameColour(image.pixel(c.left + 2, TrendGridY(c, 17)), kGrid));
+        QVERIFY(test::SameColour(image.pixel(TrendTickX(c, 7, 4), c.top + 7), kGrid));
+    }
+
+    void sumsOf21And183LandOnTheFirstAndLastTick() {
+        QByteArray history;
+        for (int i = 0; i < 30; ++i)
+            history += QByteArray::number(2020001 + i) + ':' + (i % 2 ? kSum183 : kSum21) + "\r\n";
+        test::RunningProgram program(history, kTrendPage);
+        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        Radio(page, kSumItem)->click();
+        QCOMPARE(page->SelectedItem(), kSumItem);
+        const QImage image = test::Grab(page);
+        QVERIFY(DotAt(image, Dot(page, kSumTicks, 1, 0)));
+        QVERIFY(DotAt(image, Dot(page, kSumTicks, kSumTicks, 1)));
+        QVERIFY(!DotAt(image, Dot(page, kSumTicks, kSumTicks, 0)));
+        // The line joins them: its middle is drawn.
+        const QPoint a = Dot(page, kSumTicks, 1, 0), b = Dot(page, kSumTicks, kSumTicks, 1);
+        const QPoint middle = (a + b) / 2;
+        QVERIFY(test::CountColour(image, QRect(middle - QPoint(1, 1), QSize(3, 3)), kTrend) > 0);
+        // Only every tenth tick of the sum carries a grid line: 30, 40, …, 180.
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        QVERIFY(test::SameColour(image.pixel(TrendTickX(c, kSumTicks, 10), c.top + 7), kGrid));
+        QVERIFY(!test::SameColour(image.pixel(TrendTickX(c, kSumTicks, 15), c.top + 7), kGrid));
+    }
+
+    void theTrackbarAtTheTopShowsTheThirtyOldest() {
+        test::RunningProgram program(LowThenHigh(10, 30), kTrendPage);
+        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        Radio(page, kSumItem)->click();
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        QCOMPARE(test::CountColour(test::Grab(page), QRect(c.left, c.top, 8, c.Height()), kTrend), 0);
+
+        page->Trackbar()->setValue(0);
+        QCOMPARE(page->FirstRow(), 0);
+        const QImage image = test::Grab(page);
+        for (int row = 0; row < 10; ++row) QVERIFY(DotAt(image, Dot(page, kSumTicks, 1, row)));
+        for (int row = 10; row < 30; ++row) QVERIFY(DotAt(image, Dot(page, kSumTicks, kSumTicks, row)));
+    }
+
+    void fewerThanThirtyDrawsLeaveTheLowerRowsEmpty() {
+        test::RunningProgram program(test::RepeatedDraws(5, kSum21), kTrendPage);
+        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        QCOMPARE(page->Trackbar()->maximum(), 0);
+        QCOMPARE(page->FirstRow(), 0);
+        Radio(page, kSumItem)->click();
+        const QImage image = test::Grab(page);
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        for (int row = 0; row < 5; ++row) QVERIFY(DotAt(image, Dot(page, kSumTicks, 1, row)));
+        const int below = TrendRowY(c, 4) + 5;
+        QCOMPARE(test::CountColour(image, QRect(c.left - 10, below, c.Width() + 20, c.bottom - below), kTrend), 0);
+        QVERIFY(test::SameColour(image.pixel(c.left + 2, TrendGridY(c, 1)), kGrid));  // grid lines stay
+    }
+
+    void theHiddenItemDrawsOnlyTheAxes() {
+        test::RunningProgram program(test::HistoryText(40), kTrendPage);
+        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        Radio(page, 20)->click();
+        QCOMPARE(page->SelectedItem(), 20);
+        const QImage image = test::Grab(page);
+        const QRect area = page->RepaintArea();
+        QCOMPARE(test::CountColour(image, area, kTrend), 0);
+        QCOMPARE(test::CountColour(image, area, kGrid), 0);
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        QVERIFY(test::SameColour(image.pixel(c.left, c.top), kInk));
+        QVERIFY(test::SameColour(image.pixel(c.right, c.bottom), kInk));
+    }
+
+    void tooltipOverADotNamesTheDraw() {
+        test::RunningProgram program(LowThenHigh(10, 30), kTrendPage);
+        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        Radio(page, kSumItem)->click();
+        page->Trackbar()->setValue(0);
+        QCOMPARE(page->ToolTipAt(Dot(page, kSumTicks, 1, 3) + QPoint(2, -2)),
+                 QStringLiteral("2020004期  01 02 03 04 05 06|01  号码和值：21"));
+        QCOMPARE(page->ToolTipAt(Dot(page, kSumTicks, kSumTicks, 29)),
+                 QStringLiteral("2021020期  28 29 30 31 32 33|02  号码和值：183"));
+        QCOMPARE(page->ToolTipAt(Dot(page, kSumTicks, 80, 3)), QString());
+    }
+
+    void theWheelOverTheChartMovesTheTrackbar() {
+        test::RunningProgram program(test::HistoryText(100), kTrendPage);
+        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        const int lines = QApplication::wheelScrollLines();
+        const QPoint centre = page->ChartArea().center();
+        Wheel(page, centre, 120);  // away from the user: older draws
+        QCOMPARE(page->FirstRow(), 70 - lines);
+        Wheel(page, centre, -60);  // half a notch waits for the other half
+        QCOMPARE(page->FirstRow(), 70 - lines);
+        Wheel(page, centre, -60);
+        QCOMPARE(page->FirstRow(), 70);
+        Wheel(page, centre, -120);  // already at the newest
+        QCOMPARE(page->FirstRow(), 70);
+        Wheel(page, QPoint(20, 300), 120);  // over the radio buttons: nothing
+        QCOMPARE(page->FirstRow(), 70);
+    }
+
+    void theTrackbarKeysStepAsOnAVerticalTrackbar() {
+        test::RunningProgram program(test::HistoryText(100), kTrendPage);
+        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        QSlider* bar = page->Trackbar();
+        QCOMPARE(bar->value(), 70);
+        QTest::keyClick(bar, Qt::Key_Up);
+        QCOMPARE(bar->value(), 69);
+        QTest::keyClick(bar, Qt::Key_PageUp);
+        QCOMPARE(bar->value(), 39);
+        QTest::keyClick(bar, Qt::Key_Home);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(bar, Qt::Key_Down);
+        QCOMPARE(bar->value(), 1);
+        QTest::keyClick(bar, Qt::Key_PageDown);
+        QCOMPARE(bar->value(), 31);
+        QTest::keyClick(bar, Qt::Key_End);
+        QCOMPARE(bar->value(), 70);
+        QCOMPARE(page->FirstRow(), 70);
+    }
+};
+
+QTEST_MAIN(TrendPageTest)
+#include "test_trend_page.moc"

@@ -1,0 +1,43 @@
+#include "ui/pages/chart_radios.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QRadioButton>
+
+#include "ui/common/dialog_units.h"
+
+namespace mirelk {
+
+namespace {
+constexpr int kRadioWidth = 48;
+constexpr int kAcRadioWidth = 33;
+constexpr int kRadioHeight = 10;
+constexpr int kRadioPitch = 12;
+}  // namespace
+
+QButtonGroup* MakeChartRadios(QWidget* page, const std::array<ChartItem, kChartItemCount>& items,
+                              const ChartRadioLayout& layout) {
+    auto* group = new QButtonGroup(page);
+    for (int i = 0; i < kChartItemCount; ++i) {
+        const ChartItem& item = items[static_cast<size_t>(i)];
+        const QString caption = QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()));
+        auto* radio = new QRadioButton(caption, page);
+        radio->setObjectName(QStringLiteral("itemRadio%1").arg(i));
+        radio->setAccessibleName(caption);
+        QRect place;
+        if (i < 19) {
+            const bool ac = item.subject == ChartSubject::Condition && item.condition == ConditionKind::AcValue;
+            place = DesignRect(layout.x, layout.firstY + kRadioPitch * i, ac ? kAcRadioWidth : kRadioWidth, kRadioHeight);
+        } else if (i == 19) {
+            place = DesignRect(layout.item19.x(), layout.item19.y(), kRadioWidth, kRadioHeight);
+        } else {
+            place = DesignRect(layout.item20.x(), layout.item20.y(), layout.item20Width, kRadioHeight);
+        }
+        radio->setGeometry(place);
+        group->addButton(radio, i);
+    }
+    group->button(0)->setChecked(true);
+    return group;
+}
+
+}  // namespace mirelk
