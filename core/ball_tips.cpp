@@ -1,6 +1,7 @@
 #include "core/ball_tips.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/decimal_text.h"
 
@@ -67,5 +68,14 @@ std::string AverageOmissionText(const BallTips& tips) {
 }
 
 std::string DueScoreText(const BallTips& tips) { return Fixed2(tips.dueScore); }
+
+}  // namespace mirelk
+
+namespace mirelk {
+
+int OmissionShade(int omission) {
+    const int level = static_cast<int>(std::floor(omission / 10.0 * 190.0 + 60.0));
+    return std::clamp(level, 0, 255);
+}
 
 }  // namespace mirelk

@@ -66,3 +66,12 @@ std::string AverageOmissionText(const BallTips& tips);
 std::string DueScoreText(const BallTips& tips);
 
 }  // namespace mirelk
+
+namespace mirelk {
+
+// Red level of the omission figure under a ball button, drawn in
+// RGB(level, 60, 60): omission / 10 * 190 + 60 rounded down, at most 255, so a
+// ball of the latest draw is grey and one absent for 11 draws or more full red.
+int OmissionShade(int omission);
+
+}  // namespace mirelk

@@ -113,3 +113,14 @@ TEST(BallTipsRange, NoBallOutsideOneToFortyNine) {
 
 }  // namespace
 }  // namespace mirelk
+
+namespace mirelk {
+namespace {
+
+TEST(OmissionShade, GreyForTheLatestDrawFullRedFromElevenOn) {
+    const std::pair<int, int> cases[] = {{0, 60}, {1, 79}, {5, 155}, {10, 250}, {11, 255}, {25, 255}, {3, 117}};
+    for (auto [omission, level] : cases) EXPECT_EQ(OmissionShade(omission), level) << omission;
+}
+
+}  // namespace
+}  // namespace mirelk
