@@ -10,7 +10,6 @@ CBallButton::CBallButton(int number, QWidget* parent) : QPushButton(parent), m_n
     setText(text);
     setAccessibleName(text);
     setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
 }
 
 void CBallButton::SetState(BallState state) {
@@ -34,11 +33,6 @@ void CBallButton::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::white);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
-}
-
-void CBallButton::mouseMoveEvent(QMouseEvent* event) {
-    emit pointerMoved(event->globalPosition().toPoint());
-    QPushButton::mouseMoveEvent(event);
 }
 
 CRedButton::CRedButton(int red, QWidget* parent) : CBallButton(red, parent) {

@@ -9,7 +9,7 @@
 
 namespace mirelk {
 
-// Common part: the number on the face, the state, mouse moves passed on.
+// Common part: the number on the face and the state.
 class CBallButton : public QPushButton {
     Q_OBJECT
 public:
@@ -20,13 +20,8 @@ public:
     // Repaints when the state changes.
     void SetState(BallState state);
 
-signals:
-    // Every mouse move over the button, at the pointer's screen position.
-    void pointerMoved(QPoint globalPos);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     // Face colour for the current state.
     virtual QColor FaceColour() const = 0;
     virtual bool DrawsRing() const { return false; }

@@ -53,6 +53,8 @@ QFont OmissionFont() {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(7);
+    // Solid figures in exactly the omission's colour, as the design draws them.
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
@@ -70,6 +72,12 @@ CChildDlg1::CChildDlg1(QWidget* parent) : CChildPage(parent), m_engine(std::make
     setMouseTracking(true);
     CreateControls();
     ConnectControls();
+    // The ball tips follow the pointer over every control of the page, not only
+    // over the balls and the gaps between controls.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->setMouseTracking(true);
+        child->installEventFilter(this);
+    }
 }
 
 CChildDlg1::~CChildDlg1() = default;
@@ -86,11 +94,9 @@ void CChildDlg1::ConnectControls() {
     for (CRedButton* button : m_redButtons) {
         connect(button, &CRedButton::leftClicked, this, &CChildDlg1::RedLeftClicked);
         connect(button, &CRedButton::rightPressed, this, &CChildDlg1::RedRightPressed);
-        connect(button, &CBallButton::pointerMoved, this, &CChildDlg1::PointerAt);
     }
     for (CBlueButton* button : m_blueButtons) {
         connect(button, &CBlueButton::leftClicked, this, &CChildDlg1::BlueClicked);
-        connect(button, &CBallButton::pointerMoved, this, &CChildDlg1::PointerAt);
     }
 
     connect(m_redCount, &QComboBox::currentIndexChanged, this, [this](int i) { m_engine->SetRedPickCount(i); });
@@ -194,6 +200,7 @@ void CChildDlg1::Apply(const ScreeningOutcome& out) {
     if (out.boundPositionsChanged) ShowBoundPositions();
     if (out.separatorsChanged) ShowSeparators();
     m_showingControls = false;
+    if (out.conditionChecksChanged || out.boundPositionsChanged) ConditionControlsChanged();
 
     if (out.reductionLabel || out.modeControlsChanged) ShowCoverageTip();
     if (out.resultItemCount) m_model->SetItemCount(*out.resultItemCount);
@@ -266,6 +273,8 @@ std::array<int, 2 * kConditionCount> CChildDlg1::SelectedBounds() const {
 void CChildDlg1::TakeConditionChecks() { m_engine->SetConditionFlags(CheckedFlags()); }
 
 void CChildDlg1::ConditionControlsChanged() {
+    // Controls being set together report once, when all of them show the new state.
+    if (m_showingControls) return;
     // The bounds are read as shown; the check boxes only at the commands that
     // read them.
     m_engine->SetBoundPositions(SelectedBounds());
@@ -275,10 +284,13 @@ void CChildDlg1::ConditionControlsChanged() {
 ConditionFilter CChildDlg1::CurrentFilter() const { return MakeConditionFilter(CheckedFlags(), SelectedBounds()); }
 
 void CChildDlg1::SelectDefaultBounds() {
+    m_showingControls = true;
     for (int k = 0; k < kConditionCount; ++k) {
         m_bounds[static_cast<size_t>(2 * k)]->setCurrentIndex(Info(KindAt(k)).defaultLowerPos);
         m_bounds[static_cast<size_t>(2 * k + 1)]->setCurrentIndex(Info(KindAt(k)).defaultUpperPos);
     }
+    m_showingControls = false;
+    ConditionControlsChanged();
 }
 
 void CChildDlg1::OnSettingsLoaded(const AppSettings& settings) { Apply(m_engine->ApplySettings(settings)); }
@@ -363,15 +375,20 @@ void CChildDlg1::PointerAt(const QPoint& globalPos) {
     if (CVeltoView* view = TheView()) view->ShowBallTips(BallAt(globalPos));
 }
 
+bool CChildDlg1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove)
+        PointerAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    return CChildPage::eventFilter(watched, event);
+}
+
 void CChildDlg1::mouseMoveEvent(QMouseEvent* event) {
     PointerAt(event->globalPosition().toPoint());
     CChildPage::mouseMoveEvent(event);
 }
 
 void CChildDlg1::leaveEvent(QEvent* event) {
-    // Leaving the page for one of its own controls is no leave.
-    if (!rect().contains(mapFromGlobal(QCursor::pos())))
-        if (CVeltoView* view = TheView()) view->ShowBallTips(0);
+    // Moving onto one of the page's own controls is no leave; this is.
+    if (CVeltoView* view = TheView()) view->ShowBallTips(0);
     CChildPage::leaveEvent(event);
 }
 

@@ -67,7 +67,7 @@ void MakeGroup(QWidget* page, std::string_view title, const char* name, int x, i
 // Ball buttons: 14 x 12 units, 16 units apart; rows 20 units apart so the
 // omission figure fits under each.
 constexpr int kBallWidth = 14, kBallHeight = 12, kBallPitch = 16, kBallRowPitch = 20;
-constexpr int kBallLeft = 15, kRedTop = 27, kBlueTop = 99;
+constexpr int kBallLeft = 15, kRedTop = 29, kBlueTop = 101;
 constexpr int kRedsPerRow = 11, kBluesPerRow = 8;
 
 // Condition rows: check box, lower bound, label, upper bound.
@@ -90,12 +90,12 @@ void CChildDlg1::CreateControls() {
 }
 
 void CChildDlg1::CreateSelectionGroup() {
-    MakeLabel(this, st::kRedBallsCaption, "redBallsCaption", 13, 17, 82);
-    m_redCount = MakeCombo(this, "redCountCombo", 96, 15, 28);
+    MakeLabel(this, st::kRedBallsCaption, "redBallsCaption", 13, 20, 82);
+    m_redCount = MakeCombo(this, "redCountCombo", 96, 17, 28);
     for (int n = 0; n <= kRedMax; ++n) m_redCount->addItem(Q(st::PickCountItem(n)));
-    m_redSmart = MakeButton(this, st::kSmartButton, "redSmartButton", 126, 15, 22, 12);
-    m_redRandom = MakeButton(this, st::kRandomButton, "redRandomButton", 150, 15, 22, 12);
-    m_redClear = MakeButton(this, st::kClearButton, "redClearButton", 174, 15, 22, 12);
+    m_redSmart = MakeButton(this, st::kSmartButton, "redSmartButton", 126, 17, 22, 12);
+    m_redRandom = MakeButton(this, st::kRandomButton, "redRandomButton", 150, 17, 22, 12);
+    m_redClear = MakeButton(this, st::kClearButton, "redClearButton", 174, 17, 22, 12);
     for (int red = 1; red <= kRedMax; ++red) {
         auto* button = new CRedButton(red, this);
         const int i = red - 1;
@@ -104,12 +104,12 @@ void CChildDlg1::CreateSelectionGroup() {
         m_redButtons[static_cast<size_t>(i)] = button;
     }
 
-    MakeLabel(this, st::kBlueBallsCaption, "blueBallsCaption", 13, 88, 40);
-    m_blueCount = MakeCombo(this, "blueCountCombo", 96, 86, 28);
+    MakeLabel(this, st::kBlueBallsCaption, "blueBallsCaption", 13, 91, 40);
+    m_blueCount = MakeCombo(this, "blueCountCombo", 96, 89, 28);
     for (int n = 0; n <= kBlueMax; ++n) m_blueCount->addItem(Q(st::PickCountItem(n)));
-    m_blueSmart = MakeButton(this, st::kSmartButton, "blueSmartButton", 126, 86, 22, 12);
-    m_blueRandom = MakeButton(this, st::kRandomButton, "blueRandomButton", 150, 86, 22, 12);
-    m_blueClear = MakeButton(this, st::kClearButton, "blueClearButton", 174, 86, 22, 12);
+    m_blueSmart = MakeButton(this, st::kSmartButton, "blueSmartButton", 126, 89, 22, 12);
+    m_blueRandom = MakeButton(this, st::kRandomButton, "blueRandomButton", 150, 89, 22, 12);
+    m_blueClear = MakeButton(this, st::kClearButton, "blueClearButton", 174, 89, 22, 12);
     for (int blue = 1; blue <= kBlueMax; ++blue) {
         auto* button = new CBlueButton(blue, this);
         const int i = blue - 1;
@@ -118,9 +118,9 @@ void CChildDlg1::CreateSelectionGroup() {
         m_blueButtons[static_cast<size_t>(i)] = button;
     }
 
-    m_expansionMode = MakeCombo(this, "expansionModeCombo", 146, 99, 50);
+    m_expansionMode = MakeCombo(this, "expansionModeCombo", 146, 102, 50);
     for (std::string_view item : st::kExpansionModeItems) m_expansionMode->addItem(Q(item));
-    m_expand = MakeButton(this, st::kExpandButton, "expandButton", 146, 117, 50);
+    m_expand = MakeButton(this, st::kExpandButton, "expandButton", 146, 120, 50);
 
     MakeLabel(this, st::kTotalCaption, "totalCaption", 13, 146, 22);
     m_countLabel = MakeLabel(this, "", "countLabel", 37, 146, 158);
