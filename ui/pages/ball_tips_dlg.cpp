@@ -1,11 +1,14 @@
 #include "ui/pages/ball_tips_dlg.h"
 
+#include <QBitmap>
 #include <QFontDatabase>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+
+#include <algorithm>
 
 #include "ui/texts.h"
 
@@ -33,11 +36,36 @@ void Text(QPainter& p, int x, int y, int w, int h, const QString& text) {
     p.drawText(QRect(x, y, w, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
-// A title written one character per line.
+// A title written one character per line, the lines closed up so the whole
+// title stays inside its rectangle whatever the font's line height.
 void VerticalTitle(QPainter& p, int x, int y, int w, int h, const QString& title) {
-    QString lines;
-    for (const QChar c : title) lines += QString(c) + QLatin1Char('\n');
-    Text(p, x, y, w, h, lines.trimmed());
+    if (title.isEmpty()) return;
+    const int step = std::min(p.fontMetrics().height(), h / static_cast<int>(title.size()));
+    for (qsizetype i = 0; i < title.size(); ++i)
+        Text(p, x, y + step * static_cast<int>(i), w, p.fontMetrics().height(), QString(title[i]));
+}
+
+constexpr qreal kCornerRadius = 10;
+constexpr int kShadowWidth = 4;
+
+// The card without its shadow.
+QRectF CardRect(const QSize& size) {
+    return QRectF(0.5, 0.5, size.width() - kShadowWidth - 1, size.height() - kShadowWidth - 1);
+}
+
+// Card and shadow: outside them the popup shows what lies beneath, also on a
+// display without a compositor for the translucent corners.
+QBitmap CardMask(const QSize& size) {
+    QBitmap mask(size);
+    mask.fill(Qt::color0);
+    QPainter p(&mask);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::color1);
+    // From pixel 0 on: the card's edge is drawn there.
+    const QRect card(0, 0, size.width() - kShadowWidth, size.height() - kShadowWidth);
+    p.drawRoundedRect(card.translated(kShadowWidth, kShadowWidth), kCornerRadius, kCornerRadius);
+    p.drawRoundedRect(card, kCornerRadius, kCornerRadius);
+    return mask;
 }
 
 }  // namespace
@@ -50,6 +78,7 @@ CBallTipsDlg::CBallTipsDlg(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(kBallTipsWidth, kBallTipsHeight);
     setFont(TipsFont());
+    setMask(CardMask(size()));
     m_fade = new QPropertyAnimation(this, "windowOpacity", this);
     m_fade->setDuration(kFadeInMilliseconds);
     m_fade->setStartValue(0.0);
@@ -93,21 +122,19 @@ void CBallTipsDlg::paintEvent(QPaintEvent*) {
 
 void CBallTipsDlg::DrawBackground(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
-    constexpr qreal kRadius = 10;
-    constexpr int kShadow = 4;
-    const QRectF card(0.5, 0.5, width() - kShadow - 1, height() - kShadow - 1);
+    const QRectF card = CardRect(size());
     // A soft dark shadow along the right and bottom edges.
-    for (int i = kShadow; i >= 1; --i) {
+    for (int i = kShadowWidth; i >= 1; --i) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 22 * (kShadow + 1 - i)));
-        p.drawRoundedRect(card.translated(i, i), kRadius, kRadius);
+        p.setBrush(QColor(0, 0, 0, 22 * (kShadowWidth + 1 - i)));
+        p.drawRoundedRect(card.translated(i, i), kCornerRadius, kCornerRadius);
     }
     QLinearGradient gradient(card.topLeft(), card.topRight());
     gradient.setColorAt(0, QColor(0, 126, 112, 225));
     gradient.setColorAt(1, QColor(52, 152, 141, 225));
     p.setBrush(gradient);
     p.setPen(QPen(QColor(150, 210, 200, 230), 1));
-    p.drawRoundedRect(card, kRadius, kRadius);
+    p.drawRoundedRect(card, kCornerRadius, kCornerRadius);
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
