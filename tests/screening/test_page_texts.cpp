@@ -6,6 +6,7 @@
 #include <clocale>
 #include <string>
 
+#include "engine_helpers.h"
 #include "screening/screening_texts.h"
 #include "screening/wheel_tables.h"
 
@@ -57,6 +58,19 @@ TEST(PageTexts, CoverageTipGivesTheFiguresOfTheRowsUsed) {
     // No table: no tip.
     EXPECT_EQ(texts::CoverageTip(WheelGuarantee::Hit6Keep5, 26, 0), "");
     EXPECT_EQ(texts::CoverageTip(WheelGuarantee::Hit6Keep5, 5, 0), "");
+}
+
+TEST(PageTexts, CoverageTipFollowsTheEngineState) {
+    ScreeningEngine engine(1);
+    test::SelectRedRange(engine, 1, 9);
+    EXPECT_EQ(engine.CoverageTipText(), "");  // no blue yet: nothing reduced
+    test::SelectBlues(engine, {7});
+    EXPECT_EQ(engine.CoverageTipText(), texts::CoverageTip(WheelGuarantee::Hit6Keep5, 9, 0));
+    engine.SetCoverageRate(5);
+    engine.SetGuarantee(WheelGuarantee::Hit5Keep4);
+    EXPECT_EQ(engine.CoverageTipText(), texts::CoverageTip(WheelGuarantee::Hit5Keep4, 9, 5));
+    engine.SetReductionMode(ReductionMode::WithBankers);
+    EXPECT_EQ(engine.CoverageTipText(), "");
 }
 
 }  // namespace

@@ -550,6 +550,26 @@ private slots:
         QTRY_COMPARE(view->ShownBall(), 0);
         QVERIFY(!tips->isVisible());
 
+        // Leaving the page hides it, and so does another window taking the focus.
+        PointTo(Red(2), QPoint(5, 5));
+        QTRY_COMPARE(view->ShownBall(), 2);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(m_page, &leave);
+        QCOMPARE(view->ShownBall(), 0);
+        QVERIFY(!tips->isVisible());
+        m_frame->activateWindow();
+        QTRY_VERIFY(m_frame->isActiveWindow());
+        PointTo(Red(3), QPoint(5, 5));
+        QTRY_COMPARE(view->ShownBall(), 3);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        QTRY_COMPARE(view->ShownBall(), 0);
+        QVERIFY(!tips->isVisible());
+        m_frame->activateWindow();
+        QTRY_VERIFY(m_frame->isActiveWindow());
+
         // A page switch hides it as well.
         PointTo(Red(2), QPoint(5, 5));
         QTRY_COMPARE(view->ShownBall(), 2);

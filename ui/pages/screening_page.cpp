@@ -245,8 +245,7 @@ void CChildDlg1::ShowSeparators() {
 }
 
 void CChildDlg1::ShowCoverageTip() {
-    const QString tip = QString::fromStdString(
-        st::CoverageTip(m_engine->guarantee(), m_engine->selection().redCount, m_engine->coverageRate()));
+    const QString tip = QString::fromStdString(m_engine->CoverageTipText());
     m_reductionLabel->setToolTip(tip);
     m_reductionNote->setToolTip(tip);
 }
@@ -297,6 +296,9 @@ void CChildDlg1::OnSettingsLoaded(const AppSettings& settings) { Apply(m_engine-
 
 void CChildDlg1::CollectSettings(AppSettings& settings) const {
     settings.check = CheckedFlags();
+    // Saving reads the check boxes as the flags, so a later scheme or settings
+    // load shows what was saved.
+    m_engine->SetConditionFlags(settings.check);
     settings.sel = SelectedBounds();
 }
 
@@ -395,12 +397,6 @@ void CChildDlg1::leaveEvent(QEvent* event) {
 void CChildDlg1::hideEvent(QHideEvent* event) {
     if (CVeltoView* view = TheView()) view->ShowBallTips(0);
     CChildPage::hideEvent(event);
-}
-
-void CChildDlg1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        if (CVeltoView* view = TheView()) view->ShowBallTips(0);
-    CChildPage::changeEvent(event);
 }
 
 void CChildDlg1::paintEvent(QPaintEvent*) {

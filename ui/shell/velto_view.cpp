@@ -1,6 +1,8 @@
 #include "ui/shell/velto_view.h"
 
+#include <QGuiApplication>
 #include <QStackedWidget>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include "net/program_directory.h"
@@ -58,6 +60,10 @@ void CVeltoView::InitialUpdate() {
     ApplyCurrentPage();
     m_ballTips = new CBallTipsDlg(this);
     m_ballTips->hide();
+    // Another window taking the focus leaves no popup floating over it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused != window()->windowHandle()) ShowBallTips(0);
+    });
     MakeStartupFolders();
     LoadSettings();
     ReportBundledHistory();
