@@ -22,7 +22,6 @@
 #include "screening/screening_engine.h"
 #include "screening/screening_outcome.h"
 #include "screening/screening_texts.h"
-#include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
 #include "ui/pages/ball_button.h"
 #include "ui/pages/result_list_model.h"
