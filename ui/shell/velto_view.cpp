@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 #include <QStackedWidget>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "net/program_directory.h"
 #include "ui/common/fs_path.h"
