@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -139,22 +141,33 @@ private slots:
             QVERIFY2(page.contains(w->geometry()), qPrintable(w->objectName()));
             QString text;
             int room = w->width();
+            QStyle* style = w->style();
             if (auto* label = qobject_cast<QLabel*>(w)) {
                 text = label->text();
             } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+                QStyleOptionButton option;
+                option.initFrom(check);
                 text = check->text();
-                room -= 20;  // the box itself
+                room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
             } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+                QStyleOptionButton option;
+                option.initFrom(radio);
                 text = radio->text();
-                room -= 20;
-            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
+            } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+                QStyleOptionButton option;
+                option.initFrom(button);
                 text = button->text();
-                room -= 4;
+                room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
             } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                // The widest item against the field the drop-down shows it in.
                 for (int i = 0; i < combo->count(); ++i)
                     if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > combo->fontMetrics().horizontalAdvance(text))
                         text = combo->itemText(i);
-                room -= 18;  // the arrow
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.frame = true;
+                room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
             }
             if (text.isEmpty()) continue;
             ++texts;

@@ -216,15 +216,16 @@ void CChildDlg1::CreateConditionGroup() {
 }
 
 void CChildDlg1::CreateResultGroup() {
+    // One separator per row: "Space" needs the width of the drop-down.
     MakeLabel(this, st::kNumberSeparatorCaption, "numberSeparatorCaption", 367, 19, 36);
-    m_numberSeparator = MakeCombo(this, "numberSeparatorCombo", 403, 17, 40);
+    m_numberSeparator = MakeCombo(this, "numberSeparatorCombo", 405, 17, 48);
     for (int i = 0; i < kNumberSeparatorCount; ++i) m_numberSeparator->addItem(QString::fromLatin1(NumberSeparatorLabel(i)));
-    MakeLabel(this, st::kRedBlueSeparatorCaption, "redBlueSeparatorCaption", 445, 19, 36);
-    m_redBlueSeparator = MakeCombo(this, "redBlueSeparatorCombo", 481, 17, 37);
+    MakeLabel(this, st::kRedBlueSeparatorCaption, "redBlueSeparatorCaption", 367, 33, 36);
+    m_redBlueSeparator = MakeCombo(this, "redBlueSeparatorCombo", 405, 31, 48);
     for (int i = 0; i < kRedBlueSeparatorCount; ++i)
         m_redBlueSeparator->addItem(QString::fromLatin1(RedBlueSeparatorLabel(i)));
 
-    m_resultList = Place(new QTableView(this), "resultList", 367, 34, 150, 263);
+    m_resultList = Place(new QTableView(this), "resultList", 367, 47, 150, 250);
     m_model = new ResultListModel(*m_engine, this);
     m_resultList->setModel(m_model);
     m_resultList->setSelectionBehavior(QAbstractItemView::SelectRows);
