@@ -346,6 +346,29 @@ private slots:
         QCOMPARE(count->currentText(), QStringLiteral("00"));
     }
 
+    void theLargestExpansionFillsTheList() {
+        for (int r = 1; r <= 25; ++r) QTest::mouseClick(Red(r), Qt::LeftButton);
+        for (int b = 1; b <= 16; ++b) QTest::mouseClick(Blue(b), Qt::LeftButton);
+        QCOMPARE(LabelText("countLabel"), QStringLiteral("共选择注数:2833600      资金:5667200"));
+        QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
+        auto* list = Child<QTableView>("resultList");
+        QCOMPARE(list->model()->rowCount(), 2833600);
+        list->scrollToBottom();
+        QCOMPARE(list->model()->index(2833599, 0).data().toString(), QStringLiteral("2833600"));
+        QCOMPARE(list->model()->index(2833599, 1).data().toString(), QStringLiteral("20 21 22 23 24 25|16"));
+        const QModelIndex last = list->model()->index(2833599, 1);
+        QVERIFY(list->viewport()->rect().intersects(list->visualRect(last)));
+
+        // A 26th red is counted but never expanded; the list keeps the last expansion.
+        QTest::mouseClick(Red(26), Qt::LeftButton);
+        QCOMPARE(LabelText("countLabel"), QStringLiteral("共选择注数:3683680      资金:7367360"));
+        QCOMPARE(LabelText("reductionLabel"), QStringLiteral("缩水后注数:0  缩水比例:0.00"));
+        QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
+        QCOMPARE(m_frame->StatusText(),
+                 QStringLiteral("输出复式进行筛选时最多选择25红球，本软件不推荐此类接近全包的赌博购买方式!"));
+        QCOMPARE(list->model()->rowCount(), 2833600);
+    }
+
     void theResultListFollowsTheShownListAndItsSeparators() {
         ClickReds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         QTest::mouseClick(Blue(7), Qt::LeftButton);
