@@ -46,6 +46,10 @@ bool ParseScheme(std::string_view text, SchemeData& scheme) {
     SchemeData read;
     const auto asState = [](int value) { return static_cast<BallState>(value); };
     if (!ReadFields<kRedMax>(line1, 0, 2, [&](size_t i, int v) { read.reds[i] = asState(v); })) return false;
+    // More bankers than a ticket holds would be painted but take part in nothing.
+    int bankers = 0;
+    for (BallState state : read.reds) bankers += state == BallState::Banker ? 1 : 0;
+    if (bankers > kMaxBankers) return false;
     if (!ReadFields<kBlueMax>(line2, 0, 1, [&](size_t i, int v) { read.blues[i] = asState(v); })) return false;
 
     int pos = 0;

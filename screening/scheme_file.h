@@ -30,7 +30,7 @@ std::string FormatScheme(const SchemeData& scheme);
 // Reads decoded scheme text. Lines are the tokens between CR and LF (empty lines
 // are skipped), fields the tokens between spaces; a missing field reads as 0 and
 // fields beyond the expected number are ignored. The whole text is checked
-// before anything is returned: reds 0..2, blues 0..1, modes and water positions
+// before anything is returned: reds 0..2 with at most six bankers, blues 0..1, modes and water positions
 // within their drop-downs. Returns false, leaving `scheme` untouched, on the
 // first value out of range.
 bool ParseScheme(std::string_view text, SchemeData& scheme);

@@ -565,6 +565,11 @@ ScreeningOutcome ScreeningEngine::LoadScheme(const std::filesystem::path& file) 
     return out;
 }
 
+std::string ScreeningEngine::CoverageTipText() const {
+    if (!selection_.IsCountable() || reductionMode_ != ReductionMode::Standard) return {};
+    return texts::CoverageTip(guarantee_, selection_.redCount, perCover_);
+}
+
 ScreeningOutcome ScreeningEngine::ApplySettings(const AppSettings& settings) {
     ScreeningOutcome out;
     flags_ = settings.check;

@@ -113,6 +113,12 @@ public:
     // "载入复式选号" once the user has chosen `file`. All or nothing.
     ScreeningOutcome LoadScheme(const std::filesystem::path& file);
 
+    // The coverage tooltip of the reduction (screening_texts::CoverageTip) for
+    // the current selection, guarantee and coverage rate. Empty when nothing is
+    // reduced, and in WithBankers mode, where only part of the table's rows
+    // qualify and the table's own figures would overstate the coverage.
+    std::string CoverageTipText() const;
+
     // The condition flags, bound positions, separators and coverage rate of the
     // settings store. Positions outside their lists select nothing (-1).
     ScreeningOutcome ApplySettings(const AppSettings& settings);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/decimal_text.h"
+
 namespace mirelk::screening_texts {
 
 namespace {
@@ -13,6 +15,9 @@ std::string Format(const char* format, Args... args) {
 }
 
 double Percent(int part, int whole) { return whole != 0 ? part * 100.0 / whole : 0.0; }
+
+// Ratios are written with a decimal point whatever the process locale.
+std::string Ratio(int part, int whole) { return Fixed2(Percent(part, whole)); }
 }  // namespace
 
 std::string CountLabel(int expandedCount) {
@@ -20,15 +25,34 @@ std::string CountLabel(int expandedCount) {
 }
 
 std::string ReductionLabel(int reducedCount, int expandedCount) {
-    return Format("缩水后注数:%d  缩水比例:%.2f", reducedCount, Percent(reducedCount, expandedCount));
+    return Format("缩水后注数:%d  缩水比例:", reducedCount) + Ratio(reducedCount, expandedCount);
 }
 
 std::string WaterLabel(int waterCount, int factor) { return Format("注水后注数:%d  注水比例%d:1", waterCount, factor); }
 
 std::string FilterLabel(int keptCount, int sourceCount) {
-    return Format("过滤后注数:%d\r\n过滤比例:%.2f", keptCount, Percent(keptCount, sourceCount));
+    return Format("过滤后注数:%d\r\n过滤比例:", keptCount) + Ratio(keptCount, sourceCount);
 }
 
 std::string RowNumber(int row) { return Format("%d", row + 1); }
+
+std::string PickCountItem(int position) { return Format("%02d", position); }
+
+std::string WaterItem(int position) { return Format("%d", position); }
+
+std::string BoundItem(ConditionKind kind, int position) {
+    int value = 0;
+    if (!BoundValueAt(kind, position, value)) return {};
+    return Format(kind == ConditionKind::ZoneRatio ? "%03d" : "%d", value);
+}
+
+std::string CoverageTip(WheelGuarantee guarantee, int redCount, int perCover) {
+    const WheelCoverage coverage = ComputeWheelCoverage(guarantee, redCount, perCover);
+    if (coverage.rowsUsed == 0) return {};
+    const auto g = static_cast<size_t>(guarantee);
+    if (g >= kGuaranteeItems.size()) return {};
+    return "此缩水: " + std::string(kGuaranteeItems[g]) + " 覆盖 " + Fixed2(coverage.share * 100.0) +
+           "%，全中(中6保6)机会 " + Fixed2(coverage.fullMatchChance * 100.0) + "%";
+}
 
 }  // namespace mirelk::screening_texts

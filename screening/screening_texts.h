@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/conditions.h"
+#include "screening/wheel_tables.h"
+
 namespace mirelk::screening_texts {
 
 // Status line.
@@ -89,5 +92,18 @@ std::string WaterLabel(int waterCount, int factor);
 std::string FilterLabel(int keptCount, int sourceCount);
 // Result list column 0: the row index + 1.
 std::string RowNumber(int row);
+
+// Items of the drop-downs, by position: the pick counts 1059 and 1056 "%02d"
+// ("00".."33", "00".."16"), the water choices 1127 and 1128 "%d" ("0".."33"),
+// the bound lists of a condition "%d", the zone codes "%03d" ("006".."600").
+std::string PickCountItem(int position);
+std::string WaterItem(int position);
+std::string BoundItem(ConditionKind kind, int position);
+
+// The honest figures of the wheel in use, for the tooltip of label 1053 and of
+// the note under the reduction buttons: "此缩水: 中6保5 覆盖 91.27%，全中(中6保6)机会 2.21%",
+// the share of the guarantee's subsets the used rows satisfy and the chance
+// that a draw of six chosen reds is itself a row. Empty when n has no table.
+std::string CoverageTip(WheelGuarantee guarantee, int redCount, int perCover);
 
 }  // namespace mirelk::screening_texts

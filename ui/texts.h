@@ -53,6 +53,16 @@ inline constexpr const char* kOptionDataDirValue = "DIR";
 inline constexpr const char* kAppDescription = "双色球复式筛选、评分与开奖数据分析。";
 
 // Compound screening page and ball tips popup.
+inline constexpr const char* kSchemeFileFilter = "Scheme Files(*.sch)";
+inline constexpr const char* kTipsNote = "球下方数字为次数";
+inline constexpr const char* kTipsFriends = "朋友号:";
+inline constexpr const char* kTipsRepulsive = "排斥号:";
+inline constexpr const char* kTipsMaxOmission = "最大遗漏:";
+inline constexpr const char* kTipsAverageOmission = "平均遗漏:";
+inline constexpr const char* kTipsCurrentOmission = "当前遗漏:";
+inline constexpr const char* kTipsDueScore = "预出概率:";
+inline constexpr const char* kTipsRedChart = "预出柱状图";
+inline constexpr const char* kTipsBlueChart = "预出概率柱状图";
 
 // History page and the add-a-draw dialog.
 inline constexpr const char* kHistoryColumnIssue = "期号";

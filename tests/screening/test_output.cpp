@@ -193,6 +193,7 @@ TEST_F(OutputTest, SchemeWithABadValueChangesNothing) {
         {"expansion mode 3", "1  1  1  1  1  1\r\n1\r\n3"},
         {"water 34", "1  1  1  1  1  1\r\n1\r\n0  0  34"},
         {"reduction mode 2", "1  1  1  1  1  1\r\n1\r\n0  0  0  0  2"},
+        {"seven bankers", "2  2  2  2  2  2  2  1\r\n1\r\n0"},
     };
     for (const auto& c : cases) {
         const fs::path file = dir_ / "bad.sch";
@@ -248,6 +249,15 @@ TEST(SchemeFormat, ParseOfFormatIsIdentity) {
     SchemeData read;
     ASSERT_TRUE(ParseScheme(FormatScheme(scheme), read));
     EXPECT_EQ(read, scheme);
+}
+
+TEST(SchemeFormat, SixBankersLoadAndASeventhIsRefused) {
+    SchemeData read;
+    ASSERT_TRUE(ParseScheme("2  2  0  2  2  2  2  1\r\n1\r\n0", read));
+    EXPECT_EQ(read.reds[6], BallState::Banker);
+    const SchemeData before = read;
+    EXPECT_FALSE(ParseScheme("2  2  0  2  2  2  2  1  0  0  2\r\n1\r\n0", read));
+    EXPECT_EQ(read, before);
 }
 
 TEST(FileNames, TimeStamps) {

@@ -1,11 +1,14 @@
 #include "ui/shell/velto_view.h"
 
+#include <QGuiApplication>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "net/program_directory.h"
 #include "ui/common/fs_path.h"
 #include "ui/pages/analysis_page.h"
+#include "ui/pages/ball_tips_dlg.h"
 #include "ui/pages/history_page.h"
 #include "ui/pages/prize_page.h"
 #include "ui/pages/recommend_page.h"
@@ -55,7 +58,12 @@ void CVeltoView::InitialUpdate() {
     m_bundledHistory = WriteBundledHistoryIfMissing(ProgramDirectory());
     CreatePages();
     ApplyCurrentPage();
-    // The ball tips popup is created here, hidden, once it exists.
+    m_ballTips = new CBallTipsDlg(this);
+    m_ballTips->hide();
+    // Another window taking the focus leaves no popup floating over it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused != window()->windowHandle()) ShowBallTips(0);
+    });
     MakeStartupFolders();
     LoadSettings();
     ReportBundledHistory();
@@ -78,6 +86,7 @@ void CVeltoView::ApplyCurrentPage() {
 void CVeltoView::SetCurrentPage(int index) {
     if (index < 0 || index >= kPageCount) return;
     m_currentPage = index;
+    ShowBallTips(0);
     ApplyCurrentPage();
     emit currentPageChanged(index);
 }
@@ -103,6 +112,21 @@ CChildDlg5* CVeltoView::TrendPage() const { return static_cast<CChildDlg5*>(Page
 CChildDlg6* CVeltoView::ScoringPage() const { return static_cast<CChildDlg6*>(Page(kScoringPage)); }
 CChildDlg7* CVeltoView::SettingsPage() const { return static_cast<CChildDlg7*>(Page(kSettingsPage)); }
 CChildDlg8* CVeltoView::PrizePage() const { return static_cast<CChildDlg8*>(Page(kPrizePage)); }
+
+void CVeltoView::ShowBallTips(int ball) {
+    if (!m_ballTips) return;
+    if (ball < 1 || ball > kLastBall || !ScreeningPage()) {
+        m_shownBall = 0;
+        m_ballTips->hide();
+        return;
+    }
+    if (ball == m_shownBall) return;
+    m_shownBall = ball;
+    const QRect button = ScreeningPage()->BallScreenRect(ball);
+    m_ballTips->move(button.left() + 20, button.top() + 20);
+    m_ballTips->SetBallData(MakeBallTips(m_ballStats, ball));
+    m_ballTips->show();
+}
 
 const DrawHistory& CVeltoView::History() const { return HistoryPage()->History(); }
 

@@ -16,6 +16,7 @@ class QStackedWidget;
 namespace mirelk {
 
 class CChildPage;
+class CBallTipsDlg;
 class CChildDlg1;
 class CChildDlg2;
 class CChildDlg3;
@@ -106,6 +107,12 @@ public:
     // Number of the ball whose tips popup is shown, 0 for none.
     int ShownBall() const { return m_shownBall; }
     void SetShownBall(int ball) { m_shownBall = ball; }
+    // The ball tips popup for ball 1..49 of the screening page (reds 1..33,
+    // blues 34..49) beside its button, or hidden for 0. The same ball again
+    // changes nothing.
+    void ShowBallTips(int ball);
+    // The popup; null before InitialUpdate created it.
+    CBallTipsDlg* BallTips() const { return m_ballTips; }
 
     // What start-up did about the bundled history (valid after InitialUpdate).
     BundledHistoryResult BundledHistory() const { return m_bundledHistory; }
@@ -134,6 +141,7 @@ private:
     // Every field 0 until the first load recomputes it.
     BallStats m_ballStats{};
     int m_shownBall = 0;
+    CBallTipsDlg* m_ballTips = nullptr;
     AppSettings m_settings = AppSettings::Defaults();
     BundledHistoryResult m_bundledHistory{};
 };

@@ -1,0 +1,119 @@
+// The screening page's handlers as the user meets them, in the window on the
+// offscreen platform (set here, so no display is needed). Run with
+//   bench_ui_screening --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// and read the medians.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "net/program_directory.h"
+#include "screening/screening_engine.h"
+#include "ui/pages/ball_button.h"
+#include "ui/pages/screening_page.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/velto_view.h"
+
+namespace mirelk {
+namespace {
+
+// One application and one shown window for every benchmark, with a private
+// profile and data directory (the bundled history is written there).
+struct Window {
+    Window() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile.path());
+        SetProgramDirectory(data.path());
+        frame = std::make_unique<CMainFrame>();
+        frame->View()->InitialUpdate();
+        frame->show();
+        if (!QTest::qWaitForWindowExposed(frame.get())) qFatal("the window was not exposed");
+        page = frame->View()->ScreeningPage();
+    }
+    ~Window() { frame.reset(); }
+
+    template <typename T>
+    T* Child(const QString& name) const { return page->findChild<T*>(name); }
+    CRedButton* Red(int n) const { return Child<CRedButton>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
+    CBlueButton* Blue(int n) const {
+        return Child<CBlueButton>(QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0')));
+    }
+    // 25 reds and 16 blues: the largest compound that expands.
+    void SelectLargest() {
+        QTest::mouseClick(Child<QPushButton>(QStringLiteral("redClearButton")), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(QStringLiteral("blueClearButton")), Qt::LeftButton);
+        for (int r = 1; r <= 25; ++r) QTest::mouseClick(Red(r), Qt::LeftButton);
+        for (int b = 1; b <= 16; ++b) QTest::mouseClick(Blue(b), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    int argc = 1;
+    char program[8] = "bench";
+    char* argv[2] = {program, nullptr};
+    std::unique_ptr<QApplication> app;
+    QTemporaryDir profile;
+    QTemporaryDir data;
+    std::unique_ptr<CMainFrame> frame;
+    CChildDlg1* page = nullptr;
+};
+
+Window& TheWindow() {
+    static Window window;
+    return window;
+}
+
+// A left click on red 25 at 25 reds and 16 blues (it leaves 24, the next click
+// brings back 25): the count, the live reduction, the labels and the repaint.
+void BallClickAtTheLargestSelection(benchmark::State& state) {
+    Window& w = TheWindow();
+    w.SelectLargest();
+    CRedButton* ball = w.Red(25);
+    for (auto _ : state) {
+        QTest::mouseClick(ball, Qt::LeftButton);
+        QCoreApplication::processEvents();  // the repaint
+    }
+    benchmark::DoNotOptimize(w.page->Engine().reducedCount());
+}
+BENCHMARK(BallClickAtTheLargestSelection)->Unit(benchmark::kMillisecond);
+
+// "过滤全复式" with the default bounds on 25 reds x 16 blues, from the menu
+// command to the result list painting its first rows.
+void FilterFullCompoundCommand(benchmark::State& state) {
+    Window& w = TheWindow();
+    w.SelectLargest();
+    QAction* command = w.page->findChild<QAction*>(QStringLiteral("filterExpansionAction"));
+    auto* list = w.Child<QTableView>(QStringLiteral("resultList"));
+    for (auto _ : state) {
+        command->trigger();
+        list->viewport()->repaint();
+    }
+    state.counters["rows"] = list->model()->rowCount();
+}
+BENCHMARK(FilterFullCompoundCommand)->Unit(benchmark::kMillisecond);
+
+// One screen of rows at the end of the 2,833,600-row expansion.
+void PaintLastScreenOfResultRows(benchmark::State& state) {
+    Window& w = TheWindow();
+    w.SelectLargest();
+    QTest::mouseClick(w.Child<QPushButton>(QStringLiteral("expandButton")), Qt::LeftButton);
+    auto* list = w.Child<QTableView>(QStringLiteral("resultList"));
+    list->scrollToBottom();
+    QCoreApplication::processEvents();
+    for (auto _ : state) list->viewport()->repaint();
+    state.counters["rows"] = list->model()->rowCount();
+}
+BENCHMARK(PaintLastScreenOfResultRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mirelk

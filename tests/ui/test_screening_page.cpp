@@ -1,0 +1,641 @@
+// The compound screening page in the window: layout, ball buttons, live labels,
+// the filter menu, the result list, output and schemes, the settings, and the
+// ball tips popup.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/ball_tips.h"
+#include "screening/screening_engine.h"
+#include "shell_fixture.h"
+#include "ui/common/dialog_units.h"
+#include "ui/pages/ball_button.h"
+#include "ui/pages/ball_tips_dlg.h"
+#include "ui/pages/screening_page.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/velto_view.h"
+
+using namespace mirelk;
+
+namespace {
+
+// 26 draws: red 33 last came 25 draws ago, reds 1..6 and blue 1 in the newest.
+QByteArray OmissionHistory() {
+    QByteArray text = "2010001:28 29 30 31 32 33|16\r\n";
+    for (int i = 2; i <= 25; ++i) text += QByteArray::number(2010000 + i) + ":07 08 09 10 11 12|02\r\n";
+    text += "2010026:01 02 03 04 05 06|01\r\n";
+    return text;
+}
+
+// Runs `inspect` on the modal dialog that `open` shows; `inspect` closes it.
+template <typename Open, typename Inspect>
+void WithModal(Open open, Inspect inspect) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        seen = true;
+        inspect(modal);
+    });
+    open();
+    QVERIFY2(seen, "no modal dialog was shown");
+}
+
+// Text pixels: the glyph rasteriser may miss the pen colour by a few units.
+int CountNearPixels(const QImage& image, const QRect& area, const QColor& colour) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= 4 && std::abs(c.green() - colour.green()) <= 4 &&
+                std::abs(c.blue() - colour.blue()) <= 4)
+                ++n;
+        }
+    return n;
+}
+
+int CountPixels(const QImage& image, const QRect& area, const QColor& colour) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).rgb() == colour.rgb()) ++n;
+    return n;
+}
+
+}  // namespace
+
+class ScreeningPageTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_profile;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<CMainFrame> m_frame;
+    CChildDlg1* m_page = nullptr;
+
+    template <typename T>
+    T* Child(const QString& name) const {
+        T* child = m_page->findChild<T*>(name);
+        if (!child) qWarning("no child %s", qPrintable(name));
+        return child;
+    }
+    template <typename T>
+    T* Child(const char* name) const { return Child<T>(QString::fromLatin1(name)); }
+    CRedButton* Red(int n) const { return Child<CRedButton>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
+    CBlueButton* Blue(int n) const { return Child<CBlueButton>(QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
+    QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
+    QString DataPath(const QString& name) const { return m_data->filePath(name); }
+    void ClickReds(std::initializer_list<int> reds) {
+        for (int r : reds) QTest::mouseClick(Red(r), Qt::LeftButton);
+    }
+    void RightPress(int red) { QTest::mousePress(Red(red), Qt::RightButton); }
+    // The pointer moves over the window as the window system reports it.
+    void PointTo(QWidget* widget, QPoint local) {
+        QTest::mouseMove(m_frame->windowHandle(), widget->mapTo(m_frame.get(), local));
+    }
+    QAction* FilterAction(const char* name) const { return m_page->findChild<QAction*>(QString::fromLatin1(name)); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_profile.isValid());
+        test::IsolateProfile(m_profile.path());
+    }
+    void init() {
+        m_data = std::make_unique<QTemporaryDir>();
+        test::WriteFile(m_data->filePath(QStringLiteral("his.xml")), OmissionHistory());
+        m_frame = test::StartProgram(m_data->path());
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        m_page = m_frame->View()->ScreeningPage();
+        QVERIFY(m_page);
+    }
+    void cleanup() {
+        m_frame.reset();
+        m_data.reset();
+    }
+
+    void everyControlFitsThePageAndItsText() {
+        const QRect page = DesignRect(0, 0, 530, 332);
+        QVERIFY2(page.width() <= m_page->width() && page.height() <= m_page->height(),
+                 qPrintable(QStringLiteral("page %1 x %2").arg(m_page->width()).arg(m_page->height())));
+        int texts = 0;
+        for (QWidget* w : m_page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(m_page)) continue;
+            QVERIFY2(page.contains(w->geometry()), qPrintable(w->objectName()));
+            QString text;
+            int room = w->width();
+            QStyle* style = w->style();
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                text = label->text();
+            } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+                QStyleOptionButton option;
+                option.initFrom(check);
+                text = check->text();
+                room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+            } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+                QStyleOptionButton option;
+                option.initFrom(radio);
+                text = radio->text();
+                room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
+            } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                text = button->text();
+                room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+            } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                // The widest item against the field the drop-down shows it in.
+                for (int i = 0; i < combo->count(); ++i)
+                    if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > combo->fontMetrics().horizontalAdvance(text))
+                        text = combo->itemText(i);
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.frame = true;
+                room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+            }
+            if (text.isEmpty()) continue;
+            ++texts;
+            const int needed = w->fontMetrics().horizontalAdvance(text);
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                                    .arg(w->objectName(), text).arg(needed).arg(room)));
+        }
+        QVERIFY(texts > 60);
+        // The longest texts the live labels take.
+        for (int r = 1; r <= 25; ++r) QTest::mouseClick(Red(r), Qt::LeftButton);
+        for (int b = 1; b <= 16; ++b) QTest::mouseClick(Blue(b), Qt::LeftButton);
+        for (const char* name : {"countLabel", "reductionLabel"}) {
+            QLabel* label = Child<QLabel>(name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+        }
+    }
+
+    void controlsHaveObjectNamesAndAccessibleNames() {
+        QCOMPARE(m_page->findChildren<CRedButton*>().size(), 33);
+        QCOMPARE(m_page->findChildren<CBlueButton*>().size(), 16);
+        for (int k = 1; k <= 20; ++k) {
+            const QString row = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+            QVERIFY(Child<QCheckBox>(QStringLiteral("conditionCheck") + row));
+            QVERIFY(Child<QComboBox>(QStringLiteral("conditionLower") + row));
+            QVERIFY(Child<QComboBox>(QStringLiteral("conditionUpper") + row));
+            QLabel* label = Child<QLabel>(QStringLiteral("conditionLabel") + row);
+            QCOMPARE(Child<QCheckBox>(QStringLiteral("conditionCheck") + row)->accessibleName(), label->text());
+        }
+        QCOMPARE(Red(7)->accessibleName(), QStringLiteral("07"));
+        QCOMPARE(Child<QLabel>("conditionLabel12")->text(), QStringLiteral("≤ 红球AC  ≤"));
+        for (QAbstractButton* b : m_page->findChildren<QAbstractButton*>())
+            if (!b->text().isEmpty()) QCOMPARE(b->accessibleName(), b->text());
+    }
+
+    void dropDownsAreFilledWithTheirDefaults() {
+        struct Row {
+            const char* lower;
+            const char* upper;
+            int count;
+            const char* first;
+            const char* last;
+            const char* lowerDefault;
+            const char* upperDefault;
+        };
+        const Row rows[] = {
+            {"conditionLower01", "conditionUpper01", 7, "0", "6", "2", "4"},
+            {"conditionLower03", "conditionUpper03", 163, "21", "183", "60", "160"},
+            {"conditionLower09", "conditionUpper09", 28, "5", "32", "18", "29"},
+            {"conditionLower12", "conditionUpper12", 17, "0", "16", "4", "10"},
+            {"conditionLower20", "conditionUpper20", 28, "006", "600", "006", "600"},
+        };
+        for (const Row& r : rows) {
+            QComboBox* lower = Child<QComboBox>(r.lower);
+            QComboBox* upper = Child<QComboBox>(r.upper);
+            QCOMPARE(lower->count(), r.count);
+            QCOMPARE(lower->itemText(0), QString::fromUtf8(r.first));
+            QCOMPARE(upper->itemText(r.count - 1), QString::fromUtf8(r.last));
+            QCOMPARE(lower->currentText(), QString::fromUtf8(r.lowerDefault));
+            QCOMPARE(upper->currentText(), QString::fromUtf8(r.upperDefault));
+        }
+        for (QCheckBox* check : m_page->findChildren<QCheckBox*>()) QVERIFY(check->isChecked());
+        QCOMPARE(Child<QComboBox>("redCountCombo")->itemText(33), QStringLiteral("33"));
+        QCOMPARE(Child<QComboBox>("blueCountCombo")->count(), 17);
+        QCOMPARE(Child<QComboBox>("water1Combo")->itemText(33), QStringLiteral("33"));
+        QCOMPARE(Child<QComboBox>("expansionModeCombo")->currentText(), QStringLiteral("乘积展开"));
+        QCOMPARE(Child<QComboBox>("guaranteeCombo")->currentText(), QStringLiteral("中6保5"));
+        QCOMPARE(Child<QComboBox>("numberSeparatorCombo")->itemText(0), QStringLiteral("Space"));
+        QCOMPARE(Child<QComboBox>("redBlueSeparatorCombo")->itemText(3), QStringLiteral("Space"));
+        QVERIFY(Child<QRadioButton>("standardRadio")->isChecked());
+    }
+
+    void rightClickRingAppearsAndClears() {
+        CRedButton* ball = Red(9);
+        const QRect inner = ball->rect().adjusted(3, 3, -3, -3);
+        const QColor ring(200, 50, 200), green(50, 200, 50), red(200, 0, 0);
+        QCOMPARE(CountPixels(ball->grab().toImage(), ball->rect(), ring), 0);
+        QVERIFY(CountPixels(ball->grab().toImage(), inner, red) > 20);
+
+        RightPress(9);
+        QImage face = ball->grab().toImage();
+        QVERIFY(CountPixels(face, ball->rect(), ring) > 10);
+        QVERIFY(CountPixels(face, inner, green) > 20);
+        QCOMPARE(m_page->Engine().redState(9), BallState::Banker);
+
+        RightPress(9);
+        face = ball->grab().toImage();
+        QCOMPARE(CountPixels(face, ball->rect(), ring), 0);
+        QVERIFY(CountPixels(face, inner, red) > 20);
+        QCOMPARE(m_page->Engine().redState(9), BallState::Unselected);
+
+        // Left clicks: chosen green, then red again; blue balls toggle their own face.
+        QTest::mouseClick(ball, Qt::LeftButton);
+        QVERIFY(CountPixels(ball->grab().toImage(), inner, green) > 20);
+        QVERIFY(CountPixels(Blue(3)->grab().toImage(), inner, QColor(50, 50, 150)) > 20);
+        QTest::mouseClick(Blue(3), Qt::LeftButton);
+        QVERIFY(CountPixels(Blue(3)->grab().toImage(), inner, green) > 20);
+    }
+
+    void aSeventhBankerIsRefused() {
+        for (int r = 1; r <= 6; ++r) RightPress(r);
+        RightPress(7);
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("胆码最多6个!"));
+        QCOMPARE(m_page->Engine().redState(7), BallState::Unselected);
+        QCOMPARE(Red(7)->State(), BallState::Unselected);
+    }
+
+    void omissionFiguresTakeTheirColour() {
+        const QImage page = m_page->grab().toImage();
+        const auto under = [&](QWidget* ball) {
+            const QRect r = ball->geometry();
+            return QRect(r.left() - 2, r.top() + 20, r.width() + 4, 14);
+        };
+        // Red 1 came in the newest draw, red 33 25 draws ago, blue 1 just now.
+        QVERIFY(CountNearPixels(page, under(Red(1)), QColor(60, 60, 60)) > 5);
+        QCOMPARE(CountNearPixels(page, under(Red(1)), QColor(255, 60, 60)), 0);
+        QVERIFY(CountNearPixels(page, under(Red(33)), QColor(255, 60, 60)) > 5);
+        QVERIFY(CountNearPixels(page, under(Blue(1)), QColor(60, 60, 60)) > 5);
+        // Red 7 was last drawn one draw ago: RGB(79, 60, 60).
+        QVERIFY(CountNearPixels(page, under(Red(7)), QColor(79, 60, 60)) > 5);
+    }
+
+    void ballClicksGiveTheLabelsAtOnce() {
+        ClickReds({3, 5, 8, 12, 17, 21, 26, 30, 33});
+        QCOMPARE(LabelText("countLabel"), QString());
+        QTest::mouseClick(Blue(7), Qt::LeftButton);
+        QCOMPARE(LabelText("countLabel"), QStringLiteral("共选择注数:84      资金:168"));
+        QCOMPARE(LabelText("reductionLabel"), QStringLiteral("缩水后注数:9  缩水比例:10.71"));
+        QCOMPARE(Child<QComboBox>("redCountCombo")->currentText(), QStringLiteral("09"));
+        QCOMPARE(Child<QComboBox>("blueCountCombo")->currentText(), QStringLiteral("01"));
+        QCOMPARE(Child<QLabel>("normalRedsLabel")->text(), QStringLiteral("03  05  08  12  17  21  26  30  33  "));
+        // The tooltip gives the honest figures of the nine-red table.
+        QVERIFY2(Child<QLabel>("reductionLabel")->toolTip().startsWith(QStringLiteral("此缩水: 中6保5 覆盖 100.00%，全中(中6保6)机会 ")),
+                 qPrintable(Child<QLabel>("reductionLabel")->toolTip()));
+        QCOMPARE(Child<QLabel>("reductionNote")->toolTip(), Child<QLabel>("reductionLabel")->toolTip());
+
+        // Another guarantee and the bankers mode reduce again.
+        QComboBox* guarantee = Child<QComboBox>("guaranteeCombo");
+        guarantee->setFocus();
+        QTest::keyClick(guarantee, Qt::Key_Down);
+        QCOMPARE(LabelText("reductionLabel"), QStringLiteral("缩水后注数:34  缩水比例:40.48"));
+        QVERIFY(Child<QLabel>("reductionLabel")->toolTip().contains(QStringLiteral("中5保5")));
+
+        // Unselecting below six reds empties both labels.
+        ClickReds({3, 5, 8, 12});
+        QCOMPARE(LabelText("countLabel"), QString());
+        QCOMPARE(LabelText("reductionLabel"), QString());
+    }
+
+    void quickPicksAndExpansion() {
+        QComboBox* count = Child<QComboBox>("redCountCombo");
+        count->setCurrentIndex(8);
+        QTest::mouseClick(Child<QPushButton>("redRandomButton"), Qt::LeftButton);
+        QCOMPARE(m_page->Engine().selection().redCount, 8);
+        int green = 0;
+        for (int r = 1; r <= 33; ++r) green += Red(r)->State() == BallState::Selected ? 1 : 0;
+        QCOMPARE(green, 8);
+        QTest::mouseClick(Child<QPushButton>("blueSmartButton"), Qt::LeftButton);  // count 0: none
+        QCOMPARE(m_page->Engine().selection().blueCount, 0);
+        QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("请选择6个以上红球，1个以上篮球!"));
+        Child<QComboBox>("blueCountCombo")->setCurrentIndex(2);
+        QTest::mouseClick(Child<QPushButton>("blueRandomButton"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
+        auto* list = Child<QTableView>("resultList");
+        QCOMPARE(list->model()->rowCount(), 28 * 2);
+        QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("单式"));
+        QCOMPARE(list->model()->index(55, 0).data().toString(), QStringLiteral("56"));
+
+        // Sequential expansion: one ticket per red combination.
+        QComboBox* mode = Child<QComboBox>("expansionModeCombo");
+        mode->setFocus();
+        QTest::keyClick(mode, Qt::Key_Down);
+        QCOMPARE(LabelText("countLabel"), QStringLiteral("共选择注数:28      资金:56"));
+        QTest::mouseClick(Child<QPushButton>("redClearButton"), Qt::LeftButton);
+        QCOMPARE(m_page->Engine().selection().redCount, 0);
+        QCOMPARE(count->currentText(), QStringLiteral("00"));
+    }
+
+    void theLargestExpansionFillsTheList() {
+        for (int r = 1; r <= 25; ++r) QTest::mouseClick(Red(r), Qt::LeftButton);
+        for (int b = 1; b <= 16; ++b) QTest::mouseClick(Blue(b), Qt::LeftButton);
+        QCOMPARE(LabelText("countLabel"), QStringLiteral("共选择注数:2833600      资金:5667200"));
+        QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
+        auto* list = Child<QTableView>("resultList");
+        QCOMPARE(list->model()->rowCount(), 2833600);
+        list->scrollToBottom();
+        QCOMPARE(list->model()->index(2833599, 0).data().toString(), QStringLiteral("2833600"));
+        QCOMPARE(list->model()->index(2833599, 1).data().toString(), QStringLiteral("20 21 22 23 24 25|16"));
+        const QModelIndex last = list->model()->index(2833599, 1);
+        QVERIFY(list->viewport()->rect().intersects(list->visualRect(last)));
+
+        // A 26th red is counted but never expanded; the list keeps the last expansion.
+        QTest::mouseClick(Red(26), Qt::LeftButton);
+        QCOMPARE(LabelText("countLabel"), QStringLiteral("共选择注数:3683680      资金:7367360"));
+        QCOMPARE(LabelText("reductionLabel"), QStringLiteral("缩水后注数:0  缩水比例:0.00"));
+        QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
+        QCOMPARE(m_frame->StatusText(),
+                 QStringLiteral("输出复式进行筛选时最多选择25红球，本软件不推荐此类接近全包的赌博购买方式!"));
+        QCOMPARE(list->model()->rowCount(), 2833600);
+    }
+
+    void theResultListFollowsTheShownListAndItsSeparators() {
+        ClickReds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QTest::mouseClick(Blue(7), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("defaultReductionButton"), Qt::LeftButton);
+        QAbstractItemModel* model = Child<QTableView>("resultList")->model();
+        QCOMPARE(model->rowCount(), 15);
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("01 02 03 04 05 06|07"));
+
+        QSignalSpy repaint(model, &QAbstractItemModel::dataChanged);
+        QComboBox* numbers = Child<QComboBox>("numberSeparatorCombo");
+        numbers->setFocus();
+        QTest::keyClick(numbers, Qt::Key_Down);  // ","
+        QCOMPARE(repaint.count(), 1);
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("01,02,03,04,05,06|07"));
+
+        // A ball click changes the shown reduction: the list follows at once.
+        ClickReds({11});
+        QCOMPARE(model->rowCount(), 29);
+        QTest::mouseClick(Child<QPushButton>("shuffleButton"), Qt::LeftButton);
+        QCOMPARE(model->rowCount(), 29);
+    }
+
+    void waterChoicesByMouseOrKeyboardReachTheEngine() {
+        ClickReds({3, 5, 8, 12, 17, 21, 26, 30, 33});
+        QTest::mouseClick(Blue(7), Qt::LeftButton);
+        QComboBox* water = Child<QComboBox>("water1Combo");
+        water->setFocus();
+        QTest::keyClick(water, Qt::Key_Down);  // "1"
+        QCOMPARE(m_page->Engine().waterPosition(WaterBox::First), 1);
+        QCOMPARE(LabelText("waterLabel"), QStringLiteral("注水后注数:63  注水比例7:1"));
+        QTest::keyClick(water, Qt::Key_Down);
+        QTest::keyClick(water, Qt::Key_Down);  // "3": a chosen red
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("注水号码不能是已经选择的红球号码!"));
+        QCOMPARE(water->currentText(), QStringLiteral("0"));
+        Child<QComboBox>("water2Combo")->setFocus();
+        QTest::keyClick(Child<QComboBox>("water2Combo"), Qt::Key_End);  // "33": chosen as well
+        QCOMPARE(Child<QComboBox>("water2Combo")->currentText(), QStringLiteral("0"));
+        QTest::keyClick(Child<QComboBox>("water2Combo"), Qt::Key_Down);
+        QTest::keyClick(Child<QComboBox>("water2Combo"), Qt::Key_Down);  // "2"
+        QCOMPARE(m_page->Engine().waterPosition(WaterBox::Second), 2);
+        QTest::mouseClick(Child<QPushButton>("waterButton"), Qt::LeftButton);
+        QCOMPARE(Child<QTableView>("resultList")->model()->rowCount(), 63);
+        // The next ball click reduces again and puts both back to "0".
+        QTest::mouseClick(Red(1), Qt::LeftButton);
+        QCOMPARE(Child<QComboBox>("water2Combo")->currentText(), QStringLiteral("0"));
+        QCOMPARE(LabelText("waterLabel"), QString());
+    }
+
+    void filterMenuAndItsThreeCommands() {
+        QPushButton* filter = Child<QPushButton>("filterButton");
+        QMenu* menu = m_page->findChild<QMenu*>(QStringLiteral("filterMenu"));
+        QVERIFY(menu);
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->title(), QStringLiteral("过滤模式"));
+        QCOMPARE(menu->actions().size(), 3);
+        QCOMPARE(menu->actions()[0]->text(), QStringLiteral("过滤全复式"));
+        menu->hide();
+
+        // Nothing chosen yet: nothing to filter.
+        FilterAction("filterReductionAction")->trigger();
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("错误：没有用于可筛选的投注"));
+
+        ClickReds({1, 2, 3, 4, 5, 6, 7});
+        QTest::mouseClick(Blue(1), Qt::LeftButton);
+        // Only the sum, 60..160: none of the seven small tickets survives.
+        for (QCheckBox* check : m_page->findChildren<QCheckBox*>()) check->setChecked(false);
+        Child<QCheckBox>("conditionCheck03")->setChecked(true);
+        FilterAction("filterExpansionAction")->trigger();
+        QCOMPARE(LabelText("filterLabel"), QStringLiteral("过滤后注数:0\n过滤比例:0.00"));
+        QCOMPARE(Child<QTableView>("resultList")->model()->rowCount(), 0);
+
+        // No condition on: everything survives.
+        Child<QCheckBox>("conditionCheck03")->setChecked(false);
+        FilterAction("filterReductionAction")->trigger();
+        QCOMPARE(LabelText("filterLabel"), QStringLiteral("过滤后注数:1\n过滤比例:100.00"));
+        FilterAction("filterWaterAction")->trigger();
+        QCOMPARE(LabelText("filterLabel"), QStringLiteral("过滤后注数:1\n过滤比例:100.00"));
+        QCOMPARE(m_page->Engine().filterSource(), FilterSource::Water);
+
+        // Crossed bounds of a ticked condition stop the run.
+        Child<QCheckBox>("conditionCheck01")->setChecked(true);
+        Child<QComboBox>("conditionLower01")->setCurrentIndex(5);
+        FilterAction("filterExpansionAction")->trigger();
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("错误：的过滤条件中左边大于右边"));
+    }
+
+    void exportClipboardAndSchemeRoundTrip() {
+        ClickReds({1, 2, 3, 4, 5, 6, 7});
+        RightPress(3);
+        QTest::mouseClick(Blue(16), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("defaultReductionButton"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("exportButton"), Qt::LeftButton);
+        const QString status = m_frame->StatusText();
+        QVERIFY2(status.startsWith(QStringLiteral("结果已导出文件:")), qPrintable(status));
+        const QString exported = status.mid(QStringLiteral("结果已导出文件:").size());
+        QVERIFY(exported.startsWith(DataPath(QStringLiteral("导出的投注结果/"))));
+        QCOMPARE(test::ReadFile(exported), QByteArray("01 02 03 04 05 06|16\r\n"));
+
+        QTest::mouseClick(Child<QPushButton>("clipboardButton"), Qt::LeftButton);
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("结果已放入剪贴板"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("01 02 03 04 05 06|16\r\n"));
+
+        Child<QRadioButton>("withBankersRadio")->click();
+        QTest::mouseClick(Child<QPushButton>("saveSchemeButton"), Qt::LeftButton);
+        const QString saved = m_frame->StatusText().mid(QStringLiteral("复式选号已保存文件:").size());
+        QVERIFY2(QFileInfo(saved).isFile(), qPrintable(m_frame->StatusText()));
+        QVERIFY(saved.startsWith(DataPath(QStringLiteral("复式选号方案/"))));
+
+        // A fresh start loads the scheme back through the open-file dialog.
+        m_frame.reset();
+        m_frame = test::StartProgram(m_data->path());
+        m_page = m_frame->View()->ScreeningPage();
+        Child<QCheckBox>("conditionCheck05")->setChecked(false);  // not yet read: the load shows the flag again
+        WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
+                  [&](QWidget* modal) {
+                      auto* dialog = qobject_cast<QFileDialog*>(modal);
+                      QVERIFY(dialog);
+                      dialog->selectFile(saved);
+                      static_cast<QDialog*>(dialog)->accept();
+                  });
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("已从文件中导入复式方案"));
+        QCOMPARE(Red(3)->State(), BallState::Banker);
+        QCOMPARE(Red(7)->State(), BallState::Selected);
+        QCOMPARE(Blue(16)->State(), BallState::Selected);
+        QVERIFY(Child<QRadioButton>("withBankersRadio")->isChecked());
+        QVERIFY(Child<QCheckBox>("conditionCheck05")->isChecked());
+        QCOMPARE(LabelText("countLabel"), QStringLiteral("共选择注数:6      资金:12"));
+    }
+
+    void aSchemeWithSevenBankersIsRefused() {
+        const QString file = DataPath(QStringLiteral("seven.sch"));
+        test::WriteFile(file, "2  2  2  2  2  2  2  1\r\n1\r\n0  0  0  0  0  ");
+        ClickReds({20});
+        QString message;
+        WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
+                  [&](QWidget* modal) {
+                      auto* dialog = qobject_cast<QFileDialog*>(modal);
+                      QVERIFY(dialog);
+                      // The format message box follows once the file is chosen.
+                      QTimer::singleShot(0, [&] {
+                          if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                              message = box->text();
+                              box->accept();
+                          }
+                      });
+                      dialog->selectFile(file);
+                      static_cast<QDialog*>(dialog)->accept();
+                  });
+        QCOMPARE(message, QStringLiteral("方案内容格式错误。"));
+        QCOMPARE(Red(1)->State(), BallState::Unselected);
+        QCOMPARE(Red(20)->State(), BallState::Selected);
+    }
+
+    void settingsReachTheControlsAndBack() {
+        test::WriteFile(DataPath(QStringLiteral("config")),
+                        "[GuoLv]\r\nCheck2=0\r\nCheck20=0\r\nSel5=0\r\nSel6=162\r\nSel39=3\r\n"
+                        "[Sys]\r\nNumSplit=2\r\nRedBlueSplit=2\r\n");
+        m_frame->View()->LoadSettings();
+        QVERIFY(!Child<QCheckBox>("conditionCheck02")->isChecked());
+        QVERIFY(!Child<QCheckBox>("conditionCheck20")->isChecked());
+        QVERIFY(Child<QCheckBox>("conditionCheck01")->isChecked());
+        QCOMPARE(Child<QComboBox>("conditionLower03")->currentText(), QStringLiteral("21"));
+        QCOMPARE(Child<QComboBox>("conditionUpper03")->currentText(), QStringLiteral("183"));
+        QCOMPARE(Child<QComboBox>("conditionLower20")->currentText(), QStringLiteral("033"));
+        QCOMPARE(Child<QComboBox>("numberSeparatorCombo")->currentText(), QStringLiteral("-"));
+        QCOMPARE(Child<QComboBox>("redBlueSeparatorCombo")->currentText(), QStringLiteral("+"));
+
+        const ConditionFilter filter = m_page->CurrentFilter();
+        QVERIFY(!filter[ConditionKind::BigCount].enabled);
+        QCOMPARE(filter[ConditionKind::Sum].lower, 21);
+        QCOMPARE(filter[ConditionKind::ZoneRatio].lower, 33);
+
+        QSignalSpy changed(m_page, &CChildDlg1::conditionFilterChanged);
+        Child<QCheckBox>("conditionCheck02")->setChecked(true);
+        QCOMPARE(changed.count(), 1);
+        m_page->SelectDefaultBounds();
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(Child<QComboBox>("conditionLower03")->currentText(), QStringLiteral("60"));
+        QVERIFY(m_page->CurrentFilter()[ConditionKind::BigCount].enabled);
+
+        AppSettings collected = AppSettings::Defaults();
+        Child<QCheckBox>("conditionCheck07")->setChecked(false);
+        Child<QComboBox>("conditionUpper01")->setCurrentIndex(6);
+        m_page->CollectSettings(collected);
+        QCOMPARE(collected.check[6], 0);
+        QCOMPARE(collected.check[19], 0);
+        QCOMPARE(collected.sel[1], 6);
+        QCOMPARE(collected.sel[4], AppSettings::Defaults().sel[4]);
+    }
+
+    void ballTipsFollowThePointer() {
+        CVeltoView* view = m_frame->View();
+        CBallTipsDlg* tips = view->BallTips();
+        QVERIFY(tips);
+        QVERIFY(!tips->isVisible());
+
+        PointTo(Red(33), QPoint(5, 5));
+        QTRY_COMPARE(view->ShownBall(), 33);
+        QVERIFY(tips->isVisible());
+        QCOMPARE(tips->pos(), Red(33)->mapToGlobal(QPoint(20, 20)));
+        QCOMPARE(tips->size(), QSize(300, 214));
+        QCOMPARE(tips->Data().ball, 33);
+        QVERIFY(tips->Data().isRed);
+        QVERIFY(tips->FadeStarted());
+        QVERIFY(!tips->isActiveWindow());
+
+        PointTo(Blue(1), QPoint(4, 4));
+        QTRY_COMPARE(view->ShownBall(), 34);
+        QCOMPARE(tips->pos(), Blue(1)->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(!tips->Data().isRed);
+
+        // Off the balls, onto the page: hidden.
+        PointTo(m_page, Child<QWidget>("groupFilter")->geometry().center());
+        QTRY_COMPARE(view->ShownBall(), 0);
+        QVERIFY(!tips->isVisible());
+
+        // Leaving the page hides it, and so does another window taking the focus.
+        PointTo(Red(2), QPoint(5, 5));
+        QTRY_COMPARE(view->ShownBall(), 2);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(m_page, &leave);
+        QCOMPARE(view->ShownBall(), 0);
+        QVERIFY(!tips->isVisible());
+        m_frame->activateWindow();
+        QTRY_VERIFY(m_frame->isActiveWindow());
+        PointTo(Red(3), QPoint(5, 5));
+        QTRY_COMPARE(view->ShownBall(), 3);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        QTRY_COMPARE(view->ShownBall(), 0);
+        QVERIFY(!tips->isVisible());
+        m_frame->activateWindow();
+        QTRY_VERIFY(m_frame->isActiveWindow());
+
+        // A page switch hides it as well.
+        PointTo(Red(2), QPoint(5, 5));
+        QTRY_COMPARE(view->ShownBall(), 2);
+        view->SetCurrentPage(1);
+        QCOMPARE(view->ShownBall(), 0);
+        QVERIFY(!tips->isVisible());
+    }
+
+    void ballTipsPaintTheirFigures() {
+        CVeltoView* view = m_frame->View();
+        view->ShowBallTips(33);
+        CBallTipsDlg* tips = view->BallTips();
+        QImage image(tips->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        tips->render(&image);
+        // Six friend and six repulsive circles, the highlighted bar of red 33.
+        QVERIFY(CountPixels(image, QRect(80, 20, 200, 52), QColor(233, 100, 100)) > 500);
+        QVERIFY(CountPixels(image, QRect(33 + 7 * 32, 120, 7, 80), QColor(50, 200, 50)) >= 14);
+        QCOMPARE(CountPixels(image, QRect(33, 120, 7 * 32, 80), QColor(50, 200, 50)), 0);
+        // The corners stay transparent.
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QVERIFY(qAlpha(image.pixel(150, 100)) > 200);
+
+        view->ShowBallTips(34 + 4);  // blue 5: no circles
+        image.fill(Qt::transparent);
+        tips->render(&image);
+        QCOMPARE(CountPixels(image, QRect(80, 20, 200, 52), QColor(233, 100, 100)), 0);
+        QVERIFY(CountPixels(image, QRect(34 + 14 * 4, 100, 14, 100), QColor(50, 200, 50)) >= 28);
+    }
+};
+
+QTEST_MAIN(ScreeningPageTest)
+#include "test_screening_page.moc"

@@ -1,0 +1,69 @@
+#pragma once
+// The 49 ball buttons of the compound screening page. Each paints its own face
+// from the ball's state; clicks are reported to the page, which asks the
+// screening engine for the new state and sets it back here.
+
+#include <QPushButton>
+
+#include "screening/screening_types.h"
+
+namespace mirelk {
+
+// Common part: the number on the face and the state.
+class CBallButton : public QPushButton {
+    Q_OBJECT
+public:
+    CBallButton(int number, QWidget* parent);
+
+    int Number() const { return m_number; }
+    BallState State() const { return m_state; }
+    // Repaints when the state changes.
+    void SetState(BallState state);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Face colour for the current state.
+    virtual QColor FaceColour() const = 0;
+    virtual bool DrawsRing() const { return false; }
+
+private:
+    int m_number;
+    BallState m_state = BallState::Unselected;
+};
+
+// Red ball 1..33: green when chosen, red otherwise; a magenta ring for a banker.
+// A left click emits leftClicked, a right-button press rightPressed.
+class CRedButton : public CBallButton {
+    Q_OBJECT
+public:
+    CRedButton(int red, QWidget* parent);
+
+signals:
+    void leftClicked(int red);
+    void rightPressed(int red);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    QColor FaceColour() const override;
+    bool DrawsRing() const override;
+};
+
+// Blue ball 1..16: green when chosen, dark blue otherwise.
+class CBlueButton : public CBallButton {
+    Q_OBJECT
+public:
+    CBlueButton(int blue, QWidget* parent);
+
+signals:
+    void leftClicked(int blue);
+
+protected:
+    QColor FaceColour() const override;
+};
+
+inline const QColor kChosenFace{50, 200, 50};
+inline const QColor kRedFace{200, 0, 0};
+inline const QColor kBlueFace{50, 50, 150};
+inline const QColor kBankerRing{200, 50, 200};
+
+}  // namespace mirelk

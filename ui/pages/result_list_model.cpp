@@ -1,0 +1,42 @@
+#include "ui/pages/result_list_model.h"
+
+#include "screening/screening_engine.h"
+#include "screening/screening_texts.h"
+
+namespace mirelk {
+
+namespace {
+constexpr int kColumns = 2;
+}
+
+ResultListModel::ResultListModel(const ScreeningEngine& engine, QObject* parent)
+    : QAbstractTableModel(parent), m_engine(engine) {}
+
+void ResultListModel::SetItemCount(int count) {
+    beginResetModel();
+    m_count = count < 0 ? 0 : count;
+    endResetModel();
+}
+
+void ResultListModel::RowsTextChanged() {
+    if (m_count > 0) emit dataChanged(index(0, 1), index(m_count - 1, 1), {Qt::DisplayRole});
+}
+
+int ResultListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
+
+int ResultListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+QVariant ResultListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const std::string text =
+        index.column() == 0 ? m_engine.RowNumberText(index.row()) : m_engine.RowTicketText(index.row());
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    const std::string_view title = section == 0 ? screening_texts::kRowColumn : screening_texts::kTicketColumn;
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+}  // namespace mirelk

@@ -1,0 +1,34 @@
+#pragma once
+// The result list of the compound screening page (list 1060): "序号" and "单式"
+// over the engine's shown list. It holds no text; each row is formatted by the
+// engine when the view paints it, with the separators chosen at that moment.
+
+#include <QAbstractTableModel>
+
+namespace mirelk {
+
+class ScreeningEngine;
+
+class ResultListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    ResultListModel(const ScreeningEngine& engine, QObject* parent);
+
+    // The item count of the list: set whenever a list is shown or the shown
+    // list's content changes. Repaints every visible row.
+    void SetItemCount(int count);
+    int ItemCount() const { return m_count; }
+    // The rows' text changed (new separators): repaint the visible rows.
+    void RowsTextChanged();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const ScreeningEngine& m_engine;
+    int m_count = 0;
+};
+
+}  // namespace mirelk
