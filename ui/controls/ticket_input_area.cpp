@@ -23,6 +23,7 @@ TicketInputArea::TicketInputArea(QWidget* parent) : QWidget(parent), m_edit(new 
 std::string TicketInputArea::Utf8Text() const { return m_edit->Utf8Text(); }
 
 void TicketInputArea::OnTextEdited(int lineCount) {
+    if (m_replacing) return;
     const InputUpdate update = LineCountChanged(lineCount, m_storedLineCount);
     if (!update.applied) return;
     m_storedLineCount = update.lineCount;
@@ -35,9 +36,12 @@ bool TicketInputArea::Apply(const InputUpdate& update) {
         if (!update.status.empty()) ShowStatus(QString::fromStdString(update.status));
         return false;
     }
-    // Stored first, so the change of text that follows reports nothing of its own.
+    // The command reports the new count itself; the steps of replacing the text
+    // (emptied, then filled) are not edits of the user's.
     m_storedLineCount = update.lineCount;
+    m_replacing = true;
     m_edit->SetUtf8Text(update.text);
+    m_replacing = false;
     if (!update.status.empty()) ShowStatus(QString::fromStdString(update.status));
     return true;
 }

@@ -53,6 +53,7 @@ private:
 
     TicketEdit* m_edit = nullptr;
     int m_storedLineCount = 0;
+    bool m_replacing = false;
 };
 
 }  // namespace mirelk
