@@ -61,10 +61,10 @@ CChildDlg6::CChildDlg6(QWidget* parent) : CChildPage(parent) {
     auto* clear = PlaceButton(this, texts::kClearButton, {5, 248, 63, 14}, "clearButton");
     auto* import = PlaceButton(this, texts::kImportButton, {72, 248, 63, 14}, "importButton");
     auto* random = PlaceButton(this, texts::kRandomButton, {5, 265, 80, 14}, "randomButton");
-    PlaceLabel(this, texts::kNField, {88, 267, 12, 10}, "randomNLabel");
+    PlaceLabel(this, texts::kNField, {86, 267, 14, 10}, "randomNLabel");
     m_randomN = DigitsField(this, kDefaultRandomCount, {101, 265, 34, 14}, "randomN");
     auto* pick = PlaceButton(this, texts::kPickButton, {5, 282, 80, 14}, "pickButton");
-    PlaceLabel(this, texts::kNField, {88, 284, 12, 10}, "pickNLabel");
+    PlaceLabel(this, texts::kNField, {86, 284, 14, 10}, "pickNLabel");
     m_pickN = DigitsField(this, 0, {101, 282, 34, 14}, "pickN");
     auto* filter = PlaceButton(this, texts::kFilterButton, {5, 299, 130, 14}, "filterButton");
 
