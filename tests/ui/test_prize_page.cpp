@@ -67,7 +67,7 @@ private slots:
         for (QLabel* label : m_page->findChildren<QLabel*>()) {
             texts << label->text();
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-            QVERIFY2(page.contains(label->geometry()), qPrintable(label->text()));
+            QVERIFY2(page.contains(QRect(label->mapTo(m_page, QPoint(0, 0)), label->size())), qPrintable(label->text()));
         }
         for (const char* text : {"只支持大量单式的中将核对(复式、胆拖人工核对即可)", "；每行7数字，用分隔符隔开",
                                  "；可用分隔符(空格 , | + -)", "；支持拷贝,输入用“ALT+回车”换行",
@@ -88,7 +88,9 @@ private slots:
         QCOMPARE(model->columnCount(), 9);
         for (int column = 0; column < 9; ++column) {
             QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), titles[column]);
-            QCOMPARE(m_page->List()->columnWidth(column), widths[column]);
+            QVERIFY(m_page->List()->columnWidth(column) >= widths[column]);
+            QVERIFY(m_page->List()->fontMetrics().horizontalAdvance(QStringLiteral("5000000")) + 6 <=
+                    m_page->List()->columnWidth(2));
             const auto alignment = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
             QCOMPARE(alignment & Qt::AlignHorizontal_Mask, column < 2 ? Qt::AlignLeft : Qt::AlignHCenter);
         }

@@ -125,7 +125,7 @@ private slots:
         const QRect page(0, 0, 795, 540);
         for (QLabel* label : m_page->findChildren<QLabel*>()) {
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-            QVERIFY2(page.contains(label->geometry()), qPrintable(label->text()));
+            QVERIFY2(page.contains(QRect(label->mapTo(m_page, QPoint(0, 0)), label->size())), qPrintable(label->text()));
             QCOMPARE(label->accessibleName(), label->text());
         }
         for (QPushButton* button : m_page->findChildren<QPushButton*>()) {
@@ -142,9 +142,25 @@ private slots:
             titles << m_page->List()->model()->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(titles.mid(0, 4), QStringList({"序号", "单式", "总得分值", "奇偶得分"}));
         QCOMPARE(titles.last(), QStringLiteral("三区分布"));
-        QCOMPARE(m_page->List()->columnWidth(0), 40);
-        QCOMPARE(m_page->List()->columnWidth(1), 150);
-        QCOMPARE(m_page->List()->columnWidth(22), 60);
+    }
+
+    // The list's columns are at least as wide as designed, and wide enough for
+    // this font to show their titles and cells unclipped.
+    void cellsFitTheirColumns() {
+        SetInput(QStringLiteral("01 02 03 04 05 06+07\n03 09 14 20 27 31+05\n11 12 13 14 15 16+16"));
+        Click("scoreButton");
+        CSortListCtrl* list = m_page->List();
+        QCOMPARE(list->columnWidth(0) >= 40 && list->columnWidth(1) >= 150, true);
+        const QFontMetrics metrics = list->fontMetrics();
+        for (int column = 0; column < 23; ++column) {
+            if (column >= 2) QVERIFY(list->columnWidth(column) >= 60);
+            const QString title = list->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(list->horizontalHeader()->fontMetrics().horizontalAdvance(title) < list->columnWidth(column),
+                     qPrintable(title));
+            for (int row = 0; row < Rows(); ++row)
+                QVERIFY2(metrics.horizontalAdvance(Cell(row, column)) + 6 <= list->columnWidth(column),
+                         qPrintable(Cell(row, column)));
+        }
     }
 
     void typedLinesAreCountedAndHalvedIntoPickN() {

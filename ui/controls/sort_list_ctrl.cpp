@@ -1,6 +1,8 @@
 #include "ui/controls/sort_list_ctrl.h"
 
 #include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 
 #include "ui/controls/sort_list_model.h"
 
@@ -36,9 +38,13 @@ void CSortListCtrl::SetListModel(SortListModel* model) {
     setModel(model);
 }
 
-void CSortListCtrl::SetColumnWidths(std::initializer_list<int> widths) {
-    int column = 0;
-    for (int width : widths) setColumnWidth(column++, width);
+void CSortListCtrl::FitColumn(int column, int width, const QString& widestText) {
+    // The room an item view leaves on each side of a cell's text.
+    const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const QString title = model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
+    const int titleWidth = horizontalHeader()->fontMetrics().horizontalAdvance(title) + 2 * cellMargin;
+    const int cellWidth = fontMetrics().horizontalAdvance(widestText) + cellMargin;
+    setColumnWidth(column, std::max({width, titleWidth, cellWidth}));
 }
 
 void CSortListCtrl::OnHeaderClicked(int column) {

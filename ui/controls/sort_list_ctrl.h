@@ -20,8 +20,9 @@ public:
     void SetListModel(SortListModel* model);
     SortListModel* ListModel() const { return m_model; }
 
-    // Column widths in pixels, in column order.
-    void SetColumnWidths(std::initializer_list<int> widths);
+    // Sets a column to `width` pixels, or wider where this font needs more room
+    // to show its title or `widestText` (the widest cell it can hold) unclipped.
+    void FitColumn(int column, int width, const QString& widestText);
 
     const SortState& State() const { return m_sort; }
 

@@ -6,6 +6,7 @@
 
 #include "ui/controls/placed_controls.h"
 #include "ui/controls/sort_list_ctrl.h"
+#include "ui/controls/ticket_hints.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/check_list_model.h"
 #include "ui/shell/status.h"
@@ -17,10 +18,7 @@ namespace mirelk {
 CChildDlg8::CChildDlg8(QWidget* parent) : CChildPage(parent) {
     setObjectName(QStringLiteral("prizePage"));
 
-    PlaceLabel(this, texts::kPrizeHeader, {5, 4, 230, 10}, "prizeHeader");
-    PlaceLabel(this, texts::kInputLineHint, {240, 4, 110, 10}, "lineHint");
-    PlaceLabel(this, texts::kInputSeparatorHint, {5, 16, 120, 10}, "separatorHint");
-    PlaceLabel(this, texts::kInputCopyHint, {130, 16, 160, 10}, "copyHint");
+    PlaceHintLines(this, texts::kPrizeHeader, {5, 3, 520, 24});
 
     PlaceLabel(this, texts::kDrawLabel, {5, 32, 45, 10}, "drawLabel");
     m_issues = new QComboBox(this);
@@ -40,7 +38,10 @@ CChildDlg8::CChildDlg8(QWidget* parent) : CChildPage(parent) {
     m_model = new CheckListModel(m_list);
     m_list->SetListModel(m_model);
     Place(m_list, {160, 74, 365, 254}, "prizeList");
-    m_list->SetColumnWidths({40, 125, 60, 50, 50, 50, 50, 50, 50});
+    const int widths[kCheckColumnCount] = {40, 125, 60, 50, 50, 50, 50, 50, 50};
+    const QString widest[kCheckColumnCount] = {QStringLiteral("9999"), QStringLiteral("01 02 03 04 05 06+07"),
+                                               QStringLiteral("5000000")};
+    for (int column = 0; column < kCheckColumnCount; ++column) m_list->FitColumn(column, widths[column], widest[column]);
 
     connect(readDraws, &QPushButton::clicked, this, &CChildDlg8::FillIssueList);
     connect(check, &QPushButton::clicked, this, &CChildDlg8::OnCheck);

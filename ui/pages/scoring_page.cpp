@@ -14,6 +14,7 @@
 #include "ui/common/fs_path.h"
 #include "ui/controls/placed_controls.h"
 #include "ui/controls/sort_list_ctrl.h"
+#include "ui/controls/ticket_hints.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/scoring_list_model.h"
 #include "ui/pages/screening_page.h"
@@ -48,10 +49,7 @@ CChildDlg6::CChildDlg6(QWidget* parent) : CChildPage(parent) {
     setObjectName(QStringLiteral("scoringPage"));
 
     // Header: what the page does and how tickets are typed.
-    PlaceLabel(this, texts::kScoringHeader, {5, 4, 230, 10}, "scoringHeader");
-    PlaceLabel(this, texts::kInputLineHint, {240, 4, 110, 10}, "lineHint");
-    PlaceLabel(this, texts::kInputSeparatorHint, {5, 16, 120, 10}, "separatorHint");
-    PlaceLabel(this, texts::kInputCopyHint, {130, 16, 160, 10}, "copyHint");
+    PlaceHintLines(this, texts::kScoringHeader, {5, 3, 520, 24});
 
     // Left: the input area and the commands that change it.
     PlaceLabel(this, texts::kInputAreaLabel, {5, 31, 60, 10}, "inputLabel");
@@ -85,9 +83,14 @@ CChildDlg6::CChildDlg6(QWidget* parent) : CChildPage(parent) {
     m_model = new ScoringListModel(m_list);
     m_list->SetListModel(m_model);
     Place(m_list, {142, 46, 383, 282}, "scoringList");
-    QList<int> widths{kNumberWidth, kLineWidth};
-    for (int column = kScoringTotalColumn; column < kScoringColumnCount; ++column) widths << kScoreWidth;
-    for (int column = 0; column < widths.size(); ++column) m_list->setColumnWidth(column, widths[column]);
+    // The widest texts: a row number, a typed line, a total, a sub-score with its
+    // value, and the zone code's three digits.
+    m_list->FitColumn(kScoringNumberColumn, kNumberWidth, QStringLiteral("9999"));
+    m_list->FitColumn(kScoringLineColumn, kLineWidth, QStringLiteral("01 02 03 04 05 06+07"));
+    m_list->FitColumn(kScoringTotalColumn, kScoreWidth, QStringLiteral("100.00"));
+    for (int column = kScoringFirstSubScoreColumn; column < kScoringColumnCount; ++column)
+        m_list->FitColumn(column, kScoreWidth,
+                          column + 1 == kScoringColumnCount ? QStringLiteral("100.00(000)") : QStringLiteral("100.00(00)"));
 
     connect(score, &QPushButton::clicked, this, &CChildDlg6::OnScore);
     connect(exportButton, &QPushButton::clicked, this, &CChildDlg6::OnExport);
