@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -79,6 +80,11 @@ private slots:
             QVERIFY2(page.contains(button->geometry()), qPrintable(button->text()));
         }
         QVERIFY(page.contains(Child("prizeList")->geometry()));
+        // All nine columns show without scrolling sideways.
+        int columnsWidth = 0;
+        for (int column = 0; column < 9; ++column) columnsWidth += m_page->List()->columnWidth(column);
+        QVERIFY(columnsWidth + m_page->List()->verticalScrollBar()->sizeHint().width() + 2 * m_page->List()->frameWidth() <=
+                m_page->List()->width());
         QVERIFY(page.contains(Child("prizeInput")->geometry()));
 
         // Titles, widths, alignment of the nine columns.

@@ -147,7 +147,8 @@ private slots:
     // The list's columns are at least as wide as designed, and wide enough for
     // this font to show their titles and cells unclipped.
     void cellsFitTheirColumns() {
-        SetInput(QStringLiteral("01 02 03 04 05 06+07\n03 09 14 20 27 31+05\n11 12 13 14 15 16+16"));
+        ScoreRandomTickets(300);
+        SetInput(Input() + QStringLiteral("23 25 28 30 32 33+07\n")); // sum 171
         Click("scoreButton");
         CSortListCtrl* list = m_page->List();
         QCOMPARE(list->columnWidth(0) >= 40 && list->columnWidth(1) >= 150, true);

@@ -31,13 +31,13 @@ CChildDlg8::CChildDlg8(QWidget* parent) : CChildPage(parent) {
 
     PlaceLabel(this, texts::kInputAreaLabel, {5, 62, 60, 10}, "inputLabel");
     m_input = new TicketInputArea(this);
-    Place(m_input, {5, 74, 150, 254}, "prizeInput");
+    Place(m_input, {5, 74, 125, 254}, "prizeInput");
     m_input->setAccessibleName(texts::Q(texts::kInputAreaLabel));
 
     m_list = new CSortListCtrl(this);
     m_model = new CheckListModel(m_list);
     m_list->SetListModel(m_model);
-    Place(m_list, {160, 74, 365, 254}, "prizeList");
+    Place(m_list, {135, 74, 390, 254}, "prizeList");
     const int widths[kCheckColumnCount] = {40, 125, 60, 50, 50, 50, 50, 50, 50};
     const QString widest[kCheckColumnCount] = {QStringLiteral("9999"), QStringLiteral("01 02 03 04 05 06+07"),
                                                QStringLiteral("5000000")};

@@ -84,13 +84,12 @@ CChildDlg6::CChildDlg6(QWidget* parent) : CChildPage(parent) {
     m_list->SetListModel(m_model);
     Place(m_list, {142, 46, 383, 282}, "scoringList");
     // The widest texts: a row number, a typed line, a total, a sub-score with its
-    // value, and the zone code's three digits.
+    // value of up to three digits (a sum, a zone code).
     m_list->FitColumn(kScoringNumberColumn, kNumberWidth, QStringLiteral("9999"));
     m_list->FitColumn(kScoringLineColumn, kLineWidth, QStringLiteral("01 02 03 04 05 06+07"));
     m_list->FitColumn(kScoringTotalColumn, kScoreWidth, QStringLiteral("100.00"));
     for (int column = kScoringFirstSubScoreColumn; column < kScoringColumnCount; ++column)
-        m_list->FitColumn(column, kScoreWidth,
-                          column + 1 == kScoringColumnCount ? QStringLiteral("100.00(000)") : QStringLiteral("100.00(00)"));
+        m_list->FitColumn(column, kScoreWidth, QStringLiteral("100.00(000)"));
 
     connect(score, &QPushButton::clicked, this, &CChildDlg6::OnScore);
     connect(exportButton, &QPushButton::clicked, this, &CChildDlg6::OnExport);
