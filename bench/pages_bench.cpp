@@ -82,7 +82,7 @@ void Type(QWidget* target, Qt::Key key, const QString& text) {
 }
 
 // One character typed at the end of an input area holding 1,000,000 lines, up
-// to the repaint, including the line count.
+// to a repaint of the whole visible text, including the line count.
 void BM_TypeOneCharacterAfterAMillionLines(benchmark::State& state) {
     Window& window = TheWindow();
     window.ShowPage(kScoringPage);
@@ -103,6 +103,7 @@ void BM_TypeOneCharacterAfterAMillionLines(benchmark::State& state) {
             Type(edit, Qt::Key_3, QStringLiteral("3"));
         else
             Type(edit, Qt::Key_Backspace, QString());
+        edit->viewport()->repaint();
         Settle();
     }
     if (edit->LineCount() != 1'000'001 || edit->document()->characterCount() != before)
