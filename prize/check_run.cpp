@@ -92,6 +92,23 @@ CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string i
     return outcome;
 }
 
+CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view issue, std::string inputText) {
+    CheckOutcome outcome;
+    if (history.Count() == 0) {
+        outcome.status = kNoHistoryToCheck;
+        return outcome;
+    }
+    const int index = issue.empty() ? -1 : history.FindIssue(issue);
+    if (index < 0) {
+        outcome.status = kIssueNotInHistory;
+        return outcome;
+    }
+    outcome.run = CheckLines(DrawMatcher::FromNumbersText(history.NumbersText(index)), std::move(inputText));
+    outcome.ran = true;
+    outcome.status = PrizeTotalStatus(outcome.run.total);
+    return outcome;
+}
+
 void SortCheckRows(CheckRun& run, const SortState& state) {
     if (state.column == kCheckLineColumn) {
         SortOrderByText(run.order, [&](int row) { return run.LineText(row); }, state.ascending);

@@ -15,6 +15,7 @@ namespace mirelk {
 
 inline constexpr const char* kNoHistoryToCheck = "没有历史开奖数据，无法核对中将。";
 inline constexpr const char* kPrizeMark = "√";
+inline constexpr const char* kIssueNotInHistory = "所选期号不在历史开奖数据中，请点击“读取开奖”。";
 
 // Columns: "序号", "单式", "奖金(元)", then "一等奖" .. "六等奖".
 inline constexpr int kCheckColumnCount = 3 + kPrizeLevelCount;
@@ -71,6 +72,14 @@ struct CheckOutcome {
 // likewise when the chooser has no such entry: it was filled while the history
 // was empty, so it offers no draw to check against.
 CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string inputText);
+
+// "中将核对" against the draw whose issue text the chooser shows. Draws added or
+// deleted on the history page do not refresh the chooser, so its position would
+// name another draw; the issue text still names the one the user sees. Refused
+// with "没有历史开奖数据，无法核对中将。" when the history is empty, and with
+// kIssueNotInHistory when no draw has that issue (or none is chosen). When two
+// draws share the issue text, the newer one is taken.
+CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view issue, std::string inputText);
 
 // Reorders run.order by the column and direction of `state` (after its Click).
 void SortCheckRows(CheckRun& run, const SortState& state);

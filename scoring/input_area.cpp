@@ -36,9 +36,12 @@ constexpr Separators kRandomTicketSeparators{0, 2};  // space, "+"
 }  // namespace
 
 InputUpdate InputTextChanged(std::string_view text, int storedLineCount) {
-    const int count = CountInputLines(text);
-    if (count == storedLineCount) return {};
-    return Applied({}, count, Say("共输入", count, "个单式投注"));
+    return LineCountChanged(CountInputLines(text), storedLineCount);
+}
+
+InputUpdate LineCountChanged(int lineCount, int storedLineCount) {
+    if (lineCount == storedLineCount) return {};
+    return Applied({}, lineCount, Say("共输入", lineCount, "个单式投注"));
 }
 
 InputUpdate RandomTickets(int count, TicketRandom& random) {

@@ -43,6 +43,9 @@ struct InputUpdate {
 // stored one, the new count and pick N (half of it) with "共输入%d个单式投注".
 // `applied` is false (and the text field unused) when the count is unchanged.
 InputUpdate InputTextChanged(std::string_view text, int storedLineCount);
+// The same from a line count the input area keeps up to date as it is edited, so
+// a keystroke in a long input does not count every line again.
+InputUpdate LineCountChanged(int lineCount, int storedLineCount);
 
 // `count` random tickets in the fixed form "03 08 15 22 27 31+09", one per line.
 // Refused above 1000.

@@ -102,6 +102,23 @@ inline constexpr const char* kRecommendRedLabel = "红球:";
 inline constexpr const char* kRecommendBlueLabel = "蓝球:";
 
 // Scoring page and the ticket input area.
+inline constexpr const char* kScoringHeader = "只支持单式投注评分，评分较耗时,每2000投注/S";
+inline constexpr const char* kInputLineHint = "；每行7数字，用分隔符隔开";
+inline constexpr const char* kInputSeparatorHint = "；可用分隔符(空格 , | + -)";
+inline constexpr const char* kInputCopyHint = "；支持拷贝,输入用“ALT+回车”换行";
+inline constexpr const char* kInputAreaLabel = "单式输入区：";
+inline constexpr const char* kImportButton = "从文件导入";
+inline constexpr const char* kScoreRange = "总分区间约(0~100)";
+inline constexpr const char* kScoreButton = "投注评分";
+inline constexpr const char* kExportButton = "导出文件";
+inline constexpr const char* kCopyButton = "复制到剪贴板";
+inline constexpr const char* kThresholdBefore = "将分值大于";
+inline constexpr const char* kThresholdAfter = "的投注";
+inline constexpr const char* kRandomButton = "随机N注到输入";
+inline constexpr const char* kClearButton = "清空输入区";
+inline constexpr const char* kPickButton = "从输入中机选N注";
+inline constexpr const char* kFilterButton = "用“复式筛选”界面中条件过滤";
+inline constexpr const char* kNField = "N=";
 
 // Settings page, downloads and online update.
 inline constexpr const char* kGroupHistoryFile = "历史开奖数据文件";
@@ -134,5 +151,10 @@ inline constexpr const char* kCheckingForUpdate = "正在连接升级服务器�
 inline constexpr const char* kDownloadingUpdate = "正在下载升级文件……";
 
 // Prize check page.
+inline constexpr const char* kPrizeHeader = "只支持大量单式的中将核对(复式、胆拖人工核对即可)";
+inline constexpr const char* kPrizeHistoryHint = "(若无法找到本期开奖数据，请先在历史开奖页面加入本期开奖结果)";
+inline constexpr const char* kDrawLabel = "开奖号码：";
+inline constexpr const char* kCheckButton = "中将核对";
+inline constexpr const char* kReadDrawsButton = "读取开奖";
 
 }  // namespace mirelk::texts

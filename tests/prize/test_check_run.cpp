@@ -100,6 +100,35 @@ TEST(RunPrizeCheck, NothingToCheckAgainst) {
     EXPECT_EQ(noChoice.status, "没有历史开奖数据，无法核对中将。");
 }
 
+TEST(RunPrizeCheckOfIssue, FindsTheDrawByItsIssueText) {
+    DrawHistory history = TwoDraws();
+    // A draw added after the chooser was filled: position 0 would now be 2024003,
+    // the issue text still names 2024002.
+    history.Append("2024003", "03 08 15 22 27 31|09");
+    const CheckOutcome outcome = RunPrizeCheckOfIssue(history, "2024002", "01 07 12 23 29 33+05\n03 08 15 22 27 31+09");
+    ASSERT_TRUE(outcome.ran);
+    EXPECT_EQ(outcome.run.rows[0].level, 1);
+    EXPECT_EQ(outcome.run.rows[1].level, kNoPrize);
+    EXPECT_EQ(outcome.status, "预计奖金为：5000000元。");
+
+    struct Refusal {
+        const char* issue;
+        bool emptyHistory;
+        const char* status;
+    };
+    const Refusal refusals[] = {
+        {"2024009", false, "所选期号不在历史开奖数据中，请点击“读取开奖”。"},  // deleted since
+        {"", false, "所选期号不在历史开奖数据中，请点击“读取开奖”。"},         // nothing chosen
+        {"2024002", true, "没有历史开奖数据，无法核对中将。"},
+    };
+    for (const Refusal& r : refusals) {
+        const CheckOutcome refused =
+            RunPrizeCheckOfIssue(r.emptyHistory ? DrawHistory{} : history, r.issue, "01 07 12 23 29 33+05");
+        EXPECT_FALSE(refused.ran) << r.issue;
+        EXPECT_EQ(refused.status, r.status) << r.issue;
+    }
+}
+
 TEST(RunPrizeCheck, EmptyInputGivesNoRows) {
     const CheckOutcome outcome = RunPrizeCheck(TwoDraws(), 0, "\r\n\n");
     ASSERT_TRUE(outcome.ran);

@@ -1,14 +1,61 @@
 #pragma once
-// Page 5: single-ticket scoring.
+// Page 5: single-ticket scoring. Tickets typed, pasted, drawn at random or
+// imported into the input area are scored against the whole history; the
+// tickets above a threshold go to a file or the clipboard; the input can be
+// thinned by a random pick or by the screening page's conditions.
 
+#include "scoring/input_area.h"
+#include "scoring/scoring_run.h"
+#include "scoring/ticket_random.h"
 #include "ui/pages/child_page.h"
 
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
 namespace mirelk {
+
+class CSortListCtrl;
+class ScoringListModel;
+class TicketInputArea;
 
 class CChildDlg6 : public CChildPage {
     Q_OBJECT
 public:
     explicit CChildDlg6(QWidget* parent = nullptr);
+
+    // The buttons' commands.
+    void OnScore();          // "投注评分"
+    void OnExport();         // "导出文件"
+    void OnCopy();           // "复制到剪贴板"
+    void OnRandom();         // "随机N注到输入"
+    void OnClear();          // "清空输入区"
+    void OnImport();         // "从文件导入"
+    void OnPick();           // "从输入中机选N注"
+    void OnFilter();         // "用“复式筛选”界面中条件过滤"
+
+    TicketInputArea* InputArea() const { return m_input; }
+    CSortListCtrl* List() const { return m_list; }
+    const ScoringRun& LastRun() const;
+
+    // The fields as the page reads them (empty reads as 0).
+    int PickN() const;
+    int RandomN() const;
+    int Threshold() const;
+
+private:
+    void ShowPickN(int pickN);
+    // After a command replaced the input: pick N follows its line count.
+    void Apply(const InputUpdate& update);
+    std::vector<std::string_view> SelectedLines() const;
+
+    TicketInputArea* m_input = nullptr;
+    CSortListCtrl* m_list = nullptr;
+    ScoringListModel* m_model = nullptr;
+    QLineEdit* m_pickN = nullptr;
+    QLineEdit* m_randomN = nullptr;
+    QComboBox* m_threshold = nullptr;
+    TicketRandom m_random;
 };
 
 }  // namespace mirelk

@@ -1,0 +1,231 @@
+// The prize check page through its controls: the issue list, the prize table
+// cases, the total beyond 32 bits, checking by issue text, the refusals.
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "shell_fixture.h"
+#include "ui/controls/sort_list_ctrl.h"
+#include "ui/controls/sort_list_model.h"
+#include "ui/controls/ticket_edit.h"
+#include "ui/controls/ticket_input_area.h"
+#include "ui/pages/history_page.h"
+#include "ui/pages/prize_page.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/velto_view.h"
+
+using namespace mirelk;
+
+class TestPrizePage : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_profile;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<CMainFrame> m_frame;
+    CChildDlg8* m_page = nullptr;
+
+    template <typename T = QWidget>
+    T* Child(const char* name) const {
+        T* child = m_page->findChild<T*>(QString::fromLatin1(name));
+        if (!child) qFatal("no control %s", name);
+        return child;
+    }
+    void Click(const char* button) { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
+    void SetInput(const QString& text) { m_page->InputArea()->Edit()->setPlainText(text); }
+    QString Status() const { return m_frame->StatusText(); }
+    QString Cell(int row, int column) const { return m_page->List()->ListModel()->CellAt(row, column); }
+    int Rows() const { return m_page->List()->ListModel()->rowCount(); }
+    QStringList Issues() const {
+        QStringList issues;
+        for (int i = 0; i < m_page->IssueList()->count(); ++i) issues << m_page->IssueList()->itemText(i);
+        return issues;
+    }
+    DrawHistory& History() { return m_frame->View()->HistoryPage()->History(); }
+
+private slots:
+    void initTestCase() { test::IsolateProfile(m_profile.path()); }
+    void init() {
+        m_data = std::make_unique<QTemporaryDir>();
+        test::WriteFile(m_data->filePath(QStringLiteral("his.xml")),
+                        "2024001:02 05 09 14 22 30|11\r\n2024002:01 07 12 23 29 33|05\r\n");
+        m_frame = test::StartProgram(m_data->path());
+        m_page = m_frame->View()->PrizePage();
+        QVERIFY(m_page);
+    }
+    void cleanup() {
+        m_frame.reset();
+        m_data.reset();
+    }
+
+    void layoutAndTexts() {
+        const QRect page(0, 0, 795, 540);
+        QStringList texts;
+        for (QLabel* label : m_page->findChildren<QLabel*>()) {
+            texts << label->text();
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY2(page.contains(QRect(label->mapTo(m_page, QPoint(0, 0)), label->size())), qPrintable(label->text()));
+        }
+        for (const char* text : {"只支持大量单式的中将核对(复式、胆拖人工核对即可)", "；每行7数字，用分隔符隔开",
+                                 "；可用分隔符(空格 , | + -)", "；支持拷贝,输入用“ALT+回车”换行",
+                                 "(若无法找到本期开奖数据，请先在历史开奖页面加入本期开奖结果)", "开奖号码：", "单式输入区："})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+        for (QPushButton* button : m_page->findChildren<QPushButton*>()) {
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
+                     qPrintable(button->text()));
+            QVERIFY2(page.contains(button->geometry()), qPrintable(button->text()));
+        }
+        QVERIFY(page.contains(Child("prizeList")->geometry()));
+        // All nine columns show without scrolling sideways.
+        int columnsWidth = 0;
+        for (int column = 0; column < 9; ++column) columnsWidth += m_page->List()->columnWidth(column);
+        QVERIFY(columnsWidth + m_page->List()->verticalScrollBar()->sizeHint().width() + 2 * m_page->List()->frameWidth() <=
+                m_page->List()->width());
+        QVERIFY(page.contains(Child("prizeInput")->geometry()));
+
+        // Titles, widths, alignment of the nine columns.
+        const QStringList titles = {"序号", "单式", "奖金(元)", "一等奖", "二等奖", "三等奖", "四等奖", "五等奖", "六等奖"};
+        const int widths[] = {40, 125, 60, 50, 50, 50, 50, 50, 50};
+        QAbstractItemModel* model = m_page->List()->model();
+        QCOMPARE(model->columnCount(), 9);
+        for (int column = 0; column < 9; ++column) {
+            QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), titles[column]);
+            QVERIFY(m_page->List()->columnWidth(column) >= widths[column]);
+            QVERIFY(m_page->List()->fontMetrics().horizontalAdvance(QStringLiteral("5000000")) + 6 <=
+                    m_page->List()->columnWidth(2));
+            const auto alignment = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+            QCOMPARE(alignment & Qt::AlignHorizontal_Mask, column < 2 ? Qt::AlignLeft : Qt::AlignHCenter);
+        }
+    }
+
+    void issueListNewestFirstAndRefreshedOnlyWhenAsked() {
+        QCOMPARE(Issues(), QStringList({"2024002", "2024001"}));
+        QCOMPARE(m_page->IssueList()->currentIndex(), 0);
+
+        // Adding a draw by hand refreshes nothing; "读取开奖" does.
+        History().Append("2024003", "03 08 15 22 27 31|09");
+        QCOMPARE(Issues(), QStringList({"2024002", "2024001"}));
+        m_page->IssueList()->setCurrentIndex(1);
+        Click("readDrawsButton");
+        QCOMPARE(Issues(), QStringList({"2024003", "2024002", "2024001"}));
+        QCOMPARE(m_page->IssueList()->currentIndex(), 0);
+
+        // After a load of the history file the history page calls FillIssueList.
+        test::WriteFile(m_data->filePath(QStringLiteral("his.xml")), "2025001:01 02 03 04 05 06|07\r\n");
+        QVERIFY(m_frame->View()->HistoryPage()->LoadHistory());
+        m_page->FillIssueList();
+        QCOMPARE(Issues(), QStringList({"2025001"}));
+    }
+
+    // The prize table through the page: amounts, marks, invalid lines, the total.
+    void checksEveryLine() {
+        SetInput(QStringLiteral("01 07 12 23 29 33+05\n"   // 一等奖
+                                "\n"
+                                "01,07,12,23,29,33,06\n"   // 二等奖
+                                "33 29 23 12 07 02|05\n"   // 5 + blue, any order: 三等奖
+                                "01 07 12 23 02 03|05\n"   // 4 + blue: 四等奖
+                                "01 07 12 23 29 02|01\n"   // 5: 四等奖
+                                "01 07 12 04 05 06+05\n"   // 3 + blue: 五等奖
+                                "01 07 12 23 05 06+01\n"   // 4: 五等奖
+                                "01 07 12 04 05 06+01\n"   // 3: nothing
+                                "02 03 04 05 06 08+05\n"   // 0 + blue: 六等奖
+                                "01 07 12 23 29\n"         // six numbers only
+                                "34 07 12 23 29 33+05\n"   // red 34
+                                "01 07 12 23 29 33+17"));  // blue 17
+        Click("checkButton");
+        struct Expected {
+            const char* amount;
+            int levelColumn;  // 0: no mark
+        };
+        const Expected expected[] = {{"5000000", 3}, {"200000", 4}, {"3000", 5}, {"200", 6}, {"200", 6}, {"10", 7},
+                                     {"10", 7},      {"0", 0},      {"5", 8},    {"输入错误", 0}, {"输入错误", 0}, {"输入错误", 0}};
+        QCOMPARE(Rows(), 12);
+        for (int row = 0; row < Rows(); ++row) {
+            QCOMPARE(Cell(row, 0), QString::number(row + 1));
+            QCOMPARE(Cell(row, 2), QString::fromUtf8(expected[row].amount));
+            for (int column = 3; column < 9; ++column)
+                QCOMPARE(Cell(row, column), column == expected[row].levelColumn ? QStringLiteral("√") : QString());
+        }
+        QCOMPARE(Cell(1, 1), QStringLiteral("01,07,12,23,29,33,06"));
+        QCOMPARE(Status(), QStringLiteral("预计奖金为：5203425元。"));
+
+        // Sorted by amount, descending on the second click.
+        QHeaderView* header = m_page->List()->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(2) + 10, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(Cell(0, 2), QStringLiteral("5000000"));
+        QCOMPARE(Cell(1, 2), QStringLiteral("200000"));
+    }
+
+    void threeWinnersTotal() {
+        SetInput(QStringLiteral("01 07 12 23 02 03|05\n01 07 12 04 05 06+05\n02 03 04 05 06 08+05\n"));
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("预计奖金为：215元。"));
+    }
+
+    // 430 first prizes pass 2^31 yuan; the total is shown in full.
+    void totalBeyond32Bits() {
+        SetInput(QStringLiteral("01 07 12 23 29 33+05\n").repeated(430));
+        Click("checkButton");
+        QCOMPARE(Rows(), 430);
+        QCOMPARE(Status(), QStringLiteral("预计奖金为：2150000000元。"));
+    }
+
+    // The chosen issue, not its position, names the draw.
+    void checksTheDrawOfTheChosenIssue() {
+        History().Append("2024003", "03 08 15 22 27 31|09");  // the list still starts with 2024002
+        QCOMPARE(m_page->IssueList()->currentText(), QStringLiteral("2024002"));
+        SetInput(QStringLiteral("01 07 12 23 29 33+05\n03 08 15 22 27 31+09"));
+        Click("checkButton");
+        QCOMPARE(Cell(0, 2), QStringLiteral("5000000"));
+        QCOMPARE(Cell(1, 2), QStringLiteral("0"));
+
+        // The chosen draw deleted since: refused, the list kept.
+        History().Remove(1);
+        SetInput(QStringLiteral("03 08 15 22 27 31+09"));
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("所选期号不在历史开奖数据中，请点击“读取开奖”。"));
+        QCOMPARE(Rows(), 2);
+        QCOMPARE(Cell(0, 2), QStringLiteral("5000000"));
+    }
+
+    void emptyHistoryIsRefused() {
+        SetInput(QStringLiteral("01 07 12 23 29 33+05"));
+        Click("checkButton");
+        QCOMPARE(Rows(), 1);
+        History().Clear();
+        SetInput(QStringLiteral("01 07 12 23 29 33+05\n01 07 12 23 29 33+05"));
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("没有历史开奖数据，无法核对中将。"));
+        QCOMPARE(Rows(), 1);
+
+        // Refilled from the empty history, then a draw added by hand: nothing is
+        // chosen, so the user is sent to "读取开奖".
+        Click("readDrawsButton");
+        QCOMPARE(m_page->IssueList()->count(), 0);
+        History().Append("2024009", "01 07 12 23 29 33|05");
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("所选期号不在历史开奖数据中，请点击“读取开奖”。"));
+        Click("readDrawsButton");
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("预计奖金为：10000000元。"));
+    }
+
+    void importCountsLines() {
+        const QString file = m_data->filePath(QStringLiteral("tickets.txt"));
+        test::WriteFile(file, "01 07 12 23 29 33+05\n\n02 03 04 05 06 08+05\n");
+        QVERIFY(m_page->InputArea()->ImportFile(file));
+        QCOMPARE(Status(), QStringLiteral("共导入2个单式投注"));
+        QCOMPARE(m_page->InputArea()->StoredLineCount(), 2);
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("预计奖金为：5000005元。"));
+    }
+};
+
+QTEST_MAIN(TestPrizePage)
+#include "test_prize_page.moc"

@@ -1,0 +1,405 @@
+// The scoring page through its controls: scoring, the sortable list, export and
+// clipboard by threshold, random tickets, picking, filtering, import, line count.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+
+#include "core/condition_filter.h"
+#include "core/text.h"
+#include "scoring/input_lines.h"
+#include "shell_fixture.h"
+#include "ui/controls/sort_list_ctrl.h"
+#include "ui/controls/sort_list_model.h"
+#include "ui/controls/ticket_edit.h"
+#include "ui/controls/ticket_input_area.h"
+#include "ui/pages/scoring_page.h"
+#include "ui/pages/screening_page.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/velto_view.h"
+
+using namespace mirelk;
+
+namespace {
+
+QStringList Lines(const QString& text) { return text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts); }
+
+// Runs `answer` on the modal box that `open` shows.
+template <typename Open, typename Answer>
+bool WithModal(Open open, Answer answer) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen = true;
+            answer(modal);
+        }
+    });
+    open();
+    return seen;
+}
+
+}  // namespace
+
+class TestScoringPage : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_profile;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<CMainFrame> m_frame;
+    CChildDlg6* m_page = nullptr;
+
+    template <typename T = QWidget>
+    T* Child(const char* name) const {
+        T* child = m_page->findChild<T*>(QString::fromLatin1(name));
+        if (!child) qFatal("no control %s", name);
+        return child;
+    }
+    void Click(const char* button) { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
+    void SetInput(const QString& text) { m_page->InputArea()->Edit()->setPlainText(text); }
+    QString Input() const { return m_page->InputArea()->Edit()->toPlainText(); }
+    QString Status() const { return m_frame->StatusText(); }
+    QString Cell(int row, int column) const { return m_page->List()->ListModel()->CellAt(row, column); }
+    int Rows() const { return m_page->List()->ListModel()->rowCount(); }
+    void ClickHeader(int column) {
+        QHeaderView* header = m_page->List()->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+    QStringList ExportedFileLines() {
+        const QDir folder(m_data->path() + QStringLiteral("/导出的投注结果"));
+        const QStringList files = folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Time);
+        if (files.isEmpty()) return {};
+        const QByteArray bytes = test::ReadFile(folder.filePath(files.first()));
+        return QString::fromUtf8(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    // Scores `count` random tickets, so totals vary.
+    void ScoreRandomTickets(int count) {
+        Child<QLineEdit>("randomN")->setText(QString::number(count));
+        Click("randomButton");
+        Click("scoreButton");
+        QCOMPARE(Rows(), count);
+    }
+
+private slots:
+    void initTestCase() { test::IsolateProfile(m_profile.path()); }
+    void init() {
+        m_data = std::make_unique<QTemporaryDir>();
+        test::WriteFile(m_data->filePath(QStringLiteral("his.xml")), test::HistoryText(1500));
+        m_frame = test::StartProgram(m_data->path());
+        m_page = m_frame->View()->ScoringPage();
+        QVERIFY(m_page);
+    }
+    void cleanup() {
+        m_frame.reset();
+        m_data.reset();
+    }
+
+    void fieldsAtStart() {
+        QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("0"));
+        QCOMPARE(Child<QLineEdit>("randomN")->text(), QStringLiteral("10"));
+        auto* threshold = Child<QComboBox>("threshold");
+        QCOMPARE(threshold->count(), 100);
+        QCOMPARE(threshold->itemText(0), QStringLiteral("0"));
+        QCOMPARE(threshold->itemText(99), QStringLiteral("99"));
+        QCOMPARE(threshold->currentText(), QStringLiteral("50"));
+        // Digits only.
+        QTest::keyClicks(Child<QLineEdit>("randomN"), QStringLiteral("a-5"));
+        QCOMPARE(Child<QLineEdit>("randomN")->text(), QStringLiteral("105"));
+    }
+
+    // Every fixed text is shown whole inside its control, and every control lies
+    // inside the page.
+    void textsFitTheirControls() {
+        const QRect page(0, 0, 795, 540);
+        for (QLabel* label : m_page->findChildren<QLabel*>()) {
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY2(page.contains(QRect(label->mapTo(m_page, QPoint(0, 0)), label->size())), qPrintable(label->text()));
+            QCOMPARE(label->accessibleName(), label->text());
+        }
+        for (QPushButton* button : m_page->findChildren<QPushButton*>()) {
+            const int margins = 8;  // the button's frame and a little room on each side
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + margins <= button->width(),
+                     qPrintable(button->text()));
+            QVERIFY2(page.contains(button->geometry()), qPrintable(button->text()));
+            QCOMPARE(button->accessibleName(), button->text());
+        }
+        for (const char* name : {"scoringInput", "scoringList", "threshold", "pickN", "randomN"})
+            QVERIFY2(page.contains(Child(name)->geometry()), name);
+        QStringList titles;
+        for (int column = 0; column < 23; ++column)
+            titles << m_page->List()->model()->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(titles.mid(0, 4), QStringList({"序号", "单式", "总得分值", "奇偶得分"}));
+        QCOMPARE(titles.last(), QStringLiteral("三区分布"));
+    }
+
+    // The list's columns are at least as wide as designed, and wide enough for
+    // this font to show their titles and cells unclipped.
+    void cellsFitTheirColumns() {
+        ScoreRandomTickets(300);
+        SetInput(Input() + QStringLiteral("23 25 28 30 32 33+07\n")); // sum 171
+        Click("scoreButton");
+        CSortListCtrl* list = m_page->List();
+        QCOMPARE(list->columnWidth(0) >= 40 && list->columnWidth(1) >= 150, true);
+        const QFontMetrics metrics = list->fontMetrics();
+        for (int column = 0; column < 23; ++column) {
+            if (column >= 2) QVERIFY(list->columnWidth(column) >= 60);
+            const QString title = list->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(list->horizontalHeader()->fontMetrics().horizontalAdvance(title) < list->columnWidth(column),
+                     qPrintable(title));
+            for (int row = 0; row < Rows(); ++row)
+                QVERIFY2(metrics.horizontalAdvance(Cell(row, column)) + 6 <= list->columnWidth(column),
+                         qPrintable(Cell(row, column)));
+        }
+    }
+
+    void typedLinesAreCountedAndHalvedIntoPickN() {
+        TicketEdit* edit = m_page->InputArea()->Edit();
+        QTest::keyClicks(edit, QStringLiteral("01 02 03 04 05 06+07"));
+        QCOMPARE(Status(), QStringLiteral("共输入1个单式投注"));
+        QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("0"));
+        QTest::keyClick(edit, Qt::Key_Return, Qt::AltModifier);
+        QTest::keyClicks(edit, QStringLiteral("1 2"));
+        QCOMPARE(Status(), QStringLiteral("共输入2个单式投注"));
+        QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("1"));
+    }
+
+    // An empty line gives no row; a bad line gives "输入错误" and no sub-scores.
+    void scoresEveryLine() {
+        SetInput(QStringLiteral("01 02 03 04 05 06+07\r\n\r\n1 2 3 4 5 6"));
+        Click("scoreButton");
+        QCOMPARE(Rows(), 2);
+        QCOMPARE(Cell(0, 0), QStringLiteral("1"));
+        QCOMPARE(Cell(0, 1), QStringLiteral("01 02 03 04 05 06+07"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d$")).match(Cell(0, 2)).hasMatch());
+        QCOMPARE(Cell(0, 3).right(3), QStringLiteral("(3)"));              // three odd numbers
+        QCOMPARE(Cell(0, 22).right(5), QStringLiteral("(600)"));           // all in zone 1
+        QCOMPARE(Cell(1, 0), QStringLiteral("2"));
+        QCOMPARE(Cell(1, 2), QStringLiteral("输入错误"));
+        for (int column = 3; column < 23; ++column) QCOMPARE(Cell(1, column), QString());
+
+        const QString total = Cell(0, 2);
+        Click("scoreButton");
+        QCOMPARE(Rows(), 2);
+        QCOMPARE(Cell(0, 2), total);
+    }
+
+    // First click ascending ("输入错误" first, as 0), second descending, another
+    // column ascending by text; the selection stays on its row.
+    void headerClicksSort() {
+        ScoreRandomTickets(60);
+        SetInput(QStringLiteral("bad line\n") + Input());
+        Click("scoreButton");
+        QCOMPARE(Rows(), 61);
+        m_page->List()->selectRow(5);
+        const QString selectedLine = Cell(5, 1);
+        // "输入错误" reads as 0 (toDouble gives 0 too).
+        auto badRow = [this] {
+            for (int row = 0; row < Rows(); ++row)
+                if (Cell(row, 2) == QStringLiteral("输入错误")) return row;
+            return -1;
+        };
+
+        ClickHeader(2);
+        for (int row = 1; row < Rows(); ++row) QVERIFY(Cell(row - 1, 2).toDouble() <= Cell(row, 2).toDouble());
+        QCOMPARE(Cell(badRow(), 2).toDouble(), 0.0);
+        QVERIFY(Cell(Rows() - 1, 2).toDouble() > 0.0);
+        ClickHeader(2);
+        for (int row = 1; row < Rows(); ++row) QVERIFY(Cell(row - 1, 2).toDouble() >= Cell(row, 2).toDouble());
+        QVERIFY(badRow() > 0);
+        QVERIFY(Cell(0, 2).toDouble() > 0.0);
+        ClickHeader(1);
+        for (int row = 1; row < Rows(); ++row) QVERIFY(Cell(row - 1, 1).toUpper() <= Cell(row, 1).toUpper());
+        QCOMPARE(Cell(m_page->List()->currentIndex().row(), 1), selectedLine);
+        ClickHeader(0);
+        for (int row = 0; row < Rows(); ++row) QCOMPARE(Cell(row, 0), QString::number(row + 1));
+    }
+
+    // Export and copy take the rows above the threshold in the list's order.
+    void exportAndCopyAfterADescendingSort() {
+        ScoreRandomTickets(200);
+        ClickHeader(2);
+        ClickHeader(2);
+        auto* threshold = Child<QComboBox>("threshold");
+        threshold->setCurrentIndex(20);
+        QStringList expected;
+        for (int row = 0; row < Rows(); ++row)
+            if (Cell(row, 2).toDouble() > 20.0) expected << Cell(row, 1);
+        QVERIFY(!expected.isEmpty());
+        QVERIFY(expected.size() < Rows());
+
+        Click("exportButton");
+        QVERIFY2(Status().startsWith(QStringLiteral("结果已导出文件:")), qPrintable(Status()));
+        QCOMPARE(ExportedFileLines(), expected);
+
+        Click("copyButton");
+        QCOMPARE(Status(), QStringLiteral("结果已放入剪贴板"));
+        QCOMPARE(QApplication::clipboard()->text(), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
+
+    void exportIntoAMissingFolderFails() {
+        QVERIFY(QDir(m_data->path() + QStringLiteral("/导出的投注结果")).removeRecursively());
+        QVERIFY(QFile(m_data->path() + QStringLiteral("/导出的投注结果")).open(QIODevice::WriteOnly));  // a file in its way
+        ScoreRandomTickets(5);
+        Click("exportButton");
+        QVERIFY2(Status().startsWith(QStringLiteral("创建文件失败:")), qPrintable(Status()));
+    }
+
+    void randomTickets() {
+        Child<QLineEdit>("randomN")->setText(QStringLiteral("1000"));
+        Click("randomButton");
+        const QStringList lines = Lines(Input());
+        QCOMPARE(lines.size(), 1000);
+        const QRegularExpression form(QStringLiteral("^(\\d\\d )(\\d\\d )(\\d\\d )(\\d\\d )(\\d\\d )\\d\\d\\+\\d\\d$"));
+        for (const QString& line : lines) {
+            QVERIFY2(form.match(line).hasMatch(), qPrintable(line));
+            QVERIFY(ParseTicketLine(line.toStdString()).has_value());
+        }
+        QCOMPARE(Status(), QStringLiteral("共随机1000个单式投注"));
+        QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("500"));
+        QCOMPARE(m_page->InputArea()->StoredLineCount(), 1000);
+
+        Child<QLineEdit>("randomN")->setText(QStringLiteral("1001"));
+        Click("randomButton");
+        QCOMPARE(Status(), QStringLiteral("单式最多1000，大于1000还不如买复式。"));
+        QCOMPARE(Lines(Input()), lines);
+    }
+
+    void pickLimitsAndTexts() {
+        QStringList ten;
+        for (int i = 1; i <= 10; ++i) ten << QStringLiteral("%1 line").arg(i);
+        SetInput(ten.join(QStringLiteral("\n")));
+        QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("5"));
+
+        Child<QLineEdit>("pickN")->setText(QStringLiteral("11"));
+        Click("pickButton");
+        QCOMPARE(Status(), QStringLiteral("N输入过大，最大为10"));
+        QCOMPARE(Lines(Input()), ten);
+
+        Child<QLineEdit>("pickN")->setText(QStringLiteral("10"));
+        Click("pickButton");
+        QCOMPARE(Status(), QStringLiteral("已从输入中随机选出10个投注"));
+        QStringList picked = Lines(Input());
+        QCOMPARE(picked.size(), 10);
+        std::sort(picked.begin(), picked.end());
+        QStringList sortedTen = ten;
+        std::sort(sortedTen.begin(), sortedTen.end());
+        QCOMPARE(picked, sortedTen);
+        QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("5"));
+
+        Child<QLineEdit>("pickN")->setText(QStringLiteral("0"));
+        Click("pickButton");
+        QCOMPARE(Status(), QStringLiteral("已从输入中随机选出0个投注"));
+        QCOMPARE(Input(), QString());
+        QCOMPARE(m_page->InputArea()->StoredLineCount(), 0);
+    }
+
+    // Above 1000 lines at most half; above 500 the user is asked first.
+    void pickFromManyLinesAsksFirst() {
+        QStringList lines;
+        for (int i = 0; i < 1500; ++i) lines << QString::number(i);
+        SetInput(lines.join(QStringLiteral("\n")));
+        auto* pickN = Child<QLineEdit>("pickN");
+        QCOMPARE(pickN->text(), QStringLiteral("750"));
+
+        pickN->setText(QStringLiteral("751"));
+        Click("pickButton");
+        QCOMPARE(Status(), QStringLiteral("数据量大于1000，N最大为750"));
+
+        pickN->setText(QStringLiteral("750"));
+        QString question;
+        QVERIFY(WithModal([&] { Click("pickButton"); },
+                          [&](QWidget* modal) {
+                              auto* box = qobject_cast<QMessageBox*>(modal);
+                              question = box->text();
+                              box->button(QMessageBox::No)->click();
+                          }));
+        QCOMPARE(question, QStringLiteral("产生的随机数较多，时间可能较长，是否继续？"));
+        QCOMPARE(Lines(Input()).size(), 1500);
+
+        QVERIFY(WithModal([&] { Click("pickButton"); },
+                          [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); }));
+        QCOMPARE(Lines(Input()).size(), 750);
+        QCOMPARE(Status(), QStringLiteral("已从输入中随机选出750个投注"));
+        QCOMPARE(pickN->text(), QStringLiteral("375"));
+    }
+
+    // The screening page's current conditions decide; invalid lines are dropped.
+    void filterByTheScreeningConditions() {
+        const ConditionFilter filter = m_frame->View()->ScreeningPage()->CurrentFilter();
+        const QStringList candidates = {QStringLiteral("03 09 14 20 27 31+05"), QStringLiteral("01 02 03 04 05 06+07"),
+                                        QStringLiteral("28 29 30 31 32 33|16"), QStringLiteral("05,11,16,22,25,32,09"),
+                                        QStringLiteral("01 02 03"),             QStringLiteral("04 10 17 21 26 33+17")};
+        QStringList expected;
+        for (const QString& line : candidates) {
+            const auto ticket = ParseTicketLine(line.toStdString());
+            if (ticket && PassesFilter(filter, ticket->reds)) expected << line;
+        }
+        SetInput(candidates.join(QStringLiteral("\r\n")));
+        Click("filterButton");
+        QCOMPARE(Lines(Input()), expected);
+        QCOMPARE(Status(), QStringLiteral("过滤后共%1个投注").arg(expected.size()));
+        QCOMPARE(Child<QLineEdit>("pickN")->text(), QString::number(expected.size() / 2));
+    }
+
+    void clearEmptiesTheInput() {
+        SetInput(QStringLiteral("1\n2\n3\n4"));
+        Click("clearButton");
+        QCOMPARE(Input(), QString());
+        QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("0"));
+        QCOMPARE(m_page->InputArea()->StoredLineCount(), 0);
+    }
+
+    // LF-only and CR LF files give the same lines; GB18030 text is decoded.
+    void importFiles() {
+        const QString lf = m_data->filePath(QStringLiteral("lf.txt"));
+        const QString crlf = m_data->filePath(QStringLiteral("crlf.txt"));
+        const QString gb = m_data->filePath(QStringLiteral("gb.txt"));
+        test::WriteFile(lf, "01 02 03 04 05 06+07\n\n08 09 10 11 12 13+14\n");
+        test::WriteFile(crlf, "01 02 03 04 05 06+07\r\n\r\n08 09 10 11 12 13+14\r\n");
+        test::WriteFile(gb, QByteArray("\xb5\xda\xd2\xbb\xd7\xa2\r\n01 02 03 04 05 06+07\r\n"));  // "第一注" in GB18030
+
+        QVERIFY(WithModal([&] { Click("importButton"); },
+                          [&](QWidget* modal) {
+                              auto* dialog = qobject_cast<QFileDialog*>(modal);
+                              QVERIFY(dialog);
+                              dialog->selectFile(lf);
+                              QMetaObject::invokeMethod(dialog, "accept");
+                          }));
+        QCOMPARE(Status(), QStringLiteral("共导入2个单式投注"));
+        QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("1"));
+        const QStringList fromLf = Lines(Input());
+
+        QVERIFY(m_page->InputArea()->ImportFile(crlf));
+        QCOMPARE(Lines(Input()), fromLf);
+        QCOMPARE(fromLf.size(), 2);
+
+        QVERIFY(m_page->InputArea()->ImportFile(gb));
+        QCOMPARE(Lines(Input()), QStringList({QStringLiteral("第一注"), QStringLiteral("01 02 03 04 05 06+07")}));
+        QCOMPARE(Status(), QStringLiteral("共导入2个单式投注"));
+
+        const QString before = Input();
+        QVERIFY(!m_page->InputArea()->ImportFile(m_data->filePath(QStringLiteral("missing.txt"))));
+        QCOMPARE(Input(), before);
+        QVERIFY(!Status().isEmpty());
+        QVERIFY(!Status().startsWith(QStringLiteral("正在")));
+
+        // Cancelled: nothing changes.
+        QVERIFY(WithModal([&] { Click("importButton"); }, [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }));
+        QCOMPARE(Input(), before);
+    }
+};
+
+QTEST_MAIN(TestScoringPage)
+#include "test_scoring_page.moc"

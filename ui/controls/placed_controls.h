@@ -1,0 +1,18 @@
+#pragma once
+// Controls placed at a design rectangle (dialog units) on a page, each with its
+// object name and its visible text as its accessible name.
+
+#include <QRect>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace mirelk {
+
+QLabel* PlaceLabel(QWidget* page, const char* text, const QRect& designRect, const char* objectName);
+QPushButton* PlaceButton(QWidget* page, const char* text, const QRect& designRect, const char* objectName);
+// Any other control: named and moved to its rectangle.
+void Place(QWidget* control, const QRect& designRect, const char* objectName);
+
+}  // namespace mirelk

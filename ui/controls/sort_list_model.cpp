@@ -1,0 +1,59 @@
+#include "ui/controls/sort_list_model.h"
+
+namespace mirelk {
+
+int SortListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : RunRowCount(); }
+
+int SortListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount(); }
+
+QString SortListModel::CellAt(int row, int column) const {
+    return QString::fromStdString(RunCellText(Order()[static_cast<size_t>(row)], column));
+}
+
+QVariant SortListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= RunRowCount()) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+            return CellAt(index.row(), index.column());
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(ColumnAlignment(index.column()) | Qt::AlignVCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant SortListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::DisplayRole) {
+        const std::string_view title = ColumnTitle(section);
+        return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    }
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ColumnAlignment(section) | Qt::AlignVCenter);
+    return {};
+}
+
+void SortListModel::Sort(const SortState& state) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    // The run rows under the persistent indexes (selection, current row), found
+    // again at their new positions once sorted.
+    std::vector<int> runRows;
+    runRows.reserve(static_cast<size_t>(before.size()));
+    for (const QModelIndex& index : before) runRows.push_back(Order()[static_cast<size_t>(index.row())]);
+
+    SortRun(state);
+
+    if (!before.isEmpty()) {
+        std::vector<int> positionOf(Order().size());
+        for (size_t position = 0; position < Order().size(); ++position)
+            positionOf[static_cast<size_t>(Order()[position])] = static_cast<int>(position);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (qsizetype i = 0; i < before.size(); ++i)
+            after << index(positionOf[static_cast<size_t>(runRows[static_cast<size_t>(i)])], before[i].column());
+        changePersistentIndexList(before, after);
+    }
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+}  // namespace mirelk

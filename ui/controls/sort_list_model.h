@@ -1,0 +1,42 @@
+#pragma once
+// The model under a CSortListCtrl: a table over an engine run's numeric rows
+// that formats a cell only when the view asks for it, and reorders its rows by
+// the list's sort state.
+
+#include <QAbstractTableModel>
+#include <string>
+#include <vector>
+
+#include "scoring/sort_list.h"
+
+namespace mirelk {
+
+class SortListModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Sorts every row as the list's header click asks; the selection and the
+    // current row stay on the rows they were on.
+    void Sort(const SortState& state);
+
+    // The text of the cell at list position `row` (in the current order).
+    QString CellAt(int row, int column) const;
+
+protected:
+    // What a concrete model provides over its run. `run row` is an index into
+    // the run's rows; Order() is the list's current order of them.
+    virtual int RunRowCount() const = 0;
+    virtual int ColumnCount() const = 0;
+    virtual std::string_view ColumnTitle(int column) const = 0;
+    virtual std::string RunCellText(int runRow, int column) const = 0;
+    virtual Qt::Alignment ColumnAlignment(int column) const = 0;
+    virtual const std::vector<int>& Order() const = 0;
+    virtual void SortRun(const SortState& state) = 0;
+};
+
+}  // namespace mirelk

@@ -1,0 +1,78 @@
+#include "ui/controls/ticket_input_area.h"
+
+#include <QFileDialog>
+#include <QPainter>
+#include <cstdio>
+
+#include "ui/common/fs_path.h"
+#include "ui/controls/ticket_edit.h"
+#include "ui/shell/status.h"
+
+namespace mirelk {
+
+namespace {
+// The frame line sits on the pixel next to the edit box on every side.
+constexpr int kFrameWidth = 1;
+}  // namespace
+
+TicketInputArea::TicketInputArea(QWidget* parent) : QWidget(parent), m_edit(new TicketEdit(this)) {
+    m_edit->setObjectName(QStringLiteral("ticketEdit"));
+    connect(m_edit, &TicketEdit::textEdited, this, &TicketInputArea::OnTextEdited);
+}
+
+std::string TicketInputArea::Utf8Text() const { return m_edit->Utf8Text(); }
+
+void TicketInputArea::OnTextEdited(int lineCount) {
+    if (m_replacing) return;
+    const InputUpdate update = LineCountChanged(lineCount, m_storedLineCount);
+    if (!update.applied) return;
+    m_storedLineCount = update.lineCount;
+    ShowStatus(QString::fromStdString(update.status));
+    emit lineCountChanged(update.lineCount);
+}
+
+bool TicketInputArea::Apply(const InputUpdate& update) {
+    if (!update.applied) {
+        if (!update.status.empty()) ShowStatus(QString::fromStdString(update.status));
+        return false;
+    }
+    // The command reports the new count itself; the steps of replacing the text
+    // (emptied, then filled) are not edits of the user's.
+    m_storedLineCount = update.lineCount;
+    m_replacing = true;
+    m_edit->SetUtf8Text(update.text);
+    m_replacing = false;
+    if (!update.status.empty()) ShowStatus(QString::fromStdString(update.status));
+    return true;
+}
+
+bool TicketInputArea::ChooseAndImport() {
+    const QString path = QFileDialog::getOpenFileName(window(), QString(), QString(), QStringLiteral("All Files (*)"));
+    if (path.isEmpty()) return false;
+    return ImportFile(path);
+}
+
+bool TicketInputArea::ImportFile(const QString& path) {
+    ShowStatus(QString::fromUtf8(kImportingStatus));
+    const InputUpdate update = ImportTicketFile(ToFsPath(path));
+    if (!update.diagnostic.empty()) {
+        std::printf("%s\n", update.diagnostic.c_str());
+        std::fflush(stdout);
+    }
+    return Apply(update);
+}
+
+void TicketInputArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_edit->setGeometry(rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth));
+}
+
+void TicketInputArea::paintEvent(QPaintEvent* event) {
+    (void)event;
+    QPainter painter(this);
+    painter.setPen(QPen(kInputFrameColor, kFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace mirelk

@@ -1,0 +1,59 @@
+#pragma once
+// The ticket input area of the scoring and prize check pages: the edit box in a
+// 1-pixel RGB(128,170,213) frame drawn just outside it, the line count the page
+// keeps, and the commands that replace the whole text.
+
+#include <QColor>
+#include <QWidget>
+#include <string>
+
+#include "scoring/input_area.h"
+
+namespace mirelk {
+
+class TicketEdit;
+
+inline const QColor kInputFrameColor{128, 170, 213};
+
+class TicketInputArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit TicketInputArea(QWidget* parent = nullptr);
+
+    TicketEdit* Edit() const { return m_edit; }
+    std::string Utf8Text() const;
+
+    // The line count as last reported ("共输入%d个单式投注") or set by a command.
+    int StoredLineCount() const { return m_storedLineCount; }
+
+    // Applies what an input-area command returned: a refused one only shows its
+    // status text; otherwise the text is replaced, the stored count taken and the
+    // status shown. Returns whether it was applied.
+    bool Apply(const InputUpdate& update);
+
+    // "从文件导入": asks for a file, then imports it (ImportFile). False when the
+    // user cancelled or the file could not be read.
+    bool ChooseAndImport();
+    // Reads a ticket file into the area: "正在从文件中导入投注..." while it reads,
+    // then "共导入%d个单式投注"; when it cannot be opened, the system's description
+    // in the status line and "文件打开失败: ..." on standard output.
+    bool ImportFile(const QString& path);
+
+signals:
+    // The text changed and its line count differs from the stored one, which now
+    // holds `lineCount`; "共输入%d个单式投注" is shown.
+    void lineCountChanged(int lineCount);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnTextEdited(int lineCount);
+
+    TicketEdit* m_edit = nullptr;
+    int m_storedLineCount = 0;
+    bool m_replacing = false;
+};
+
+}  // namespace mirelk

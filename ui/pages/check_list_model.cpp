@@ -1,0 +1,11 @@
+#include "ui/pages/check_list_model.h"
+
+namespace mirelk {
+
+void CheckListModel::SetRun(CheckRun run) {
+    beginResetModel();
+    m_run = std::move(run);
+    endResetModel();
+}
+
+}  // namespace mirelk

@@ -1,0 +1,33 @@
+#pragma once
+// The prize check page's result list: the rows of the last check.
+
+#include "prize/check_run.h"
+#include "ui/controls/sort_list_model.h"
+
+namespace mirelk {
+
+class CheckListModel : public SortListModel {
+public:
+    using SortListModel::SortListModel;
+
+    // Replaces the rows by a new run, in input order.
+    void SetRun(CheckRun run);
+    const CheckRun& Run() const { return m_run; }
+
+protected:
+    int RunRowCount() const override { return m_run.RowCount(); }
+    int ColumnCount() const override { return kCheckColumnCount; }
+    std::string_view ColumnTitle(int column) const override { return CheckColumnTitle(column); }
+    std::string RunCellText(int runRow, int column) const override { return m_run.CellText(runRow, column); }
+    // The row number and the ticket on the left, the amount and the marks centred.
+    Qt::Alignment ColumnAlignment(int column) const override {
+        return column <= kCheckLineColumn ? Qt::AlignLeft : Qt::AlignHCenter;
+    }
+    const std::vector<int>& Order() const override { return m_run.order; }
+    void SortRun(const SortState& state) override { SortCheckRows(m_run, state); }
+
+private:
+    CheckRun m_run;
+};
+
+}  // namespace mirelk

@@ -1,0 +1,30 @@
+#pragma once
+// The scoring page's result list: the rows of the last scoring run.
+
+#include "scoring/scoring_run.h"
+#include "ui/controls/sort_list_model.h"
+
+namespace mirelk {
+
+class ScoringListModel : public SortListModel {
+public:
+    using SortListModel::SortListModel;
+
+    // Replaces the rows by a new run, in input order.
+    void SetRun(ScoringRun run);
+    const ScoringRun& Run() const { return m_run; }
+
+protected:
+    int RunRowCount() const override { return m_run.RowCount(); }
+    int ColumnCount() const override { return kScoringColumnCount; }
+    std::string_view ColumnTitle(int column) const override { return ScoringColumnTitle(column); }
+    std::string RunCellText(int runRow, int column) const override { return m_run.CellText(runRow, column); }
+    Qt::Alignment ColumnAlignment(int) const override { return Qt::AlignLeft; }
+    const std::vector<int>& Order() const override { return m_run.order; }
+    void SortRun(const SortState& state) override { SortScoringRows(m_run, state); }
+
+private:
+    ScoringRun m_run;
+};
+
+}  // namespace mirelk
