@@ -14,20 +14,23 @@
 
 namespace mirelk {
 
-// Bit r set for each red r of the six.
+// Bit r set for each red r of the six; bit 0 for a number outside 1..33.
 inline std::uint64_t RedBits(const RedCombo& reds) {
     std::uint64_t bits = 0;
-    for (auto r : reds) bits |= std::uint64_t{1} << (r & 63);
+    for (auto r : reds) bits |= std::uint64_t{1} << (r >= 1 && r <= kRedMax ? r : 0);
     return bits;
 }
 
-// The twenty values of six distinct reds 1..33 given as their bit mask.
+// The twenty values of six distinct reds 1..33 given as their bit mask; all 0
+// for a mask that is not such a set.
 ConditionValues ConditionValuesOfBits(std::uint64_t bits);
 
 // A condition mask holds bit k for condition k (ConditionKind order).
 using ConditionMask = std::uint32_t;
 constexpr ConditionMask ConditionBit(ConditionKind kind) { return ConditionMask{1} << Index(kind); }
 constexpr ConditionMask ConditionBit(int index) { return ConditionMask{1} << index; }
+inline constexpr ConditionMask kEveryCondition = (ConditionMask{1} << kConditionCount) - 1;
+inline constexpr ConditionMask kNotARedSet = ConditionMask{1} << 31;
 
 class ConditionJudge {
 public:
@@ -35,16 +38,21 @@ public:
     explicit ConditionJudge(const ConditionFilter& filter);
 
     // Conditions whose value lies outside their bounds, whether enabled or not.
+    // Reds that are not six distinct numbers 1..33 lie outside every bound and
+    // also carry kNotARedSet.
     ConditionMask OutOfBounds(const RedCombo& reds) const { return OutOfBoundsOfBits(RedBits(reds)); }
     ConditionMask OutOfBoundsOfBits(std::uint64_t bits) const;
-    // Enabled conditions that reject the reds; 0 when the reds pass the filter.
-    ConditionMask Rejections(const RedCombo& reds) const { return OutOfBounds(reds) & enabled_; }
+    // Enabled conditions that reject the reds (and kNotARedSet); 0 when the reds
+    // pass the filter.
+    ConditionMask Rejections(const RedCombo& reds) const { return OutOfBounds(reds) & (enabled_ | kNotARedSet); }
 
     ConditionMask enabled() const { return enabled_; }
 
 private:
-    std::int32_t lower_[kConditionCount];
-    std::int32_t upper_[kConditionCount];
+    // Bounds as bytes (ZoneRatio as positions in the zone-code table), with room
+    // for whole 16-byte loads.
+    std::uint8_t lower_[32] = {};
+    std::uint8_t upper_[32] = {};
     ConditionMask enabled_ = 0;
 };
 

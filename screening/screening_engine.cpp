@@ -445,8 +445,12 @@ void ScreeningEngine::DoRunConditionFilter(const std::function<void(std::string_
             sourceCount = expandedCount_;
             if (started) started(texts::kFilterStarted);
             // Every expansion repeats its red combinations with the period of
-            // their number, so each is judged once.
-            listFilter_.FilterPeriodic(lists_.expansion, RedCombinationCount(selection_), lists_.filtered);
+            // their number, so each is judged once; Product gives each period one blue.
+            if (expansionMode_ == ExpansionMode::Product) {
+                listFilter_.FilterProduct(lists_.expansion, RedCombinationCount(selection_), lists_.filtered);
+            } else {
+                listFilter_.FilterPeriodic(lists_.expansion, RedCombinationCount(selection_), lists_.filtered);
+            }
             break;
         case FilterSource::Reduction:
             sourceCount = reducedCount();
