@@ -117,8 +117,8 @@ inline std::uint64_t At(ConditionKind kind, std::uint64_t value) { return value 
 #endif
 
 
-MIRELK_POPCOUNT_CLONES
-ConditionMask OutOfBoundsImpl(std::uint64_t bits, const std::uint8_t* lower, const std::uint8_t* upper) {
+[[gnu::always_inline]] inline ConditionMask OutOfBoundsInline(std::uint64_t bits, const std::uint8_t* lower,
+                                                             const std::uint8_t* upper) {
     if (std::popcount(bits) != kRedsPerTicket || (bits & ~kRedBits) != 0) return kEveryCondition | kNotARedSet;
     const ValueBytes v = ValuesOfBits(bits);
 #if defined(__SSE2__)
@@ -140,6 +140,17 @@ ConditionMask OutOfBoundsImpl(std::uint64_t bits, const std::uint8_t* lower, con
     }
     return out;
 #endif
+}
+
+MIRELK_POPCOUNT_CLONES
+ConditionMask OutOfBoundsImpl(std::uint64_t bits, const std::uint8_t* lower, const std::uint8_t* upper) {
+    return OutOfBoundsInline(bits, lower, upper);
+}
+
+MIRELK_POPCOUNT_CLONES
+void OutOfBoundsOfTicketsImpl(const Ticket* tickets, std::size_t count, ConditionMask* out, const std::uint8_t* lower,
+                              const std::uint8_t* upper) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = OutOfBoundsInline(RedBits(tickets[i].reds), lower, upper);
 }
 
 MIRELK_POPCOUNT_CLONES
@@ -182,5 +193,9 @@ ConditionJudge::ConditionJudge(const ConditionFilter& filter) {
 }
 
 ConditionMask ConditionJudge::OutOfBoundsOfBits(std::uint64_t bits) const { return OutOfBoundsImpl(bits, lower_, upper_); }
+
+void ConditionJudge::OutOfBoundsOfTickets(const Ticket* tickets, std::size_t count, ConditionMask* out) const {
+    OutOfBoundsOfTicketsImpl(tickets, count, out, lower_, upper_);
+}
 
 }  // namespace mirelk

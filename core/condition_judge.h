@@ -6,7 +6,9 @@
 // do not depend on the order the reds are stored in and equal ComputeAllConditions
 // for the same six numbers.
 
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/condition_filter.h"
@@ -14,10 +16,20 @@
 
 namespace mirelk {
 
+// Bit r for red r, by the red's byte; bit 0 for a number outside 1..33.
+inline constexpr std::array<std::uint64_t, 256> kRedBitOfByte = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const int r = static_cast<std::int8_t>(b);
+        t[static_cast<size_t>(b)] = std::uint64_t{1} << (r >= 1 && r <= kRedMax ? r : 0);
+    }
+    return t;
+}();
+
 // Bit r set for each red r of the six; bit 0 for a number outside 1..33.
 inline std::uint64_t RedBits(const RedCombo& reds) {
     std::uint64_t bits = 0;
-    for (auto r : reds) bits |= std::uint64_t{1} << (r >= 1 && r <= kRedMax ? r : 0);
+    for (auto r : reds) bits |= kRedBitOfByte[static_cast<std::uint8_t>(r)];
     return bits;
 }
 
@@ -42,6 +54,8 @@ public:
     // also carry kNotARedSet.
     ConditionMask OutOfBounds(const RedCombo& reds) const { return OutOfBoundsOfBits(RedBits(reds)); }
     ConditionMask OutOfBoundsOfBits(std::uint64_t bits) const;
+    // OutOfBounds of `count` tickets into `out`, for bulk work.
+    void OutOfBoundsOfTickets(const Ticket* tickets, std::size_t count, ConditionMask* out) const;
     // Enabled conditions that reject the reds (and kNotARedSet); 0 when the reds
     // pass the filter.
     ConditionMask Rejections(const RedCombo& reds) const { return OutOfBounds(reds) & (enabled_ | kNotARedSet); }

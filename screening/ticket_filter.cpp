@@ -60,7 +60,11 @@ int FirstCrossedCondition(const std::array<int, kConditionCount>& flags,
 }
 
 int TicketListFilter::FirstRejection(const Ticket& ticket) const {
-    if (const ConditionMask rejections = judge_.Rejections(ticket.reds); (rejections & kNotARedSet) == 0)
+    return FirstRejection(ticket, judge_.OutOfBounds(ticket.reds));
+}
+
+int TicketListFilter::FirstRejection(const Ticket& ticket, ConditionMask outOfBounds) const {
+    if (const ConditionMask rejections = outOfBounds & (judge_.enabled() | kNotARedSet); (rejections & kNotARedSet) == 0)
         return rejections == 0 ? -1 : FirstCondition(rejections);
     // Not six distinct reds 1..33: no screening list holds such a ticket, but a
     // list given from outside might; judge it as the calculators see it.
@@ -140,8 +144,10 @@ int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, 
     std::array<int, kConditionCount> removed{};
     passing_.clear();
     passing_.reserve(static_cast<size_t>(judged));
+    masks_.resize(static_cast<size_t>(judged));
+    judge_.OutOfBoundsOfTickets(in, static_cast<size_t>(judged), masks_.data());
     for (int i = 0; i < judged; ++i) {
-        const int rejected = FirstRejection(in[i]);
+        const int rejected = FirstRejection(in[i], masks_[static_cast<size_t>(i)]);
         if (rejected < 0) {
             passing_.push_back(i);
         } else if constexpr (kFunnel) {

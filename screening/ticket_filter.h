@@ -52,6 +52,8 @@ private:
                            FilterFunnel* funnel);
     // The first enabled condition that rejects the ticket, or -1 when it passes.
     int FirstRejection(const Ticket& ticket) const;
+    // The same from the ticket's OutOfBounds mask.
+    int FirstRejection(const Ticket& ticket, ConditionMask outOfBounds) const;
 
     ConditionFilter filter_;
     ConditionJudge judge_;
@@ -60,6 +62,7 @@ private:
     // between runs so that a run allocates nothing.
     std::vector<std::uint8_t> verdicts_;
     std::vector<int> passing_;
+    std::vector<ConditionMask> masks_;
 };
 
 // Rank 0..C(33,6)-1 of six distinct reds in any order, or -1 when two are equal
