@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -150,7 +151,11 @@ ConditionMask OutOfBoundsImpl(std::uint64_t bits, const std::uint8_t* lower, con
 MIRELK_POPCOUNT_CLONES
 void OutOfBoundsOfTicketsImpl(const Ticket* tickets, std::size_t count, ConditionMask* out, const std::uint8_t* lower,
                               const std::uint8_t* upper) {
-    for (std::size_t i = 0; i < count; ++i) out[i] = OutOfBoundsInline(RedBits(tickets[i].reds), lower, upper);
+    // Local copies: the stores to `out` cannot change them, so the loop keeps them in registers.
+    alignas(16) std::uint8_t low[32], high[32];
+    std::memcpy(low, lower, sizeof low);
+    std::memcpy(high, upper, sizeof high);
+    for (std::size_t i = 0; i < count; ++i) out[i] = OutOfBoundsInline(RedBits(tickets[i].reds), low, high);
 }
 
 MIRELK_POPCOUNT_CLONES
