@@ -89,6 +89,25 @@ void FilterFullCompoundFunnel(benchmark::State& state) {
 }
 BENCHMARK(FilterFullCompoundFunnel)->Unit(benchmark::kMillisecond);
 
+// The backtest of the default bounds over every draw of the bundled history, as
+// the screening page recomputes it when a bound, a check box or the window changes.
+void BacktestWholeHistory(benchmark::State& state) {
+    DrawHistory history;
+    if (!history.LoadFile(std::filesystem::path(MIRELK_RES_DIR) / "his.xml").ok) {
+        state.SkipWithError("bundled history not found");
+        return;
+    }
+    const ScreeningEngine engine(1);
+    int passed = 0;
+    for (auto _ : state) {
+        passed = engine.Backtest(history, history.Count()).passedAll;
+        benchmark::DoNotOptimize(passed);
+    }
+    state.counters["draws"] = history.Count();
+    state.counters["passed"] = passed;
+}
+BENCHMARK(BacktestWholeHistory)->Unit(benchmark::kMicrosecond);
+
 // 中5保5 over 25 reds and 16 blues: 180,832 tickets.
 void ReduceByWheel(benchmark::State& state) {
     ScreeningEngine engine(1);
