@@ -106,8 +106,10 @@ public:
     void SetKeepFunnel(bool keep);
     bool keepFunnel() const { return keepFunnel_; }
     const std::optional<FilterFunnel>& funnel() const { return funnel_; }
-    // The backtest of the current condition check boxes and bounds over the newest
-    // `window` draws of `history`.
+    // The backtest of the condition flags and bounds the engine holds over the
+    // newest `window` draws of `history` (the page passes the check boxes with
+    // SetConditionFlags first, as the boxes are read only at set points). The
+    // tooltip texts are in screening/backtest_texts.h.
     ConditionBacktest Backtest(const DrawHistory& history, int window) const;
 
     // --- Output ----------------------------------------------------------------

@@ -41,6 +41,22 @@ TEST(ConditionJudge, StoredOrderDoesNotMatter) {
     EXPECT_EQ(ConditionValuesOfBits(RedBits(stored)), ComputeAllConditions(SortedReds(stored)));
 }
 
+// Reds that are no red set (a repeat, 0, 34, a byte beyond 63 that would alias a
+// red if taken modulo 64) are outside every bound; with nothing enabled they
+// are still rejected as no red set.
+TEST(ConditionJudge, RedsThatAreNoRedSetLieOutsideEveryBound) {
+    const RedCombo cases[] = {{1, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 34}, {65, 2, 3, 4, 5, 6}, {-1, 2, 3, 4, 5, 6}};
+    ConditionFilter wide;
+    for (auto& entry : wide.entries) entry = {true, -1000, 1000};
+    for (const RedCombo& reds : cases) {
+        EXPECT_EQ(ConditionJudge(wide).OutOfBounds(reds), kEveryCondition | kNotARedSet);
+        EXPECT_EQ(ConditionJudge(ConditionFilter{}).Rejections(reds), kNotARedSet);
+        EXPECT_EQ(ConditionValuesOfBits(RedBits(reds)), ConditionValues{});
+    }
+    const RedCombo valid = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(ConditionJudge(wide).OutOfBounds(valid), 0u);
+}
+
 // Random bounds, some enabled, some crossed or out of every list: the rejections
 // are exactly the enabled conditions PassesFilter would fail on.
 TEST(ConditionJudge, RejectionsAgreeWithPassesFilter) {
