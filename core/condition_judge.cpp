@@ -109,9 +109,12 @@ inline std::uint64_t At(ConditionKind kind, std::uint64_t value) { return value 
     return v;
 }
 
-// The popcount instruction is not in the baseline instruction set; where the
-// compiler can, it builds a second version that uses it and picks one at load time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__)
+// The popcount instruction is not in the baseline instruction set, nor are the
+// flag-free shifts and bit scans of later levels; where the compiler can, it
+// builds versions that use them and the loader picks the best the processor has.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__) && __GNUC__ >= 12
+#define MIRELK_POPCOUNT_CLONES [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]]
+#elif defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__)
 #define MIRELK_POPCOUNT_CLONES [[gnu::target_clones("popcnt", "default")]]
 #else
 #define MIRELK_POPCOUNT_CLONES
