@@ -1,6 +1,7 @@
 #include "screening/ticket_filter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "screening/ticket_words.h"
@@ -141,25 +142,40 @@ int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, 
     const int judged = std::min(period, n);
     const int fullRounds = n / period;
     const int partLength = n % period;
-    std::array<int, kConditionCount> removed{};
-    passing_.clear();
-    passing_.reserve(static_cast<size_t>(judged));
     masks_.resize(static_cast<size_t>(judged));
     judge_.OutOfBoundsOfTickets(in, static_cast<size_t>(judged), masks_.data());
+    // Without branches on the verdicts, which follow no pattern: every position is
+    // written and only a passing one advances; a rejected one counts against its
+    // first rejecting condition, a passing one against the spare slot at the end.
+    passing_.resize(static_cast<size_t>(judged));
+    int* pass = passing_.data();
+    std::array<int, kConditionCount + 1> removed{};
+    const ConditionMask relevant = judge_.enabled() | kNotARedSet;
+    ConditionMask seen = 0;
+    size_t passCount = 0;
     for (int i = 0; i < judged; ++i) {
-        const int rejected = FirstRejection(in[i], masks_[static_cast<size_t>(i)]);
-        if (rejected < 0) {
-            passing_.push_back(i);
-        } else if constexpr (kFunnel) {
-            removed[static_cast<size_t>(rejected)] += fullRounds + (i < partLength ? 1 : 0);
+        const ConditionMask rejections = masks_[static_cast<size_t>(i)] & relevant;
+        seen |= rejections;
+        pass[passCount] = i;
+        passCount += rejections == 0 ? 1u : 0u;
+        if constexpr (kFunnel)
+            removed[static_cast<size_t>(std::countr_zero(rejections | ConditionBit(kConditionCount)))] +=
+                fullRounds + (i < partLength ? 1 : 0);
+    }
+    if (seen & kNotARedSet) {
+        // Some reds are no red set: judge those the slow way, all again for simplicity.
+        removed = {};
+        passCount = 0;
+        for (int i = 0; i < judged; ++i) {
+            const int rejected = FirstRejection(in[i], masks_[static_cast<size_t>(i)]);
+            if (rejected < 0) pass[passCount++] = i;
+            removed[static_cast<size_t>(rejected < 0 ? kConditionCount : rejected)] += fullRounds + (i < partLength ? 1 : 0);
         }
     }
 
     // Then copy the passing positions of every period; the list keeps its order.
     Ticket* dst = out.data();
     size_t kept = 0;
-    const int* pass = passing_.data();
-    const size_t passCount = passing_.size();
     for (int start = 0; start < n; start += period) {
         const int block = std::min(period, n - start);
         if (oneBluePerPeriod && start > 0 && block == period) {
@@ -186,7 +202,7 @@ int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, 
         *funnel = FilterFunnel{};
         funnel->sourceCount = n;
         funnel->keptCount = static_cast<int>(kept);
-        funnel->removed = removed;
+        std::copy_n(removed.begin(), kConditionCount, funnel->removed.begin());
     }
     return static_cast<int>(kept);
 }
