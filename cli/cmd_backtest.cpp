@@ -76,10 +76,11 @@ int RunBacktest(const Args& args, CommandIo& io) {
 
 Command BacktestCommand() {
     return {"backtest", "--history FILE [--window N] [--filter default|none|FILE]",
-            "How the condition filter would have treated the newest N draws: per condition\n"
-            "the draws within its bounds and the draws it alone rejects among those every\n"
-            "other enabled condition lets through; the all-conditions figure goes to\n"
-            "standard error.",
+            "How the condition bounds would have treated the newest N draws.\n"
+            "Per condition: the draws within its bounds, their share, and the draws it alone\n"
+            "rejects among those every other enabled condition lets through (for a disabled\n"
+            "condition: those it would reject if switched on). The draws that pass every\n"
+            "enabled condition go to standard error.",
             {{"history", true, "FILE", "history file (his.xml format)"},
              {"window", true, "N", "number of newest draws (default 100)"},
              {"filter", true, "F", "default (default bounds, the default), none (all off), or a config FILE (section GuoLv)"}},

@@ -58,8 +58,9 @@ private:
     ConditionFilter filter_;
     ConditionJudge judge_;
     // Filter: by red-set rank, 0 unknown, 1 pass, 2 + k rejected first by
-    // condition k. FilterPeriodic: the positions in the period that pass. Kept
-    // between runs so that a run allocates nothing.
+    // condition k. FilterPeriodic and FilterProduct: the OutOfBounds masks of
+    // the first period and the positions in it that pass. Kept between runs so
+    // that a run allocates nothing.
     std::vector<std::uint8_t> verdicts_;
     std::vector<int> passing_;
     std::vector<ConditionMask> masks_;
