@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -125,7 +125,7 @@ inline std::uint64_t At(ConditionKind kind, std::uint64_t value) { return value 
                                                              const std::uint8_t* upper) {
     if (std::popcount(bits) != kRedsPerTicket || (bits & ~kRedBits) != 0) return kEveryCondition | kNotARedSet;
     const ValueBytes v = ValuesOfBits(bits);
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
     // A value lies within [lower, upper] exactly when clamping it there leaves it as it is.
     const auto inside = [&](__m128i value, int at) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
