@@ -3,6 +3,7 @@
 // of each condition row and of the whole filter (tooltips of the screening page,
 // the command line's summary) and the removal funnel of a filter run.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ std::vector<std::string> FunnelLines(const FilterFunnel& funnel);
 // Label 1129's tooltip: the whole filter's figure, then, after a filter run that
 // kept its funnel, the funnel lines, one a line.
 std::string FilterLabelTip(const ConditionBacktest& backtest, const FilterFunnel* funnel);
+// The same with the engine's funnel(), empty before a run that kept one.
+inline std::string FilterLabelTip(const ConditionBacktest& backtest, const std::optional<FilterFunnel>& funnel) {
+    return FilterLabelTip(backtest, funnel ? &*funnel : nullptr);
+}
 
 // 412300 as "412,300".
 std::string GroupedNumber(long long value);

@@ -236,6 +236,16 @@ TEST(BacktestTexts, TipsFollowTheEnginesBounds) {
     EXPECT_EQ(narrow[ConditionKind::Sum].passedAlone, 2);
     EXPECT_NE(texts::BacktestConditionTip(wide, ConditionKind::Sum), texts::BacktestConditionTip(narrow, ConditionKind::Sum));
     EXPECT_NE(texts::BacktestFilterTip(wide), texts::BacktestFilterTip(narrow));
+    // Label 1129's tip: the funnel lines follow once a run has kept its funnel.
+    SelectRedRange(engine, 1, 12);
+    SelectBlues(engine, {3});
+    engine.SetKeepFunnel(true);
+    EXPECT_EQ(texts::FilterLabelTip(narrow, engine.funnel()), texts::BacktestFilterTip(narrow));
+    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
+    std::string withFunnel = texts::BacktestFilterTip(narrow);
+    for (const auto& line : texts::FunnelLines(*engine.funnel())) withFunnel += "\n" + line;
+    EXPECT_EQ(texts::FilterLabelTip(narrow, engine.funnel()), withFunnel);
+    EXPECT_NE(withFunnel, texts::BacktestFilterTip(narrow));
     // Switching the condition off lets every draw through again.
     engine.SetConditionFlags(ConditionFlags{});
     EXPECT_EQ(engine.Backtest(history, 100).passedAll, 4);
