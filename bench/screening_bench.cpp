@@ -1,7 +1,10 @@
 // Screening jobs at their largest, each with a memcpy of the same number of
 // output bytes as the yardstick. Run with
 //   bench_screening --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-// and compare the medians. BM_FillEveryList is the peak-memory run:
+// and compare the medians. The full-compound filter, plain and with its funnel,
+// against the memcpy of the expansion:
+//   bench_screening --benchmark_filter='Memcpy/19835200|FilterFullCompound'
+//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true BM_FillEveryList is the peak-memory run:
 //   /usr/bin/time -v bench_screening --benchmark_filter=FillEveryList
 
 #include <benchmark/benchmark.h>
@@ -69,6 +72,41 @@ void FilterFullCompound(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kExpansionBytes));
 }
 BENCHMARK(FilterFullCompound)->Unit(benchmark::kMillisecond);
+
+// The same run recording its removal funnel; allowed at most 1.5 x the plain run.
+void FilterFullCompoundFunnel(benchmark::State& state) {
+    ScreeningEngine engine(1);
+    SelectLargest(engine);
+    engine.SetKeepFunnel(true);
+    int kept = 0;
+    for (auto _ : state) {
+        engine.FilterCommand(FilterSource::Expansion);
+        kept = engine.funnel()->keptCount;
+        benchmark::ClobberMemory();
+    }
+    state.counters["kept"] = kept;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kExpansionBytes));
+}
+BENCHMARK(FilterFullCompoundFunnel)->Unit(benchmark::kMillisecond);
+
+// The backtest of the default bounds over every draw of the bundled history, as
+// the screening page recomputes it when a bound, a check box or the window changes.
+void BacktestWholeHistory(benchmark::State& state) {
+    DrawHistory history;
+    if (!history.LoadFile(std::filesystem::path(MIRELK_RES_DIR) / "his.xml").ok) {
+        state.SkipWithError("bundled history not found");
+        return;
+    }
+    const ScreeningEngine engine(1);
+    int passed = 0;
+    for (auto _ : state) {
+        passed = engine.Backtest(history, history.Count()).passedAll;
+        benchmark::DoNotOptimize(passed);
+    }
+    state.counters["draws"] = history.Count();
+    state.counters["passed"] = passed;
+}
+BENCHMARK(BacktestWholeHistory)->Unit(benchmark::kMicrosecond);
 
 // 中5保5 over 25 reds and 16 blues: 180,832 tickets.
 void ReduceByWheel(benchmark::State& state) {

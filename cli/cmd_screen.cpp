@@ -6,6 +6,7 @@
 
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/funnel_output.h"
 #include "cli/screening_args.h"
 #include "core/fileio.h"
 #include "core/text.h"
@@ -40,6 +41,7 @@ struct ScreenOptions {
     ShownList list = ShownList::Expansion;
     std::string filter = "none";
     bool shuffle = false;
+    bool funnel = false;
     Separators separators;
     std::optional<std::uint64_t> seed;
 };
@@ -96,6 +98,8 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
     }
     if (const auto filter = args.Value("filter")) o.filter = *filter;
     o.shuffle = args.Has("shuffle");
+    o.funnel = args.Has("funnel");
+    if (o.funnel && o.filter == "none") return "--funnel needs --filter default or a config FILE";
     if (const auto sep = args.Value("num-sep")) {
         const auto parsed = ParseIntArg(*sep, 0, kNumberSeparatorCount - 1);
         if (!parsed) return "--num-sep is 0 (space), 1 (,) or 2 (-)";
@@ -171,6 +175,7 @@ int RunScreen(const Args& args, CommandIo& io) {
     ScreeningOutcome shown;
     if (o.filter != "none") {
         if (filterFile) ApplyFilterFile(*filterFile, engine);
+        engine.SetKeepFunnel(o.funnel);
         const FilterSource source = o.list == ShownList::Expansion   ? FilterSource::Expansion
                                     : o.list == ShownList::Reduction ? FilterSource::Reduction
                                                                      : FilterSource::Water;
@@ -199,6 +204,7 @@ int RunScreen(const Args& args, CommandIo& io) {
     io.out << buffer;
     for (const std::string* text : {&labels.count, &labels.reduction, &labels.water, &labels.filter})
         if (!text->empty()) io.err << *text << '\n';
+    if (engine.funnel()) PrintFunnel(*engine.funnel(), io);
     return kExitOk;
 }
 }  // namespace
@@ -223,6 +229,7 @@ Command ScreenCommand() {
              {"list", true, "L", "expansion, reduction or water"},
              {"filter", true, "F", "default (default bounds), none (default), or a config FILE (section GuoLv)"},
              {"shuffle", false, "", "relabel the reduction at random (换一组并输出)"},
+             {"funnel", false, "", "print what each condition removed, largest first"},
              {"num-sep", true, "0..2", "number separator: 0 space, 1 ',', 2 '-'"},
              {"rb-sep", true, "0..3", "red/blue separator: 0 '|', 1 ':', 2 '+', 3 space"},
              {"seed", true, "N", "seed of the random choices, for repeatable runs"}},

@@ -8,6 +8,7 @@ const std::vector<Command>& Commands() {
         StatsCommand(),
         RecommendCommand(),
         ScreenCommand(),
+        BacktestCommand(),
         WheelCommand(),
         ScoreCommand(),
         CheckCommand(),

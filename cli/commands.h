@@ -12,5 +12,6 @@ Command ScoreCommand();
 Command CheckCommand();
 Command WheelCommand();
 Command ScreenCommand();
+Command BacktestCommand();
 
 }  // namespace mirelk::cli

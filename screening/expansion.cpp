@@ -7,11 +7,13 @@
 namespace mirelk {
 
 void ListRedCombinations(const CompoundSelection& selection, std::vector<std::uint64_t>& words) {
-    words.clear();
     const int banked = selection.bankerCount;
     const int k = kRedsPerTicket - banked;
     const int n = selection.normalCount;
-    if (k > n) return;
+    if (k > n) {
+        words.clear();
+        return;
+    }
 
     Ticket ticket;
     for (int i = 0; i < banked; ++i)
@@ -19,15 +21,28 @@ void ListRedCombinations(const CompoundSelection& selection, std::vector<std::ui
     std::array<int, kRedsPerTicket> pos{};
     for (int i = 0; i < k; ++i) pos[static_cast<size_t>(i)] = i;
 
-    words.reserve(static_cast<size_t>(Binomial(n, k)));
+    // Every word is written below; resizing fills only growth.
+    words.resize(static_cast<size_t>(Binomial(n, k)));
+    std::uint64_t* out = words.data();
+    size_t at = 0;
+    if (k == 0) {
+        out[at++] = TicketWord(ticket);
+        return;
+    }
+    // The last position moves fastest: its red is the word's top red byte, ORed
+    // into the word of the others.
+    const int lastShift = 8 * (kRedsPerTicket - 1);
     while (true) {
-        for (int i = 0; i < k; ++i)
+        for (int i = 0; i < k - 1; ++i)
             ticket.reds[static_cast<size_t>(banked + i)] =
                 static_cast<std::int8_t>(selection.normalReds[static_cast<size_t>(pos[static_cast<size_t>(i)])]);
-        words.push_back(TicketWord(ticket));
-        // Next choice: move the rightmost position that can still move, and put
-        // the ones after it right behind it.
-        int i = k - 1;
+        ticket.reds[kRedsPerTicket - 1] = 0;
+        const std::uint64_t head = TicketWord(ticket);
+        for (int p = pos[static_cast<size_t>(k - 1)]; p < n; ++p)
+            out[at++] = head | static_cast<std::uint64_t>(selection.normalReds[static_cast<size_t>(p)]) << lastShift;
+        // Next choice: move the rightmost of the other positions that can still
+        // move, and put the ones after it right behind it.
+        int i = k - 2;
         while (i >= 0 && pos[static_cast<size_t>(i)] == n - k + i) --i;
         if (i < 0) break;
         ++pos[static_cast<size_t>(i)];

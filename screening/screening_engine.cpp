@@ -402,6 +402,15 @@ void ScreeningEngine::SetBoundPositions(const BoundPositions& positions) {
 
 ConditionFilter ScreeningEngine::CurrentConditionFilter() const { return MakeConditionFilter(flags_, positions_); }
 
+void ScreeningEngine::SetKeepFunnel(bool keep) {
+    keepFunnel_ = keep;
+    if (!keep) funnel_.reset();
+}
+
+ConditionBacktest ScreeningEngine::Backtest(const DrawHistory& history, int window) const {
+    return RunConditionBacktest(CurrentConditionFilter(), history, window);
+}
+
 ScreeningOutcome ScreeningEngine::FilterCommand(FilterSource source,
                                                 const std::function<void(std::string_view)>& started) {
     ScreeningOutcome out;
@@ -438,6 +447,8 @@ ScreeningOutcome ScreeningEngine::RunConditionFilter(const std::function<void(st
 void ScreeningEngine::DoRunConditionFilter(const std::function<void(std::string_view)>& started,
                                            ScreeningOutcome& out) {
     listFilter_.SetFilter(CurrentConditionFilter());
+    FilterFunnel recorded;
+    FilterFunnel* funnel = keepFunnel_ ? &recorded : nullptr;
     int sourceCount = 0;
     switch (filterSource_) {
         case FilterSource::Expansion:
@@ -445,22 +456,31 @@ void ScreeningEngine::DoRunConditionFilter(const std::function<void(std::string_
             sourceCount = expandedCount_;
             if (started) started(texts::kFilterStarted);
             // Every expansion repeats its red combinations with the period of
-            // their number, so each is judged once.
-            listFilter_.FilterPeriodic(lists_.expansion, RedCombinationCount(selection_), lists_.filtered);
+            // their number, so each is judged once; Product gives each period one blue.
+            if (expansionMode_ == ExpansionMode::Product) {
+                listFilter_.FilterProduct(lists_.expansion, RedCombinationCount(selection_), lists_.filtered, funnel);
+            } else {
+                listFilter_.FilterPeriodic(lists_.expansion, RedCombinationCount(selection_), lists_.filtered, funnel);
+            }
             break;
         case FilterSource::Reduction:
             sourceCount = reducedCount();
             if (started) started(texts::kFilterStarted);
-            listFilter_.Filter(lists_.reduction, lists_.filtered);
+            listFilter_.Filter(lists_.reduction, lists_.filtered, funnel);
             break;
         case FilterSource::Water:
             DoInjectWater(false, out);
             sourceCount = waterCount();
             if (started) started(texts::kFilterStarted);
-            listFilter_.Filter(lists_.water, lists_.filtered);
+            listFilter_.Filter(lists_.water, lists_.filtered, funnel);
             break;
         case FilterSource::None:
             return;
+    }
+    if (funnel) {
+        funnel_ = recorded;
+    } else {
+        funnel_.reset();
     }
     Show(ShownList::Filtered, out);
     out.filterLabel = texts::FilterLabel(lists_.filtered.length(), sourceCount);

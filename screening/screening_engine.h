@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/condition_backtest.h"
 #include "core/condition_filter.h"
 #include "core/stats.h"
 #include "core/text.h"
@@ -98,6 +100,17 @@ public:
                                    const std::function<void(std::string_view)>& started = {});
     ScreeningOutcome RunConditionFilter(const std::function<void(std::string_view)>& started = {});
     ConditionFilter CurrentConditionFilter() const;
+    // Whether filter runs record their removal funnel (off by default: the plain
+    // passes). The funnel of the last run that recorded one stays readable until
+    // the next filter run; a run without it, or switching it off, drops it.
+    void SetKeepFunnel(bool keep);
+    bool keepFunnel() const { return keepFunnel_; }
+    const std::optional<FilterFunnel>& funnel() const { return funnel_; }
+    // The backtest of the condition flags and bounds the engine holds over the
+    // newest `window` draws of `history` (the page passes the check boxes with
+    // SetConditionFlags first, as the boxes are read only at set points). The
+    // tooltip texts are in screening/backtest_texts.h.
+    ConditionBacktest Backtest(const DrawHistory& history, int window) const;
 
     // --- Output ----------------------------------------------------------------
     ScreeningOutcome SetSeparators(Separators separators);  // drop-downs 1130, 1131
@@ -194,6 +207,8 @@ private:
     int expandedCount_ = 0;
     ShownList shownList_ = ShownList::None;
     FilterSource filterSource_ = FilterSource::None;
+    bool keepFunnel_ = false;
+    std::optional<FilterFunnel> funnel_;
 
     // Scratch kept between runs so that big runs allocate nothing.
     std::vector<std::uint64_t> combinations_;

@@ -1,6 +1,8 @@
 #include "screening/ticket_filter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "screening/ticket_words.h"
 
@@ -58,57 +60,150 @@ int FirstCrossedCondition(const std::array<int, kConditionCount>& flags,
     return -1;
 }
 
-bool TicketListFilter::Judge(const Ticket& ticket) const { return PassesFilter(filter_, ticket.reds); }
+int TicketListFilter::FirstRejection(const Ticket& ticket) const {
+    return FirstRejection(ticket, judge_.OutOfBounds(ticket.reds));
+}
 
-int TicketListFilter::Filter(const TicketStore& source, TicketStore& out) {
+int TicketListFilter::FirstRejection(const Ticket& ticket, ConditionMask outOfBounds) const {
+    if (const ConditionMask rejections = outOfBounds & (judge_.enabled() | kNotARedSet); (rejections & kNotARedSet) == 0)
+        return rejections == 0 ? -1 : FirstCondition(rejections);
+    // Not six distinct reds 1..33: no screening list holds such a ticket, but a
+    // list given from outside might; judge it as the calculators see it.
+    const ConditionValues values = ComputeAllConditions(ticket.reds);
+    for (int k = 0; k < kConditionCount; ++k) {
+        const auto& entry = filter_.entries[static_cast<size_t>(k)];
+        const int value = values[static_cast<size_t>(k)];
+        if (entry.enabled && (value < entry.lower || value > entry.upper)) return k;
+    }
+    return -1;
+}
+
+int TicketListFilter::Filter(const TicketStore& source, TicketStore& out, FilterFunnel* funnel) {
+    return funnel ? FilterImpl<true>(source, out, funnel) : FilterImpl<false>(source, out, nullptr);
+}
+
+int TicketListFilter::FilterPeriodic(const TicketStore& source, int period, TicketStore& out, FilterFunnel* funnel) {
+    return funnel ? FilterPeriodicImpl<true>(source, period, false, out, funnel)
+                  : FilterPeriodicImpl<false>(source, period, false, out, nullptr);
+}
+
+int TicketListFilter::FilterProduct(const TicketStore& source, int period, TicketStore& out, FilterFunnel* funnel) {
+    return funnel ? FilterPeriodicImpl<true>(source, period, true, out, funnel)
+                  : FilterPeriodicImpl<false>(source, period, true, out, nullptr);
+}
+
+template <bool kFunnel>
+int TicketListFilter::FilterImpl(const TicketStore& source, TicketStore& out, FilterFunnel* funnel) {
     const int n = source.length();
     out.set_length(0);
     if (n > out.capacity()) return 0;
     verdicts_.assign(kRedSetCount, 0);
+    std::array<int, kConditionCount + 2> tally{};  // by verdict: [1] passed, [2 + k] rejected by k
 
     const Ticket* in = source.data();
     Ticket* dst = out.data();
     size_t kept = 0;
     for (int i = 0; i < n; ++i) {
         const Ticket& ticket = in[i];
-        bool pass;
+        std::uint8_t verdict;
         const int rank = RedSetRank(ticket.reds);
         if (rank < 0) {
-            pass = Judge(ticket);
+            verdict = static_cast<std::uint8_t>(FirstRejection(ticket) + 2);
         } else {
-            std::uint8_t& verdict = verdicts_[static_cast<size_t>(rank)];
-            if (verdict == 0) verdict = Judge(ticket) ? 1 : 2;
-            pass = verdict == 1;
+            std::uint8_t& known = verdicts_[static_cast<size_t>(rank)];
+            if (known == 0) known = static_cast<std::uint8_t>(FirstRejection(ticket) + 2);
+            verdict = known;
         }
+        if constexpr (kFunnel) ++tally[verdict];
         // Store always, advance only for survivors: no branch on the verdict.
         StoreTicketWord(dst, kept, LoadTicketWord(in, static_cast<size_t>(i)));
-        kept += pass ? 1u : 0u;
+        kept += verdict == 1 ? 1u : 0u;
     }
     out.set_length(static_cast<int>(kept));
+    if constexpr (kFunnel) {
+        *funnel = FilterFunnel{};
+        funnel->sourceCount = n;
+        funnel->keptCount = static_cast<int>(kept);
+        for (int k = 0; k < kConditionCount; ++k) funnel->removed[static_cast<size_t>(k)] = tally[static_cast<size_t>(k + 2)];
+    }
     return static_cast<int>(kept);
 }
 
-int TicketListFilter::FilterPeriodic(const TicketStore& source, int period, TicketStore& out) {
+template <bool kFunnel>
+int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, bool oneBluePerPeriod,
+                                         TicketStore& out, FilterFunnel* funnel) {
     const int n = source.length();
     out.set_length(0);
     if (n > out.capacity() || period <= 0) return 0;
 
+    // Judge the first period once: the positions that pass, and for the funnel
+    // each rejected position weighted by how often the list repeats it.
     const Ticket* in = source.data();
     const int judged = std::min(period, n);
-    verdicts_.resize(static_cast<size_t>(std::max(judged, 1)));
-    for (int i = 0; i < judged; ++i) verdicts_[static_cast<size_t>(i)] = Judge(in[i]) ? 1 : 0;
+    const int fullRounds = n / period;
+    const int partLength = n % period;
+    masks_.resize(static_cast<size_t>(judged));
+    judge_.OutOfBoundsOfTickets(in, static_cast<size_t>(judged), masks_.data());
+    // Without branches on the verdicts, which follow no pattern: every position is
+    // written and only a passing one advances; a rejected one counts against its
+    // first rejecting condition, a passing one against the spare slot at the end.
+    passing_.resize(static_cast<size_t>(judged));
+    int* pass = passing_.data();
+    std::array<int, kConditionCount + 1> removed{};
+    const ConditionMask relevant = judge_.enabled() | kNotARedSet;
+    ConditionMask seen = 0;
+    size_t passCount = 0;
+    for (int i = 0; i < judged; ++i) {
+        const ConditionMask rejections = masks_[static_cast<size_t>(i)] & relevant;
+        seen |= rejections;
+        pass[passCount] = i;
+        passCount += rejections == 0 ? 1u : 0u;
+        if constexpr (kFunnel)
+            removed[static_cast<size_t>(std::countr_zero(rejections | ConditionBit(kConditionCount)))] +=
+                fullRounds + (i < partLength ? 1 : 0);
+    }
+    if (seen & kNotARedSet) {
+        // Some reds are no red set: judge those the slow way, all again for simplicity.
+        removed = {};
+        passCount = 0;
+        for (int i = 0; i < judged; ++i) {
+            const int rejected = FirstRejection(in[i], masks_[static_cast<size_t>(i)]);
+            if (rejected < 0) pass[passCount++] = i;
+            removed[static_cast<size_t>(rejected < 0 ? kConditionCount : rejected)] += fullRounds + (i < partLength ? 1 : 0);
+        }
+    }
 
+    // Then copy the passing positions of every period; the list keeps its order.
     Ticket* dst = out.data();
-    const std::uint8_t* verdict = verdicts_.data();
     size_t kept = 0;
     for (int start = 0; start < n; start += period) {
         const int block = std::min(period, n - start);
-        for (int i = 0; i < block; ++i) {
-            StoreTicketWord(dst, kept, LoadTicketWord(in, static_cast<size_t>(start + i)));
-            kept += verdict[i];
+        if (oneBluePerPeriod && start > 0 && block == period) {
+            // The first period's survivors again, with this period's blue: a plain
+            // copy writes memory much faster than scattered ticket stores. In
+            // slices, so each is still in the cache when its blues are set.
+            const std::int8_t blue = in[start].blue;
+            constexpr size_t kSlice = 4096;
+            for (size_t done = 0; done < passCount; done += kSlice) {
+                const size_t length = std::min(kSlice, passCount - done);
+                Ticket* slice = dst + kept + done;
+                std::memcpy(slice, dst + done, length * sizeof(Ticket));
+                for (size_t j = 0; j < length; ++j) slice[j].blue = blue;
+            }
+            kept += passCount;
+            continue;
         }
+        const Ticket* from = in + start;
+        for (size_t j = 0; j < passCount && pass[j] < block; ++j)
+            StoreTicketWord(dst, kept++, LoadTicketWord(from, static_cast<size_t>(pass[j])));
     }
     out.set_length(static_cast<int>(kept));
+    if constexpr (kFunnel) {
+        *funnel = FilterFunnel{};
+        funnel->sourceCount = n;
+        funnel->keptCount = static_cast<int>(kept);
+        std::copy_n(removed.begin(), kConditionCount, funnel->removed.begin());
+    }
     return static_cast<int>(kept);
 }
 

@@ -2,12 +2,15 @@
 // The condition filter over whole ticket lists. A ticket is judged by the six
 // numbers of its reds (the conditions are order-free), so equal red sets get the
 // same verdict; the list passes are built on that: each red set is judged once.
+// The result is the one the page's passes condition by condition would leave.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "core/condition_filter.h"
+#include "core/condition_judge.h"
+#include "screening/filter_funnel.h"
 #include "screening/ticket_store.h"
 
 namespace mirelk {
@@ -19,28 +22,48 @@ int FirstCrossedCondition(const std::array<int, kConditionCount>& flags,
 
 // Writes to `out` from position 0 the tickets of `source` that pass `filter`, in
 // their order and unchanged, and sets the length of `out` (which must hold
-// source.length() tickets); returns that length.
+// source.length() tickets); returns that length. With a `funnel`, the run also
+// records it (at little extra cost); without, the funnel is left alone.
 class TicketListFilter {
 public:
     TicketListFilter() = default;
-    explicit TicketListFilter(const ConditionFilter& filter) : filter_(filter) {}
-    void SetFilter(const ConditionFilter& filter) { filter_ = filter; }
+    explicit TicketListFilter(const ConditionFilter& filter) { SetFilter(filter); }
+    void SetFilter(const ConditionFilter& filter) {
+        filter_ = filter;
+        judge_ = ConditionJudge(filter);
+    }
 
     // Any list.
-    int Filter(const TicketStore& source, TicketStore& out);
+    int Filter(const TicketStore& source, TicketStore& out, FilterFunnel* funnel = nullptr);
     // A list whose red sets repeat with period `period` (ticket i has the reds of
     // ticket i mod period), as an expansion in any mode does with period = its
     // number of red combinations.
-    int FilterPeriodic(const TicketStore& source, int period, TicketStore& out);
+    int FilterPeriodic(const TicketStore& source, int period, TicketStore& out, FilterFunnel* funnel = nullptr);
+    // A periodic list whose every period holds one blue, as the Product expansion
+    // is: the survivors of the first period are copied period by period, each copy
+    // given its period's blue.
+    int FilterProduct(const TicketStore& source, int period, TicketStore& out, FilterFunnel* funnel = nullptr);
 
 private:
-    bool Judge(const Ticket& ticket) const;
+    template <bool kFunnel>
+    int FilterImpl(const TicketStore& source, TicketStore& out, FilterFunnel* funnel);
+    template <bool kFunnel>
+    int FilterPeriodicImpl(const TicketStore& source, int period, bool oneBluePerPeriod, TicketStore& out,
+                           FilterFunnel* funnel);
+    // The first enabled condition that rejects the ticket, or -1 when it passes.
+    int FirstRejection(const Ticket& ticket) const;
+    // The same from the ticket's OutOfBounds mask.
+    int FirstRejection(const Ticket& ticket, ConditionMask outOfBounds) const;
 
     ConditionFilter filter_;
-    // Filter: by red-set rank, 0 unknown, 1 pass, 2 fail. FilterPeriodic: by
-    // position in the period, 1 pass, 0 fail. Kept between runs so that a run
-    // allocates nothing.
+    ConditionJudge judge_;
+    // Filter: by red-set rank, 0 unknown, 1 pass, 2 + k rejected first by
+    // condition k. FilterPeriodic and FilterProduct: the OutOfBounds masks of
+    // the first period and the positions in it that pass. Kept between runs so
+    // that a run allocates nothing.
     std::vector<std::uint8_t> verdicts_;
+    std::vector<int> passing_;
+    std::vector<ConditionMask> masks_;
 };
 
 // Rank 0..C(33,6)-1 of six distinct reds in any order, or -1 when two are equal

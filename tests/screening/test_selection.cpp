@@ -330,5 +330,31 @@ TEST(QuickPicks, SmartPicksTakeHighestDueScoresTiesToSmallerNumbers) {
     EXPECT_EQ((std::vector<int>(t.blues.begin(), t.blues.begin() + t.blueCount)), (std::vector<int>{1, 5, 16}));
 }
 
+// Every banker count: the normal part of consecutive tickets ascends strictly in
+// lexicographic order, and so holds every choice exactly once.
+TEST(Expansion, EveryBankerCountListsEachChoiceOnceInOrder) {
+    for (int bankers = 0; bankers <= 5; ++bankers) {
+        ScreeningEngine engine(1);
+        for (int b = 0; b < bankers; ++b) engine.RedRightClick(33 - b);
+        SelectRedRange(engine, 1, 9);
+        engine.BlueClick(1);
+        engine.ExpandButton();
+        const auto tickets = test::ToVector(engine.shownTickets());
+        const int k = 6 - bankers;
+        long long choices = 1;
+        for (int i = 0; i < k; ++i) choices = choices * (9 - i) / (i + 1);
+        ASSERT_EQ(static_cast<long long>(tickets.size()), choices) << bankers << " bankers";
+        for (size_t t = 0; t < tickets.size(); ++t) {
+            for (int b = 0; b < bankers; ++b) ASSERT_EQ(tickets[t].reds[static_cast<size_t>(b)], 33 - bankers + 1 + b);
+            if (t == 0) continue;
+            const auto& before = tickets[t - 1].reds;
+            const auto& now = tickets[t].reds;
+            ASSERT_TRUE(std::lexicographical_compare(before.begin() + bankers, before.end(), now.begin() + bankers, now.end()))
+                << bankers << " bankers, ticket " << t;
+            ASSERT_TRUE(std::is_sorted(now.begin() + bankers, now.end()));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mirelk

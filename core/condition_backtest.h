@@ -1,0 +1,40 @@
+#pragma once
+// What a condition filter would have done to the real draws: over the newest W
+// draws of the history, how many pass each condition alone, how many pass all
+// enabled conditions together, and what each condition costs at the margin (the
+// draws it alone rejects among those every other enabled condition lets through).
+
+#include <array>
+
+#include "core/condition_filter.h"
+#include "core/history.h"
+
+namespace mirelk {
+
+struct ConditionBacktest {
+    ConditionFilter filter;  // the filter the figures are for
+    int window = 0;          // draws looked at: the newest min(W, draws in the history)
+    int judged = 0;          // of them, the draws that follow the line rule
+    int skipped = 0;         // of them, the draws that break it: left out of every figure
+    int passedAll = 0;       // judged draws that pass every enabled condition
+
+    struct Figure {
+        // Judged draws whose value lies within the condition's bounds.
+        int passedAlone = 0;
+        // Judged draws that pass every other enabled condition but not this one's
+        // bounds. For a disabled condition: the draws it would remove from
+        // passedAll if it were switched on.
+        int marginalRejects = 0;
+    };
+    std::array<Figure, kConditionCount> conditions{};
+
+    const Figure& operator[](ConditionKind kind) const { return conditions[static_cast<size_t>(Index(kind))]; }
+};
+
+// A window of 0 or less looks at no draw.
+ConditionBacktest RunConditionBacktest(const ConditionFilter& filter, const DrawHistory& history, int window);
+
+// part * 100 / whole, 0 when whole is 0.
+double SharePercent(int part, int whole);
+
+}  // namespace mirelk

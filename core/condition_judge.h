@@ -1,0 +1,76 @@
+#pragma once
+// Verdicts of a ConditionFilter for whole red sets, fast enough for the bulk
+// passes (hundreds of thousands of sets per filter run) and the backtest.
+//
+// The twenty values are taken from the set's bit mask (bit r for red r), so they
+// do not depend on the order the reds are stored in and equal ComputeAllConditions
+// for the same six numbers.
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/condition_filter.h"
+#include "core/conditions.h"
+
+namespace mirelk {
+
+// Bit r for red r, by the red's byte; bit 0 for a number outside 1..33.
+inline constexpr std::array<std::uint64_t, 256> kRedBitOfByte = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const int r = static_cast<std::int8_t>(b);
+        t[static_cast<size_t>(b)] = std::uint64_t{1} << (r >= 1 && r <= kRedMax ? r : 0);
+    }
+    return t;
+}();
+
+// Bit r set for each red r of the six; bit 0 for a number outside 1..33.
+inline std::uint64_t RedBits(const RedCombo& reds) {
+    std::uint64_t bits = 0;
+    for (auto r : reds) bits |= kRedBitOfByte[static_cast<std::uint8_t>(r)];
+    return bits;
+}
+
+// The twenty values of six distinct reds 1..33 given as their bit mask; all 0
+// for a mask that is not such a set.
+ConditionValues ConditionValuesOfBits(std::uint64_t bits);
+
+// A condition mask holds bit k for condition k (ConditionKind order).
+using ConditionMask = std::uint32_t;
+constexpr ConditionMask ConditionBit(ConditionKind kind) { return ConditionMask{1} << Index(kind); }
+constexpr ConditionMask ConditionBit(int index) { return ConditionMask{1} << index; }
+inline constexpr ConditionMask kEveryCondition = (ConditionMask{1} << kConditionCount) - 1;
+inline constexpr ConditionMask kNotARedSet = ConditionMask{1} << 31;
+
+class ConditionJudge {
+public:
+    ConditionJudge() : ConditionJudge(ConditionFilter{}) {}
+    explicit ConditionJudge(const ConditionFilter& filter);
+
+    // Conditions whose value lies outside their bounds, whether enabled or not.
+    // Reds that are not six distinct numbers 1..33 lie outside every bound and
+    // also carry kNotARedSet.
+    ConditionMask OutOfBounds(const RedCombo& reds) const { return OutOfBoundsOfBits(RedBits(reds)); }
+    ConditionMask OutOfBoundsOfBits(std::uint64_t bits) const;
+    // OutOfBounds of `count` tickets into `out`, for bulk work.
+    void OutOfBoundsOfTickets(const Ticket* tickets, std::size_t count, ConditionMask* out) const;
+    // Enabled conditions that reject the reds (and kNotARedSet); 0 when the reds
+    // pass the filter.
+    ConditionMask Rejections(const RedCombo& reds) const { return OutOfBounds(reds) & (enabled_ | kNotARedSet); }
+
+    ConditionMask enabled() const { return enabled_; }
+
+private:
+    // Bounds as bytes (ZoneRatio as positions in the zone-code table), with room
+    // for whole 16-byte loads.
+    std::uint8_t lower_[32] = {};
+    std::uint8_t upper_[32] = {};
+    ConditionMask enabled_ = 0;
+};
+
+// The first condition in ConditionKind order set in a non-empty mask.
+inline int FirstCondition(ConditionMask mask) { return std::countr_zero(mask); }
+
+}  // namespace mirelk

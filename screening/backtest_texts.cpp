@@ -1,0 +1,68 @@
+#include "screening/backtest_texts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+namespace mirelk::screening_texts {
+
+namespace {
+
+// "近100期" and the share of the judged draws, "(92.0%)".
+std::string WindowText(const ConditionBacktest& backtest) { return "近" + std::to_string(backtest.window) + "期"; }
+
+std::string ShareText(int part, int whole) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "(%.1f%%)", SharePercent(part, whole));
+    return buffer;
+}
+
+}  // namespace
+
+std::string BacktestConditionTip(const ConditionBacktest& backtest, ConditionKind kind) {
+    const auto& figure = backtest[kind];
+    return WindowText(backtest) + ": 单独通过 " + std::to_string(figure.passedAlone) + " 期 " +
+           ShareText(figure.passedAlone, backtest.judged) + "；其余条件都通过时被它排除 " +
+           std::to_string(figure.marginalRejects) + " 期";
+}
+
+std::string BacktestFilterTip(const ConditionBacktest& backtest) {
+    return WindowText(backtest) + "开奖号码中有 " + std::to_string(backtest.passedAll) + " 期 " +
+           ShareText(backtest.passedAll, backtest.judged) + " 能通过当前全部条件";
+}
+
+std::vector<std::string> FunnelLines(const FilterFunnel& funnel) {
+    std::array<int, kConditionCount> order;
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return funnel.removed[static_cast<size_t>(a)] > funnel.removed[static_cast<size_t>(b)];
+    });
+    std::vector<std::string> lines;
+    for (int k : order) {
+        const int removed = funnel.removed[static_cast<size_t>(k)];
+        if (removed <= 0) break;
+        lines.push_back(std::string(Info(KindAt(k)).chartLabel) + ": 剔除 " + GroupedNumber(removed) + " 注");
+    }
+    return lines;
+}
+
+std::string FilterLabelTip(const ConditionBacktest& backtest, const FilterFunnel* funnel) {
+    std::string text = BacktestFilterTip(backtest);
+    if (funnel)
+        for (const std::string& line : FunnelLines(*funnel)) text += "\n" + line;
+    return text;
+}
+
+std::string GroupedNumber(long long value) {
+    char digits[32];
+    const int length = std::snprintf(digits, sizeof digits, "%lld", value);
+    const int first = digits[0] == '-' ? 1 : 0;
+    std::string out(digits, static_cast<size_t>(first));
+    for (int i = first; i < length; ++i) {
+        if (i > first && (length - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+}  // namespace mirelk::screening_texts

@@ -1,0 +1,36 @@
+#pragma once
+// The texts that tell the player what the conditions cost: the backtest figures
+// of each condition row and of the whole filter (tooltips of the screening page,
+// the command line's summary) and the removal funnel of a filter run.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/condition_backtest.h"
+#include "screening/filter_funnel.h"
+
+namespace mirelk::screening_texts {
+
+// A condition row: «近100期: 单独通过 92 期 (92.0%)；其余条件都通过时被它排除 3 期».
+std::string BacktestConditionTip(const ConditionBacktest& backtest, ConditionKind kind);
+
+// The whole filter: «近100期开奖号码中有 61 期 (61.0%) 能通过当前全部条件».
+std::string BacktestFilterTip(const ConditionBacktest& backtest);
+
+// One line per condition that removed anything, largest first (dialog order
+// among equals): «号码和值: 剔除 412,300 注».
+std::vector<std::string> FunnelLines(const FilterFunnel& funnel);
+
+// Label 1129's tooltip: the whole filter's figure, then, after a filter run that
+// kept its funnel, the funnel lines, one a line.
+std::string FilterLabelTip(const ConditionBacktest& backtest, const FilterFunnel* funnel);
+// The same with the engine's funnel(), empty before a run that kept one.
+inline std::string FilterLabelTip(const ConditionBacktest& backtest, const std::optional<FilterFunnel>& funnel) {
+    return FilterLabelTip(backtest, funnel ? &*funnel : nullptr);
+}
+
+// 412300 as "412,300".
+std::string GroupedNumber(long long value);
+
+}  // namespace mirelk::screening_texts

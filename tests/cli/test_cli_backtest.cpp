@@ -1,0 +1,138 @@
+// mirelk-cli backtest and screen --funnel: the engine's figures, printed.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <numeric>
+#include <sstream>
+
+#include "cli/command.h"
+#include "core/condition_backtest.h"
+#include "screening/backtest_texts.h"
+#include "screening/screening_engine.h"
+#include "settings/app_settings.h"
+
+using namespace mirelk;
+using cli::CommandIo;
+
+namespace {
+const std::string kBundledHistory = std::string(MIRELK_RES_DIR) + "/his.xml";
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun Cli(std::vector<std::string> argv) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    CommandIo io{in, out, err};
+    const int status = cli::RunCli(argv, io);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream stream(line);
+    for (std::string field; std::getline(stream, field, '\t');) fields.push_back(field);
+    return fields;
+}
+
+ConditionFilter DefaultFilter() {
+    const AppSettings defaults = AppSettings::Defaults();
+    return MakeConditionFilter(defaults.check, defaults.sel);
+}
+}  // namespace
+
+// The default bounds on the bundled history: the command prints what the engine
+// computes, row by row, and the all-conditions line.
+TEST(CliBacktest, DefaultBoundsGiveTheEnginesFigures) {
+    DrawHistory history;
+    ASSERT_TRUE(history.LoadFile(kBundledHistory).ok);
+    for (int window : {100, 1000}) {
+        SCOPED_TRACE(window);
+        const CliRun run = Cli({"backtest", "--history", kBundledHistory, "--window", std::to_string(window)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto engine = RunConditionBacktest(DefaultFilter(), history, window);
+        const auto lines = cli::SplitLines(run.out);
+        ASSERT_EQ(lines.size(), 1u + kConditionCount);
+        EXPECT_EQ(lines[0], "condition\tenabled\tlower\tupper\tpassed\tshare\tmarginal_rejects");
+        for (int k = 0; k < kConditionCount; ++k) {
+            const auto fields = Fields(lines[static_cast<size_t>(k + 1)]);
+            ASSERT_EQ(fields.size(), 7u);
+            const auto& figure = engine.conditions[static_cast<size_t>(k)];
+            EXPECT_EQ(fields[0], Info(KindAt(k)).name);
+            EXPECT_EQ(fields[1], "1");
+            EXPECT_EQ(fields[4], std::to_string(figure.passedAlone));
+            EXPECT_EQ(fields[6], std::to_string(figure.marginalRejects));
+        }
+        EXPECT_EQ(run.err, screening_texts::BacktestFilterTip(engine) + "\n");
+        EXPECT_LT(engine.passedAll, engine.judged);
+    }
+    // The sum row: bounds 60..160; the zone codes print as the page shows them.
+    const auto lines = cli::SplitLines(Cli({"backtest", "--history", kBundledHistory}).out);
+    EXPECT_EQ(Fields(lines[1 + Index(ConditionKind::Sum)])[2], "60");
+    EXPECT_EQ(Fields(lines[1 + Index(ConditionKind::Sum)])[3], "160");
+    EXPECT_EQ(Fields(lines[1 + Index(ConditionKind::ZoneRatio)])[2], "006");
+}
+
+TEST(CliBacktest, FilterNoneAndConfigFile) {
+    const CliRun none = Cli({"backtest", "--history", kBundledHistory, "--window", "50", "--filter", "none"});
+    ASSERT_EQ(none.status, 0) << none.err;
+    EXPECT_EQ(none.err, "近50期开奖号码中有 50 期 (100.0%) 能通过当前全部条件\n");
+    const auto noneLines = cli::SplitLines(none.out);
+    ASSERT_EQ(noneLines.size(), 1u + kConditionCount);
+    for (size_t i = 1; i < noneLines.size(); ++i) EXPECT_EQ(Fields(noneLines[i])[1], "0");
+
+    // Only the sum, bounds 21..30: no real draw has so small a sum.
+    const std::string config = ::testing::TempDir() + "/mirelk-cli-backtest-config";
+    {
+        std::ofstream file(config, std::ios::binary);
+        file << "[GuoLv]\r\n";
+        for (int k = 1; k <= 20; ++k) file << "Check" << k << "=" << (k == 3 ? 1 : 0) << "\r\n";
+        file << "Sel5=0\r\nSel6=9\r\n";
+    }
+    const CliRun sum = Cli({"backtest", "--history", kBundledHistory, "--window", "50", "--filter", config});
+    ASSERT_EQ(sum.status, 0) << sum.err;
+    EXPECT_EQ(sum.err, "近50期开奖号码中有 0 期 (0.0%) 能通过当前全部条件\n");
+    const auto row = Fields(cli::SplitLines(sum.out)[1 + Index(ConditionKind::Sum)]);
+    EXPECT_EQ(row, (std::vector<std::string>{"Sum", "1", "21", "30", "0", "0.0%", "50"}));
+}
+
+TEST(CliBacktest, WrongUsageAndUnreadableFiles) {
+    EXPECT_EQ(Cli({"backtest", "--history", kBundledHistory, "--window", "ten"}).status, 2);
+    EXPECT_EQ(Cli({"backtest", "--history", kBundledHistory, "extra"}).status, 2);
+    EXPECT_EQ(Cli({"backtest"}).status, 1);
+    EXPECT_EQ(Cli({"backtest", "--history", "/nonexistent/his.xml"}).status, 1);
+    const CliRun missing = Cli({"backtest", "--history", kBundledHistory, "--filter", "/nonexistent/config"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("文件打开失败"), std::string::npos);
+}
+
+// screen --funnel: the engine's funnel lines on standard error, after the labels;
+// they add up to the tickets the filter removed.
+TEST(CliScreenFunnel, PrintsTheFunnelOfTheRun) {
+    const CliRun run = Cli({"screen", "--reds", "1-14", "--blues", "1,2", "--filter", "default", "--funnel"});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    ScreeningEngine engine(1);
+    engine.SetKeepFunnel(true);
+    for (int r = 1; r <= 14; ++r) engine.RedLeftClick(r);
+    engine.BlueClick(1);
+    engine.BlueClick(2);
+    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
+    const auto lines = screening_texts::FunnelLines(*engine.funnel());
+    ASSERT_FALSE(lines.empty());
+    std::string tail;
+    for (const auto& line : lines) tail += line + "\n";
+    ASSERT_GE(run.err.size(), tail.size());
+    EXPECT_EQ(run.err.substr(run.err.size() - tail.size()), tail);
+    const auto& removed = engine.funnel()->removed;
+    EXPECT_EQ(std::accumulate(removed.begin(), removed.end(), 0), engine.expandedCount() - engine.filteredCount());
+    EXPECT_EQ(static_cast<int>(cli::SplitLines(run.out).size()), engine.filteredCount());
+
+    // Without the option no funnel is printed; without a filter it is wrong usage.
+    const CliRun plain = Cli({"screen", "--reds", "1-14", "--blues", "1,2", "--filter", "default"});
+    EXPECT_EQ(plain.err.find("剔除"), std::string::npos);
+    EXPECT_EQ(Cli({"screen", "--reds", "1-14", "--blues", "1", "--funnel"}).status, 2);
+}
