@@ -578,6 +578,9 @@ private slots:
 
     // The fixture's sums: 183 once, 57 in 24 draws, 21 in the newest draw.
     void conditionTipsFollowBoundsChecksWindowAndHistory() {
+        // Present from the start, before any control is touched.
+        QVERIFY(RowTip(3).startsWith(QStringLiteral("近26期: 单独通过 0 期")));
+        QVERIFY(FilterTip().startsWith(QStringLiteral("近26期开奖号码中有 0 期")));
         OnlyCondition("conditionCheck03");
         QCOMPARE(RowTip(3), QStringLiteral("近26期: 单独通过 0 期 (0.0%)；其余条件都通过时被它排除 26 期"));
         QCOMPARE(FilterTip(), QStringLiteral("近26期开奖号码中有 0 期 (0.0%) 能通过当前全部条件"));
