@@ -114,10 +114,11 @@ private slots:
         QCOMPARE(Issues(), QStringList({"2024003", "2024002", "2024001"}));
         QCOMPARE(m_page->IssueList()->currentIndex(), 0);
 
-        // After a load of the history file the history page calls FillIssueList.
+        // "载入" on the history page refills the list.
         test::WriteFile(m_data->filePath(QStringLiteral("his.xml")), "2025001:01 02 03 04 05 06|07\r\n");
-        QVERIFY(m_frame->View()->HistoryPage()->LoadHistory());
-        m_page->FillIssueList();
+        auto* load = m_frame->View()->HistoryPage()->findChild<QPushButton*>(QStringLiteral("loadButton"));
+        QVERIFY(load);
+        load->click();
         QCOMPARE(Issues(), QStringList({"2025001"}));
     }
 

@@ -2,6 +2,7 @@
 // clipboard by threshold, random tickets, picking, filtering, import, line count.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -351,6 +352,14 @@ private slots:
         QCOMPARE(Lines(Input()), expected);
         QCOMPARE(Status(), QStringLiteral("过滤后共%1个投注").arg(expected.size()));
         QCOMPARE(Child<QLineEdit>("pickN")->text(), QString::number(expected.size() / 2));
+        QVERIFY(expected.size() < 4);  // the default bounds cut some of the valid lines
+
+        // No condition ticked on the screening page: every valid line stays.
+        for (QCheckBox* check : m_frame->View()->ScreeningPage()->findChildren<QCheckBox*>()) check->setChecked(false);
+        SetInput(candidates.join(QStringLiteral("\r\n")));
+        Click("filterButton");
+        QCOMPARE(Lines(Input()), QStringList({candidates[0], candidates[1], candidates[2], candidates[3]}));
+        QCOMPARE(Status(), QStringLiteral("过滤后共4个投注"));
     }
 
     void clearEmptiesTheInput() {

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 #include "core/ball_tips.h"
 #include "screening/screening_engine.h"
@@ -29,7 +30,9 @@
 #include "ui/common/dialog_units.h"
 #include "ui/pages/ball_button.h"
 #include "ui/pages/ball_tips_dlg.h"
+#include "ui/pages/history_page.h"
 #include "ui/pages/screening_page.h"
+#include "ui/pages/settings_page.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/velto_view.h"
 
@@ -111,6 +114,19 @@ private:
         QTest::mouseMove(m_frame->windowHandle(), widget->mapTo(m_frame.get(), local));
     }
     QAction* FilterAction(const char* name) const { return m_page->findChild<QAction*>(QString::fromLatin1(name)); }
+    // The tooltip of condition row `row` (1..20), the same on its four controls.
+    QString RowTip(int row) const {
+        const QString n = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+        const QString tip = Child<QCheckBox>(QStringLiteral("conditionCheck") + n)->toolTip();
+        for (const char* part : {"conditionLower", "conditionLabel", "conditionUpper"})
+            if (m_page->findChild<QWidget*>(QString::fromLatin1(part) + n)->toolTip() != tip) return QStringLiteral("differs");
+        return tip;
+    }
+    QString FilterTip() const { return Child<QLabel>("filterLabel")->toolTip(); }
+    void OnlyCondition(const char* check) {
+        for (QCheckBox* box : m_page->findChildren<QCheckBox*>()) box->setChecked(false);
+        Child<QCheckBox>(check)->setChecked(true);
+    }
 
 private slots:
     void initTestCase() {
@@ -558,6 +574,82 @@ private slots:
         QCOMPARE(collected.check[19], 0);
         QCOMPARE(collected.sel[1], 6);
         QCOMPARE(collected.sel[4], AppSettings::Defaults().sel[4]);
+    }
+
+    // The fixture's sums: 183 once, 57 in 24 draws, 21 in the newest draw.
+    void conditionTipsFollowBoundsChecksWindowAndHistory() {
+        // Present from the start, before any control is touched.
+        QVERIFY(RowTip(3).startsWith(QStringLiteral("近26期: 单独通过 0 期")));
+        QVERIFY(FilterTip().startsWith(QStringLiteral("近26期开奖号码中有 0 期")));
+        OnlyCondition("conditionCheck03");
+        QCOMPARE(RowTip(3), QStringLiteral("近26期: 单独通过 0 期 (0.0%)；其余条件都通过时被它排除 26 期"));
+        QCOMPARE(FilterTip(), QStringLiteral("近26期开奖号码中有 0 期 (0.0%) 能通过当前全部条件"));
+
+        // A bound: the sum from 21 up lets the two small draws through.
+        Child<QComboBox>("conditionLower03")->setCurrentIndex(0);
+        QCOMPARE(RowTip(3), QStringLiteral("近26期: 单独通过 25 期 (96.2%)；其余条件都通过时被它排除 1 期"));
+        QCOMPARE(FilterTip(), QStringLiteral("近26期开奖号码中有 25 期 (96.2%) 能通过当前全部条件"));
+
+        // A check box: the maximum 12..12 keeps only the 24 middle draws.
+        Child<QComboBox>("conditionLower05")->setCurrentText(QStringLiteral("12"));
+        Child<QComboBox>("conditionUpper05")->setCurrentText(QStringLiteral("12"));
+        QCOMPARE(FilterTip(), QStringLiteral("近26期开奖号码中有 25 期 (96.2%) 能通过当前全部条件"));
+        QCOMPARE(RowTip(5), QStringLiteral("近26期: 单独通过 24 期 (92.3%)；其余条件都通过时被它排除 1 期"));
+        Child<QCheckBox>("conditionCheck05")->setChecked(true);
+        QCOMPARE(FilterTip(), QStringLiteral("近26期开奖号码中有 24 期 (92.3%) 能通过当前全部条件"));
+        QCOMPARE(RowTip(3), QStringLiteral("近26期: 单独通过 25 期 (96.2%)；其余条件都通过时被它排除 0 期"));
+
+        // The window chosen on the settings page: the newest ten draws.
+        m_frame->View()->SettingsPage()->findChild<QComboBox*>(QStringLiteral("windowCombo"))->setCurrentIndex(0);
+        QCOMPARE(m_frame->View()->FenXiTimes(), 10);
+        QCOMPARE(RowTip(3), QStringLiteral("近10期: 单独通过 10 期 (100.0%)；其余条件都通过时被它排除 0 期"));
+        QCOMPARE(FilterTip(), QStringLiteral("近10期开奖号码中有 9 期 (90.0%) 能通过当前全部条件"));
+
+        // A new history through "载入": two draws, the second past the maximum.
+        test::WriteFile(DataPath(QStringLiteral("his.xml")), "2011001:01 02 03 04 05 12|01\r\n2011002:01 02 03 04 05 13|01\r\n");
+        m_frame->View()->HistoryPage()->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
+        QCOMPARE(FilterTip(), QStringLiteral("近2期开奖号码中有 1 期 (50.0%) 能通过当前全部条件"));
+    }
+
+    // Label 1129: the funnel of the last run, largest first, adding up to what it cut.
+    void theFunnelFollowsAFilterRun() {
+        ClickReds({2, 5, 8, 11, 13, 16, 19, 22, 24, 27, 30, 33});
+        QTest::mouseClick(Blue(1), Qt::LeftButton);
+        QCOMPARE(FilterTip().count(QLatin1Char('\n')), 0);  // no run yet: the backtest line only
+
+        const auto run = [this] {
+            FilterAction("filterExpansionAction")->trigger();
+            QStringList lines = FilterTip().split(QLatin1Char('\n'));
+            lines.removeFirst();
+            std::vector<std::pair<QString, long long>> removed;
+            for (const QString& line : lines) {
+                const qsizetype colon = line.indexOf(QStringLiteral(": 剔除 "));
+                const QString figure = line.mid(colon + 5).chopped(2).remove(QLatin1Char(','));
+                removed.emplace_back(line.left(colon), figure.toLongLong());
+            }
+            return removed;
+        };
+        const QString sum = QString::fromUtf8(Info(ConditionKind::Sum).chartLabel);
+        auto removed = run();
+        const ScreeningEngine& engine = m_page->Engine();
+        QCOMPARE(engine.expandedCount(), 924);
+        long long total = 0;
+        for (size_t i = 0; i < removed.size(); ++i) {
+            QVERIFY(removed[i].second > 0);
+            if (i > 0) QVERIFY(removed[i - 1].second >= removed[i].second);
+            total += removed[i].second;
+        }
+        QCOMPARE(total, static_cast<long long>(engine.expandedCount() - engine.filteredCount()));
+        QVERIFY(std::any_of(removed.begin(), removed.end(), [&](const auto& r) { return r.first == sum; }));
+
+        // The sum switched off removes nothing; the others take up what it cut.
+        Child<QCheckBox>("conditionCheck03")->setChecked(false);
+        removed = run();
+        total = 0;
+        for (const auto& r : removed) total += r.second;
+        QVERIFY(std::none_of(removed.begin(), removed.end(), [&](const auto& r) { return r.first == sum; }));
+        QCOMPARE(engine.funnel()->Removed(ConditionKind::Sum), 0);
+        QCOMPARE(total, static_cast<long long>(engine.expandedCount() - engine.filteredCount()));
     }
 
     void ballTipsFollowThePointer() {

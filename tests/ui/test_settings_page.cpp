@@ -3,6 +3,7 @@
 // update server.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include "modal_answerer.h"
 #include "net/net_test_support.h"
 #include "shell_fixture.h"
+#include "ui/pages/screening_page.h"
 #include "ui/pages/settings_page.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/velto_view.h"
@@ -178,6 +180,33 @@ private slots:
         QCOMPARE(Page()->CoverageRateIndex(), 3);
         QVERIFY(!QFile::exists(DataFile("config")));
         QVERIFY(!QFile::exists(DataFile("sysData")));
+    }
+
+    // The sum's bounds changed on the screening page come back to 60..160; the
+    // check boxes stay as the user left them.
+    void restoreDefaultsBringsBackTheScreeningBounds() {
+        Start();
+        CChildDlg1* screening = View()->ScreeningPage();
+        const auto control = [screening](const char* name) { return screening->findChild<QWidget*>(QString::fromLatin1(name)); };
+        auto* lower = qobject_cast<QComboBox*>(control("conditionLower03"));
+        auto* upper = qobject_cast<QComboBox*>(control("conditionUpper03"));
+        auto* sumCheck = qobject_cast<QCheckBox*>(control("conditionCheck03"));
+        auto* oddCheck = qobject_cast<QCheckBox*>(control("conditionCheck01"));
+        lower->setCurrentText(QStringLiteral("80"));
+        upper->setCurrentText(QStringLiteral("120"));
+        sumCheck->setChecked(false);
+        QCOMPARE(screening->CurrentFilter()[ConditionKind::Sum].lower, 80);
+
+        Click("restoreDefaultsButton");
+        QCOMPARE(lower->currentText(), QStringLiteral("60"));
+        QCOMPARE(upper->currentText(), QStringLiteral("160"));
+        QVERIFY(!sumCheck->isChecked());
+        QVERIFY(oddCheck->isChecked());
+        const ConditionFilter filter = screening->CurrentFilter();
+        QCOMPARE(filter[ConditionKind::Sum].lower, 60);
+        QCOMPARE(filter[ConditionKind::Sum].upper, 160);
+        QVERIFY(!filter[ConditionKind::Sum].enabled);
+        QVERIFY(!QFile::exists(DataFile("config")));
     }
 
     void updateCommandsBeforeAndAfterACheck() {

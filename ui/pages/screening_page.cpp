@@ -16,8 +16,10 @@
 #include <QTableView>
 
 #include "core/ball_tips.h"
+#include "core/condition_backtest.h"
 #include "core/stats.h"
 #include "net/program_directory.h"
+#include "screening/backtest_texts.h"
 #include "screening/new_file.h"
 #include "screening/screening_engine.h"
 #include "screening/screening_outcome.h"
@@ -87,6 +89,12 @@ void CChildDlg1::OnInitDialog() {
     // starts from the same.
     m_engine->SetBoundPositions(SelectedBounds());
     m_engine->SetConditionFlags(CheckedFlags());
+    // Label 1129's tooltip names what each condition removed in the last run.
+    m_engine->SetKeepFunnel(true);
+    // The backtest is over the newest draws: a new history or window changes it.
+    if (CVeltoView* view = TheView()) connect(view, &CVeltoView::statsRecomputed, this, &CChildDlg1::ShowBacktestTips);
+    connect(this, &CChildDlg1::conditionFilterChanged, this, &CChildDlg1::ShowBacktestTips);
+    ShowBacktestTips();
 }
 
 void CChildDlg1::ConnectControls() {
@@ -268,6 +276,23 @@ std::array<int, 2 * kConditionCount> CChildDlg1::SelectedBounds() const {
     return positions;
 }
 
+void CChildDlg1::ShowBacktestTips() {
+    const CVeltoView* view = TheView();
+    // Before the history page exists there are no draws to look at.
+    if (!view || !view->HistoryPage()) return;
+    // The check boxes as shown, not the engine's flags: those are read only when
+    // a command runs, and the tips must follow every click.
+    const ConditionBacktest backtest = RunConditionBacktest(CurrentFilter(), view->History(), view->FenXiTimes());
+    for (int k = 0; k < kConditionCount; ++k) {
+        const QString tip = QString::fromStdString(st::BacktestConditionTip(backtest, KindAt(k)));
+        const auto row = static_cast<size_t>(k);
+        for (QWidget* control : {static_cast<QWidget*>(m_checks[row]), static_cast<QWidget*>(m_bounds[2 * row]),
+                                 static_cast<QWidget*>(m_conditionLabels[row]), static_cast<QWidget*>(m_bounds[2 * row + 1])})
+            control->setToolTip(tip);
+    }
+    m_filterLabel->setToolTip(QString::fromStdString(st::FilterLabelTip(backtest, m_engine->funnel())));
+}
+
 void CChildDlg1::TakeConditionChecks() { m_engine->SetConditionFlags(CheckedFlags()); }
 
 void CChildDlg1::ConditionControlsChanged() {
@@ -327,6 +352,7 @@ void CChildDlg1::RunFilter(FilterSource source) {
         m_filterLabel->setText(Q(started));
         m_filterLabel->repaint();
     }));
+    ShowBacktestTips();
 }
 
 void CChildDlg1::ExportTickets() {

@@ -94,6 +94,10 @@ private:
     std::array<int, kConditionCount> CheckedFlags() const;
     std::array<int, 2 * kConditionCount> SelectedBounds() const;
     void ConditionControlsChanged();
+    // The backtest tooltips: each condition row's figures and the whole filter's
+    // over the newest FenXiTimes draws, for the conditions as shown now, and
+    // label 1129's funnel of the last filter run.
+    void ShowBacktestTips();
 
     // Handlers.
     void RedLeftClicked(int red);

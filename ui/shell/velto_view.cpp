@@ -130,7 +130,10 @@ void CVeltoView::ShowBallTips(int ball) {
 
 const DrawHistory& CVeltoView::History() const { return HistoryPage()->History(); }
 
-void CVeltoView::RecomputeBallStats() { mirelk::RecomputeBallStats(m_ballStats, History(), m_fenXiTimes); }
+void CVeltoView::RecomputeBallStats() {
+    mirelk::RecomputeBallStats(m_ballStats, History(), m_fenXiTimes);
+    emit statsRecomputed();
+}
 
 void CVeltoView::LoadSettings() {
     m_settings = LoadAppSettings(ToFsPath(ProgramDirectory()));

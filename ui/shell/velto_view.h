@@ -78,7 +78,9 @@ public:
     // The settings as last read; pages that read them later use these.
     const AppSettings& Settings() const { return m_settings; }
 
-    // BallStats over the newest FenXiTimes draws of the history.
+    // BallStats over the newest FenXiTimes draws of the history. Every change of
+    // the history or of the window that takes effect passes through here, and
+    // ends with statsRecomputed().
     void RecomputeBallStats();
     const BallStats& Stats() const { return m_ballStats; }
 
@@ -119,6 +121,9 @@ public:
 
 signals:
     void currentPageChanged(int index);
+    // The history was loaded or the analysis window changed: whatever is worked
+    // out over the newest FenXiTimes draws is out of date.
+    void statsRecomputed();
 
 private:
     void CreatePages();
