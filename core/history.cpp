@@ -31,7 +31,7 @@ HistoryFileReport DrawHistory::Load(const std::filesystem::path& directory) {
 
 HistoryFileReport DrawHistory::LoadFile(const std::filesystem::path& file) {
     std::string error;
-    const auto content = ReadWholeFile(file, &error);
+    const auto content = ReadWholeFile(file, &error, kMaxHistoryFileBytes);
     if (!content) return FileError(error);
     return LoadText(*content);
 }
@@ -39,6 +39,8 @@ HistoryFileReport DrawHistory::LoadFile(const std::filesystem::path& file) {
 HistoryFileReport DrawHistory::LoadText(std::string_view content) {
     HistoryFileReport report;
     entries_.clear();
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) content.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     size_t start = 0;
     while (start < content.size()) {

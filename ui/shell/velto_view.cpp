@@ -57,6 +57,7 @@ void CVeltoView::InitialUpdate() {
     ApplyCurrentPage();
     // The ball tips popup is created here, hidden, once it exists.
     MakeStartupFolders();
+    RemoveStaleDownloads(ProgramDirectory());
     LoadSettings();
     ReportBundledHistory();
 }
