@@ -68,7 +68,13 @@ TEST(HistoryFile, ByteOrderMarkIsNoPartOfTheFirstIssue) {
     EXPECT_EQ(history.FindIssue("2024001"), 0);
     EXPECT_EQ(history.ToText().substr(0, 8), "2024001:");
 
-    // Only a leading mark: one inside the text is no line rule's business here.
+    // Marks repeated at the start all go: one left would begin the first issue
+    // and be lost (with its draw) in a save and load.
+    history.LoadText("\xEF\xBB\xBF\xEF\xBB\xBF" "2024001:01 02 03 04 05 06|07");
+    ASSERT_EQ(history.Count(), 1);
+    EXPECT_EQ(history.IssueText(0), "2024001");
+
+    // Only leading marks: one inside the text is no line rule's business here.
     EXPECT_EQ(history.LoadText("2024001:01 02 03 04 05 06|07\r\n\xEF\xBB\xBF" "2:01 02 03 04 05 06|07").malformedLine, 0);
     EXPECT_EQ(history.IssueText(1), "\xEF\xBB\xBF" "2");
 }
