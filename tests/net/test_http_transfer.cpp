@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "net/http_transfer.h"
+#include "net/program_directory.h"
 #include "net_test_support.h"
 
 using namespace mirelk;
@@ -41,6 +42,7 @@ private slots:
     void bodyPastTheCapFails();
     void partialDownloadNames_data();
     void partialDownloadNames();
+    void staleDownloadsAreRemovedAtStartup();
     void requestCarriesTheUserAgent();
 };
 
@@ -251,6 +253,23 @@ void HttpTransferTest::partialDownloadNames() {
     QFETCH(QString, name);
     QFETCH(bool, partial);
     QCOMPARE(IsPartialDownloadName(name), partial);
+}
+
+void HttpTransferTest::staleDownloadsAreRemovedAtStartup() {
+    // What a run killed in mid-download leaves, beside files that must stay.
+    QTemporaryDir root;
+    const QString update = root.filePath(QStringLiteral("update"));
+    QVERIFY(WriteBytes(root.filePath(QStringLiteral("his.xml")), SmallHistory()));
+    QVERIFY(WriteBytes(root.filePath(QStringLiteral("his.xml.Ab12Cd.part")), "partial"));
+    QVERIFY(WriteBytes(root.filePath(QStringLiteral("notes.part")), "the user's"));
+    QVERIFY(WriteBytes(update + QStringLiteral("/MirelkV2.0501.rar.x9Y8z7.part"), "partial"));
+    QVERIFY(WriteBytes(update + QStringLiteral("/MirelkV2.0427.rar"), "kept"));
+
+    QCOMPARE(RemoveStaleDownloads(root.path() + QLatin1Char('/')), 2);
+    QCOMPARE(EntryNames(root.path()),
+             (QStringList{QStringLiteral("his.xml"), QStringLiteral("notes.part"), QStringLiteral("update")}));
+    QCOMPARE(EntryNames(update), QStringList{QStringLiteral("MirelkV2.0427.rar")});
+    QCOMPARE(RemoveStaleDownloads(QString()), 0);
 }
 
 void HttpTransferTest::requestCarriesTheUserAgent() {

@@ -14,7 +14,6 @@ private slots:
     void makeDirectoriesCreatesEveryMissingLevel();
     void startupFoldersAreMadeInTheDataDirectory();
     void requestedDataDirectoryIsCreated();
-    void staleDownloadsAreRemovedAtStartup();
 };
 
 void ProgramDirectoryTest::makeDirectoriesCreatesEveryMissingLevel() {
@@ -50,23 +49,6 @@ void ProgramDirectoryTest::requestedDataDirectoryIsCreated() {
 
     QVERIFY(WriteBytes(root.filePath(QStringLiteral("plain-file")), "x"));
     QCOMPARE(ChooseDataDirectory(root.filePath(QStringLiteral("plain-file/data"))), QString());
-}
-
-void ProgramDirectoryTest::staleDownloadsAreRemovedAtStartup() {
-    // What a run killed in mid-download leaves, beside files that must stay.
-    QTemporaryDir root;
-    const QString update = root.filePath(QStringLiteral("update"));
-    QVERIFY(WriteBytes(root.filePath(QStringLiteral("his.xml")), SmallHistory()));
-    QVERIFY(WriteBytes(root.filePath(QStringLiteral("his.xml.Ab12Cd.part")), "partial"));
-    QVERIFY(WriteBytes(root.filePath(QStringLiteral("notes.part")), "the user's"));
-    QVERIFY(WriteBytes(update + QStringLiteral("/MirelkV2.0501.rar.x9Y8z7.part"), "partial"));
-    QVERIFY(WriteBytes(update + QStringLiteral("/MirelkV2.0427.rar"), "kept"));
-
-    QCOMPARE(RemoveStaleDownloads(root.path() + QLatin1Char('/')), 2);
-    QCOMPARE(EntryNames(root.path()),
-             (QStringList{QStringLiteral("his.xml"), QStringLiteral("notes.part"), QStringLiteral("update")}));
-    QCOMPARE(EntryNames(update), QStringList{QStringLiteral("MirelkV2.0427.rar")});
-    QCOMPARE(RemoveStaleDownloads(QString()), 0);
 }
 
 QTEST_GUILESS_MAIN(ProgramDirectoryTest)
