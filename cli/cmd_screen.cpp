@@ -1,6 +1,6 @@
 // screen: a compound selection run through the screening engine exactly as the
 // compound screening page runs it, printing the list the page would show.
-#include <climits>
+#include <charconv>
 #include <cstdint>
 #include <ostream>
 
@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "cli/funnel_output.h"
 #include "cli/screening_args.h"
-#include "core/fileio.h"
+#include "settings/ini_document.h"
 #include "core/text.h"
 #include "screening/screening_engine.h"
 #include "settings/app_settings.h"
@@ -111,12 +111,11 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
         o.separators.redBlue = *parsed;
     }
     if (const auto seed = args.Value("seed")) {
+        // Any 64-bit value, 0 .. 18446744073709551615; no sign, no spaces.
         std::uint64_t value = 0;
-        for (char c : *seed) {
-            if (c < '0' || c > '9' || value > (UINT64_MAX - 9) / 10) return "--seed takes a whole number";
-            value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        }
-        if (seed->empty()) return "--seed takes a whole number";
+        const char* end = seed->data() + seed->size();
+        const auto [ptr, ec] = std::from_chars(seed->data(), end, value);
+        if (seed->empty() || ec != std::errc() || ptr != end) return "--seed takes a whole number 0..18446744073709551615";
         o.seed = value;
     }
     return {};
@@ -140,12 +139,8 @@ int RunScreen(const Args& args, CommandIo& io) {
     if (const std::string error = ParseScreenOptions(args, o); !error.empty()) return UsageError(io, "screen", error);
     std::optional<std::string> filterFile;
     if (o.filter != "default" && o.filter != "none") {
-        std::string error;
-        filterFile = ReadWholeFile(o.filter, &error);
-        if (!filterFile) {
-            io.err << "文件打开失败: " << o.filter << " (" << error << ")\n";
-            return kExitBadInput;
-        }
+        filterFile.emplace();
+        if (!ReadBoundedFile(o.filter, kMaxIniFileBytes, io, *filterFile)) return kExitBadInput;
     }
 
     ScreeningEngine engine = o.seed ? ScreeningEngine(*o.seed) : ScreeningEngine();

@@ -1,7 +1,9 @@
 #include "cli/command.h"
 
+#include <cerrno>
+#include <cstring>
+#include <exception>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "core/fileio.h"
@@ -9,6 +11,8 @@
 namespace mirelk::cli {
 
 namespace {
+std::string Bytes(std::size_t n) { return std::to_string(n) + " bytes"; }
+
 void PrintCommandHelp(const Command& c, std::ostream& out) {
     out << "usage: mirelk-cli " << c.name << ' ' << c.synopsis << "\n\n" << c.description << '\n';
     if (!c.options.empty()) out << "\noptions:\n";
@@ -77,7 +81,9 @@ bool LoadHistoryOption(const Args& args, CommandIo& io, DrawHistory& history) {
     }
     const auto report = history.LoadFile(*file);
     if (!report.ok) {
-        io.err << "mirelk-cli: cannot read history file " << *file << ": " << report.statusText << '\n';
+        io.err << "mirelk-cli: cannot read history file " << *file << ": " << report.statusText;
+        if (report.statusText == std::strerror(EFBIG)) io.err << " (more than " << Bytes(kMaxHistoryFileBytes) << ')';
+        io.err << '\n';
         return false;
     }
     if (report.malformedLine) {
@@ -101,19 +107,58 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+namespace {
+bool TooLarge(CommandIo& io, const std::string& what, std::size_t maxBytes) {
+    io.err << "mirelk-cli: " << what << " is larger than " << Bytes(maxBytes) << "; nothing was read\n";
+    return false;
+}
+
+// Standard input through the stream's read(), which reports a failing read (a
+// directory, an I/O error) as badbit instead of an exception.
+bool ReadStandardInput(CommandIo& io, std::string& text) {
+    if (io.inSize >= 0 && static_cast<unsigned long long>(io.inSize) > kMaxTicketInputBytes)
+        return TooLarge(io, "standard input", kMaxTicketInputBytes);
+    errno = 0;
+    std::vector<char> buffer(1 << 16);
+    try {
+        while (io.in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || io.in.gcount() > 0) {
+            const auto got = static_cast<std::size_t>(io.in.gcount());
+            if (got > kMaxTicketInputBytes - text.size()) return TooLarge(io, "standard input", kMaxTicketInputBytes);
+            text.append(buffer.data(), got);
+        }
+    } catch (const std::exception&) {
+        io.in.setstate(std::ios::badbit);
+    }
+    if (io.in.bad()) {
+        const int code = errno;
+        io.err << "mirelk-cli: cannot read standard input: " << (code ? std::strerror(code) : "read error") << '\n';
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool ReadBoundedFile(const std::string& file, std::size_t maxBytes, CommandIo& io, std::string& text) {
+    std::string error;
+    auto content = ReadWholeFile(file, &error, maxBytes);
+    if (!content) {
+        if (error == std::strerror(EFBIG)) return TooLarge(io, file, maxBytes);
+        io.err << "文件打开失败: " << file << " (" << error << ")\n";
+        return false;
+    }
+    text = std::move(*content);
+    return true;
+}
+
+bool ReadInput(const std::string& input, CommandIo& io, std::string& text) {
+    text.clear();
+    if (input.empty() || input == "-") return ReadStandardInput(io, text);
+    return ReadBoundedFile(input, kMaxTicketInputBytes, io, text);
+}
+
 bool ReadInputLines(const std::string& input, CommandIo& io, std::vector<std::string>& lines) {
     std::string text;
-    if (input.empty() || input == "-") {
-        text.assign(std::istreambuf_iterator<char>(io.in), std::istreambuf_iterator<char>());
-    } else {
-        std::string error;
-        const auto content = ReadWholeFile(input, &error);
-        if (!content) {
-            io.err << "文件打开失败: " << input << " (" << error << ")\n";
-            return false;
-        }
-        text = *content;
-    }
+    if (!ReadInput(input, io, text)) return false;
     lines = SplitLines(text);
     return true;
 }

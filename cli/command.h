@@ -3,12 +3,14 @@
 // writes UTF-8, tab-separated tables to `out`; summaries and the system's
 // messages go to `err`.
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "cli/args.h"
 #include "core/history.h"
+#include "scoring/input_lines.h"
 
 namespace mirelk::cli {
 
@@ -16,7 +18,15 @@ struct CommandIo {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    // The size of standard input when it is a regular file, else -1: a file too
+    // large to take is refused before a byte of it is read.
+    long long inSize = -1;
 };
+
+// The most a ticket input (a file or standard input) may hold: the input area
+// of the scoring and prize check pages holds at most 2^31 - 1 characters, and
+// the runs keep 32-bit line offsets. Larger inputs are refused, never cut.
+inline constexpr std::size_t kMaxTicketInputBytes = kMaxInputTextBytes;
 
 struct Command {
     std::string name;
@@ -35,10 +45,15 @@ int RunCli(const std::vector<std::string>& argv, CommandIo& io);
 
 // Loads --history FILE; on failure writes a clear message and returns false.
 bool LoadHistoryOption(const Args& args, CommandIo& io, DrawHistory& history);
-// The lines of INPUT (a file, or "-" / absent for standard input), without line
-// ends; a final line end does not make an extra empty line. Returns false with a
-// message when the file cannot be read.
+// The bytes of INPUT (a file, or "-" / absent for standard input). Returns false
+// with a message when it cannot be read or holds more than kMaxTicketInputBytes.
+bool ReadInput(const std::string& input, CommandIo& io, std::string& text);
+// The lines of INPUT, without line ends; a final line end does not make an extra
+// empty line. Returns false with a message as ReadInput does.
 bool ReadInputLines(const std::string& input, CommandIo& io, std::vector<std::string>& lines);
+// A small file with a natural size bound (a filter file): at most `maxBytes`.
+// Returns false with a message when it cannot be read or is longer.
+bool ReadBoundedFile(const std::string& file, std::size_t maxBytes, CommandIo& io, std::string& text);
 // Splits text into lines the same way.
 std::vector<std::string> SplitLines(const std::string& text);
 

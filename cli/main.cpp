@@ -1,14 +1,50 @@
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
 
+namespace {
+// The size of standard input when it is a regular file, else -1.
+long long StandardInputSize() {
+    struct stat info {};
+    if (::fstat(0, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<long long>(info.st_size);
+}
+
+int Run(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    mirelk::cli::CommandIo io{std::cin, std::cout, std::cerr, StandardInputSize()};
+    const int status = mirelk::cli::RunCli(args, io);
+    errno = 0;
+    std::cout.flush();
+    if (std::cout.good()) return status;
+    // A full disk or a closed pipe: the tables are incomplete, and saying nothing
+    // would look like an empty result.
+    const int code = errno;
+    std::cerr << "mirelk-cli: writing to standard output failed" << (code ? ": " : "")
+              << (code ? std::strerror(code) : "") << '\n';
+    return mirelk::cli::kExitBadInput;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    mirelk::cli::CommandIo io{std::cin, std::cout, std::cerr};
-    const int status = mirelk::cli::RunCli(args, io);
-    std::cout.flush();
-    return std::cout.good() ? status : mirelk::cli::kExitBadInput;
+    // Whatever goes wrong ends with a message and exit status 1, never an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "mirelk-cli: out of memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << "mirelk-cli: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "mirelk-cli: unexpected error\n";
+    }
+    return mirelk::cli::kExitBadInput;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -29,21 +30,35 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error, std::size_t maxBytes) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         SetError(error, errno);
         return std::nullopt;
     }
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        std::fclose(file);
+        SetError(error, EFBIG);
+        return std::nullopt;
+    }
     std::string bytes;
     char buffer[1 << 16];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    bool tooLarge = false;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (got > maxBytes - bytes.size()) {
+            tooLarge = true;
+            break;
+        }
+        bytes.append(buffer, got);
+    }
     const bool failed = std::ferror(file) != 0;
     const int code = errno;
     std::fclose(file);
-    if (failed) {
-        SetError(error, code);
+    if (tooLarge || failed) {
+        SetError(error, tooLarge ? EFBIG : code);
         return std::nullopt;
     }
     return bytes;

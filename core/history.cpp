@@ -31,7 +31,7 @@ HistoryFileReport DrawHistory::Load(const std::filesystem::path& directory) {
 
 HistoryFileReport DrawHistory::LoadFile(const std::filesystem::path& file) {
     std::string error;
-    const auto content = ReadWholeFile(file, &error);
+    const auto content = ReadWholeFile(file, &error, kMaxHistoryFileBytes);
     if (!content) return FileError(error);
     return LoadText(*content);
 }
@@ -39,6 +39,10 @@ HistoryFileReport DrawHistory::LoadFile(const std::filesystem::path& file) {
 HistoryFileReport DrawHistory::LoadText(std::string_view content) {
     HistoryFileReport report;
     entries_.clear();
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    // Every mark at the start: one left behind would begin the first issue, and
+    // a save would write it where the next load drops it.
+    while (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) content.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     size_t start = 0;
     while (start < content.size()) {
@@ -49,7 +53,11 @@ HistoryFileReport DrawHistory::LoadText(std::string_view content) {
         ++lineNumber;
 
         int pos = 0;
-        const std::string_view issue = Tokenize(line, ":", pos);
+        std::string_view issue = Tokenize(line, ":", pos);
+        // Nor does the first issue begin with one after leading colons: a save
+        // would put it at the start of the file, where the next load drops it.
+        while (lineNumber == 1 && issue.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            issue.remove_prefix(kByteOrderMark.size());
         const std::string_view numbersRaw = issue.empty() ? std::string_view{} : Tokenize(line, ":", pos);
         std::string numbers = WithoutLineBreaks(numbersRaw);
         if (issue.empty() || numbers.empty() || !ParseTicketLine(numbers)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The one ordered store of past draws, oldest first, and its file "his.xml".
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 namespace mirelk {
 
 inline constexpr const char* kHistoryFileName = "his.xml";
+// The largest history file that is read (or downloaded): about a hundred times
+// the size a century of draws takes, so only a broken or hostile file reaches it.
+inline constexpr std::size_t kMaxHistoryFileBytes = 64u << 20;
 
 // What a load or save tells the user; the caller shows it. Empty texts mean
 // nothing to show.
@@ -29,6 +33,7 @@ public:
     // stops; the draws before it stay. The caller then recomputes the statistics.
     HistoryFileReport Load(const std::filesystem::path& directory);
     // Same, from a file of any name (command line, downloads being checked).
+    // A file longer than kMaxHistoryFileBytes cannot be opened ("File too large").
     HistoryFileReport LoadFile(const std::filesystem::path& file);
 
     // Writes the store to "his.xml" of `directory` as "issue:numbers" lines with
@@ -36,7 +41,8 @@ public:
     HistoryFileReport Save(const std::filesystem::path& directory) const;
     HistoryFileReport SaveFile(const std::filesystem::path& file) const;
 
-    // Parses file content; same rules as LoadFile.
+    // Parses file content; same rules as LoadFile. A leading UTF-8 byte order
+    // mark, which editors put there, is not part of the first issue.
     HistoryFileReport LoadText(std::string_view content);
     // The file content Save writes.
     std::string ToText() const;

@@ -7,24 +7,51 @@
 
 namespace mirelk {
 
-bool IsWellFormedHistoryFile(const QString& file) {
+namespace {
+// The draws of a history file, or -1 when it cannot be read or has a malformed line.
+int WellFormedDrawCount(const QString& file) {
     DrawHistory candidate;
     const HistoryFileReport report = candidate.LoadFile(QFile::encodeName(file).toStdString());
-    return report.ok && report.malformedLine == 0;
+    return report.ok && report.malformedLine == 0 ? candidate.Count() : -1;
 }
+}  // namespace
 
-HistoryDownloadResult DownloadHistory(HttpTransfer& transfer, const QString& address, const QString& directory) {
+bool IsWellFormedHistoryFile(const QString& file) { return WellFormedDrawCount(file) > 0; }
+
+HistoryDownloadResult DownloadHistory(HttpTransfer& transfer, const QString& address, const QString& directory,
+                                      const HistoryReplacePolicy& policy) {
     const QString path = QDir(directory).filePath(QString::fromUtf8(kHistoryFileName));
     HistoryDownloadResult result;
-    // An error page or a truncated file loaded as the history would silently
-    // throw away the user's draws; such a body never replaces "his.xml".
-    result.outcome = transfer.toFile(address, path, IsWellFormedHistoryFile);
+    // An error page, an empty body or a truncated file loaded as the history would
+    // silently throw away the user's draws; such a body never replaces "his.xml".
+    const auto accept = [&](const QString& completed) {
+        const int count = WellFormedDrawCount(completed);
+        if (count <= 0) return false;
+        result.kept = DecideHistoryReplacement(count, policy.loadedCount, policy.ask) == HistoryReplaceChoice::Keep;
+        return !result.kept;
+    };
+    result.outcome = transfer.toFile(address, path, accept, static_cast<qint64>(kMaxHistoryFileBytes));
+    if (result.kept) {
+        result.outcome = DownloadOutcome::Downloaded;
+        result.statusText = QString::fromUtf8(kHistoryKept);
+        return result;
+    }
     switch (result.outcome) {
         case DownloadOutcome::Downloaded: result.statusText = QString::fromUtf8(kHistoryDownloaded); break;
         case DownloadOutcome::ConnectFailed: result.statusText = QString::fromUtf8(kHistoryDownloadFailed); break;
         case DownloadOutcome::CreateFailed: break;
     }
     return result;
+}
+
+HistoryDownloadResult DownloadHistory(HttpTransfer& transfer, const QString& address, const QString& directory) {
+    const QString path = QDir(directory).filePath(QString::fromUtf8(kHistoryFileName));
+    // The draws a load of that file gives, up to a malformed line.
+    DrawHistory current;
+    current.LoadFile(QFile::encodeName(path).toStdString());
+    HistoryReplacePolicy policy;
+    policy.loadedCount = current.Count();
+    return DownloadHistory(transfer, address, directory, policy);
 }
 
 }  // namespace mirelk

@@ -8,6 +8,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -78,7 +79,14 @@ void HttpTransfer::cancel() {
     running_->abort();
 }
 
-DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& starts, const BodyChunk& chunk) {
+bool IsPartialDownloadName(const QString& fileName) {
+    // QTemporaryFile replaces the six X of the pattern with letters and digits.
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.[A-Za-z0-9]{6}\\.part$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& starts, const BodyChunk& chunk,
+                                  qint64 maxBytes) {
     cancelled_ = false;
     if (!IsDownloadAddress(address)) return DownloadOutcome::ConnectFailed;
 
@@ -88,6 +96,9 @@ DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& star
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velto"));
     request.setTransferTimeout(timeoutMs_);
     QNetworkReply* reply = manager.get(request);  // owned by the manager
+    // Qt stops reading from the socket while this much waits unread, so a fast
+    // server cannot pile the body up in memory faster than it reaches the file.
+    reply->setReadBufferSize(kReadBufferBytes);
     running_ = reply;
 
     // Set when the outcome is known before the server has finished sending.
@@ -113,11 +124,13 @@ DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& star
             }
             bodyStarted = true;
             expected = AnnouncedBodySize(*reply);
+            if (maxBytes >= 0 && expected > maxBytes) return stop(DownloadOutcome::ConnectFailed);
             if (!starts()) return stop(DownloadOutcome::CreateFailed);
         }
         const QByteArray data = reply->readAll();
         if (data.isEmpty()) return;
         received += data.size();
+        if (maxBytes >= 0 && received > maxBytes) return stop(DownloadOutcome::ConnectFailed);
         switch (chunk(data)) {
             case ChunkResult::Continue: break;
             case ChunkResult::Enough: return stop(DownloadOutcome::Downloaded);
@@ -143,7 +156,7 @@ DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& star
 }
 
 DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& localPath,
-                                     const AcceptDownloadedFile& accept) {
+                                     const AcceptDownloadedFile& accept, qint64 maxBytes) {
     const QFileInfo target(localPath);
     // Beside the target, so that the final rename never crosses file systems.
     QTemporaryFile part(target.absolutePath() + QLatin1Char('/') + target.fileName() +
@@ -153,7 +166,7 @@ DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& loca
     const auto chunk = [&](const QByteArray& data) {
         return part.write(data) == data.size() ? ChunkResult::Continue : ChunkResult::Failed;
     };
-    const DownloadOutcome outcome = run(address, starts, chunk);
+    const DownloadOutcome outcome = run(address, starts, chunk, maxBytes);
     if (outcome != DownloadOutcome::Downloaded) return outcome;
 
     if (!part.flush() || ::fsync(part.handle()) != 0) return DownloadOutcome::CreateFailed;

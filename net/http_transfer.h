@@ -33,6 +33,9 @@ class HttpTransfer : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDefaultTimeoutMs = 30000;
+    // At most this much of the body waits in memory between two writes to the file.
+    static constexpr qint64 kReadBufferBytes = 256 * 1024;
+    static constexpr qint64 kNoBodyLimit = -1;
 
     explicit HttpTransfer(QObject* parent = nullptr);
 
@@ -40,12 +43,14 @@ public:
     void setTransferTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
     int transferTimeout() const { return timeoutMs_; }
 
-    // Downloads `address` to a temporary file beside `localPath` and renames it
-    // over `localPath` only when the body is complete (and `accept` agrees).
-    // Whatever goes wrong, `localPath` is left as it was and the temporary file
-    // is removed.
+    // Downloads `address` to a temporary file beside `localPath` ("<name>.XXXXXX.part"),
+    // writing the body as it arrives, and renames it over `localPath` only when
+    // the body is complete (and `accept` agrees). A body longer than `maxBytes`
+    // (when not kNoBodyLimit) is abandoned as ConnectFailed as soon as it is
+    // announced or received. Whatever goes wrong, `localPath` is left as it was
+    // and the temporary file is removed.
     DownloadOutcome toFile(const QString& address, const QString& localPath,
-                           const AcceptDownloadedFile& accept = {});
+                           const AcceptDownloadedFile& accept = {}, qint64 maxBytes = kNoBodyLimit);
 
     // Fetches at most `maxBytes` of the body into memory; a longer body is cut
     // there. nullopt when the address cannot be fetched.
@@ -69,7 +74,8 @@ private:
 
     // Runs one GET. `starts` is called once when a successful response begins
     // (false: CreateFailed); `chunk` gets the body piece by piece.
-    DownloadOutcome run(const QString& address, const BodyStarts& starts, const BodyChunk& chunk);
+    DownloadOutcome run(const QString& address, const BodyStarts& starts, const BodyChunk& chunk,
+                        qint64 maxBytes = kNoBodyLimit);
 
     int timeoutMs_ = kDefaultTimeoutMs;
     bool cancelled_ = false;
@@ -81,5 +87,9 @@ DownloadOutcome DownloadToFile(const QString& address, const QString& localPath)
 
 // True for an http or https address with a host.
 bool IsDownloadAddress(const QString& address);
+
+// True for the name of a temporary download file that toFile makes for `target`
+// ("his.xml.a1B2c3.part"). A run that is killed leaves such a file behind.
+bool IsPartialDownloadName(const QString& fileName);
 
 }  // namespace mirelk

@@ -23,7 +23,8 @@ UpdateReport CheckForUpdate(HttpTransfer& transfer, UpdateState& state, const QS
     if (body->size() > kMaxVersionFileBytes) *body = WithoutPartialLastLine(body->left(kMaxVersionFileBytes));
 
     const VersionFile file = ParseVersionFile(*body);
-    if (!IsAcceptableVersionText(file.version)) return Status(kUpdateServerUnreachable);
+    // The server answered: a version we refuse is its fault, not the network's.
+    if (!IsAcceptableVersionText(file.version)) return Status(kInvalidServerVersion);
     state.newVersion = file.version;
     state.notes = file.notes;
     if (state.newVersion != state.currentVersion)
@@ -40,7 +41,8 @@ UpdateReport DownloadUpdate(HttpTransfer& transfer, const UpdateState& state, co
 
     MakeDirectories(UpdateFolder(programDirectory));  // a failure shows as CreateFailed below
     const QString localPath = UpdateArchivePath(programDirectory, state.newVersion);
-    switch (transfer.toFile(UpdateArchiveAddress(historyAddress, state.newVersion), localPath)) {
+    switch (transfer.toFile(UpdateArchiveAddress(historyAddress, state.newVersion), localPath, {},
+                            kMaxUpdateArchiveBytes)) {
         case DownloadOutcome::Downloaded: return {{}, QString::fromUtf8(kUpdateDownloaded).arg(localPath)};
         case DownloadOutcome::ConnectFailed: return Status(kUpdateFailed);
         case DownloadOutcome::CreateFailed: return Status(kUpdateFileCreateFailed);

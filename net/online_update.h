@@ -23,6 +23,7 @@ struct UpdateReport {
 };
 
 inline constexpr const char* kUpdateServerUnreachable = "连接升级服务器失败。";
+inline constexpr const char* kInvalidServerVersion = "升级服务器返回的版本信息无效。";
 inline constexpr const char* kCheckForUpdateFirst = "请先检查是否有新版本。";
 inline constexpr const char* kNewVersionAvailable = "已有新版本。当前版本:%1；新版本:%2";
 inline constexpr const char* kAlreadyNewest = "当前版本:%1,已是最新版。";
@@ -30,15 +31,19 @@ inline constexpr const char* kUpdateDownloaded = "升级文件下载成功,将%1
 inline constexpr const char* kUpdateFileCreateFailed = "建立升级文件失败。";
 inline constexpr const char* kUpdateFailed = "升级失败。";
 
+// The largest update archive that is downloaded; a longer body fails as "升级失败。".
+inline constexpr qint64 kMaxUpdateArchiveBytes = qint64(1) << 30;
+
 // Reads "version.xml" from the server directory of `historyAddress`. On success
 // stores the new version and the notes in `state` and reports whether it differs
 // from the current version (text equality only, no ordering). An unreachable
-// file, or a version text that IsAcceptableVersionText refuses, reports
-// "连接升级服务器失败。"; an empty file reports nothing. Both leave `state` as it was.
+// file reports "连接升级服务器失败。"; a version text that IsAcceptableVersionText
+// refuses reports "升级服务器返回的版本信息无效。"; an empty file reports nothing.
+// All three leave `state` as it was.
 UpdateReport CheckForUpdate(HttpTransfer& transfer, UpdateState& state, const QString& historyAddress);
 
 // Downloads "Mirelk<new version>.rar" from the server directory into the update
-// folder of `programDirectory` (made when missing).
+// folder of `programDirectory` (made when missing), at most kMaxUpdateArchiveBytes.
 UpdateReport DownloadUpdate(HttpTransfer& transfer, const UpdateState& state, const QString& historyAddress,
                             const QString& programDirectory);
 

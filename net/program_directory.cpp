@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "net/http_transfer.h"
 
 namespace mirelk {
 
@@ -57,6 +60,17 @@ bool MakeStartupFolders() {
     for (const char* folder : {kExportFolder, kSchemeFolder, kUpdateFolder})
         ok = MakeDirectories(ProgramDirectory() + QString::fromUtf8(folder)) && ok;
     return ok;
+}
+
+int RemoveStaleDownloads(const QString& programDirectory) {
+    if (programDirectory.isEmpty()) return 0;
+    int removed = 0;
+    for (const QString& folder : {programDirectory, QDir(programDirectory).filePath(QString::fromUtf8(kUpdateFolder))}) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden))
+            if (IsPartialDownloadName(name) && QFile::remove(dir.filePath(name))) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace mirelk

@@ -35,4 +35,9 @@ inline constexpr const char* kUpdateFolder = "update";
 // Makes the three folders; true when all exist afterwards.
 bool MakeStartupFolders();
 
+// Removes the temporary download files ("his.xml.a1B2c3.part") that a run killed
+// while downloading left in `programDirectory` and its update folder; returns
+// how many were removed. Called at start-up, before any download can run.
+int RemoveStaleDownloads(const QString& programDirectory);
+
 }  // namespace mirelk

@@ -11,8 +11,10 @@ VersionFile ParseVersionFile(const QByteArray& bytes) {
     const std::string utf8 = DecodeUtf8OrGb18030(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     file.notes = QString::fromStdString(utf8);
     static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
-    const QStringList lines = file.notes.split(lineBreaks, Qt::SkipEmptyParts);
-    if (!lines.isEmpty()) file.version = lines.first();
+    for (const QString& line : file.notes.split(lineBreaks, Qt::SkipEmptyParts)) {
+        file.version = line.trimmed();
+        if (!file.version.isEmpty()) break;
+    }
     return file;
 }
 

@@ -11,7 +11,9 @@ namespace mirelk {
 inline constexpr qsizetype kMaxVersionFileBytes = 64 * 1024;
 
 struct VersionFile {
-    QString version;  // first non-empty line; empty when every line is empty
+    // The first line that is not blank, without the white space around it (a
+    // hand-edited "V2.0501 " is V2.0501); empty when every line is blank.
+    QString version;
     QString notes;    // the whole decoded text
 };
 

@@ -1,5 +1,8 @@
 #include "scoring/input_area.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "core/encoding.h"
 #include "core/fileio.h"
 #include "core/text.h"
@@ -90,13 +93,18 @@ InputUpdate ClearInput() { return Applied({}, 0, {}); }
 
 InputUpdate ImportTicketFile(const std::filesystem::path& file) {
     std::string error;
-    const auto bytes = ReadWholeFile(file, &error);
+    const auto bytes = ReadWholeFile(file, &error, kMaxInputTextBytes);
     if (!bytes) {
         InputUpdate update = Refused(error.substr(0, 1024));
         update.diagnostic = "文件打开失败: " + update.status;
         return update;
     }
     std::string text = DecodeUtf8OrGb18030(*bytes);
+    if (text.size() > kMaxInputTextBytes) {
+        InputUpdate update = Refused(std::strerror(EFBIG));
+        update.diagnostic = "文件打开失败: " + update.status;
+        return update;
+    }
     const int count = CountInputLines(text);
     return Applied(std::move(text), count, Say("共导入", count, "个单式投注"));
 }

@@ -69,7 +69,8 @@ InputUpdate ClearInput();
 
 // Replaces the input by the text of a file: strict UTF-8 as it is, other bytes
 // decoded as GB18030; lines that are not tickets stay as they are. When the
-// file cannot be opened the input stays, the status shows the system's
+// file cannot be opened, or its text would exceed kMaxInputTextBytes ("File too
+// large"), the input stays, the status shows the system's
 // description of the error and the diagnostic "文件打开失败: ..." is set.
 InputUpdate ImportTicketFile(const std::filesystem::path& file);
 

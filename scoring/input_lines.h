@@ -4,6 +4,7 @@
 // tokenizer with CR and LF as its separators, so the input area, like the edit
 // box it mirrors, holds at most 2^31 - 1 characters.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@
 namespace mirelk {
 
 inline constexpr std::string_view kLineSeparators = "\r\n";
+// The most an input text may hold; longer texts are refused where they come in
+// (file import, command line), never cut or read as empty.
+inline constexpr std::size_t kMaxInputTextBytes = 0x7FFFFFFF;
 
 // Calls f(line) for each line, in order; `line` views into `text`.
 template <class F>

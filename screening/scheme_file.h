@@ -6,6 +6,7 @@
 //   line 3: expansion mode, guarantee, water 1127, water 1128, reduction mode,
 //           each "%d  ", no line end
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ struct SchemeData {
 };
 
 std::string FormatScheme(const SchemeData& scheme);
+
+// The largest scheme file that is loaded: a scheme is three short lines (under
+// 200 bytes), so anything near this is not one.
+inline constexpr std::size_t kMaxSchemeFileBytes = 64 * 1024;
 
 // Reads decoded scheme text. Lines are the tokens between CR and LF (empty lines
 // are skipped), fields the tokens between spaces; a missing field reads as 0 and

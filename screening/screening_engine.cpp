@@ -551,7 +551,7 @@ ScreeningOutcome ScreeningEngine::SaveScheme(const std::filesystem::path& direct
 ScreeningOutcome ScreeningEngine::LoadScheme(const std::filesystem::path& file) {
     ScreeningOutcome out;
     std::string error;
-    const auto bytes = ReadWholeFile(file, &error);
+    const auto bytes = ReadWholeFile(file, &error, kMaxSchemeFileBytes);
     if (!bytes) {
         if (error.size() > 1024) error.resize(1024);
         std::printf("%s%s\n", std::string(texts::kFileOpenFailedDiagnostic).c_str(), error.c_str());

@@ -14,6 +14,9 @@
 namespace mirelk {
 
 inline constexpr size_t kIniValueMax = 255;
+// The largest settings file a reader takes: "config" and "sysData" hold a few
+// dozen keys, far below this.
+inline constexpr size_t kMaxIniFileBytes = 1u << 20;
 
 class IniDocument {
 public:

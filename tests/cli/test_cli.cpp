@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 
 #include "cli/command.h"
 #include "core/text.h"
 #include "screening/screening_engine.h"
+#include "settings/ini_document.h"
 
 using namespace mirelk::cli;
 
@@ -207,4 +210,108 @@ TEST(Cli, ScreenFilterFromConfigFile) {
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(Cli({"screen", "--reds", "1-9", "--blues", "1", "--filter", dir + "/missing"}).status, 1);
+}
+
+namespace {
+// A standard input that fails as reading a directory does: its buffer throws.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read error: Is a directory"); }
+};
+
+std::string TempPath(const std::string& name) { return ::testing::TempDir() + "/mirelk-cli-" + name; }
+
+std::string WriteTemp(const std::string& name, const std::string& bytes) {
+    const std::string path = TempPath(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+}  // namespace
+
+TEST(CliInput, UnreadableStandardInputIsAnErrorNotACrash) {
+    FailingBuffer failing;
+    std::istream in(&failing);
+    std::ostringstream out, err;
+    CommandIo io{in, out, err};
+    for (const char* command : {"conditions", "score", "check"}) {
+        err.str("");
+        in.clear();
+        std::vector<std::string> argv = {command};
+        if (argv[0] != "conditions") argv.insert(argv.end(), {"--history", kHistory});
+        EXPECT_EQ(RunCli(argv, io), 1) << command;
+        EXPECT_NE(err.str().find("cannot read standard input"), std::string::npos) << command << ": " << err.str();
+    }
+}
+
+TEST(CliInput, InputsPastTheirLimitAreRefusedNotCut) {
+    // Standard input that is a file larger than the input area holds: refused by
+    // its size before anything is read (the stream here is empty).
+    std::istringstream in("");
+    std::ostringstream out, err;
+    CommandIo io{in, out, err, static_cast<long long>(kMaxTicketInputBytes) + 1};
+    EXPECT_EQ(RunCli({"check", "--history", kHistory}, io), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("larger than 2147483647 bytes"), std::string::npos) << err.str();
+
+    // Files by their size (sparse, so nothing is written or read).
+    const std::string bigInput = WriteTemp("big-input", "");
+    std::filesystem::resize_file(bigInput, kMaxTicketInputBytes + 1);
+    CliRun run = Cli({"score", "--history", kHistory, bigInput});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("larger than"), std::string::npos) << run.err;
+
+    const std::string bigConfig = WriteTemp("big-config", "[GuoLv]\r\n");
+    std::filesystem::resize_file(bigConfig, mirelk::kMaxIniFileBytes + 1);
+    run = Cli({"screen", "--reds", "1-9", "--blues", "1", "--filter", bigConfig});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("larger than"), std::string::npos) << run.err;
+
+    // Endless devices stop at the limit instead of filling the memory.
+    run = Cli({"stats", "--history", "/dev/zero"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("more than 67108864 bytes"), std::string::npos) << run.err;
+    run = Cli({"screen", "--reds", "1-9", "--blues", "1", "--filter", "/dev/zero"});
+    EXPECT_EQ(run.status, 1);
+    std::filesystem::remove(bigInput);
+    std::filesystem::remove(bigConfig);
+}
+
+TEST(CliInput, TicketFilesInGb18030AreEchoedAsUtf8) {
+    // "07 10 11 14 21 26|13  备注" with the note in GB18030 (备 B1 B8, 注 D7 A2).
+    const std::string file = WriteTemp("gb18030.txt", "07 10 11 14 21 26|13  \xB1\xB8\xD7\xA2\r\n");
+    const CliRun score = Cli({"score", "--history", kHistory, file});
+    ASSERT_EQ(score.status, 0) << score.err;
+    const std::string echoed = "1\t07 10 11 14 21 26|13  备注\t";
+    EXPECT_EQ(Lines(score.out)[1].substr(0, echoed.size()), echoed);
+    const CliRun check = Cli({"check", "--history", kHistory, file});
+    ASSERT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(Lines(check.out)[1], "1\t07 10 11 14 21 26|13  备注\t5000000\t1");
+    // UTF-8 stays as it is.
+    const CliRun utf8 = Cli({"check", "--history", kHistory}, "07 10 11 14 21 26|13  备注\n");
+    EXPECT_EQ(Lines(utf8.out)[1], "1\t07 10 11 14 21 26|13  备注\t5000000\t1");
+    std::filesystem::remove(file);
+}
+
+TEST(CliInput, HistoryWithAByteOrderMarkFindsItsFirstIssue) {
+    const std::string history =
+        WriteTemp("bom-his.xml", "\xEF\xBB\xBF" "2024001:01 02 03 04 05 06|07\r\n2024002:05 09 13 20 27 33|16\r\n");
+    const CliRun run = Cli({"check", "--history", history, "--issue", "2024001"}, "01 02 03 04 05 06|07\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out)[1], "1\t01 02 03 04 05 06|07\t5000000\t1");
+    std::filesystem::remove(history);
+}
+
+TEST(CliInput, SeedTakesTheWholeUnsignedRange) {
+    const auto screen = [](const std::string& seed) {
+        return Cli({"screen", "--reds", "1-7", "--blues", "1-3", "--mode", "random", "--seed", seed});
+    };
+    for (const char* seed : {"0", "18446744073709551615"}) {
+        const CliRun run = screen(seed);
+        EXPECT_EQ(run.status, 0) << seed << ": " << run.err;
+        EXPECT_FALSE(run.out.empty()) << seed;
+    }
+    EXPECT_NE(screen("18446744073709551615").out, screen("18446744073709551614").out);
+    for (const char* seed : {"18446744073709551616", "-1", "+5", " 5", "5x", ""})
+        EXPECT_EQ(screen(seed).status, 2) << seed;
 }

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "core/history.h"
 #include "history_test_util.h"
 
@@ -49,6 +53,48 @@ TEST(HistoryFile, EntriesKeepTheirTexts) {
     EXPECT_EQ(history.IssueText(1), "102");
     EXPECT_EQ(history.FindIssue("102"), 1);
     EXPECT_EQ(history.FindIssue("103"), -1);
+}
+
+TEST(HistoryFile, ByteOrderMarkIsNoPartOfTheFirstIssue) {
+    // Editors save UTF-8 with a byte order mark; the first draw must still be
+    // found by its issue, and the mark is not written back.
+    ScratchDir dir;
+    dir.Write(kHistoryFileName, "\xEF\xBB\xBF" "2024001:01 02 03 04 05 06|07\r\n2024002:05 09 13 20 27 33|16\r\n");
+    DrawHistory history;
+    const auto report = history.Load(dir.path());
+    EXPECT_EQ(report.malformedLine, 0);
+    ASSERT_EQ(history.Count(), 2);
+    EXPECT_EQ(history.IssueText(0), "2024001");
+    EXPECT_EQ(history.FindIssue("2024001"), 0);
+    EXPECT_EQ(history.ToText().substr(0, 8), "2024001:");
+
+    // Marks repeated at the start all go: one left would begin the first issue
+    // and be lost (with its draw) in a save and load.
+    history.LoadText("\xEF\xBB\xBF\xEF\xBB\xBF" "2024001:01 02 03 04 05 06|07");
+    ASSERT_EQ(history.Count(), 1);
+    EXPECT_EQ(history.IssueText(0), "2024001");
+
+    // Only leading marks: one inside the text is no line rule's business here.
+    EXPECT_EQ(history.LoadText("2024001:01 02 03 04 05 06|07\r\n\xEF\xBB\xBF" "2:01 02 03 04 05 06|07").malformedLine, 0);
+    EXPECT_EQ(history.IssueText(1), "\xEF\xBB\xBF" "2");
+}
+
+TEST(HistoryFile, FileLargerThanTheLimitIsNotRead) {
+    ScratchDir dir;
+    DrawHistory history;
+    history.LoadText("1:01 02 03 04 05 06|07");
+    // A sparse file: its size says enough, nothing is read.
+    const auto big = dir.Write(kHistoryFileName, "");
+    std::filesystem::resize_file(big, kMaxHistoryFileBytes + 1);
+    auto report = history.Load(dir.path());
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.statusText, std::strerror(EFBIG));
+    EXPECT_EQ(history.Count(), 1);  // the store is kept, as for any unreadable file
+
+    // A device that never ends is refused once the limit is passed.
+    report = history.LoadFile("/dev/zero");
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(history.Count(), 1);
 }
 
 TEST(HistoryFile, RealHistoryLoadsAndSavesBackByteForByte) {

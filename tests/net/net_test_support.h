@@ -84,6 +84,28 @@ inline update_server::ServerFault CutOffFault() {
     fault.cutOff = true;
     return fault;
 }
+inline update_server::ServerFault EmptyBodyFault() {
+    update_server::ServerFault fault;
+    fault.emptyBody = true;
+    return fault;
+}
+inline update_server::ServerFault NoContentFault() {
+    update_server::ServerFault fault;
+    fault.noContent = true;
+    return fault;
+}
+inline update_server::ServerFault EndlessFault() {
+    update_server::ServerFault fault;
+    fault.endless = true;
+    return fault;
+}
+// The first `lines` lines, no Content-Length, then the connection closes: a body
+// cut short on a line boundary that no length check can notice.
+inline update_server::ServerFault FirstLinesFault(int lines) {
+    update_server::ServerFault fault;
+    fault.lines = lines;
+    return fault;
+}
 inline update_server::ServerFault StallFault() {
     update_server::ServerFault fault;
     fault.stall = true;

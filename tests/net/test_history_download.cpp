@@ -10,6 +10,14 @@ using namespace mirelk;
 using namespace mirelk::test;
 using update_server::ServerFault;
 
+namespace {
+qsizetype LengthOfFirstLines(const QByteArray& bytes, int lines) {
+    qsizetype end = 0;
+    for (int i = 0; i < lines; ++i) end = bytes.indexOf('\n', end) + 1;
+    return end;
+}
+}  // namespace
+
 class HistoryDownloadTest : public QObject {
     Q_OBJECT
 private slots:
@@ -18,6 +26,10 @@ private slots:
     void badDownloadKeepsTheOldFile_data();
     void badDownloadKeepsTheOldFile();
     void uncreatableFileShowsNothing();
+    void fewerDrawsAsksWithBothCounts_data();
+    void fewerDrawsAsksWithBothCounts();
+    void fewerDrawsThanTheFileOnDiskIsKeptWithoutAsking();
+    void endlessBodyStopsAtTheCap();
 };
 
 void HistoryDownloadTest::newHistoryReplacesTheOldFile() {
@@ -70,6 +82,10 @@ void HistoryDownloadTest::badDownloadKeepsTheOldFile_data() {
         << ServerFault{} << QByteArray("2024001:01 02 03 04 05 06|07\r\n\r\n2024002:05 09 13 20 27 33|16\r\n");
     QTest::newRow("a red number out of range") << ServerFault{} << QByteArray("2024001:01 02 03 04 05 34|07\r\n");
     QTest::newRow("binary bytes") << ServerFault{} << BinaryBytes(4096);
+    // A history with no draw is no history: it would wipe every loaded draw.
+    QTest::newRow("200 with an empty body") << EmptyBodyFault() << history;
+    QTest::newRow("204 No Content") << NoContentFault() << history;
+    QTest::newRow("an empty file") << ServerFault{} << QByteArray();
 }
 
 void HistoryDownloadTest::badDownloadKeepsTheOldFile() {
@@ -103,6 +119,88 @@ void HistoryDownloadTest::uncreatableFileShowsNothing() {
     QCOMPARE(result.outcome, DownloadOutcome::CreateFailed);
     QVERIFY(result.statusText.isEmpty());
     QVERIFY(!result.loadHistory());
+}
+
+void HistoryDownloadTest::fewerDrawsAsksWithBothCounts_data() {
+    QTest::addColumn<int>("answer");  // HistoryReplaceChoice; -1: no question asked
+    QTest::addColumn<int>("servedLines");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("No keeps the file") << int(HistoryReplaceChoice::Keep) << 100 << false
+                                       << QStringLiteral("已保留当前的开奖数据。");
+    QTest::newRow("Yes replaces it") << int(HistoryReplaceChoice::Replace) << 100 << true
+                                     << QStringLiteral("下载成功。");
+    QTest::newRow("no one to ask keeps the file") << -1 << 100 << false << QStringLiteral("已保留当前的开奖数据。");
+}
+
+void HistoryDownloadTest::fewerDrawsAsksWithBothCounts() {
+    QFETCH(int, answer);
+    QFETCH(int, servedLines);
+    QFETCH(bool, replaced);
+    QFETCH(QString, status);
+    // The body ends early on a line boundary, with no length announced: every
+    // line is well-formed, only the count tells.
+    ServedFolder served(FirstLinesFault(servedLines));
+    QVERIFY(served.started());
+    QVERIFY(served.put(QStringLiteral("his.xml"), BundledHistory()));
+    QTemporaryDir data;
+    const QString path = data.filePath(QStringLiteral("his.xml"));
+    QVERIFY(WriteBytes(path, BundledHistory()));
+    const int loaded = int(BundledHistory().count("\r\n"));
+
+    QList<QPair<int, int>> asked;
+    HistoryReplacePolicy policy;
+    policy.loadedCount = loaded;
+    if (answer >= 0)
+        policy.ask = [&](int newCount, int loadedCount) {
+            asked.append({newCount, loadedCount});
+            return HistoryReplaceChoice(answer);
+        };
+    HttpTransfer transfer;
+    const HistoryDownloadResult result =
+        DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path(), policy);
+    if (answer >= 0) QCOMPARE(asked, (QList<QPair<int, int>>{{servedLines, loaded}}));
+    QCOMPARE(result.statusText, status);
+    QCOMPARE(result.loadHistory(), replaced);
+    QByteArray firstLines = BundledHistory();
+    firstLines.truncate(LengthOfFirstLines(firstLines, servedLines));
+    QCOMPARE(ReadBytes(path), replaced ? firstLines : BundledHistory());
+    if (replaced) {
+        DrawHistory history;
+        QVERIFY(history.Load(QFile::encodeName(data.path()).toStdString()).ok);
+        QCOMPARE(history.Count(), servedLines);
+    }
+    QCOMPARE(EntryNames(data.path()), QStringList{QStringLiteral("his.xml")});
+}
+
+void HistoryDownloadTest::fewerDrawsThanTheFileOnDiskIsKeptWithoutAsking() {
+    ServedFolder served(FirstLinesFault(100));
+    QVERIFY(served.put(QStringLiteral("his.xml"), BundledHistory()));
+    QTemporaryDir data;
+    const QString path = data.filePath(QStringLiteral("his.xml"));
+    QVERIFY(WriteBytes(path, BundledHistory()));
+    HttpTransfer transfer;
+    const HistoryDownloadResult result = DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
+    QVERIFY(!result.loadHistory());
+    QCOMPARE(ReadBytes(path), BundledHistory());
+}
+
+void HistoryDownloadTest::endlessBodyStopsAtTheCap() {
+    // Well-formed lines without end: only the size cap stops it.
+    ServedFolder served(EndlessFault());
+    QVERIFY(served.put(QStringLiteral("his.xml"), BundledHistory()));
+    QTemporaryDir data;
+    const QString path = data.filePath(QStringLiteral("his.xml"));
+    QVERIFY(WriteBytes(path, SmallHistory()));
+    HttpTransfer transfer;
+    qint64 lastReceived = 0;
+    connect(&transfer, &HttpTransfer::progress, [&](qint64 received, qint64) { lastReceived = received; });
+    const HistoryDownloadResult result = DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
+    QCOMPARE(result.outcome, DownloadOutcome::ConnectFailed);
+    QCOMPARE(result.statusText, QStringLiteral("下载失败。"));
+    QCOMPARE(ReadBytes(path), SmallHistory());
+    QVERIFY(lastReceived <= qint64(kMaxHistoryFileBytes));
+    QCOMPARE(EntryNames(data.path()), QStringList{QStringLiteral("his.xml")});
 }
 
 QTEST_GUILESS_MAIN(HistoryDownloadTest)

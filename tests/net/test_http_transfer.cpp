@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "net/http_transfer.h"
+#include "net/program_directory.h"
 #include "net_test_support.h"
 
 using namespace mirelk;
@@ -37,6 +38,11 @@ private slots:
     void refusedDownloadKeepsTheOldFile();
     void cancelEndsTheTransfer();
     void memoryFetchStopsAtTheLimit();
+    void bodyPastTheCapFails_data();
+    void bodyPastTheCapFails();
+    void partialDownloadNames_data();
+    void partialDownloadNames();
+    void staleDownloadsAreRemovedAtStartup();
     void requestCarriesTheUserAgent();
 };
 
@@ -196,6 +202,74 @@ void HttpTransferTest::memoryFetchStopsAtTheLimit() {
     QCOMPARE(*whole, QByteArray("V2.0427\r\n"));
 
     QVERIFY(!transfer.toMemory(served.address(QStringLiteral("missing.txt")), 1000).has_value());
+}
+
+void HttpTransferTest::bodyPastTheCapFails_data() {
+    QTest::addColumn<ServerFault>("fault");
+    QTest::newRow("length announced past the cap") << ServerFault{};
+    QTest::newRow("no length, body runs past the cap") << FirstLinesFault(1);
+    QTest::newRow("endless body") << EndlessFault();
+}
+
+void HttpTransferTest::bodyPastTheCapFails() {
+    QFETCH(ServerFault, fault);
+    ServedFolder served(fault);
+    QVERIFY(served.started());
+    // One "line" of 2 MiB: the lines fault sends it whole, without a length.
+    QVERIFY(served.put(QStringLiteral("file.bin"), QByteArray(2 << 20, 'x') + '\n'));
+    QTemporaryDir local;
+    const QString target = local.filePath(QStringLiteral("file.bin"));
+    QVERIFY(WriteBytes(target, "old"));
+
+    HttpTransfer transfer;
+    qint64 lastReceived = 0;
+    connect(&transfer, &HttpTransfer::progress, [&](qint64 received, qint64) { lastReceived = received; });
+    QCOMPARE(transfer.toFile(served.address(QStringLiteral("file.bin")), target, {}, 1 << 20),
+             DownloadOutcome::ConnectFailed);
+    QVERIFY(lastReceived <= 1 << 20);
+    QCOMPARE(ReadBytes(target), QByteArray("old"));
+    QCOMPARE(EntryNames(local.path()), QStringList{QStringLiteral("file.bin")});
+
+    // Under the cap the same body arrives whole.
+    if (!fault.endless) {
+        QCOMPARE(transfer.toFile(served.address(QStringLiteral("file.bin")), target, {}, 4 << 20),
+                 DownloadOutcome::Downloaded);
+        QCOMPARE(ReadBytes(target).size(), (2 << 20) + 1);
+    }
+}
+
+void HttpTransferTest::partialDownloadNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("partial");
+    QTest::newRow("history") << "his.xml.a1B2c3.part" << true;
+    QTest::newRow("archive") << "MirelkV2.0501.rar.Zz09aa.part" << true;
+    QTest::newRow("the history itself") << "his.xml" << false;
+    QTest::newRow("a user's .part file") << "notes.part" << false;
+    QTest::newRow("five letters") << "his.xml.a1B2c.part" << false;
+    QTest::newRow("atomic save temporary") << "his.xml.tmp-a1B2c3" << false;
+}
+
+void HttpTransferTest::partialDownloadNames() {
+    QFETCH(QString, name);
+    QFETCH(bool, partial);
+    QCOMPARE(IsPartialDownloadName(name), partial);
+}
+
+void HttpTransferTest::staleDownloadsAreRemovedAtStartup() {
+    // What a run killed in mid-download leaves, beside files that must stay.
+    QTemporaryDir root;
+    const QString update = root.filePath(QStringLiteral("update"));
+    QVERIFY(WriteBytes(root.filePath(QStringLiteral("his.xml")), SmallHistory()));
+    QVERIFY(WriteBytes(root.filePath(QStringLiteral("his.xml.Ab12Cd.part")), "partial"));
+    QVERIFY(WriteBytes(root.filePath(QStringLiteral("notes.part")), "the user's"));
+    QVERIFY(WriteBytes(update + QStringLiteral("/MirelkV2.0501.rar.x9Y8z7.part"), "partial"));
+    QVERIFY(WriteBytes(update + QStringLiteral("/MirelkV2.0427.rar"), "kept"));
+
+    QCOMPARE(RemoveStaleDownloads(root.path() + QLatin1Char('/')), 2);
+    QCOMPARE(EntryNames(root.path()),
+             (QStringList{QStringLiteral("his.xml"), QStringLiteral("notes.part"), QStringLiteral("update")}));
+    QCOMPARE(EntryNames(update), QStringList{QStringLiteral("MirelkV2.0427.rar")});
+    QCOMPARE(RemoveStaleDownloads(QString()), 0);
 }
 
 void HttpTransferTest::requestCarriesTheUserAgent() {

@@ -108,6 +108,8 @@ void OnlineUpdateTest::versionFileParsing_data() {
     QTest::newRow("no line end") << QByteArray("V2.0501") << "V2.0501" << "V2.0501";
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBFV2.0501\n") << "V2.0501" << "V2.0501\n";
     QTest::newRow("line breaks only") << QByteArray("\r\n\r\n") << "" << "\r\n\r\n";
+    QTest::newRow("white space around the version") << QByteArray(" \r\n\t V2.0501 \t\r\nnotes") << "V2.0501"
+                                                    << " \r\n\t V2.0501 \t\r\nnotes";
 }
 
 void OnlineUpdateTest::versionFileParsing() {
@@ -139,12 +141,22 @@ void OnlineUpdateTest::checkForUpdate_data() {
                                  << "V2.0501" << gbNotes;
     QTest::newRow("GB18030 notes") << Gb18030(gbNotes) << true
                                    << U("已有新版本。当前版本:V2.0427；新版本:V2.0501") << "V2.0501" << gbNotes;
-    QTest::newRow("hostile version") << QByteArray("../../../../home/u/.profile\r\n") << true
-                                     << U("连接升级服务器失败。") << "Vprevious" << "previous";
-    QTest::newRow("version too long") << QByteArray(40, 'V') << true << U("连接升级服务器失败。") << "Vprevious"
-                                      << "previous";
-    QTest::newRow("line breaks only") << QByteArray("\r\n\r\n") << true << U("连接升级服务器失败。") << "Vprevious"
-                                      << "previous";
+    // A hand-edited file: white space around the version line is no part of it.
+    QTest::newRow("white space around the version")
+        << QByteArray("V2.0501 \r\n") << true << U("已有新版本。当前版本:V2.0427；新版本:V2.0501") << "V2.0501"
+        << "V2.0501 \r\n";
+    QTest::newRow("blank lines of spaces and tabs first")
+        << QByteArray(" \t\r\n\tV2.0427\t\r\n") << true << U("当前版本:V2.0427,已是最新版。") << "V2.0427"
+        << " \t\r\n\tV2.0427\t\r\n";
+    // The server answered, but with a version we refuse: said as such, not as
+    // an unreachable server.
+    const QString invalid = U("升级服务器返回的版本信息无效。");
+    QTest::newRow("hostile version") << QByteArray("../../../../home/u/.profile\r\n") << true << invalid
+                                     << "Vprevious" << "previous";
+    QTest::newRow("version too long") << QByteArray(40, 'V') << true << invalid << "Vprevious" << "previous";
+    QTest::newRow("space inside the version") << QByteArray("V2 0501\r\n") << true << invalid << "Vprevious"
+                                              << "previous";
+    QTest::newRow("line breaks only") << QByteArray("\r\n\r\n") << true << invalid << "Vprevious" << "previous";
     QTest::newRow("empty file: no message") << QByteArray() << true << QString() << "Vprevious" << "previous";
     QTest::newRow("no version file") << QByteArray() << false << U("连接升级服务器失败。") << "Vprevious"
                                      << "previous";

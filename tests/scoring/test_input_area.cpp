@@ -253,5 +253,16 @@ TEST_F(ImportTest, MissingFileLeavesTheInput) {
     EXPECT_EQ(update.diagnostic, "文件打开失败: No such file or directory");
 }
 
+TEST_F(ImportTest, FileLargerThanTheInputAreaIsRefusedNotReadAsEmpty) {
+    // Sparse: the size alone refuses it. Taken, its lines would be counted with
+    // 32-bit positions and come out as none.
+    const auto file = Write("huge.txt", "");
+    std::filesystem::resize_file(file, kMaxInputTextBytes + 1);
+    const InputUpdate update = ImportTicketFile(file);
+    EXPECT_FALSE(update.applied);
+    EXPECT_EQ(update.status, "File too large");
+    EXPECT_EQ(update.diagnostic, "文件打开失败: File too large");
+}
+
 }  // namespace
 }  // namespace mirelk

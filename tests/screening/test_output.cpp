@@ -165,6 +165,19 @@ TEST_F(OutputTest, SchemeWaterChoiceDoesNotSurviveACountableLoad) {
     EXPECT_EQ(engine.waterPosition(WaterBox::First), 0);
 }
 
+TEST_F(OutputTest, SchemeFileLargerThanAnySchemeIsNotRead) {
+    const fs::path file = dir_ / "huge.sch";
+    // Valid lines followed by padding: only the size tells it is no scheme.
+    WriteBytes(file, "1  1  1  1  1  1  1\r\n1\r\n0  0  0  0  0  " + std::string(kMaxSchemeFileBytes, ' '));
+    ScreeningEngine engine(1);
+    ::testing::internal::CaptureStdout();
+    const auto out = engine.LoadScheme(file);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.status, "File too large");
+    EXPECT_NE(printed.find("File too large"), std::string::npos);
+    EXPECT_EQ(engine.redState(1), BallState::Unselected);
+}
+
 TEST_F(OutputTest, SchemeShortLinesAndSkippedEmptyLines) {
     const fs::path file = dir_ / "short.sch";
     WriteBytes(file, "\r\n1  1  1\r\n\r\n0  1\n2  0  0  0  0  9  9");

@@ -36,11 +36,22 @@ int main(int argc, char* argv[]) {
                                        QStringLiteral("Fault: send half of each file, then close the connection."));
     const QCommandLineOption stallOption(QStringLiteral("stall"),
                                          QStringLiteral("Fault: send half of each file, then nothing more."));
-    parser.addOptions({portOption, statusOption, cutOption, stallOption});
+    const QCommandLineOption emptyOption(QStringLiteral("empty-body"), QStringLiteral("Fault: answer 200 with an empty body."));
+    const QCommandLineOption noContentOption(QStringLiteral("no-content"), QStringLiteral("Fault: answer 204 No Content."));
+    const QCommandLineOption endlessOption(QStringLiteral("endless"),
+                                           QStringLiteral("Fault: send each file over and over, without end."));
+    const QCommandLineOption linesOption(QStringLiteral("lines"),
+                                         QStringLiteral("Fault: send only the first N lines of each file, without a "
+                                                        "length, then close."),
+                                         QStringLiteral("N"));
+    parser.addOptions({portOption, statusOption, cutOption, stallOption, emptyOption, noContentOption, endlessOption,
+                       linesOption});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1) {
-        std::fputs("usage: mirelk-update-server [--port N] [--status CODE] [--cut-off] [--stall] FOLDER\n", stderr);
+        std::fputs("usage: mirelk-update-server [--port N] [--status CODE] [--cut-off] [--stall] [--empty-body]\n"
+                   "                            [--no-content] [--endless] [--lines N] FOLDER\n",
+                   stderr);
         return 2;
     }
     bool portOk = false;
@@ -54,6 +65,17 @@ int main(int argc, char* argv[]) {
     }
     fault.cutOff = parser.isSet(cutOption);
     fault.stall = parser.isSet(stallOption);
+    fault.emptyBody = parser.isSet(emptyOption);
+    fault.noContent = parser.isSet(noContentOption);
+    fault.endless = parser.isSet(endlessOption);
+    if (parser.isSet(linesOption)) {
+        bool linesOk = false;
+        fault.lines = parser.value(linesOption).toInt(&linesOk);
+        if (!linesOk || fault.lines < 1) {
+            std::fputs("mirelk-update-server: --lines takes a number of lines, 1 or more\n", stderr);
+            return 2;
+        }
+    }
 
     const QString folder = parser.positionalArguments().first();
     UpdateServer server(folder);

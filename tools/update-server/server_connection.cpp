@@ -12,6 +12,7 @@ constexpr qint64 kChunkBytes = 64 * 1024;
 QByteArray ReasonPhrase(int status) {
     switch (status) {
         case 200: return "OK";
+        case 204: return "No Content";
         case 400: return "Bad Request";
         case 403: return "Forbidden";
         case 404: return "Not Found";
@@ -24,10 +25,22 @@ QByteArray ReasonPhrase(int status) {
     }
 }
 
+// A negative length sends no Content-Length: the body ends when the connection closes.
 QByteArray ResponseHead(int status, qint64 contentLength, const QByteArray& contentType, const QByteArray& extra) {
+    const QByteArray length =
+        contentLength < 0 ? QByteArray() : "Content-Length: " + QByteArray::number(contentLength) + "\r\n";
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + ReasonPhrase(status) + "\r\n" +
-           "Content-Type: " + contentType + "\r\n" + "Content-Length: " + QByteArray::number(contentLength) +
-           "\r\n" + extra + "Connection: close\r\n\r\n";
+           "Content-Type: " + contentType + "\r\n" + length + extra + "Connection: close\r\n\r\n";
+}
+
+// The first `lines` lines of `bytes`, each with its line end.
+qint64 FirstLinesLength(const QByteArray& bytes, int lines) {
+    qint64 end = 0;
+    for (int i = 0; i < lines && end < bytes.size(); ++i) {
+        const qsizetype lf = bytes.indexOf('\n', end);
+        end = lf < 0 ? bytes.size() : lf + 1;
+    }
+    return end;
 }
 }  // namespace
 
@@ -73,6 +86,27 @@ void ServerConnection::answer(const QByteArray& head) {
         report(404);
         return sendError(404);
     }
+    if (fault_.noContent || fault_.emptyBody) {
+        const int status = fault_.noContent ? 204 : 200;
+        report(status);
+        socket_->write(ResponseHead(status, fault_.noContent ? -1 : 0, "application/octet-stream", {}));
+        socket_->disconnectFromHost();
+        return;
+    }
+    if (!headOnly && (fault_.endless || fault_.lines > 0)) {
+        report(200);
+        socket_->write(ResponseHead(200, -1, "application/octet-stream", {}));
+        if (fault_.endless) {
+            repeated_ = file_.readAll();
+            if (repeated_.isEmpty()) repeated_ = "x";
+            file_.close();
+            toSend_ = -1;
+        } else {
+            toSend_ = FirstLinesLength(file_.peek(file_.size()), fault_.lines);
+        }
+        sendMore();
+        return;
+    }
     report(200);
     const qint64 size = file_.size();
     socket_->write(ResponseHead(200, size, "application/octet-stream", {}));
@@ -95,6 +129,10 @@ void ServerConnection::sendError(int status, const QByteArray& extraHeaders) {
 }
 
 void ServerConnection::sendMore() {
+    if (toSend_ < 0) {  // the endless fault: keep the socket's buffer topped up
+        while (socket_->bytesToWrite() < kChunkBytes) socket_->write(repeated_);
+        return;
+    }
     if (!file_.isOpen()) return;
     while (toSend_ > 0 && socket_->bytesToWrite() < kChunkBytes) {
         const QByteArray chunk = file_.read(std::min(toSend_, kChunkBytes));

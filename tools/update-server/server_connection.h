@@ -37,6 +37,7 @@ private:
     QFile file_;
     qint64 toSend_ = 0;  // body bytes still to send
     bool closeWhenSent_ = true;
+    QByteArray repeated_;  // the endless fault's body, sent again and again
 };
 
 }  // namespace mirelk::update_server

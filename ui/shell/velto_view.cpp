@@ -65,6 +65,7 @@ void CVeltoView::InitialUpdate() {
         if (focused != window()->windowHandle()) ShowBallTips(0);
     });
     MakeStartupFolders();
+    RemoveStaleDownloads(ProgramDirectory());
     LoadSettings();
     ReportBundledHistory();
 }
