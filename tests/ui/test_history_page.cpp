@@ -449,6 +449,35 @@ private slots:
         QCOMPARE(m_frame->View()->Stats().togetherCount, expected.togetherCount);
     }
 
+    void aShorterDownloadReplacesTheHistoryOnlyOnYes() {
+        const QByteArray own = test::HistoryText(40);
+        Start(own);
+        test::ServedFolder served;
+        QVERIFY(served.started());
+        const QByteArray shorter = test::HistoryText(25);
+        QVERIFY(served.put(QStringLiteral("his.xml"), shorter));
+        m_frame->View()->SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+        {
+            test::MessageBoxAnswerer no(QMessageBox::No);
+            Button("downloadButton")->click();
+            QCOMPARE(no.texts.size(), 1);
+            QVERIFY2(no.texts[0].contains(QStringLiteral("25期")) && no.texts[0].contains(QStringLiteral("40期")),
+                     qPrintable(no.texts[0]));
+            QCOMPARE(no.defaultButtons[0], QMessageBox::No);
+        }
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("已保留当前的开奖数据。"));
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), own);
+        QCOMPARE(Page()->History().Count(), 40);
+        {
+            test::MessageBoxAnswerer yes(QMessageBox::Yes);
+            Button("downloadButton")->click();
+            QCOMPARE(yes.texts.size(), 1);
+        }
+        QCOMPARE(m_frame->StatusText(), QStringLiteral("下载成功。"));
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), shorter);
+        QCOMPARE(Page()->History().Count(), 25);
+    }
+
     void failedOrCancelledDownloadsLeaveEverythingAsItWas() {
         const QByteArray own = test::HistoryText(40);
         Start(own);

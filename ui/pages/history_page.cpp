@@ -167,11 +167,24 @@ void CChildDlg2::OnSave() {
     m_incompleteLoadLine = 0;  // the file now holds what the list shows
 }
 
+HistoryReplaceChoice CChildDlg2::AskReplaceWithFewerDraws(int newCount, int loadedCount) {
+    QMessageBox question(QMessageBox::Question, texts::Q(texts::kWindowTitle),
+                         QString::fromStdString(FewerDrawsQuestionText(newCount, loadedCount)),
+                         QMessageBox::Yes | QMessageBox::No, window());
+    question.setObjectName(QStringLiteral("fewerDrawsQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes ? HistoryReplaceChoice::Replace : HistoryReplaceChoice::Keep;
+}
+
 void CChildDlg2::OnDownload() {
     HttpTransfer transfer;
     HistoryDownloadResult result;
     RunBehindProgressDialog(window(), transfer, texts::Q(texts::kDownloadingHistory), [&] {
-        result = DownloadHistory(transfer, TheView()->HistoryAddress(), ProgramDirectory());
+        // A shorter history is usually a file cut short on the way: the user decides.
+        const HistoryReplacePolicy policy{m_history.Count(), [this](int newCount, int loadedCount) {
+                                              return AskReplaceWithFewerDraws(newCount, loadedCount);
+                                          }};
+        result = DownloadHistory(transfer, TheView()->HistoryAddress(), ProgramDirectory(), policy);
     });
     if (result.loadHistory()) LoadHistory();
     // After the load's own report, so the outcome of the download stays in view.

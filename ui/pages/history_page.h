@@ -4,6 +4,7 @@
 // downloads draws.
 
 #include "core/history.h"
+#include "core/history_replace.h"
 #include "ui/pages/child_page.h"
 
 class QPushButton;
@@ -48,6 +49,9 @@ public:
     void OnDownload();
 
 private:
+    // The Yes/No question (No by default) before a download with fewer draws than
+    // the loaded history replaces it.
+    HistoryReplaceChoice AskReplaceWithFewerDraws(int newCount, int loadedCount);
     QPushButton* AddButton(const char* name, const char* text, const QRect& rect, void (CChildDlg2::*handler)());
     // The chart starts at the list's top visible row.
     void SyncChartToList();
