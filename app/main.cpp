@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <cstdio>
+#include <string_view>
 
 #include "net/program_directory.h"
 #include "settings/app_settings.h"
@@ -12,23 +13,63 @@
 #include "ui/shell/velto_view.h"
 #include "ui/texts.h"
 
+namespace {
+
+using mirelk::texts::Q;
+
+void SetIdentity() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
+    QCoreApplication::setApplicationName(QStringLiteral("Mirelk"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(mirelk::kDefaultVersion));
+}
+
+QCommandLineOption DataDirOption() {
+    return {QStringLiteral("data-dir"), Q(mirelk::texts::kOptionDataDir), Q(mirelk::texts::kOptionDataDirValue)};
+}
+
+void AddOptions(QCommandLineParser& parser, const QCommandLineOption& dataDir) {
+    parser.setApplicationDescription(Q(mirelk::texts::kAppDescription));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(dataDir);
+}
+
+// True when the arguments ask for the help or the version text, which print and
+// end the program. Those need no display, so they are answered before the
+// window's application object (which does) is made.
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
+            arg == "--version")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    using mirelk::texts::Q;
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication text(argc, argv);
+        SetIdentity();
+        QCommandLineParser parser;
+        const QCommandLineOption dataDir = DataDirOption();
+        AddOptions(parser, dataDir);
+        parser.process(text);  // prints and ends
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velto"));
-    QApplication::setApplicationName(QStringLiteral("Mirelk"));
-    QApplication::setApplicationVersion(QString::fromUtf8(mirelk::kDefaultVersion));
+    SetIdentity();
     // Lets the desktop find the menu entry, and with it the icon, of this window.
     QGuiApplication::setDesktopFileName(QStringLiteral(MIRELK_APP_ID));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(Q(mirelk::texts::kAppDescription));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"), Q(mirelk::texts::kOptionDataDir),
-                                     Q(mirelk::texts::kOptionDataDirValue));
-    parser.addOption(dataDir);
-    parser.process(app);  // --help and --version print and end here
+    const QCommandLineOption dataDir = DataDirOption();
+    AddOptions(parser, dataDir);
+    parser.process(app);
 
     const QString requested = parser.value(dataDir);
     const QString directory = mirelk::ChooseDataDirectory(requested);
