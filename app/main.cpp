@@ -9,8 +9,8 @@
 
 #include "net/program_directory.h"
 #include "settings/app_settings.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
 #include "ui/texts.h"
 
 namespace {
@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
     }
     mirelk::SetProgramDirectory(directory);
 
-    mirelk::CMainFrame frame;
+    mirelk::MainWindow frame;
     frame.View()->InitialUpdate();
     frame.show();
     return app.exec();

@@ -3,11 +3,15 @@
 // come first; each page adds its own under a heading of its own.
 
 #include <QString>
+#include <string_view>
 
 namespace mirelk::texts {
 
-// Turns one of the texts below into a QString.
+// Turns one of the texts below, or any UTF-8 text of the engine, into a QString.
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+inline QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+// A ball number or count as the pages write it: two digits, "07".
+inline QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // Window and about box.
 inline constexpr const char* kWindowTitle = "Mirelk";

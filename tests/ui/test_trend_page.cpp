@@ -12,7 +12,7 @@
 #include "chart_fixture.h"
 #include "core/chart_geometry.h"
 #include "core/conditions.h"
-#include "ui/pages/chart_axes.h"
+#include "ui/pages/chart_page.h"
 #include "ui/pages/trend_page.h"
 
 using namespace mirelk;
@@ -38,7 +38,7 @@ QRadioButton* Radio(QWidget* page, int item) {
     return page->findChild<QRadioButton*>(QStringLiteral("itemRadio%1").arg(item));
 }
 
-QPoint Dot(const CChildDlg5* page, int ticks, int tick, int row) {
+QPoint Dot(const TrendPage* page, int ticks, int tick, int row) {
     const ChartRect c = ChartRectOf(page->ChartArea());
     return {TrendTickX(c, ticks, tick), TrendRowY(c, row)};
 }
@@ -55,18 +55,18 @@ void Wheel(QWidget* page, const QPoint& pos, int delta) {
 class TrendPageTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_profile;
+    QTemporaryDir profile_;
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_profile.isValid());
-        test::IsolateProfile(m_profile.path());
+        QVERIFY(profile_.isValid());
+        test::IsolateProfile(profile_.path());
         QApplication::setQuitOnLastWindowClosed(false);
     }
 
     void controlsInThisPagesOrder() {
         test::RunningProgram program(test::HistoryText(40), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         QVERIFY(Radio(page, 0)->isChecked());
         QCOMPARE(Radio(page, 19)->text(), QStringLiteral("三区比值"));
         QCOMPARE(Radio(page, 20)->text(), QStringLiteral("红球频率（无法画走势）"));
@@ -84,11 +84,11 @@ private slots:
 
     void startsAtTheThirtyNewestDrawsNewestLowest() {
         test::RunningProgram program(test::HistoryText(40), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         QCOMPARE(page->Trackbar()->minimum(), 0);
         QCOMPARE(page->Trackbar()->maximum(), 10);
         QCOMPARE(page->FirstRow(), 10);
-        const DrawHistory& history = program.frame->View()->History();
+        const DrawHistory& history = program.frame->View()->Shared().History();
         const QImage image = test::Grab(page);
         // Odd counts: tick = value + 1 of 7; the newest draw on the lowest row.
         for (int row : {0, 29}) {
@@ -108,7 +108,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             history += QByteArray::number(2020001 + i) + ':' + (i % 2 ? kSum183 : kSum21) + "\r\n";
         test::RunningProgram program(history, kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         Radio(page, kSumItem)->click();
         QCOMPARE(page->SelectedItem(), kSumItem);
         const QImage image = test::Grab(page);
@@ -127,7 +127,7 @@ private slots:
 
     void theTrackbarAtTheTopShowsTheThirtyOldest() {
         test::RunningProgram program(LowThenHigh(10, 30), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         Radio(page, kSumItem)->click();
         const ChartRect c = ChartRectOf(page->ChartArea());
         QCOMPARE(test::CountColour(test::Grab(page), QRect(c.left, c.top, 8, c.Height()), kTrend), 0);
@@ -141,7 +141,7 @@ private slots:
 
     void fewerThanThirtyDrawsLeaveTheLowerRowsEmpty() {
         test::RunningProgram program(test::RepeatedDraws(5, kSum21), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         QCOMPARE(page->Trackbar()->maximum(), 0);
         QCOMPARE(page->FirstRow(), 0);
         Radio(page, kSumItem)->click();
@@ -155,7 +155,7 @@ private slots:
 
     void theHiddenItemDrawsOnlyTheAxes() {
         test::RunningProgram program(test::HistoryText(40), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         Radio(page, 20)->click();
         QCOMPARE(page->SelectedItem(), 20);
         const QImage image = test::Grab(page);
@@ -169,19 +169,19 @@ private slots:
 
     void tooltipOverADotNamesTheDraw() {
         test::RunningProgram program(LowThenHigh(10, 30), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         Radio(page, kSumItem)->click();
         page->Trackbar()->setValue(0);
-        QCOMPARE(page->ToolTipAt(Dot(page, kSumTicks, 1, 3) + QPoint(2, -2)),
+        QCOMPARE(page->TipAt(Dot(page, kSumTicks, 1, 3) + QPoint(2, -2)),
                  QStringLiteral("2020004期  01 02 03 04 05 06|01  号码和值：21"));
-        QCOMPARE(page->ToolTipAt(Dot(page, kSumTicks, kSumTicks, 29)),
+        QCOMPARE(page->TipAt(Dot(page, kSumTicks, kSumTicks, 29)),
                  QStringLiteral("2021020期  28 29 30 31 32 33|02  号码和值：183"));
-        QCOMPARE(page->ToolTipAt(Dot(page, kSumTicks, 80, 3)), QString());
+        QCOMPARE(page->TipAt(Dot(page, kSumTicks, 80, 3)), QString());
     }
 
     void theWheelOverTheChartMovesTheTrackbar() {
         test::RunningProgram program(test::HistoryText(100), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         const int lines = QApplication::wheelScrollLines();
         const QPoint centre = page->ChartArea().center();
         Wheel(page, centre, 120);  // away from the user: older draws
@@ -198,7 +198,7 @@ private slots:
 
     void theTrackbarKeysStepAsOnAVerticalTrackbar() {
         test::RunningProgram program(test::HistoryText(100), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         QSlider* bar = page->Trackbar();
         QCOMPARE(bar->value(), 70);
         QTest::keyClick(bar, Qt::Key_Up);

@@ -19,9 +19,9 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 // The base units of the pages' design font ("MS Shell Dlg" 8 at 96 dpi). Page and
 // dialog layouts convert with these whatever the Linux font is, so a 530 × 332 page
 // is 795 × 540 pixels and fits the fixed window.
-inline constexpr DialogBaseUnits kDesignBaseUnits{6, 13};
-// A rectangle in dialog units converted with kDesignBaseUnits.
-QRect DesignRect(int x, int y, int width, int height);
+inline constexpr DialogBaseUnits kFixedBaseUnits{6, 13};
+// A rectangle in dialog units converted with kFixedBaseUnits.
+QRect DluRect(int x, int y, int width, int height);
 
 // x × average width / 4 and y × height / 8, rounded as Windows MapDialogRect does.
 int DialogXToPixels(const DialogBaseUnits& units, int x);

@@ -27,11 +27,11 @@ QButtonGroup* MakeChartRadios(QWidget* page, const std::array<ChartItem, kChartI
         QRect place;
         if (i < 19) {
             const bool ac = item.subject == ChartSubject::Condition && item.condition == ConditionKind::AcValue;
-            place = DesignRect(layout.x, layout.firstY + kRadioPitch * i, ac ? kAcRadioWidth : kRadioWidth, kRadioHeight);
+            place = DluRect(layout.x, layout.firstY + kRadioPitch * i, ac ? kAcRadioWidth : kRadioWidth, kRadioHeight);
         } else if (i == 19) {
-            place = DesignRect(layout.item19.x(), layout.item19.y(), kRadioWidth, kRadioHeight);
+            place = DluRect(layout.item19.x(), layout.item19.y(), kRadioWidth, kRadioHeight);
         } else {
-            place = DesignRect(layout.item20.x(), layout.item20.y(), layout.item20Width, kRadioHeight);
+            place = DluRect(layout.item20.x(), layout.item20.y(), layout.item20Width, kRadioHeight);
         }
         radio->setGeometry(place);
         group->addButton(radio, i);

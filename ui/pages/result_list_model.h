@@ -17,7 +17,7 @@ public:
     // The item count of the list: set whenever a list is shown or the shown
     // list's content changes. Repaints every visible row.
     void SetItemCount(int count);
-    int ItemCount() const { return m_count; }
+    int ItemCount() const { return count_; }
     // The rows' text changed (new separators): repaint the visible rows.
     void RowsTextChanged();
 
@@ -27,8 +27,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const ScreeningEngine& m_engine;
-    int m_count = 0;
+    const ScreeningEngine& engine_;
+    int count_ = 0;
 };
 
 }  // namespace mirelk

@@ -1,4 +1,4 @@
-#include "ui/pages/my_list_ctrl.h"
+#include "ui/pages/draw_list_view.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -10,7 +10,7 @@ namespace mirelk {
 namespace {
 class MyListRowDelegate : public QStyledItemDelegate {
 public:
-    explicit MyListRowDelegate(CMyListCtrl* list) : QStyledItemDelegate(list), list_(list) {}
+    explicit MyListRowDelegate(DrawListView* list) : QStyledItemDelegate(list), list_(list) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         // The list does not keep its selection visible without the focus.
@@ -28,11 +28,11 @@ public:
     }
 
 private:
-    CMyListCtrl* list_;
+    DrawListView* list_;
 };
 }  // namespace
 
-CMyListCtrl::CMyListCtrl(QWidget* parent) : QTableView(parent) {
+DrawListView::DrawListView(QWidget* parent) : QTableView(parent) {
     setItemDelegate(new MyListRowDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -48,13 +48,13 @@ CMyListCtrl::CMyListCtrl(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QScrollBar* bar = verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, &CMyListCtrl::EmitTopRow);
-    connect(bar, &QScrollBar::sliderReleased, this, &CMyListCtrl::EmitTopRow);
-    connect(bar, &QScrollBar::rangeChanged, this, &CMyListCtrl::EmitTopRow);
+    connect(bar, &QScrollBar::valueChanged, this, &DrawListView::EmitTopRow);
+    connect(bar, &QScrollBar::sliderReleased, this, &DrawListView::EmitTopRow);
+    connect(bar, &QScrollBar::rangeChanged, this, &DrawListView::EmitTopRow);
 }
 
-void CMyListCtrl::SetRowHeight(int pixels) {
-    m_rowHeight = pixels;
+void DrawListView::SetRowHeight(int pixels) {
+    rowHeight_ = pixels;
     QHeaderView* rows = verticalHeader();
     if (pixels > 0) {
         rows->setMinimumSectionSize(pixels);
@@ -67,59 +67,59 @@ void CMyListCtrl::SetRowHeight(int pixels) {
     doItemsLayout();
 }
 
-int CMyListCtrl::TopVisibleRow() const {
+int DrawListView::TopVisibleRow() const {
     const int row = rowAt(0);
     return row < 0 ? 0 : row;
 }
 
-void CMyListCtrl::ScrollToTopRow(int row) {
-    m_pendingTopRow = row < 0 ? 0 : row;
+void DrawListView::ScrollToTopRow(int row) {
+    pendingTopRow_ = row < 0 ? 0 : row;
     ApplyPendingScroll();
 }
 
-void CMyListCtrl::UpdateLayoutNow() {
+void DrawListView::UpdateLayoutNow() {
     executeDelayedItemsLayout();
     updateGeometries();
 }
 
-int CMyListCtrl::SelectedRow() const {
+int DrawListView::SelectedRow() const {
     const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList{};
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void CMyListCtrl::ApplyPendingScroll() {
-    if (m_pendingTopRow < 0 || viewport()->height() <= 0) return;
+void DrawListView::ApplyPendingScroll() {
+    if (pendingTopRow_ < 0 || viewport()->height() <= 0) return;
     updateGeometries();  // the scroll range for the current rows and size
     // One row per scroll step, so the value is the top row.
-    verticalScrollBar()->setValue(m_pendingTopRow);
+    verticalScrollBar()->setValue(pendingTopRow_);
     if (!isVisible()) return;  // applied again when shown
-    m_pendingTopRow = -1;
+    pendingTopRow_ = -1;
     EmitTopRow();
 }
 
-void CMyListCtrl::EmitTopRow() {
+void DrawListView::EmitTopRow() {
     // While a wished-for top row waits for the list's size, the scroll position
     // is not yet the one the user will see.
-    if (m_pendingTopRow >= 0) return;
+    if (pendingTopRow_ >= 0) return;
     emit topRowChanged(TopVisibleRow());
 }
 
-void CMyListCtrl::showEvent(QShowEvent* event) {
+void DrawListView::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
     ApplyPendingScroll();
 }
 
-void CMyListCtrl::resizeEvent(QResizeEvent* event) {
+void DrawListView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     ApplyPendingScroll();
 }
 
-void CMyListCtrl::focusInEvent(QFocusEvent* event) {
+void DrawListView::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     viewport()->update();  // the selected row changes colour with the focus
 }
 
-void CMyListCtrl::focusOutEvent(QFocusEvent* event) {
+void DrawListView::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
     viewport()->update();
 }

@@ -1,4 +1,4 @@
-#include "ui/pages/ball_tips_dlg.h"
+#include "ui/pages/ball_tips_popup.h"
 
 #include <QBitmap>
 #include <QFontDatabase>
@@ -13,6 +13,8 @@
 #include "ui/texts.h"
 
 namespace mirelk {
+
+using texts::TwoDigits;
 
 namespace {
 
@@ -29,7 +31,6 @@ QFont TipsFont() {
     return font;
 }
 
-QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // Text in a layout rectangle, left and top aligned, wrapping inside it.
 void Text(QPainter& p, int x, int y, int w, int h, const QString& text) {
@@ -70,7 +71,7 @@ QBitmap CardMask(const QSize& size) {
 
 }  // namespace
 
-CBallTipsDlg::CBallTipsDlg(QWidget* parent)
+BallTipsPopup::BallTipsPopup(QWidget* parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("ballTipsDlg"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -79,48 +80,48 @@ CBallTipsDlg::CBallTipsDlg(QWidget* parent)
     setFixedSize(kBallTipsWidth, kBallTipsHeight);
     setFont(TipsFont());
     setMask(CardMask(size()));
-    m_fade = new QPropertyAnimation(this, "windowOpacity", this);
-    m_fade->setDuration(kFadeInMilliseconds);
-    m_fade->setStartValue(0.0);
-    m_fade->setEndValue(1.0);
+    fade_ = new QPropertyAnimation(this, "windowOpacity", this);
+    fade_->setDuration(kFadeInMilliseconds);
+    fade_->setStartValue(0.0);
+    fade_->setEndValue(1.0);
 }
 
-void CBallTipsDlg::SetBallData(const BallTips& tips) {
-    m_tips = tips;
+void BallTipsPopup::SetBallData(const BallTips& tips) {
+    tips_ = tips;
     setAccessibleName(QStringLiteral("%1").arg(tips.ball));
     update();
 }
 
-void CBallTipsDlg::showEvent(QShowEvent* event) {
+void BallTipsPopup::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_fadeStarted) return;
-    m_fadeStarted = true;
+    if (fadeStarted_) return;
+    fadeStarted_ = true;
     setWindowOpacity(0.0);
-    m_fade->start();
+    fade_->start();
 }
 
-void CBallTipsDlg::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_dragOffset = event->globalPosition().toPoint() - pos();
+void BallTipsPopup::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) dragOffset_ = event->globalPosition().toPoint() - pos();
     event->accept();
 }
 
-void CBallTipsDlg::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - m_dragOffset);
+void BallTipsPopup::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - dragOffset_);
     event->accept();
 }
 
-void CBallTipsDlg::paintEvent(QPaintEvent*) {
+void BallTipsPopup::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawBackground(painter);
-    if (m_tips.ball == 0) return;
+    if (tips_.ball == 0) return;
     painter.setFont(font());
-    if (m_tips.isRed)
+    if (tips_.isRed)
         DrawRedContent(painter);
     else
         DrawBlueContent(painter);
 }
 
-void CBallTipsDlg::DrawBackground(QPainter& p) const {
+void BallTipsPopup::DrawBackground(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card = CardRect(size());
     // A soft dark shadow along the right and bottom edges.
@@ -138,8 +139,8 @@ void CBallTipsDlg::DrawBackground(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void CBallTipsDlg::DrawRedContent(QPainter& p) const {
-    const BallTips& t = m_tips;
+void BallTipsPopup::DrawRedContent(QPainter& p) const {
+    const BallTips& t = tips_;
     p.setPen(kTextColour);
     Text(p, 110, 5, 200, 20, texts::Q(texts::kTipsNote));
     Text(p, 5, 24, 90, 20, texts::Q(texts::kTipsFriends));
@@ -175,8 +176,8 @@ void CBallTipsDlg::DrawRedContent(QPainter& p) const {
     }
 }
 
-void CBallTipsDlg::DrawBlueContent(QPainter& p) const {
-    const BallTips& t = m_tips;
+void BallTipsPopup::DrawBlueContent(QPainter& p) const {
+    const BallTips& t = tips_;
     p.setPen(kTextColour);
     Text(p, 5, 30, 120, 20, texts::Q(texts::kTipsMaxOmission));
     Text(p, 125, 30, 120, 20, texts::Q(texts::kTipsAverageOmission));

@@ -1,28 +1,37 @@
-#include "ui/pages/chart_axes.h"
+#include "ui/pages/chart_page.h"
 
 #include <QFrame>
 #include <QPainter>
 
 #include "ui/common/dialog_units.h"
 #include "ui/common/gdi_paint.h"
-#include "ui/pages/history_page.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/workspace.h"
 
 namespace mirelk {
 
-const DrawHistory& ChartHistory() {
-    static const DrawHistory empty;
-    const CVeltoView* view = TheView();
-    return view && view->HistoryPage() ? view->History() : empty;
+ChartPage::ChartPage(Workspace& workspace, QWidget* parent, const QRect& markerDlu) : Page(workspace, parent) {
+    // A hidden black-framed control marks where the chart goes; it is never shown.
+    marker_ = new QFrame(this);
+    marker_->setObjectName(QStringLiteral("chartMarker"));
+    marker_->setFrameShape(QFrame::Box);
+    marker_->setGeometry(DluRect(markerDlu.x(), markerDlu.y(), markerDlu.width(), markerDlu.height()));
+    marker_->hide();
+    connect(&workspace_, &Workspace::historyChanged, this, &ChartPage::RepaintChart);
 }
 
-QFrame* MakeChartMarker(QWidget* page, int x, int y, int width, int height) {
-    auto* marker = new QFrame(page);
-    marker->setObjectName(QStringLiteral("chartMarker"));
-    marker->setFrameShape(QFrame::Box);
-    marker->setGeometry(DesignRect(x, y, width, height));
-    marker->hide();
-    return marker;
+const DrawHistory& ChartPage::History() const { return workspace_.History(); }
+
+QRect ChartPage::ChartArea() const { return marker_->geometry(); }
+
+QRect ChartPage::RepaintArea() const { return WidgetRectOf(ChartRepaintArea(Chart())); }
+
+void ChartPage::RepaintChart() { update(RepaintArea()); }
+
+void ChartPage::paintEvent(QPaintEvent* event) {
+    Page::paintEvent(event);
+    QPainter painter(this);
+    DrawChartAxes(painter, ChartArea());
+    PaintChart(painter, Chart());
 }
 
 ChartRect ChartRectOf(const QRect& marker) {

@@ -1,4 +1,4 @@
-#include "ui/shell/about_dlg.h"
+#include "ui/shell/about_dialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -8,7 +8,6 @@
 #include "ui/common/dialog_units.h"
 #include "ui/shell/page_commands.h"
 #include "ui/shell/svg_icon.h"
-#include "ui/shell/velto_view.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -17,8 +16,8 @@ namespace {
 constexpr int kIconSize = 32;
 }
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("aboutDlg"));
+AboutDialog::AboutDialog(const QString& version, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(texts::Q(texts::kAboutCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -28,9 +27,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto* product = new QLabel(texts::Q(texts::kAboutProductLine), this);
-    m_version = new QLabel(this);
-    m_version->setObjectName(QStringLiteral("versionLabel"));
-    m_version->setTextFormat(Qt::PlainText);
+    version_ = new QLabel(this);
+    version_->setObjectName(QStringLiteral("versionLabel"));
+    version_->setTextFormat(Qt::PlainText);
     auto* info1 = new QLabel(texts::Q(texts::kAboutInfoLine1), this);
     auto* info2 = new QLabel(texts::Q(texts::kAboutInfoLine2), this);
 
@@ -38,7 +37,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* productLine = new QHBoxLayout;
     productLine->setSpacing(DialogXToPixels(units, 2));
     productLine->addWidget(product);
-    productLine->addWidget(m_version);
+    productLine->addWidget(version_);
     productLine->addStretch();
 
     auto* lines = new QVBoxLayout;
@@ -54,22 +53,12 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(icon, 0, 0);
     layout->addLayout(lines, 0, 1);
 
-    RefreshVersion();
-}
-
-QString CAboutDlg::VersionText() const { return m_version->text(); }
-
-void CAboutDlg::showEvent(QShowEvent* event) {
-    RefreshVersion();
-    QDialog::showEvent(event);
-}
-
-void CAboutDlg::RefreshVersion() {
-    const CVeltoView* view = TheView();
-    m_version->setText(view ? view->Version() : QString::fromUtf8(kDefaultVersion));
-    // The design's size, grown where this font or a long version needs more room,
+    version_->setText(version);
+    // The box's own size, grown where this font or a long version needs more room,
     // so nothing is clipped.
     setFixedSize(sizeHint().expandedTo(DialogSizeToPixels(font(), kAboutWidthDlu, kAboutHeightDlu)));
 }
+
+QString AboutDialog::VersionText() const { return version_->text(); }
 
 }  // namespace mirelk

@@ -15,16 +15,16 @@ inline constexpr int kBallTipsWidth = 300;
 inline constexpr int kBallTipsHeight = 214;
 inline constexpr int kFadeInMilliseconds = 180;
 
-class CBallTipsDlg : public QWidget {
+class BallTipsPopup : public QWidget {
     Q_OBJECT
 public:
-    explicit CBallTipsDlg(QWidget* parent = nullptr);
+    explicit BallTipsPopup(QWidget* parent = nullptr);
 
     // Stores the figures and repaints.
     void SetBallData(const BallTips& tips);
-    const BallTips& Data() const { return m_tips; }
+    const BallTips& Data() const { return tips_; }
     // Whether the fade-in has been started (it runs once).
-    bool FadeStarted() const { return m_fadeStarted; }
+    bool FadeStarted() const { return fadeStarted_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,10 +37,10 @@ private:
     void DrawRedContent(QPainter& painter) const;
     void DrawBlueContent(QPainter& painter) const;
 
-    BallTips m_tips;
-    bool m_fadeStarted = false;
-    QPropertyAnimation* m_fade = nullptr;
-    QPoint m_dragOffset;
+    BallTips tips_;
+    bool fadeStarted_ = false;
+    QPropertyAnimation* fade_ = nullptr;
+    QPoint dragOffset_;
 };
 
 }  // namespace mirelk

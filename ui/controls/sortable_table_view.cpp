@@ -1,4 +1,4 @@
-#include "ui/controls/sort_list_ctrl.h"
+#include "ui/controls/sortable_table_view.h"
 
 #include <QHeaderView>
 #include <QStyle>
@@ -8,7 +8,7 @@
 
 namespace mirelk {
 
-CSortListCtrl::CSortListCtrl(QWidget* parent) : QTableView(parent) {
+SortableTableView::SortableTableView(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -30,15 +30,15 @@ CSortListCtrl::CSortListCtrl(QWidget* parent) : QTableView(parent) {
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CSortListCtrl::OnHeaderClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SortableTableView::OnHeaderClicked);
 }
 
-void CSortListCtrl::SetListModel(SortListModel* model) {
-    m_model = model;
+void SortableTableView::SetListModel(SortListModel* model) {
+    model_ = model;
     setModel(model);
 }
 
-void CSortListCtrl::FitColumn(int column, int width, const QString& widestText) {
+void SortableTableView::FitColumn(int column, int width, const QString& widestText) {
     // The room an item view leaves on each side of a cell's text.
     const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
     const QString title = model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
@@ -47,10 +47,10 @@ void CSortListCtrl::FitColumn(int column, int width, const QString& widestText) 
     setColumnWidth(column, std::max({width, titleWidth, cellWidth}));
 }
 
-void CSortListCtrl::OnHeaderClicked(int column) {
-    if (!m_model) return;
-    m_sort.Click(column);
-    m_model->Sort(m_sort);
+void SortableTableView::OnHeaderClicked(int column) {
+    if (!model_) return;
+    sort_.Click(column);
+    model_->Sort(sort_);
 }
 
 }  // namespace mirelk

@@ -1,5 +1,5 @@
 #pragma once
-// CAddHisDlg: the modal "添加开奖结果" dialog. It proposes an issue, takes the
+// AddDrawDialog: the modal "添加开奖结果" dialog. It proposes an issue, takes the
 // numbers as typed, and stays open until both are filled and the numbers pass
 // the line rule, saying why in the status line.
 
@@ -9,10 +9,10 @@ class QLineEdit;
 
 namespace mirelk {
 
-class CAddHisDlg : public QDialog {
+class AddDrawDialog : public QDialog {
     Q_OBJECT
 public:
-    CAddHisDlg(const QString& issue, const QString& numbers, QWidget* parent = nullptr);
+    AddDrawDialog(const QString& issue, const QString& numbers, QWidget* parent = nullptr);
 
     QString IssueText() const;
     QString NumbersText() const;
@@ -21,8 +21,8 @@ public:
     void accept() override;
 
 private:
-    QLineEdit* m_issue = nullptr;
-    QLineEdit* m_numbers = nullptr;
+    QLineEdit* issue_ = nullptr;
+    QLineEdit* numbers_ = nullptr;
 };
 
 }  // namespace mirelk

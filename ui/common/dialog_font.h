@@ -7,8 +7,8 @@
 
 namespace mirelk {
 
-inline constexpr int kDesignFontPixelSize = 11;
+inline constexpr int kDialogFontPixelSize = 11;
 
-QFont DesignFont();
+QFont DialogFont();
 
 }  // namespace mirelk

@@ -15,20 +15,21 @@
 #include <QtTest>
 
 #include "shell_fixture.h"
-#include "ui/pages/child_page.h"
-#include "ui/shell/about_dlg.h"
-#include "ui/shell/main_frame.h"
+#include "ui/common/fs_path.h"
+#include "ui/pages/page.h"
+#include "ui/shell/about_dialog.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/status.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/page_stack.h"
 
 using namespace mirelk;
 
 namespace {
-QAction* ActionNamed(const CMainFrame& frame, const char* name) {
+QAction* ActionNamed(const MainWindow& frame, const char* name) {
     return frame.findChild<QAction*>(QString::fromLatin1(name));
 }
 
-QList<QToolButton*> ToolButtons(const CMainFrame& frame) {
+QList<QToolButton*> ToolButtons(const MainWindow& frame) {
     QList<QToolButton*> buttons;
     for (QAction* action : frame.ToolBar()->actions())
         if (auto* button = qobject_cast<QToolButton*>(frame.ToolBar()->widgetForAction(action))) buttons << button;
@@ -62,23 +63,23 @@ void WithModal(Open open, Inspect inspect) {
 class MainFrameTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_profile;
-    std::unique_ptr<QTemporaryDir> m_data;
+    QTemporaryDir profile_;
+    std::unique_ptr<QTemporaryDir> data_;
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_profile.isValid());
-        test::IsolateProfile(m_profile.path());
+        QVERIFY(profile_.isValid());
+        test::IsolateProfile(profile_.path());
         QApplication::setQuitOnLastWindowClosed(false);
     }
     void init() {
         test::ClearProfile();
-        m_data = std::make_unique<QTemporaryDir>();
-        test::WriteFile(m_data->filePath(QStringLiteral("his.xml")), test::HistoryText(40));
+        data_ = std::make_unique<QTemporaryDir>();
+        test::WriteFile(data_->filePath(QStringLiteral("his.xml")), test::HistoryText(40));
     }
 
     void windowIsFixedAt800x650WithoutMaximise() {
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         frame->show();
         QCOMPARE(frame->windowTitle(), QStringLiteral("Mirelk"));
         QCOMPARE(frame->size(), QSize(800, 650));
@@ -89,7 +90,7 @@ private slots:
     }
 
     void menuHoldsEveryItemInOrder() {
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         const QList<QPair<QString, QStringList>> expected = {
             {"文件(&F)", {"退出(&X)"}},
             {"设置(&S)", {"软件设置(&B)"}},
@@ -110,7 +111,7 @@ private slots:
     }
 
     void toolbarShowsLabelsImagesAndSeparatorsInOrder() {
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         const QStringList expected = {"复式筛选", "单式评分", "历史开奖", "统计分析", "走势分析", "智能推荐",
                                       "中奖核对", "|",        "软件设置", "|",        "关于",     "退出"};
         QStringList labels;
@@ -128,7 +129,7 @@ private slots:
     }
 
     void statusBarHasFivePanesWithTheirWidths() {
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         frame->show();
         const QStringList names = {"statusPane0", "statusPane1", "statusPaneCaps", "statusPaneNum", "statusPaneScrl"};
         int right = -1;
@@ -155,22 +156,22 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("pageClass");
-        QTest::newRow("复式筛选") << "actionScreening" << 0 << "mirelk::CChildDlg1";
-        QTest::newRow("历史开奖") << "actionHistory" << 1 << "mirelk::CChildDlg2";
-        QTest::newRow("数据分析") << "actionAnalysis" << 2 << "mirelk::CChildDlg3";
-        QTest::newRow("智能推荐") << "actionRecommend" << 3 << "mirelk::CChildDlg4";
-        QTest::newRow("走势分析") << "actionTrend" << 4 << "mirelk::CChildDlg5";
-        QTest::newRow("单式评分") << "actionScoring" << 5 << "mirelk::CChildDlg6";
-        QTest::newRow("软件设置") << "actionSettings" << 6 << "mirelk::CChildDlg7";
-        QTest::newRow("中将核对") << "actionPrize" << 7 << "mirelk::CChildDlg8";
+        QTest::newRow("复式筛选") << "actionScreening" << 0 << "mirelk::ScreeningPage";
+        QTest::newRow("历史开奖") << "actionHistory" << 1 << "mirelk::HistoryPage";
+        QTest::newRow("数据分析") << "actionAnalysis" << 2 << "mirelk::AnalysisPage";
+        QTest::newRow("智能推荐") << "actionRecommend" << 3 << "mirelk::RecommendPage";
+        QTest::newRow("走势分析") << "actionTrend" << 4 << "mirelk::TrendPage";
+        QTest::newRow("单式评分") << "actionScoring" << 5 << "mirelk::ScoringPage";
+        QTest::newRow("软件设置") << "actionSettings" << 6 << "mirelk::SettingsPage";
+        QTest::newRow("中将核对") << "actionPrize" << 7 << "mirelk::PrizeCheckPage";
     }
     void pageCommandSwitchesPageAndMovesCheck() {
         QFETCH(QString, action);
         QFETCH(int, page);
         QFETCH(QString, pageClass);
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         frame->show();
-        CVeltoView* view = frame->View();
+        PageStack* view = frame->View();
 
         // At start the screening page is shown and only its item is checked.
         QCOMPARE(view->CurrentPage(), 0);
@@ -180,9 +181,9 @@ private slots:
         frame->PageAction(page == 0 ? 1 : 0)->trigger();
         ActionNamed(*frame, qPrintable(action))->trigger();
         QCOMPARE(view->CurrentPage(), page);
-        QCOMPARE(QString::fromLatin1(view->Page(page)->metaObject()->className()), pageClass);
+        QCOMPARE(QString::fromLatin1(view->PageAt(page)->metaObject()->className()), pageClass);
         for (int p = 0; p < kPageCount; ++p) {
-            QCOMPARE(view->Page(p)->isVisible(), p == page);
+            QCOMPARE(view->PageAt(p)->isVisible(), p == page);
             QCOMPARE(frame->PageAction(p)->isChecked(), p == page);
         }
 
@@ -190,11 +191,11 @@ private slots:
         ActionNamed(*frame, qPrintable(action))->trigger();
         QCOMPARE(view->CurrentPage(), page);
         QVERIFY(frame->PageAction(page)->isChecked());
-        QVERIFY(view->Page(page)->isVisible());
+        QVERIFY(view->PageAt(page)->isVisible());
     }
 
     void statusMessageStaysAcrossPageSwitchesUntilTheNext() {
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         frame->show();
         ShowStatus(QStringLiteral("请选择要删除的内容!"));
         QCOMPARE(frame->StatusText(), QStringLiteral("请选择要删除的内容!"));
@@ -206,7 +207,7 @@ private slots:
     }
 
     void viewItemsShowAndHideTheBars() {
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         frame->show();
         QAction* toolBar = ActionNamed(*frame, "actionToolBar");
         QAction* statusBar = ActionNamed(*frame, "actionStatusBar");
@@ -230,7 +231,7 @@ private slots:
     }
 
     void textLabelSwitchChangesButtonSizeAndSurvivesRestart() {
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         QAction* labels = ActionNamed(*frame, "actionTextLabels");
         // Never stored: labels on.
         QCOMPARE(frame->TextTips(), 1);
@@ -254,7 +255,7 @@ private slots:
 
         frame.reset();
         QCOMPARE(test::StoredTextTips(), QStringLiteral("0"));
-        frame = test::StartProgram(m_data->path());
+        frame = test::StartProgram(data_->path());
         labels = ActionNamed(*frame, "actionTextLabels");
         QCOMPARE(frame->TextTips(), 0);
         QVERIFY(!labels->isChecked());
@@ -269,7 +270,7 @@ private slots:
     }
 
     void aFontChangeMeasuresTheLabelsAgain() {
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         frame->show();
         const QSize before = frame->LabelSize();
         QFont larger = frame->font();
@@ -282,15 +283,17 @@ private slots:
     }
 
     void aboutBoxShowsTheViewsVersionAndClosesWithEsc() {
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         frame->show();
-        frame->View()->SetVersion(QStringLiteral("V2.0501"));
+        // A version read from the settings after start-up shows too.
+        test::WriteFile(data_->filePath(QStringLiteral("sysData")), "[Config]\r\nVersion=V2.0501\r\n");
+        frame->View()->Shared().LoadSettings(ToFsPath(data_->path()));
         QString caption;
         QString version;
         bool closedByEsc = false;
         WithModal([&] { ActionNamed(*frame, "actionAbout")->trigger(); },
                   [&](QWidget* modal) {
-                      auto* about = qobject_cast<CAboutDlg*>(modal);
+                      auto* about = qobject_cast<AboutDialog*>(modal);
                       if (!about) return;
                       caption = about->windowTitle();
                       version = about->VersionText();
@@ -303,8 +306,8 @@ private slots:
     }
 
     void aboutBoxClosesWithTheCloseButtonAndFitsItsText() {
-        auto frame = test::StartProgram(m_data->path());
-        CAboutDlg about(frame.get());
+        auto frame = test::StartProgram(data_->path());
+        AboutDialog about(frame->View()->Shared().Version(), frame.get());
         about.show();
         QCOMPARE(about.VersionText(), QStringLiteral("V2.0427"));
         for (QLabel* label : about.findChildren<QLabel*>())
@@ -315,7 +318,7 @@ private slots:
     }
 
     void exitClosesTheWindow() {
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         frame->show();
         ActionNamed(*frame, "actionExit")->trigger();
         QVERIFY(!frame->isVisible());
@@ -323,4 +326,4 @@ private slots:
 };
 
 QTEST_MAIN(MainFrameTest)
-#include "test_main_frame.moc"
+#include "test_main_window.moc"

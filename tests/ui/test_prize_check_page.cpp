@@ -10,71 +10,71 @@
 #include <QtTest>
 
 #include "shell_fixture.h"
-#include "ui/controls/sort_list_ctrl.h"
+#include "ui/controls/sortable_table_view.h"
 #include "ui/controls/sort_list_model.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/history_page.h"
-#include "ui/pages/prize_page.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/velto_view.h"
+#include "ui/pages/prize_check_page.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
 
 using namespace mirelk;
 
 class TestPrizePage : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_profile;
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::unique_ptr<CMainFrame> m_frame;
-    CChildDlg8* m_page = nullptr;
+    QTemporaryDir profile_;
+    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<MainWindow> frame_;
+    PrizeCheckPage* page_ = nullptr;
 
     template <typename T = QWidget>
     T* Child(const char* name) const {
-        T* child = m_page->findChild<T*>(QString::fromLatin1(name));
+        T* child = page_->findChild<T*>(QString::fromLatin1(name));
         if (!child) qFatal("no control %s", name);
         return child;
     }
     void Click(const char* button) { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
-    void SetInput(const QString& text) { m_page->InputArea()->Edit()->setPlainText(text); }
-    QString Status() const { return m_frame->StatusText(); }
-    QString Cell(int row, int column) const { return m_page->List()->ListModel()->CellAt(row, column); }
-    int Rows() const { return m_page->List()->ListModel()->rowCount(); }
+    void SetInput(const QString& text) { page_->InputArea()->Edit()->setPlainText(text); }
+    QString Status() const { return frame_->StatusText(); }
+    QString Cell(int row, int column) const { return page_->List()->ListModel()->CellAt(row, column); }
+    int Rows() const { return page_->List()->ListModel()->rowCount(); }
     QStringList Issues() const {
         QStringList issues;
-        for (int i = 0; i < m_page->IssueList()->count(); ++i) issues << m_page->IssueList()->itemText(i);
+        for (int i = 0; i < page_->IssueList()->count(); ++i) issues << page_->IssueList()->itemText(i);
         return issues;
     }
-    DrawHistory& History() { return m_frame->View()->HistoryPage()->History(); }
+    Workspace& Shared() { return frame_->View()->Shared(); }
 
 private slots:
-    void initTestCase() { test::IsolateProfile(m_profile.path()); }
+    void initTestCase() { test::IsolateProfile(profile_.path()); }
     void init() {
-        m_data = std::make_unique<QTemporaryDir>();
-        test::WriteFile(m_data->filePath(QStringLiteral("his.xml")),
+        data_ = std::make_unique<QTemporaryDir>();
+        test::WriteFile(data_->filePath(QStringLiteral("his.xml")),
                         "2024001:02 05 09 14 22 30|11\r\n2024002:01 07 12 23 29 33|05\r\n");
-        m_frame = test::StartProgram(m_data->path());
-        m_page = m_frame->View()->PrizePage();
-        QVERIFY(m_page);
+        frame_ = test::StartProgram(data_->path());
+        page_ = frame_->View()->PageOfType<PrizeCheckPage>();
+        QVERIFY(page_);
     }
     void cleanup() {
-        m_frame.reset();
-        m_data.reset();
+        frame_.reset();
+        data_.reset();
     }
 
     void layoutAndTexts() {
         const QRect page(0, 0, 795, 540);
         QStringList texts;
-        for (QLabel* label : m_page->findChildren<QLabel*>()) {
+        for (QLabel* label : page_->findChildren<QLabel*>()) {
             texts << label->text();
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-            QVERIFY2(page.contains(QRect(label->mapTo(m_page, QPoint(0, 0)), label->size())), qPrintable(label->text()));
+            QVERIFY2(page.contains(QRect(label->mapTo(page_, QPoint(0, 0)), label->size())), qPrintable(label->text()));
         }
         for (const char* text : {"只支持大量单式的中将核对(复式、胆拖人工核对即可)", "；每行7数字，用分隔符隔开",
                                  "；可用分隔符(空格 , | + -)", "；支持拷贝,输入用“ALT+回车”换行",
                                  "(若无法找到本期开奖数据，请先在历史开奖页面加入本期开奖结果)", "开奖号码：", "单式输入区："})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
-        for (QPushButton* button : m_page->findChildren<QPushButton*>()) {
+        for (QPushButton* button : page_->findChildren<QPushButton*>()) {
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
                      qPrintable(button->text()));
             QVERIFY2(page.contains(button->geometry()), qPrintable(button->text()));
@@ -82,21 +82,21 @@ private slots:
         QVERIFY(page.contains(Child("prizeList")->geometry()));
         // All nine columns show without scrolling sideways.
         int columnsWidth = 0;
-        for (int column = 0; column < 9; ++column) columnsWidth += m_page->List()->columnWidth(column);
-        QVERIFY(columnsWidth + m_page->List()->verticalScrollBar()->sizeHint().width() + 2 * m_page->List()->frameWidth() <=
-                m_page->List()->width());
+        for (int column = 0; column < 9; ++column) columnsWidth += page_->List()->columnWidth(column);
+        QVERIFY(columnsWidth + page_->List()->verticalScrollBar()->sizeHint().width() + 2 * page_->List()->frameWidth() <=
+                page_->List()->width());
         QVERIFY(page.contains(Child("prizeInput")->geometry()));
 
         // Titles, widths, alignment of the nine columns.
         const QStringList titles = {"序号", "单式", "奖金(元)", "一等奖", "二等奖", "三等奖", "四等奖", "五等奖", "六等奖"};
         const int widths[] = {40, 125, 60, 50, 50, 50, 50, 50, 50};
-        QAbstractItemModel* model = m_page->List()->model();
+        QAbstractItemModel* model = page_->List()->model();
         QCOMPARE(model->columnCount(), 9);
         for (int column = 0; column < 9; ++column) {
             QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), titles[column]);
-            QVERIFY(m_page->List()->columnWidth(column) >= widths[column]);
-            QVERIFY(m_page->List()->fontMetrics().horizontalAdvance(QStringLiteral("5000000")) + 6 <=
-                    m_page->List()->columnWidth(2));
+            QVERIFY(page_->List()->columnWidth(column) >= widths[column]);
+            QVERIFY(page_->List()->fontMetrics().horizontalAdvance(QStringLiteral("5000000")) + 6 <=
+                    page_->List()->columnWidth(2));
             const auto alignment = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
             QCOMPARE(alignment & Qt::AlignHorizontal_Mask, column < 2 ? Qt::AlignLeft : Qt::AlignHCenter);
         }
@@ -104,19 +104,19 @@ private slots:
 
     void issueListNewestFirstAndRefreshedOnlyWhenAsked() {
         QCOMPARE(Issues(), QStringList({"2024002", "2024001"}));
-        QCOMPARE(m_page->IssueList()->currentIndex(), 0);
+        QCOMPARE(page_->IssueList()->currentIndex(), 0);
 
         // Adding a draw by hand refreshes nothing; "读取开奖" does.
-        History().Append("2024003", "03 08 15 22 27 31|09");
+        Shared().AppendDraw("2024003", "03 08 15 22 27 31|09");
         QCOMPARE(Issues(), QStringList({"2024002", "2024001"}));
-        m_page->IssueList()->setCurrentIndex(1);
+        page_->IssueList()->setCurrentIndex(1);
         Click("readDrawsButton");
         QCOMPARE(Issues(), QStringList({"2024003", "2024002", "2024001"}));
-        QCOMPARE(m_page->IssueList()->currentIndex(), 0);
+        QCOMPARE(page_->IssueList()->currentIndex(), 0);
 
         // "载入" on the history page refills the list.
-        test::WriteFile(m_data->filePath(QStringLiteral("his.xml")), "2025001:01 02 03 04 05 06|07\r\n");
-        auto* load = m_frame->View()->HistoryPage()->findChild<QPushButton*>(QStringLiteral("loadButton"));
+        test::WriteFile(data_->filePath(QStringLiteral("his.xml")), "2025001:01 02 03 04 05 06|07\r\n");
+        auto* load = frame_->View()->PageOfType<HistoryPage>()->findChild<QPushButton*>(QStringLiteral("loadButton"));
         QVERIFY(load);
         load->click();
         QCOMPARE(Issues(), QStringList({"2025001"}));
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("预计奖金为：5203425元。"));
 
         // Sorted by amount, descending on the second click.
-        QHeaderView* header = m_page->List()->horizontalHeader();
+        QHeaderView* header = page_->List()->horizontalHeader();
         const QPoint at(header->sectionViewportPosition(2) + 10, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
@@ -179,15 +179,15 @@ private slots:
 
     // The chosen issue, not its position, names the draw.
     void checksTheDrawOfTheChosenIssue() {
-        History().Append("2024003", "03 08 15 22 27 31|09");  // the list still starts with 2024002
-        QCOMPARE(m_page->IssueList()->currentText(), QStringLiteral("2024002"));
+        Shared().AppendDraw("2024003", "03 08 15 22 27 31|09");  // the list still starts with 2024002
+        QCOMPARE(page_->IssueList()->currentText(), QStringLiteral("2024002"));
         SetInput(QStringLiteral("01 07 12 23 29 33+05\n03 08 15 22 27 31+09"));
         Click("checkButton");
         QCOMPARE(Cell(0, 2), QStringLiteral("5000000"));
         QCOMPARE(Cell(1, 2), QStringLiteral("0"));
 
         // The chosen draw deleted since: refused, the list kept.
-        History().Remove(1);
+        Shared().RemoveDraw(1);
         SetInput(QStringLiteral("03 08 15 22 27 31+09"));
         Click("checkButton");
         QCOMPARE(Status(), QStringLiteral("所选期号不在历史开奖数据中，请点击“读取开奖”。"));
@@ -199,7 +199,7 @@ private slots:
         SetInput(QStringLiteral("01 07 12 23 29 33+05"));
         Click("checkButton");
         QCOMPARE(Rows(), 1);
-        History().Clear();
+        while (Shared().History().Count() > 0) Shared().RemoveDraw(0);
         SetInput(QStringLiteral("01 07 12 23 29 33+05\n01 07 12 23 29 33+05"));
         Click("checkButton");
         QCOMPARE(Status(), QStringLiteral("没有历史开奖数据，无法核对中将。"));
@@ -208,8 +208,8 @@ private slots:
         // Refilled from the empty history, then a draw added by hand: nothing is
         // chosen, so the user is sent to "读取开奖".
         Click("readDrawsButton");
-        QCOMPARE(m_page->IssueList()->count(), 0);
-        History().Append("2024009", "01 07 12 23 29 33|05");
+        QCOMPARE(page_->IssueList()->count(), 0);
+        Shared().AppendDraw("2024009", "01 07 12 23 29 33|05");
         Click("checkButton");
         QCOMPARE(Status(), QStringLiteral("所选期号不在历史开奖数据中，请点击“读取开奖”。"));
         Click("readDrawsButton");
@@ -218,15 +218,15 @@ private slots:
     }
 
     void importCountsLines() {
-        const QString file = m_data->filePath(QStringLiteral("tickets.txt"));
+        const QString file = data_->filePath(QStringLiteral("tickets.txt"));
         test::WriteFile(file, "01 07 12 23 29 33+05\n\n02 03 04 05 06 08+05\n");
-        QVERIFY(m_page->InputArea()->ImportFile(file));
+        QVERIFY(page_->InputArea()->ImportFile(file));
         QCOMPARE(Status(), QStringLiteral("共导入2个单式投注"));
-        QCOMPARE(m_page->InputArea()->StoredLineCount(), 2);
+        QCOMPARE(page_->InputArea()->StoredLineCount(), 2);
         Click("checkButton");
         QCOMPARE(Status(), QStringLiteral("预计奖金为：5000005元。"));
     }
 };
 
 QTEST_MAIN(TestPrizePage)
-#include "test_prize_page.moc"
+#include "test_prize_check_page.moc"

@@ -12,23 +12,17 @@ namespace mirelk {
 inline constexpr int kAboutWidthDlu = 191;
 inline constexpr int kAboutHeightDlu = 95;
 
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    // `version`: the program's version as the settings give it.
+    explicit AboutDialog(const QString& version, QWidget* parent = nullptr);
 
-    // The text of the version line (control 1179).
+    // The text of the version line ("versionLabel").
     QString VersionText() const;
 
-protected:
-    // The version is taken from the view each time the box is shown, so a version
-    // read from the settings after start-up shows too.
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void RefreshVersion();
-
-    QLabel* m_version = nullptr;
+    QLabel* version_ = nullptr;
 };
 
 }  // namespace mirelk

@@ -14,7 +14,7 @@ class QToolBar;
 
 namespace mirelk {
 
-class CVeltoView;
+class PageStack;
 
 inline constexpr int kFrameWidth = 800;
 inline constexpr int kFrameHeight = 650;
@@ -26,28 +26,28 @@ inline constexpr int kStatusPane1Width = 280;
 
 // Constructing the frame reads m_bTextTips from the per-user profile and creates
 // the bars and the view (whose pages come with the view's InitialUpdate);
-// destroying it writes m_bTextTips back. TheFrame() refers to it meanwhile.
-class CMainFrame : public QMainWindow {
+// destroying it writes m_bTextTips back. TheMainWindow() refers to it meanwhile.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
-    ~CMainFrame() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    CVeltoView* View() const { return m_view; }
+    PageStack* View() const { return view_; }
 
     // Status pane 0 (see ShowStatus).
     void SetStatusText(const QString& text);
     QString StatusText() const;
 
     // 1: labels under the toolbar images; anything else: images only.
-    int TextTips() const { return m_bTextTips; }
+    int TextTips() const { return textTips_; }
     // Flips m_bTextTips and lays the toolbar out again with the measured label size.
     void ToggleTextTips();
     // The largest toolbar button with its label, as last measured.
-    QSize LabelSize() const { return m_labelSize; }
+    QSize LabelSize() const { return labelSize_; }
 
-    QToolBar* ToolBar() const { return m_toolBar; }
-    QAction* PageAction(int page) const { return m_pageActions[static_cast<size_t>(page)]; }
+    QToolBar* ToolBar() const { return toolBar_; }
+    QAction* PageAction(int page) const { return pageActions_[static_cast<size_t>(page)]; }
 
 protected:
     // A change of the system's font or style measures the labels again.
@@ -63,20 +63,20 @@ private:
     void UpdatePageChecks(int currentPage);
     void ShowAbout();
 
-    int m_bTextTips = 1;
-    QSize m_labelSize;
-    CVeltoView* m_view = nullptr;
-    QToolBar* m_toolBar = nullptr;
-    QLabel* m_statusPane0 = nullptr;
-    std::array<QAction*, kPageCount> m_pageActions{};
-    QAction* m_textLabelsAction = nullptr;
-    QAction* m_statusBarAction = nullptr;
-    QAction* m_aboutAction = nullptr;
-    QAction* m_exitAction = nullptr;
-    bool m_remeasurePending = false;
+    int textTips_ = 1;
+    QSize labelSize_;
+    PageStack* view_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* statusPane0_ = nullptr;
+    std::array<QAction*, kPageCount> pageActions_{};
+    QAction* textLabelsAction_ = nullptr;
+    QAction* statusBarAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    bool remeasurePending_ = false;
 };
 
 // The main window of the running program; null when there is none.
-CMainFrame* TheFrame();
+MainWindow* TheMainWindow();
 
 }  // namespace mirelk

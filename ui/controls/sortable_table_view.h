@@ -1,5 +1,5 @@
 #pragma once
-// CSortListCtrl: the report list of the scoring and prize check pages. A click
+// SortableTableView: the report list of the scoring and prize check pages. A click
 // on a column header sorts every row by that column (the first click ascending,
 // then alternating), with the column's own kind of comparison; no sort mark is
 // drawn. Single, full-row selection that stays visible without the focus.
@@ -12,26 +12,26 @@ namespace mirelk {
 
 class SortListModel;
 
-class CSortListCtrl : public QTableView {
+class SortableTableView : public QTableView {
     Q_OBJECT
 public:
-    explicit CSortListCtrl(QWidget* parent = nullptr);
+    explicit SortableTableView(QWidget* parent = nullptr);
 
     void SetListModel(SortListModel* model);
-    SortListModel* ListModel() const { return m_model; }
+    SortListModel* ListModel() const { return model_; }
 
     // Sets a column to `width` pixels, or wider where this font needs more room
     // to show its title or `widestText` (the widest cell it can hold) unclipped.
     void FitColumn(int column, int width, const QString& widestText);
 
-    const SortState& State() const { return m_sort; }
+    const SortState& State() const { return sort_; }
 
     // What a click on the header of `column` does.
     void OnHeaderClicked(int column);
 
 private:
-    SortListModel* m_model = nullptr;
-    SortState m_sort;
+    SortListModel* model_ = nullptr;
+    SortState sort_;
 };
 
 }  // namespace mirelk

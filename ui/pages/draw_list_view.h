@@ -1,5 +1,5 @@
 #pragma once
-// CMyListCtrl: a report list with owner-drawn rows of a fixed height. A row is
+// DrawListView: a report list with owner-drawn rows of a fixed height. A row is
 // white on RGB(90,162,0) when it is selected while the list has the keyboard
 // focus, black on white otherwise; each cell's text is inset 5 pixels left and
 // 1 pixel right, on one line, vertically centred.
@@ -13,14 +13,14 @@ inline const QColor kListHighlight{90, 162, 0};
 inline constexpr int kListTextInsetLeft = 5;
 inline constexpr int kListTextInsetRight = 1;
 
-class CMyListCtrl : public QTableView {
+class DrawListView : public QTableView {
     Q_OBJECT
 public:
-    explicit CMyListCtrl(QWidget* parent = nullptr);
+    explicit DrawListView(QWidget* parent = nullptr);
 
     // Row height in pixels; 0 or less keeps the style's height.
     void SetRowHeight(int pixels);
-    int RowHeight() const { return m_rowHeight; }
+    int RowHeight() const { return rowHeight_; }
 
     // The row at the top of the visible part; 0 for an empty list.
     int TopVisibleRow() const;
@@ -49,8 +49,8 @@ private:
     void ApplyPendingScroll();
     void EmitTopRow();
 
-    int m_rowHeight = 0;
-    int m_pendingTopRow = -1;
+    int rowHeight_ = 0;
+    int pendingTopRow_ = -1;
 };
 
 }  // namespace mirelk

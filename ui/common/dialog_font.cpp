@@ -1,12 +1,12 @@
-#include "ui/common/design_font.h"
+#include "ui/common/dialog_font.h"
 
 #include <QApplication>
 
 namespace mirelk {
 
-QFont DesignFont() {
+QFont DialogFont() {
     QFont font = QApplication::font();
-    font.setPixelSize(kDesignFontPixelSize);
+    font.setPixelSize(kDialogFontPixelSize);
     return font;
 }
 

@@ -2,26 +2,24 @@
 // Page 7: prize check of many single tickets against one draw of the history.
 
 #include "prize/check_run.h"
-#include "ui/pages/child_page.h"
+#include "ui/pages/page.h"
 
 class QComboBox;
 
 namespace mirelk {
 
 class CheckListModel;
-class CSortListCtrl;
+class SortableTableView;
 class TicketInputArea;
 
-class CChildDlg8 : public CChildPage {
+class PrizeCheckPage : public Page {
     Q_OBJECT
 public:
-    explicit CChildDlg8(QWidget* parent = nullptr);
-
-    void OnInitDialog() override;
+    explicit PrizeCheckPage(Workspace& workspace, QWidget* parent = nullptr);
 
     // Refills the issue drop-down from the current history, newest first, and
-    // selects the first entry. Runs at creation, after every load of the history
-    // file and on "读取开奖".
+    // selects the first entry. Runs at creation, whenever the history is replaced
+    // (a load or a download) and on "读取开奖".
     void FillIssueList();
 
     // "中将核对": checks every input line against the draw whose issue the
@@ -30,16 +28,16 @@ public:
     // "从文件导入".
     void OnImport();
 
-    TicketInputArea* InputArea() const { return m_input; }
-    CSortListCtrl* List() const { return m_list; }
-    QComboBox* IssueList() const { return m_issues; }
+    TicketInputArea* InputArea() const { return input_; }
+    SortableTableView* List() const { return list_; }
+    QComboBox* IssueList() const { return issues_; }
     const CheckRun& LastRun() const;
 
 private:
-    TicketInputArea* m_input = nullptr;
-    CSortListCtrl* m_list = nullptr;
-    CheckListModel* m_model = nullptr;
-    QComboBox* m_issues = nullptr;
+    TicketInputArea* input_ = nullptr;
+    SortableTableView* list_ = nullptr;
+    CheckListModel* model_ = nullptr;
+    QComboBox* issues_ = nullptr;
 };
 
 }  // namespace mirelk
