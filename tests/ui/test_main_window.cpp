@@ -60,7 +60,7 @@ void WithModal(Open open, Inspect inspect) {
 }
 }  // namespace
 
-class MainFrameTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir profile_;
@@ -325,5 +325,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainFrameTest)
+QTEST_MAIN(MainWindowTest)
 #include "test_main_window.moc"

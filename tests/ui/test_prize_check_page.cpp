@@ -21,7 +21,7 @@
 
 using namespace mirelk;
 
-class TestPrizePage : public QObject {
+class PrizeCheckPageTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir profile_;
@@ -228,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrizePage)
+QTEST_MAIN(PrizeCheckPageTest)
 #include "test_prize_check_page.moc"

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "chart_fixture.h"
+#include "ui/shell/workspace.h"
 #include "core/recommend.h"
 #include "ui/pages/recommend_page.h"
 
@@ -114,14 +115,17 @@ private slots:
         QCOMPARE(page->TipAt(QPoint(450, 60)), QString());
     }
 
-    void computedOnceAtStartUp() {
+    void followEveryChangeOfTheHistory() {
         test::RunningProgram program(test::HistoryText(150), kRecommendPage);
         auto* page = program.PageAs<RecommendPage>(kRecommendPage);
-        const QString before = page->NumberText(0);
-        // Fewer draws later (as after deleting some) change nothing until the next start.
-        auto& history = const_cast<DrawHistory&>(program.frame->View()->Shared().History());
-        while (history.Count() > 100) history.Remove(history.Count() - 1);
-        QCOMPARE(page->NumberText(0), before);
+        Workspace& shared = program.frame->View()->Shared();
+        // A draw added by hand counts at once: the picks are those of the new history.
+        shared.AppendDraw("2099001", "01 02 03 04 05 06|16");
+        QCOMPARE(page->Picks().omission.reds, ComputeRecommendations(shared.History()).omission.reds);
+        QCOMPARE(page->Picks().hot.blues, ComputeRecommendations(shared.History()).hot.blues);
+        // Fewer than 150 draws after deleting: the groups fall back to zeros.
+        while (shared.History().Count() > 100) shared.RemoveDraw(shared.History().Count() - 1);
+        QCOMPARE(page->NumberText(0), QStringLiteral("00"));
     }
 };
 

@@ -13,6 +13,8 @@
 #include "core/chart_geometry.h"
 #include "core/conditions.h"
 #include "ui/pages/chart_page.h"
+#include "ui/common/fs_path.h"
+#include "ui/shell/workspace.h"
 #include "ui/pages/trend_page.h"
 
 using namespace mirelk;
@@ -80,6 +82,32 @@ private slots:
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
         for (QRadioButton* radio : page->findChildren<QRadioButton*>())
             QVERIFY2(test::RadioTextExtent(radio) <= radio->width(), qPrintable(radio->text()));
+    }
+
+    // The trackbar follows the history: an added draw can be reached, a loaded
+    // file shows its own 30 newest draws.
+    void trackbarFollowsEveryChangeOfTheHistory() {
+        test::RunningProgram program(test::HistoryText(40), kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
+        Workspace& shared = program.frame->View()->Shared();
+        QCOMPARE(page->Trackbar()->maximum(), 10);
+        shared.AppendDraw("2099001", "01 02 03 04 05 06|16");
+        QCOMPARE(page->Trackbar()->maximum(), 11);
+        QCOMPARE(page->FirstRow(), 11);  // the thumb was at the end and stays there
+        page->Trackbar()->setValue(3);
+        shared.RemoveDraw(0);
+        QCOMPARE(page->Trackbar()->maximum(), 10);
+        QCOMPARE(page->FirstRow(), 3);
+
+        test::WriteFile(program.data->filePath(QStringLiteral("his.xml")), test::HistoryText(50));
+        QVERIFY(shared.LoadHistory(ToFsPath(program.data->path())).ok);
+        QCOMPARE(page->Trackbar()->maximum(), 20);
+        QCOMPARE(page->FirstRow(), 20);
+        const Trend trend = ComputeTrend(shared.History(), page->SelectedItem(), page->FirstRow());
+        QVERIFY(trend.drawn);
+        QCOMPARE(QString::fromStdString(trend.issues.back()), QString::fromStdString(shared.History().IssueText(49)));
+        // A shorter history leaves no blank chart: the dots of the new rows are drawn.
+        QVERIFY(test::CountColour(test::Grab(page), page->ChartArea(), kTrend) > 0);
     }
 
     void startsAtTheThirtyNewestDrawsNewestLowest() {
