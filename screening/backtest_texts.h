@@ -22,7 +22,7 @@ std::string BacktestFilterTip(const ConditionBacktest& backtest);
 // among equals): «号码和值: 剔除 412,300 注».
 std::vector<std::string> FunnelLines(const FilterFunnel& funnel);
 
-// Label 1129's tooltip: the whole filter's figure, then, after a filter run that
+// "filterLabel"'s tooltip: the whole filter's figure, then, after a filter run that
 // kept its funnel, the funnel lines, one a line.
 std::string FilterLabelTip(const ConditionBacktest& backtest, const FilterFunnel* funnel);
 // The same with the engine's funnel(), empty before a run that kept one.

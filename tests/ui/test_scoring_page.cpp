@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(titles.last(), QStringLiteral("三区分布"));
     }
 
-    // The list's columns are at least as wide as designed, and wide enough for
+    // The list's columns are at least their set widths, and wide enough for
     // this font to show their titles and cells unclipped.
     void cellsFitTheirColumns() {
         ScoreRandomTickets(300);

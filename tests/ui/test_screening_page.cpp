@@ -616,7 +616,7 @@ private slots:
         QCOMPARE(FilterTip(), QStringLiteral("近2期开奖号码中有 1 期 (50.0%) 能通过当前全部条件"));
     }
 
-    // Label 1129: the funnel of the last run, largest first, adding up to what it cut.
+    // "filterLabel": the funnel of the last run, largest first, adding up to what it cut.
     void theFunnelFollowsAFilterRun() {
         ClickReds({2, 5, 8, 11, 13, 16, 19, 22, 24, 27, 30, 33});
         QTest::mouseClick(Blue(1), Qt::LeftButton);

@@ -1,7 +1,7 @@
 #pragma once
 // The font of the pages and dialogs: the application's sans font at the pixel
-// size of the design font ("MS Shell Dlg" 8 points at 96 dpi, 11 pixels), so that
-// texts fit the controls that the design's dialog units give them.
+// size of "MS Shell Dlg" 8 points at 96 dpi (11 pixels), the font the dialog-unit
+// layouts were measured in, so that texts fit the controls those layouts give them.
 
 #include <QFont>
 

@@ -16,11 +16,12 @@ struct DialogBaseUnits {
 };
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 
-// The base units of the pages' design font ("MS Shell Dlg" 8 at 96 dpi). Page and
-// dialog layouts convert with these whatever the Linux font is, so a 530 × 332 page
-// is 795 × 540 pixels and fits the fixed window.
+// The window's fixed base units, those of "MS Shell Dlg" 8 at 96 dpi that the
+// layouts were measured in. Page and dialog layouts convert with these whatever the
+// Linux font is, so a 530 × 332 page is 795 × 540 pixels and fits the fixed window;
+// base units measured from a Linux font would make the pages overflow it.
 inline constexpr DialogBaseUnits kFixedBaseUnits{6, 13};
-// A rectangle in dialog units converted with kFixedBaseUnits.
+// A rectangle in dialog units, in pixels at kFixedBaseUnits.
 QRect DluRect(int x, int y, int width, int height);
 
 // x × average width / 4 and y × height / 8, rounded as Windows MapDialogRect does.

@@ -16,7 +16,7 @@ namespace mirelk {
 namespace {
 QLabel* AddLabel(QWidget* parent, const char* text, const QRect& rect) {
     auto* label = new QLabel(texts::Q(text), parent);
-    // Wider or taller than the design where this font's text needs it.
+    // Wider or taller than its dialog-unit size where this font's text needs it.
     const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
     label->setGeometry(rect.x(), rect.y(), std::max(rect.width(), needed.width() + 1),
                        std::max(rect.height(), needed.height()));

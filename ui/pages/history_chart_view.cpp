@@ -13,7 +13,7 @@ QFont ChartFont() {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(8);
-    // Crisp glyphs as the design's bitmap font: no grey edges spilling onto the grid.
+    // Crisp glyphs, as a bitmap font draws them: no grey edges spilling onto the grid.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

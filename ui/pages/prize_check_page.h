@@ -1,5 +1,5 @@
 #pragma once
-// Page 7: prize check of many single tickets against one draw of the history.
+// The prize check page: checks of many single tickets against one draw of the history.
 
 #include "prize/check_run.h"
 #include "ui/pages/page.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The result list of the compound screening page (list 1060): "序号" and "单式"
+// The result list of the compound screening page ("resultList"): "序号" and "单式"
 // over the engine's shown list. It holds no text; each row is formatted by the
 // engine when the view paints it, with the separators chosen at that moment.
 

@@ -1,5 +1,5 @@
 #pragma once
-// Page 5: single-ticket scoring. Tickets typed, pasted, drawn at random or
+// The single-ticket scoring page. Tickets typed, pasted, drawn at random or
 // imported into the input area are scored against the whole history; the
 // tickets above a threshold go to a file or the clipboard; the input can be
 // thinned by a random pick or by the screening page's conditions.

@@ -40,7 +40,7 @@ namespace st = screening_texts;
 namespace {
 
 
-// The page's own font: every text fits its control at the design's dialog units.
+// The page's own font: every text fits its control at the fixed dialog units.
 QFont PageFont(const QFont& base) {
     QFont font = base;
     font.setPixelSize(12);
@@ -54,7 +54,7 @@ QFont OmissionFont() {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(7);
-    // Solid figures in exactly the omission's colour, as the design draws them.
+    // Solid figures in exactly the omission's colour, so the colour alone tells how overdue a ball is.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Page 0: compound screening (selection, wheel reduction, water, condition
+// The compound screening page (selection, wheel reduction, water, condition
 // filter, output). The page holds the controls only: every click goes to the
 // screening engine, and what the engine's outcome names is shown here.
 
@@ -109,25 +109,25 @@ private:
     std::array<QComboBox*, 2 * kConditionCount> bounds_{};  // lower, upper per condition
     std::array<QLabel*, kConditionCount> conditionLabels_{};
 
-    QComboBox* redCount_ = nullptr;       // 1059
-    QComboBox* blueCount_ = nullptr;      // 1056
-    QComboBox* expansionMode_ = nullptr;  // 1172
-    QComboBox* guarantee_ = nullptr;      // 1063
-    QComboBox* water1_ = nullptr;         // 1127
-    QComboBox* water2_ = nullptr;         // 1128
-    QComboBox* numberSeparator_ = nullptr;   // 1130
-    QComboBox* redBlueSeparator_ = nullptr;  // 1131
-    QRadioButton* standard_ = nullptr;     // 1066
-    QRadioButton* withBankers_ = nullptr;  // 1067
+    QComboBox* redCount_ = nullptr;       // "redCountCombo"
+    QComboBox* blueCount_ = nullptr;      // "blueCountCombo"
+    QComboBox* expansionMode_ = nullptr;  // "expansionModeCombo"
+    QComboBox* guarantee_ = nullptr;      // "guaranteeCombo"
+    QComboBox* water1_ = nullptr;         // "water1Combo"
+    QComboBox* water2_ = nullptr;         // "water2Combo"
+    QComboBox* numberSeparator_ = nullptr;   // "numberSeparatorCombo"
+    QComboBox* redBlueSeparator_ = nullptr;  // "redBlueSeparatorCombo"
+    QRadioButton* standard_ = nullptr;     // "standardRadio"
+    QRadioButton* withBankers_ = nullptr;  // "withBankersRadio"
 
-    QLabel* countLabel_ = nullptr;      // 1052
-    QLabel* reductionLabel_ = nullptr;  // 1053
+    QLabel* countLabel_ = nullptr;      // "countLabel"
+    QLabel* reductionLabel_ = nullptr;  // "reductionLabel"
     QLabel* reductionNote_ = nullptr;
-    QLabel* waterLabel_ = nullptr;      // 1125
-    QLabel* filterLabel_ = nullptr;     // 1129
-    QLabel* normalRedsLabel_ = nullptr;  // 1049, never shown
-    QLabel* bankersLabel_ = nullptr;     // 1051, never shown
-    QLabel* bluesLabel_ = nullptr;       // 1050, never shown
+    QLabel* waterLabel_ = nullptr;      // "waterLabel"
+    QLabel* filterLabel_ = nullptr;     // "filterLabel"
+    QLabel* normalRedsLabel_ = nullptr;  // "normalRedsLabel", never shown
+    QLabel* bankersLabel_ = nullptr;     // "bankersLabel", never shown
+    QLabel* bluesLabel_ = nullptr;       // "bluesLabel", never shown
 
     QPushButton* redSmart_ = nullptr;
     QPushButton* redRandom_ = nullptr;
@@ -145,9 +145,9 @@ private:
     QPushButton* saveScheme_ = nullptr;
     QPushButton* loadScheme_ = nullptr;
 
-    QMenu* filterMenu_ = nullptr;  // menu 132
+    QMenu* filterMenu_ = nullptr;  // "filterMenu"
     std::array<QAction*, 3> filterActions_{};
-    QTableView* resultList_ = nullptr;  // 1060
+    QTableView* resultList_ = nullptr;  // "resultList"
     bool showingControls_ = false;  // controls being set from the engine
 };
 

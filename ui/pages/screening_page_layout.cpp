@@ -1,5 +1,5 @@
 // The controls of the compound screening page and where they stand, in dialog
-// units of the design font (530 x 332 for the whole page).
+// units at the fixed base units (530 x 332 for the whole page).
 
 #include <QAction>
 #include <QCheckBox>

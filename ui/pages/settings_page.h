@@ -1,5 +1,5 @@
 #pragma once
-// Page 6: settings (dialog 142): the history address, the analysis window, the
+// The settings page: the history address, the analysis window, the
 // coverage rate and the default separators, loading, saving and restoring them,
 // and the online update commands.
 
