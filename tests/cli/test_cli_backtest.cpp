@@ -6,30 +6,19 @@
 #include <sstream>
 
 #include "cli/command.h"
+#include "cli_run.h"
 #include "core/condition_backtest.h"
 #include "screening/backtest_texts.h"
 #include "screening/screening_engine.h"
 #include "settings/app_settings.h"
 
 using namespace mirelk;
-using cli::CommandIo;
 
 namespace {
 const std::string kBundledHistory = std::string(MIRELK_RES_DIR) + "/his.xml";
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(std::vector<std::string> argv) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    CommandIo io{in, out, err};
-    const int status = cli::RunCli(argv, io);
-    return {status, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliRun;
 
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
@@ -159,20 +148,21 @@ TEST(CliTolerance, BacktestAndScreenFollowTheEngine) {
                       std::to_string(engine.conditions[static_cast<size_t>(k)].marginalRejects));
     }
 
-    const CliRun screen = Cli({"screen", "--reds", "1-12", "--blues", "3", "--filter", "default", "--tolerance", "1",
+    const CliRun screen = Cli({"screen", "--reds", "2-9,22-29", "--blues", "3", "--filter", "default", "--tolerance", "1",
                                "--funnel"});
     ASSERT_EQ(screen.status, 0) << screen.err;
     ScreeningEngine engine(1);
     engine.SetKeepFunnel(true);
     engine.SetTolerance(1);
-    for (int r = 1; r <= 12; ++r) engine.RedLeftClick(r);
+    for (int r : {2, 3, 4, 5, 6, 7, 8, 9, 22, 23, 24, 25, 26, 27, 28, 29}) engine.RedLeftClick(r);
     engine.BlueClick(3);
     ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
     std::string expected;
     for (const auto& t : engine.shownTickets()) expected += FormatTicket(t) + "\n";
     EXPECT_EQ(screen.out, expected);
     EXPECT_NE(screen.err.find("容错 1：至多 1 个条件不符"), std::string::npos);
-    const CliRun strict = Cli({"screen", "--reds", "1-12", "--blues", "3", "--filter", "default"});
+    const CliRun strict = Cli({"screen", "--reds", "2-9,22-29", "--blues", "3", "--filter", "default"});
+    EXPECT_LT(0u, cli::SplitLines(strict.out).size());
     EXPECT_LT(cli::SplitLines(strict.out).size(), cli::SplitLines(screen.out).size());
 
     // RongCuo=3 of a config file; --tolerance 0 overrides it.

@@ -5,27 +5,16 @@
 #include <sstream>
 
 #include "cli/command.h"
+#include "cli_run.h"
 #include "replay/replay_texts.h"
 
 using namespace mirelk;
-using cli::CommandIo;
 
 namespace {
 const std::string kBundledHistory = std::string(MIRELK_RES_DIR) + "/his.xml";
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(std::vector<std::string> argv, const std::string& input = {}) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    CommandIo io{in, out, err};
-    const int status = cli::RunCli(argv, io);
-    return {status, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliRun;
 
 std::string TableOf(const ReplayResult& r) {
     std::string table = "class\thits\texpected\tprize_total\n";
