@@ -89,6 +89,7 @@ ReplayResult StartResult(const ReplayInput& input) {
     result.window = input.window;
     result.skippedDraws = input.skippedDraws;
     result.perDraw.resize(input.draws.size());
+    for (size_t d = 0; d < input.draws.size(); ++d) result.perDraw[d].issue = input.draws[d].issue;
     return result;
 }
 

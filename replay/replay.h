@@ -80,6 +80,7 @@ struct ReplayProgress {
 using ClassCounts = std::array<std::int64_t, kPrizeLevelCount + 1>;
 
 struct ReplayDrawFigures {
+    std::string issue;  // the draw's issue, for the per-draw chart
     ClassCounts hits{};
     std::int64_t winnings = 0;  // yuan, fixed amounts
 };

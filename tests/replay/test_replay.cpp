@@ -66,6 +66,8 @@ TEST_F(HandMadeHistory, EveryClassOnceWithTheFixedAmountsAndTheBadDrawLeftOut) {
         EXPECT_EQ(r.prizeTotal, (ClassCounts{0, 5000000, 200000, 3000, 200, 10, 5}));
         EXPECT_EQ(r.perDraw[0].hits, (ClassCounts{0, 1, 0, 1, 0, 1, 0}));
         EXPECT_EQ(r.perDraw[1].hits, (ClassCounts{0, 0, 1, 0, 1, 0, 1}));
+        EXPECT_EQ(r.perDraw[0].issue, "2020001");
+        EXPECT_EQ(r.perDraw[1].issue, "2020003");
         EXPECT_EQ(r.perDraw[0].winnings, 5003010);
         EXPECT_EQ(r.perDraw[1].winnings, 200205);
         EXPECT_EQ(r.winnings, 5203215);
