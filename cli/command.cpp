@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/encoding.h"
 #include "core/fileio.h"
 
 namespace mirelk::cli {
@@ -154,6 +155,19 @@ bool ReadInput(const std::string& input, CommandIo& io, std::string& text) {
     text.clear();
     if (input.empty() || input == "-") return ReadStandardInput(io, text);
     return ReadBoundedFile(input, kMaxTicketInputBytes, io, text);
+}
+
+bool ReadTicketText(const Args& args, CommandIo& io, std::string& text) {
+    if (args.Positional().size() > 1) return false;
+    std::string bytes;
+    if (!ReadInput(args.Positional().empty() ? "-" : args.Positional()[0], io, bytes)) return false;
+    text = DecodeUtf8OrGb18030(bytes);
+    // Decoding can only grow the text (two GB18030 bytes become three UTF-8 bytes).
+    if (text.size() > kMaxTicketInputBytes) {
+        io.err << "mirelk-cli: the input is larger than " << kMaxTicketInputBytes << " bytes as UTF-8\n";
+        return false;
+    }
+    return true;
 }
 
 bool ReadInputLines(const std::string& input, CommandIo& io, std::vector<std::string>& lines) {

@@ -1,5 +1,6 @@
 #include "screening/screening_engine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/encoding.h"
@@ -400,7 +401,11 @@ void ScreeningEngine::SetBoundPositions(const BoundPositions& positions) {
     for (int i = 0; i < 2 * kConditionCount; ++i) SetBoundPosition(i, positions[static_cast<size_t>(i)]);
 }
 
-ConditionFilter ScreeningEngine::CurrentConditionFilter() const { return MakeConditionFilter(flags_, positions_); }
+void ScreeningEngine::SetTolerance(int tolerance) { tolerance_ = std::clamp(tolerance, 0, kMaxTolerance); }
+
+ConditionFilter ScreeningEngine::CurrentConditionFilter() const {
+    return MakeConditionFilter(flags_, positions_, tolerance_);
+}
 
 void ScreeningEngine::SetKeepFunnel(bool keep) {
     keepFunnel_ = keep;
@@ -594,6 +599,7 @@ ScreeningOutcome ScreeningEngine::ApplySettings(const AppSettings& settings) {
     ScreeningOutcome out;
     flags_ = settings.check;
     SetBoundPositions(settings.sel);
+    SetTolerance(settings.rongCuo);
     separators_ = Separators{settings.numSplit, settings.redBlueSplit};
     perCover_ = settings.perCover;
     out.conditionChecksChanged = out.boundPositionsChanged = out.separatorsChanged = true;

@@ -99,6 +99,10 @@ public:
     ScreeningOutcome FilterCommand(FilterSource source,
                                    const std::function<void(std::string_view)>& started = {});
     ScreeningOutcome RunConditionFilter(const std::function<void(std::string_view)>& started = {});
+    // How many enabled conditions a ticket may fail and still pass (容错),
+    // clamped to 0..kMaxTolerance; takes effect at the next filter run and backtest.
+    void SetTolerance(int tolerance);
+    int tolerance() const { return tolerance_; }
     ConditionFilter CurrentConditionFilter() const;
     // Whether filter runs record their removal funnel (off by default: the plain
     // passes). The funnel of the last run that recorded one stays readable until
@@ -132,8 +136,8 @@ public:
     // qualify and the table's own figures would overstate the coverage.
     std::string CoverageTipText() const;
 
-    // The condition flags, bound positions, separators and coverage rate of the
-    // settings store. Positions outside their lists select nothing (-1).
+    // The condition flags, bound positions, tolerance, separators and coverage
+    // rate of the settings store. Positions outside their lists select nothing (-1).
     ScreeningOutcome ApplySettings(const AppSettings& settings);
 
     // --- State -------------------------------------------------------------------
@@ -200,6 +204,7 @@ private:
     int water2_ = 0;
     ConditionFlags flags_{};
     BoundPositions positions_{};
+    int tolerance_ = 0;
     Separators separators_{};
     RelabelMap relabelling_;
 

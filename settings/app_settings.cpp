@@ -8,6 +8,8 @@ namespace mirelk {
 
 namespace {
 constexpr const char* kGuoLv = "GuoLv";
+// The filter's tolerance (容错), kept with the condition keys it belongs to.
+constexpr const char* kRongCuo = "RongCuo";
 constexpr const char* kSys = "Sys";
 constexpr const char* kConfig = "Config";
 
@@ -23,6 +25,7 @@ void ReadConditionKeys(const IniDocument& config, AppSettings& s) {
     for (int k = 0; k < kConditionCount; ++k) s.check[static_cast<size_t>(k)] = config.GetInt(kGuoLv, CheckKey(k), 1);
     for (int i = 0; i < 2 * kConditionCount; ++i)
         s.sel[static_cast<size_t>(i)] = config.GetInt(kGuoLv, SelKey(i), defaults.sel[static_cast<size_t>(i)]);
+    s.rongCuo = config.GetInt(kGuoLv, kRongCuo, 0);
 }
 }  // namespace
 
@@ -65,6 +68,7 @@ bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& 
         config.Set(kGuoLv, CheckKey(k), std::to_string(s.check[static_cast<size_t>(k)]));
     for (int i = 0; i < 2 * kConditionCount; ++i)
         config.Set(kGuoLv, SelKey(i), std::to_string(s.sel[static_cast<size_t>(i)]));
+    config.Set(kGuoLv, kRongCuo, std::to_string(s.rongCuo));
     config.Set(kSys, "FenXiTimes", std::to_string(s.fenXiTimes));
     config.Set(kSys, "NumSplit", std::to_string(s.numSplit));
     config.Set(kSys, "RedBlueSplit", std::to_string(s.redBlueSplit));

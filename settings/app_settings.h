@@ -23,6 +23,7 @@ inline constexpr int kAnalysisWindowMax = 3000;
 struct AppSettings {
     std::array<int, kConditionCount> check{};     // Check1..Check20
     std::array<int, 2 * kConditionCount> sel{};   // Sel1..Sel40: lower, upper per condition
+    int rongCuo = 0;                              // RongCuo: enabled conditions a ticket may fail (容错 0..3)
     int fenXiTimes = kDefaultAnalysisWindow;      // FenXiTimes
     int numSplit = 0;                             // NumSplit
     int redBlueSplit = 0;                         // RedBlueSplit
@@ -36,8 +37,9 @@ struct AppSettings {
 
 // Reads both files; a missing file, section or key gives the default.
 AppSettings LoadAppSettings(const std::filesystem::path& directory);
-// Reads the condition keys (section "GuoLv": Check1..Check20, Sel1..Sel40) of the
-// text of a "config" file into `settings`; missing keys give the defaults.
+// Reads the condition keys (section "GuoLv": Check1..Check20, Sel1..Sel40,
+// RongCuo) of the text of a "config" file into `settings`; missing keys give the
+// defaults (files written before RongCuo existed lack it: tolerance 0).
 void ReadConditionSettings(std::string_view configText, AppSettings& settings);
 // Writes every key except "Version": "config" (GuoLv, then Sys) and "sysData"
 // (Config), each file replaced at once. Returns false when a file cannot be written.

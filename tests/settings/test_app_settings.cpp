@@ -20,6 +20,7 @@ TEST(AppSettings, DefaultsWithoutFiles) {
     EXPECT_EQ(s.numSplit, 0);
     EXPECT_EQ(s.redBlueSplit, 0);
     EXPECT_EQ(s.perCover, 0);
+    EXPECT_EQ(s.rongCuo, 0);
     EXPECT_EQ(s.downLoadHisAddress, "http://127.0.0.1:8080/his.xml");
     EXPECT_EQ(s.version, "V2.0427");
 }
@@ -43,7 +44,9 @@ TEST(AppSettings, SaveWritesEveryKeyButVersionAndReadsBack) {
     EXPECT_EQ(config.Get("GuoLv", "Sel40"), "27");
     EXPECT_EQ(config.Get("Sys", "PerCover"), "4");
     const std::string text = dir.Read("config");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 60 + 4 + 1);
+    // Check1..20, Sel1..40 and RongCuo under GuoLv, four keys under Sys, the note's.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 61 + 4 + 1);
+    EXPECT_EQ(config.Get("GuoLv", "RongCuo"), "0");
     EXPECT_EQ(text.find("Check1=1\r\nCheck2=1"), text.find("[GuoLv]\r\n") + 9);
     const std::string sysData = dir.Read("sysData");
     EXPECT_EQ(sysData, "[Config]\r\nDownLoadHisAddress=http://example.invalid/his.xml\r\n");
@@ -67,12 +70,39 @@ TEST(AppSettings, ValuesAsStored) {
     EXPECT_EQ(s.check[4], 1);
     EXPECT_EQ(s.sel[4], 999);  // not range-checked when read
     EXPECT_EQ(s.fenXiTimes, 105);
+    EXPECT_EQ(s.rongCuo, 0);  // a file written before the tolerance existed
     EXPECT_EQ(s.version, "V3.0001");
     EXPECT_EQ(s.downLoadHisAddress, std::string(255, 'a'));
 
     ASSERT_TRUE(SaveHistoryAddress(dir.path(), "http://h/his.xml"));
     EXPECT_EQ(LoadAppSettings(dir.path()).downLoadHisAddress, "http://h/his.xml");
     EXPECT_EQ(LoadAppSettings(dir.path()).version, "V3.0001");  // kept by the address write
+}
+
+TEST(AppSettings, ToleranceRoundTripsBesideTheConditionKeys) {
+    ScratchDir dir;
+    dir.Write("config", "[GuoLv]\r\nCheck1=0\r\n[Sys]\r\nFenXiTimes=200\r\n");
+    AppSettings s = LoadAppSettings(dir.path());
+    ASSERT_EQ(s.rongCuo, 0);
+    s.rongCuo = 2;
+    ASSERT_TRUE(SaveAppSettings(dir.path(), s));
+    const IniDocument config(dir.Read("config"));
+    EXPECT_EQ(config.Get("GuoLv", "RongCuo"), "2");
+    // Written after the last bound, still inside GuoLv.
+    const std::string text = dir.Read("config");
+    EXPECT_LT(text.find("Sel40="), text.find("RongCuo=2"));
+    EXPECT_LT(text.find("RongCuo=2"), text.find("[Sys]"));
+
+    const AppSettings back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.rongCuo, 2);
+    EXPECT_EQ(back.check[0], 0);
+    EXPECT_EQ(back.fenXiTimes, 200);
+    // The condition keys of a filter file carry it too.
+    AppSettings fromText = AppSettings::Defaults();
+    ReadConditionSettings(text, fromText);
+    EXPECT_EQ(fromText.rongCuo, 2);
+    ReadConditionSettings("[GuoLv]\r\nCheck2=0\r\n", fromText);
+    EXPECT_EQ(fromText.rongCuo, 0);
 }
 
 TEST(AppSettings, AnalysisWindowFromStoredValue) {
