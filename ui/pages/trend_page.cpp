@@ -24,7 +24,6 @@ namespace {
 const QColor kTrendColour(128, 20, 0);
 const QColor kGridColour(100, 100, 110);
 const QColor kTextColour(kChartInkRed, kChartInkGreen, kChartInkBlue);
-constexpr int kHiddenItem = 20;
 constexpr int kWheelNotch = 120;
 constexpr int kDotHalf = 3;
 
@@ -38,7 +37,7 @@ TrendPage::TrendPage(Workspace& workspace, QWidget* parent) : ChartPage(workspac
     auto* label = new QLabel(texts::Q(texts::kTrendItemLabel), this);
     label->setGeometry(DluRect(7, 24, 36, 8));
     items_ = MakeChartRadios(this, TrendItems(), {14, 36, QPoint(14, 264), QPoint(14, 276), 104});
-    items_->button(kHiddenItem)->hide();
+    items_->button(kFrequencyItem)->hide();
 
     // Position 0 at the top shows the oldest draws; Up, Page Up and Home move
     // the thumb up, as on a vertical trackbar.

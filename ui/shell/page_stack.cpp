@@ -90,8 +90,7 @@ void PageStack::SetCurrentPage(int index) {
 
 void PageStack::ReportBundledHistory() {
     switch (bundledHistory_.outcome) {
-        case BundledHistoryOutcome::AlreadyPresent:
-            break;
+        case BundledHistoryOutcome::AlreadyPresent: break;
         case BundledHistoryOutcome::Written:
             ShowStatus(texts::Q(texts::kBundledHistoryWritten).arg(workspace_.History().Count()));
             break;

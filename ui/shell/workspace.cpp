@@ -82,7 +82,9 @@ void Workspace::SetDefaultSeparators(int numSplit, int redBlueSplit) {
     settings_.redBlueSplit = redBlueSplit;
 }
 
-ConditionFilter Workspace::CurrentConditionFilter() const { return MakeConditionFilter(settings_.check, settings_.sel); }
+ConditionFilter Workspace::CurrentConditionFilter() const {
+    return MakeConditionFilter(settings_.check, settings_.sel);
+}
 
 void Workspace::SetConditionFilter(const std::array<int, kConditionCount>& flags,
                                    const std::array<int, 2 * kConditionCount>& bounds) {
