@@ -82,10 +82,16 @@ bool SaveHistoryAddress(const std::filesystem::path& directory, const std::strin
     return CIni(directory, kSysDataFileName, kConfig).WriteText("DownLoadHisAddress", address);
 }
 
-int AnalysisWindowFromSetting(int storedValue) {
+int AnalysisWindowAt(int position) { return position * kAnalysisWindowStep + kAnalysisWindowStep; }
+
+int AnalysisWindowPosition(int storedValue) {
     const int position = storedValue / kAnalysisWindowStep - 1;
-    if (position < 0 || position >= kAnalysisWindowMax / kAnalysisWindowStep) return 0;
-    return position * kAnalysisWindowStep + kAnalysisWindowStep;
+    return position >= 0 && position < kAnalysisWindowEntries ? position : -1;
+}
+
+int AnalysisWindowFromSetting(int storedValue) {
+    const int position = AnalysisWindowPosition(storedValue);
+    return position < 0 ? 0 : AnalysisWindowAt(position);
 }
 
 }  // namespace mirelk

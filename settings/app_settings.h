@@ -52,4 +52,11 @@ bool SaveHistoryAddress(const std::filesystem::path& directory, const std::strin
 // the list selects nothing and gives 0 (the statistics then cover no draw).
 int AnalysisWindowFromSetting(int storedValue);
 
+// The window list of the settings page: kAnalysisWindowEntries entries 10, 20 …
+// 3000. The window at a position, and the position a stored value selects (-1,
+// nothing, outside the list).
+inline constexpr int kAnalysisWindowEntries = kAnalysisWindowMax / kAnalysisWindowStep;
+int AnalysisWindowAt(int position);
+int AnalysisWindowPosition(int storedValue);
+
 }  // namespace mirelk

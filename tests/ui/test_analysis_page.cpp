@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include "chart_fixture.h"
+#include "page_test.h"
 #include "core/chart_geometry.h"
 #include "ui/pages/analysis_page.h"
 #include "ui/pages/chart_page.h"
@@ -32,17 +33,10 @@ QRadioButton* Radio(QWidget* page, int item) {
 }
 }  // namespace
 
-class AnalysisPageTest : public QObject {
+class AnalysisPageTest : public test::PageTest {
     Q_OBJECT
-private:
-    QTemporaryDir profile_;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(profile_.isValid());
-        test::IsolateProfile(profile_.path());
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { IsolateProfile(); }
 
     void controlsStartWithHundredDrawsAndTheFirstItem() {
         test::RunningProgram program(TenOddThrees(), kAnalysisPage);

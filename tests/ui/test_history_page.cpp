@@ -15,7 +15,7 @@
 #include "core/stats.h"
 #include "modal_answerer.h"
 #include "net/net_test_support.h"
-#include "shell_fixture.h"
+#include "page_test.h"
 #include "ui/pages/add_draw_dialog.h"
 #include "ui/pages/history_chart_view.h"
 #include "ui/pages/history_page.h"
@@ -69,35 +69,23 @@ void VerifyChartRows(const QImage& chart, const DrawHistory& history, int firstR
 
 }  // namespace
 
-class HistoryPageTest : public QObject {
+class HistoryPageTest : public test::PageTest {
     Q_OBJECT
 private:
-    QTemporaryDir profile_;
-    std::unique_ptr<QTemporaryDir> data_;
-    std::unique_ptr<MainWindow> frame_;
-
-    HistoryPage* Page() const { return frame_->View()->PageOfType<HistoryPage>(); }
-    QString DataFile(const char* name) const { return data_->filePath(QString::fromUtf8(name)); }
+    HistoryPage* Page() const { return View()->PageOfType<HistoryPage>(); }
 
     // Starts the program on `history` and shows the history page.
     void Start(const QByteArray& history) {
         test::WriteFile(DataFile("his.xml"), history);
-        frame_ = test::StartProgram(data_->path());
-        frame_->show();
-        frame_->View()->SetCurrentPage(kHistoryPage);
-        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+        PageTest::Start<HistoryPage>();
     }
     QImage ChartImage() const { return Page()->Chart()->grab().toImage(); }
     QPushButton* Button(const char* name) const { return Page()->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(profile_.isValid());
-        test::IsolateProfile(profile_.path());
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { IsolateProfile(); }
     void init() { data_ = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { frame_.reset(); }
+    void cleanup() { Stop(); }
 
     void controlsStandAtTheirDialogUnitPositions() {
         Start(test::HistoryText(5));

@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "shell_fixture.h"
+#include "page_test.h"
 #include "ui/common/fs_path.h"
 #include "ui/pages/page.h"
 #include "ui/shell/about_dialog.h"
@@ -45,37 +45,16 @@ bool IconHasPixels(const QIcon& icon) {
     return false;
 }
 
-// Runs `inspect` on the modal dialog that `open` shows, then lets it close itself.
-template <typename Open, typename Inspect>
-void WithModal(Open open, Inspect inspect) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        seen = true;
-        inspect(modal);
-    });
-    open();
-    QVERIFY2(seen, "no modal dialog was shown");
-}
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public test::PageTest {
     Q_OBJECT
 private:
-    QTemporaryDir profile_;
-    std::unique_ptr<QTemporaryDir> data_;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(profile_.isValid());
-        test::IsolateProfile(profile_.path());
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { IsolateProfile(); }
     void init() {
         test::ClearProfile();
-        data_ = std::make_unique<QTemporaryDir>();
-        test::WriteFile(data_->filePath(QStringLiteral("his.xml")), test::HistoryText(40));
+        NewDataFolder(test::HistoryText(40));
     }
 
     void windowIsFixedAt800x650WithoutMaximise() {
@@ -291,7 +270,7 @@ private slots:
         QString caption;
         QString version;
         bool closedByEsc = false;
-        WithModal([&] { ActionNamed(*frame, "actionAbout")->trigger(); },
+        test::WithModal([&] { ActionNamed(*frame, "actionAbout")->trigger(); },
                   [&](QWidget* modal) {
                       auto* about = qobject_cast<AboutDialog*>(modal);
                       if (!about) return;

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shell_fixture.h"
+#include "page_test.h"
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/sort_list_model.h"
 #include "ui/controls/ticket_edit.h"
@@ -21,23 +21,12 @@
 
 using namespace mirelk;
 
-class PrizeCheckPageTest : public QObject {
+class PrizeCheckPageTest : public test::PageTest {
     Q_OBJECT
 
-    QTemporaryDir profile_;
-    std::unique_ptr<QTemporaryDir> data_;
-    std::unique_ptr<MainWindow> frame_;
     PrizeCheckPage* page_ = nullptr;
 
-    template <typename T = QWidget>
-    T* Child(const char* name) const {
-        T* child = page_->findChild<T*>(QString::fromLatin1(name));
-        if (!child) qFatal("no control %s", name);
-        return child;
-    }
-    void Click(const char* button) { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
     void SetInput(const QString& text) { page_->InputArea()->Edit()->setPlainText(text); }
-    QString Status() const { return frame_->StatusText(); }
     QString Cell(int row, int column) const { return page_->List()->ListModel()->CellAt(row, column); }
     int Rows() const { return page_->List()->ListModel()->rowCount(); }
     QStringList Issues() const {
@@ -45,22 +34,15 @@ class PrizeCheckPageTest : public QObject {
         for (int i = 0; i < page_->IssueList()->count(); ++i) issues << page_->IssueList()->itemText(i);
         return issues;
     }
-    Workspace& Shared() { return frame_->View()->Shared(); }
 
 private slots:
-    void initTestCase() { test::IsolateProfile(profile_.path()); }
+    void initTestCase() { IsolateProfile(); }
     void init() {
-        data_ = std::make_unique<QTemporaryDir>();
-        test::WriteFile(data_->filePath(QStringLiteral("his.xml")),
-                        "2024001:02 05 09 14 22 30|11\r\n2024002:01 07 12 23 29 33|05\r\n");
-        frame_ = test::StartProgram(data_->path());
-        page_ = frame_->View()->PageOfType<PrizeCheckPage>();
+        NewDataFolder("2024001:02 05 09 14 22 30|11\r\n2024002:01 07 12 23 29 33|05\r\n");
+        page_ = Start<PrizeCheckPage>(false);
         QVERIFY(page_);
     }
-    void cleanup() {
-        frame_.reset();
-        data_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void layoutAndTexts() {
         const QRect page(0, 0, 795, 540);

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "chart_fixture.h"
+#include "page_test.h"
 #include "ui/shell/workspace.h"
 #include "core/recommend.h"
 #include "ui/pages/recommend_page.h"
@@ -21,17 +22,10 @@ constexpr int kNumbers = 18;
 bool IsBlue(int n) { return n % 6 >= 4; }
 }  // namespace
 
-class RecommendPageTest : public QObject {
+class RecommendPageTest : public test::PageTest {
     Q_OBJECT
-private:
-    QTemporaryDir profile_;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(profile_.isValid());
-        test::IsolateProfile(profile_.path());
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { IsolateProfile(); }
 
     void groupsAndLabelsAtTheirPlaces() {
         test::RunningProgram program(test::HistoryText(150), kRecommendPage);

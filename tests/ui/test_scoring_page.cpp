@@ -21,7 +21,7 @@
 #include "core/condition_filter.h"
 #include "core/text.h"
 #include "scoring/input_lines.h"
-#include "shell_fixture.h"
+#include "page_test.h"
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/sort_list_model.h"
 #include "ui/controls/ticket_edit.h"
@@ -53,24 +53,13 @@ bool WithModal(Open open, Answer answer) {
 
 }  // namespace
 
-class TestScoringPage : public QObject {
+class ScoringPageTest : public test::PageTest {
     Q_OBJECT
 
-    QTemporaryDir profile_;
-    std::unique_ptr<QTemporaryDir> data_;
-    std::unique_ptr<MainWindow> frame_;
     ScoringPage* page_ = nullptr;
 
-    template <typename T = QWidget>
-    T* Child(const char* name) const {
-        T* child = page_->findChild<T*>(QString::fromLatin1(name));
-        if (!child) qFatal("no control %s", name);
-        return child;
-    }
-    void Click(const char* button) { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
     void SetInput(const QString& text) { page_->InputArea()->Edit()->setPlainText(text); }
     QString Input() const { return page_->InputArea()->Edit()->toPlainText(); }
-    QString Status() const { return frame_->StatusText(); }
     QString Cell(int row, int column) const { return page_->List()->ListModel()->CellAt(row, column); }
     int Rows() const { return page_->List()->ListModel()->rowCount(); }
     void ClickHeader(int column) {
@@ -94,18 +83,13 @@ class TestScoringPage : public QObject {
     }
 
 private slots:
-    void initTestCase() { test::IsolateProfile(profile_.path()); }
+    void initTestCase() { IsolateProfile(); }
     void init() {
-        data_ = std::make_unique<QTemporaryDir>();
-        test::WriteFile(data_->filePath(QStringLiteral("his.xml")), test::HistoryText(1500));
-        frame_ = test::StartProgram(data_->path());
-        page_ = frame_->View()->PageOfType<ScoringPage>();
+        NewDataFolder(test::HistoryText(1500));
+        page_ = Start<ScoringPage>(false);
         QVERIFY(page_);
     }
-    void cleanup() {
-        frame_.reset();
-        data_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void fieldsAtStart() {
         QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("0"));
@@ -410,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScoringPage)
+QTEST_MAIN(ScoringPageTest)
 #include "test_scoring_page.moc"

@@ -26,7 +26,7 @@
 
 #include "core/ball_tips.h"
 #include "screening/screening_engine.h"
-#include "shell_fixture.h"
+#include "page_test.h"
 #include "ui/shell/workspace.h"
 #include "net/program_directory.h"
 #include "ui/common/fs_path.h"
@@ -49,20 +49,6 @@ QByteArray OmissionHistory() {
     for (int i = 2; i <= 25; ++i) text += QByteArray::number(2010000 + i) + ":07 08 09 10 11 12|02\r\n";
     text += "2010026:01 02 03 04 05 06|01\r\n";
     return text;
-}
-
-// Runs `inspect` on the modal dialog that `open` shows; `inspect` closes it.
-template <typename Open, typename Inspect>
-void WithModal(Open open, Inspect inspect) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        seen = true;
-        inspect(modal);
-    });
-    open();
-    QVERIFY2(seen, "no modal dialog was shown");
 }
 
 // Text pixels: the glyph rasteriser may miss the pen colour by a few units.
@@ -88,26 +74,14 @@ int CountPixels(const QImage& image, const QRect& area, const QColor& colour) {
 
 }  // namespace
 
-class ScreeningPageTest : public QObject {
+class ScreeningPageTest : public test::PageTest {
     Q_OBJECT
 private:
-    QTemporaryDir profile_;
-    std::unique_ptr<QTemporaryDir> data_;
-    std::unique_ptr<MainWindow> frame_;
     ScreeningPage* page_ = nullptr;
-
-    template <typename T>
-    T* Child(const QString& name) const {
-        T* child = page_->findChild<T*>(name);
-        if (!child) qWarning("no child %s", qPrintable(name));
-        return child;
-    }
-    template <typename T>
-    T* Child(const char* name) const { return Child<T>(QString::fromLatin1(name)); }
     RedBallButton* Red(int n) const { return Child<RedBallButton>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
     BlueBallButton* Blue(int n) const { return Child<BlueBallButton>(QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
     QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
-    QString DataPath(const QString& name) const { return data_->filePath(name); }
+    QString DataPath(const QString& name) const { return DataFile(name); }
     void ClickReds(std::initializer_list<int> reds) {
         for (int r : reds) QTest::mouseClick(Red(r), Qt::LeftButton);
     }
@@ -132,23 +106,13 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(profile_.isValid());
-        test::IsolateProfile(profile_.path());
-    }
+    void initTestCase() { IsolateProfile(); }
     void init() {
-        data_ = std::make_unique<QTemporaryDir>();
-        test::WriteFile(data_->filePath(QStringLiteral("his.xml")), OmissionHistory());
-        frame_ = test::StartProgram(data_->path());
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-        page_ = frame_->View()->PageOfType<ScreeningPage>();
+        NewDataFolder(OmissionHistory());
+        page_ = Start<ScreeningPage>();
         QVERIFY(page_);
     }
-    void cleanup() {
-        frame_.reset();
-        data_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void everyControlFitsThePageAndItsText() {
         const QRect page = DluRect(0, 0, 530, 332);
@@ -499,11 +463,10 @@ private slots:
 
         // A fresh start loads the scheme back through the open-file dialog.
         frame_.reset();
-        frame_ = test::StartProgram(data_->path());
-        page_ = frame_->View()->PageOfType<ScreeningPage>();
+        page_ = Start<ScreeningPage>(false);
         // The check boxes are the one condition filter: a scheme load leaves them as the user set them.
         Child<QCheckBox>("conditionCheck05")->setChecked(false);
-        WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
+        test::WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
                   [&](QWidget* modal) {
                       auto* dialog = qobject_cast<QFileDialog*>(modal);
                       QVERIFY(dialog);
@@ -524,7 +487,7 @@ private slots:
         test::WriteFile(file, "2  2  2  2  2  2  2  1\r\n1\r\n0  0  0  0  0  ");
         ClickReds({20});
         QString message;
-        WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
+        test::WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
                   [&](QWidget* modal) {
                       auto* dialog = qobject_cast<QFileDialog*>(modal);
                       QVERIFY(dialog);

@@ -16,7 +16,7 @@
 #include "core/stats.h"
 #include "modal_answerer.h"
 #include "net/net_test_support.h"
-#include "shell_fixture.h"
+#include "page_test.h"
 #include "ui/pages/screening_page.h"
 #include "ui/pages/settings_page.h"
 #include "ui/shell/main_window.h"
@@ -24,31 +24,20 @@
 
 using namespace mirelk;
 
-class SettingsPageTest : public QObject {
+class SettingsPageTest : public test::PageTest {
     Q_OBJECT
 private:
-    QTemporaryDir profile_;
-    std::unique_ptr<QTemporaryDir> data_;
-    std::unique_ptr<MainWindow> frame_;
-
-    SettingsPage* Page() const { return frame_->View()->PageOfType<SettingsPage>(); }
-    PageStack* View() const { return frame_->View(); }
-    QString DataFile(const char* name) const { return data_->filePath(QString::fromUtf8(name)); }
+    SettingsPage* Page() const { return View()->PageOfType<SettingsPage>(); }
     template <typename W>
     W* Find(const char* name) const {
-        W* widget = Page()->findChild<W*>(QString::fromLatin1(name));
-        if (!widget) qFatal("no control %s", name);
-        return widget;
+        return Child<W>(name);
     }
     QComboBox* Combo(const char* name) const { return Find<QComboBox>(name); }
     void Click(const char* name) const { Find<QPushButton>(name)->click(); }
 
     void Start(int draws = 600) {
         test::WriteFile(DataFile("his.xml"), test::HistoryText(draws));
-        frame_ = test::StartProgram(data_->path());
-        frame_->show();
-        View()->SetCurrentPage(kSettingsPage);
-        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+        PageTest::Start<SettingsPage>();
     }
     BallStats StatsOver(int window) const {
         BallStats stats;
@@ -57,13 +46,9 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(profile_.isValid());
-        test::IsolateProfile(profile_.path());
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { IsolateProfile(); }
     void init() { data_ = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { frame_.reset(); }
+    void cleanup() { Stop(); }
 
     void dropDownsHoldTheirEntriesAndTheFirstLoadSelects() {
         Start();

@@ -17,7 +17,7 @@
 
 #include "core/history.h"
 #include "core/stats.h"
-#include "shell_fixture.h"
+#include "page_test.h"
 #include "ui/common/fs_path.h"
 #include "ui/pages/page.h"
 #include "ui/pages/history_page.h"
@@ -39,19 +39,10 @@ int LineCount(const QByteArray& text) { return static_cast<int>(text.count('\n')
 QString BundledHistoryPath() { return QStringLiteral(MIRELK_RES_DIR "/his.xml"); }
 }  // namespace
 
-class StartupTest : public QObject {
+class StartupTest : public test::PageTest {
     Q_OBJECT
-private:
-    QTemporaryDir profile_;
-    std::unique_ptr<QTemporaryDir> data_;
-
-    QString DataFile(const char* name) const { return data_->filePath(QString::fromUtf8(name)); }
-
 private slots:
-    void initTestCase() {
-        QVERIFY(profile_.isValid());
-        test::IsolateProfile(profile_.path());
-    }
+    void initTestCase() { IsolateProfile(); }
     void init() { data_ = std::make_unique<QTemporaryDir>(); }
 
     void firstStartWritesTheBundledHistoryAndSaysSo() {

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "chart_fixture.h"
+#include "page_test.h"
 #include "core/chart_geometry.h"
 #include "core/conditions.h"
 #include "ui/pages/chart_page.h"
@@ -54,17 +55,10 @@ void Wheel(QWidget* page, const QPoint& pos, int delta) {
 }
 }  // namespace
 
-class TrendPageTest : public QObject {
+class TrendPageTest : public test::PageTest {
     Q_OBJECT
-private:
-    QTemporaryDir profile_;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(profile_.isValid());
-        test::IsolateProfile(profile_.path());
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { IsolateProfile(); }
 
     void controlsInThisPagesOrder() {
         test::RunningProgram program(test::HistoryText(40), kTrendPage);

@@ -27,7 +27,6 @@ namespace mirelk {
 namespace {
 constexpr int kPageMargin = 12;
 constexpr int kContentWidth = 560;
-constexpr int kWindowEntries = kAnalysisWindowMax / kAnalysisWindowStep;  // "10" .. "3000"
 
 // Selects `position`, or nothing when it is outside the list, without running
 // the drop-down's own command.
@@ -51,7 +50,7 @@ SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspa
     address_->setObjectName(QStringLiteral("addressEdit"));
     address_->setAccessibleName(texts::Q(texts::kAddressLabel));
     window_ = AddCombo("windowCombo", texts::kWindowLabel);
-    for (int p = 0; p < kWindowEntries; ++p) window_->addItem(QString::number(p * kAnalysisWindowStep + kAnalysisWindowStep));
+    for (int p = 0; p < kAnalysisWindowEntries; ++p) window_->addItem(QString::number(AnalysisWindowAt(p)));
     window_->setCurrentIndex(-1);  // the first settings load selects one
     window_->setMaxVisibleItems(20);
     coverage_ = AddCombo("coverageCombo", texts::kCoverageLabel);
@@ -154,7 +153,7 @@ QComboBox* SettingsPage::AddCombo(const char* name, const char* label) {
 
 void SettingsPage::ShowSettings() {
     const AppSettings& settings = workspace_.Settings();
-    SelectQuietly(window_, settings.fenXiTimes / kAnalysisWindowStep - 1);
+    SelectQuietly(window_, AnalysisWindowPosition(settings.fenXiTimes));
     SelectQuietly(numberSeparator_, settings.numSplit);
     SelectQuietly(redBlueSeparator_, settings.redBlueSplit);
     SelectQuietly(coverage_, settings.perCover);
@@ -169,7 +168,7 @@ void SettingsPage::OnConfirmAddress() {
 void SettingsPage::OnWindowChosen(int position) {
     if (position < 0) return;
     // Not saved until "保存设置"; the ball statistics follow at once.
-    workspace_.SetAnalysisWindow(position * kAnalysisWindowStep + kAnalysisWindowStep);
+    workspace_.SetAnalysisWindow(AnalysisWindowAt(position));
 }
 
 void SettingsPage::OnRestoreDefaults() { workspace_.SelectDefaultBounds(); }
