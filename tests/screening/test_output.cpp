@@ -207,6 +207,10 @@ TEST_F(OutputTest, SchemeWithABadValueChangesNothing) {
         {"water 34", "1  1  1  1  1  1\r\n1\r\n0  0  34"},
         {"reduction mode 2", "1  1  1  1  1  1\r\n1\r\n0  0  0  0  2"},
         {"seven bankers", "2  2  2  2  2  2  2  1\r\n1\r\n0"},
+        {"empty file", ""},
+        {"only line ends", "\r\n\r\n\n"},
+        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)},
+        {"text that is no scheme", "hello world\r\n"},
     };
     for (const auto& c : cases) {
         const fs::path file = dir_ / "bad.sch";
