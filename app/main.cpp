@@ -91,7 +91,10 @@ int main(int argc, char* argv[]) {
     }
 
     mirelk::MainWindow frame;
-    frame.View()->InitialUpdate();
+    // The window first: a big history then loads behind a progress dialog over it.
     frame.show();
+    frame.View()->InitialUpdate();
+    // Closed while start-up still loaded: nothing is left to run.
+    if (!frame.isVisible()) return 0;
     return app.exec();
 }

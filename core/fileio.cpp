@@ -154,7 +154,12 @@ std::filesystem::path ReplacementTarget(const std::filesystem::path& path) {
     return path;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileError* error) {
+namespace {
+// Writes a new file with `fill` to a temporary file beside the replacement target
+// of `path`, flushes it to disk and renames it over that target; on any failure
+// the old file stays as it was and the temporary file goes.
+template <typename Fill>
+bool ReplaceAtomically(const std::filesystem::path& path, Fill fill, FileError* error) {
     // Beside the file finally replaced, so that the rename stays on its file system.
     const std::filesystem::path target = ReplacementTarget(path);
     std::filesystem::path temp = target;
@@ -175,8 +180,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int code = errno;
+    int code = 0;
+    bool ok = fill(fd, code) && ::fsync(fd) == 0;
+    if (!ok && code == 0) code = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         code = errno;
@@ -189,6 +195,50 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ::unlink(pattern.c_str());
         SetError(error, code, target);
     }
+    return ok;
+}
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileError* error) {
+    return ReplaceAtomically(path, [bytes](int fd, int&) { return WriteAll(fd, bytes); }, error);
+}
+
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+    struct stat source {};
+    if (::stat(from.c_str(), &source) != 0) {
+        if (errno == ENOENT) return true;  // nothing to keep
+        if (error) *error = FileErrorText(errno, from);
+        return false;
+    }
+    // A FIFO or a device would block or never end.
+    if (!S_ISREG(source.st_mode)) {
+        if (error) *error = FileErrorText(S_ISDIR(source.st_mode) ? EISDIR : kNotRegularFileError, from);
+        return false;
+    }
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        if (error) *error = FileErrorText(errno, from);
+        return false;
+    }
+    FileError failure;
+    const bool ok = ReplaceAtomically(
+        to,
+        [in](int out, int& code) {
+            std::string buffer(1 << 16, '\0');
+            for (;;) {
+                const ssize_t got = ::read(in, buffer.data(), buffer.size());
+                if (got == 0) return true;
+                if (got < 0) {
+                    if (errno == EINTR) continue;
+                    code = errno;
+                    return false;
+                }
+                if (!WriteAll(out, std::string_view(buffer.data(), static_cast<std::size_t>(got)))) return false;
+            }
+        },
+        &failure);
+    ::close(in);
+    if (!ok && error) *error = std::move(failure.text);
     return ok;
 }
 

@@ -57,6 +57,12 @@ std::filesystem::path ReplacementTarget(const std::filesystem::path& path);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileError* error);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// Copies the regular file `from` over `to` the same way (a backup kept before a
+// file is replaced). A missing `from` copies nothing and succeeds; a directory,
+// FIFO or device is refused unread, with the reason in `error`.
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to,
+                        std::string* error = nullptr);
+
 // The name of the file that a temporary file of WriteFileAtomically was made for
 // ("his.xml" for "his.xml.tmp-a1B2c3"), or empty when `name` is no such file.
 // A run killed while saving leaves one behind.

@@ -1,8 +1,13 @@
 #include "net/history_download.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 
+#include "core/fileio.h"
 #include "core/history.h"
 
 namespace mirelk {
@@ -13,6 +18,18 @@ int WellFormedDrawCount(const QString& file) {
     DrawHistory candidate;
     const HistoryFileReport report = candidate.LoadFile(QFile::encodeName(file).toStdString());
     return report.ok && report.malformedLine == 0 ? candidate.Count() : -1;
+}
+
+// Why nothing can be written into `directory`: its own refusal (read-only, no
+// permission, missing) when it gives one, else a full disk.
+QString FolderWriteError(const QString& directory) {
+    const QByteArray path = QFile::encodeName(directory);
+    const QFileInfo folder(directory);
+    int code = ENOSPC;
+    if (!folder.exists()) code = ENOENT;
+    else if (!folder.isDir()) code = ENOTDIR;
+    else if (::access(path.constData(), W_OK) != 0) code = errno;
+    return QString::fromStdString(FileErrorText(code, path.toStdString()));
 }
 }  // namespace
 
@@ -38,8 +55,13 @@ HistoryDownloadResult DownloadHistory(HttpTransfer& transfer, const QString& add
     }
     switch (result.outcome) {
         case DownloadOutcome::Downloaded: result.statusText = QString::fromUtf8(kHistoryDownloaded); break;
-        case DownloadOutcome::ConnectFailed: result.statusText = QString::fromUtf8(kHistoryDownloadFailed); break;
-        case DownloadOutcome::CreateFailed: break;
+        case DownloadOutcome::ConnectFailed:
+            result.statusText =
+                QString::fromUtf8(transfer.wasCancelled() ? kHistoryDownloadCancelled : kHistoryDownloadFailed);
+            break;
+        case DownloadOutcome::CreateFailed:
+            result.statusText = QString::fromUtf8(kHistoryDownloadNotSaved).arg(FolderWriteError(directory));
+            break;
     }
     return result;
 }

@@ -13,6 +13,10 @@ namespace mirelk {
 
 inline constexpr const char* kHistoryDownloaded = "下载成功。";
 inline constexpr const char* kHistoryDownloadFailed = "下载失败。";
+// The user pressed Cancel: "his.xml" is as it was.
+inline constexpr const char* kHistoryDownloadCancelled = "已取消下载，开奖数据未改变。";
+// The download could not be written into the data folder: the reason and the folder.
+inline constexpr const char* kHistoryDownloadNotSaved = "下载的开奖数据无法保存：%1";
 // The user answered No to kFewerDrawsQuestion: the loaded draws stay.
 inline constexpr const char* kHistoryKept = "已保留当前的开奖数据。";
 
@@ -38,8 +42,9 @@ struct HistoryReplacePolicy {
 // and reads as a history of at least one draw with no malformed line; otherwise it
 // stays byte for byte and the result is ConnectFailed ("下载失败。"). A history
 // with fewer draws than policy.loadedCount replaces the file only when
-// policy.ask answers Replace; Keep gives "已保留当前的开奖数据。". A file that
-// cannot be created gives CreateFailed with no message.
+// policy.ask answers Replace; Keep gives "已保留当前的开奖数据。". A cancelled
+// transfer says so; a file that cannot be created gives CreateFailed with the
+// reason the folder refuses it.
 HistoryDownloadResult DownloadHistory(HttpTransfer& transfer, const QString& address, const QString& directory,
                                       const HistoryReplacePolicy& policy);
 // The same, comparing with the draws of the "his.xml" there now, and keeping it

@@ -18,7 +18,7 @@ UpdateReport AlreadyNewest(const UpdateState& state) {
 UpdateReport CheckForUpdate(HttpTransfer& transfer, UpdateState& state, const QString& historyAddress) {
     // One byte more than is kept tells whether the file was longer.
     std::optional<QByteArray> body = transfer.toMemory(VersionFileAddress(historyAddress), kMaxVersionFileBytes + 1);
-    if (!body) return Status(kUpdateServerUnreachable);
+    if (!body) return Status(transfer.wasCancelled() ? kUpdateCheckCancelled : kUpdateServerUnreachable);
     if (body->isEmpty()) return {};
     if (body->size() > kMaxVersionFileBytes) *body = WithoutPartialLastLine(body->left(kMaxVersionFileBytes));
 
@@ -44,7 +44,8 @@ UpdateReport DownloadUpdate(HttpTransfer& transfer, const UpdateState& state, co
     switch (transfer.toFile(UpdateArchiveAddress(historyAddress, state.newVersion), localPath, {},
                             kMaxUpdateArchiveBytes)) {
         case DownloadOutcome::Downloaded: return {{}, QString::fromUtf8(kUpdateDownloaded).arg(localPath)};
-        case DownloadOutcome::ConnectFailed: return Status(kUpdateFailed);
+        case DownloadOutcome::ConnectFailed:
+            return Status(transfer.wasCancelled() ? kUpdateDownloadCancelled : kUpdateFailed);
         case DownloadOutcome::CreateFailed: return Status(kUpdateFileCreateFailed);
     }
     return Status(kUpdateFailed);

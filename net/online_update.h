@@ -30,6 +30,9 @@ inline constexpr const char* kAlreadyNewest = "当前版本:%1,已是最新版�
 inline constexpr const char* kUpdateDownloaded = "升级文件下载成功,将%1压缩包解压，覆盖现有程序目录下的文件。";
 inline constexpr const char* kUpdateFileCreateFailed = "建立升级文件失败。";
 inline constexpr const char* kUpdateFailed = "升级失败。";
+// The user pressed Cancel: nothing failed.
+inline constexpr const char* kUpdateCheckCancelled = "已取消检查更新。";
+inline constexpr const char* kUpdateDownloadCancelled = "已取消下载更新。";
 
 // The largest update archive that is downloaded; a longer body fails as "升级失败。".
 inline constexpr qint64 kMaxUpdateArchiveBytes = qint64(1) << 30;

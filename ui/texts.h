@@ -98,6 +98,8 @@ inline constexpr const char* kDiscardByLoad = "载入";
 inline constexpr const char* kDiscardByDownload = "下载";
 inline constexpr const char* kUnsavedHistoryKept = "上次退出时尚未保存的开奖数据保留在“his.xml.unsaved”中。";
 inline constexpr const char* kHistorySaved = "已保存开奖数据 %1 期";
+inline constexpr const char* kLoadingHistory = "正在读取开奖数据……";
+inline constexpr const char* kHistoryLoadCancelled = "已取消载入，开奖数据未改变。";
 inline constexpr const char* kDrawAdded = "已添加第 %1 期";
 inline constexpr const char* kDrawDeleted = "已删除第 %1 期";
 inline constexpr const char* kDuplicateIssueQuestion = "期号“%1”已在历史开奖数据中。是否仍然添加？";
@@ -105,6 +107,12 @@ inline constexpr const char* kDuplicateIssueQuestion = "期号“%1”已在历�
 inline constexpr const char* kDataFolderInUse =
     "数据文件夹“%1”正由另一个 Mirelk 窗口（进程 %2）使用。请先关闭那个窗口，或用 --data-dir 选择另一个数据文件夹。";
 inline constexpr const char* kDataFolderLockFailed = "无法在数据文件夹“%1”中建立锁文件，Mirelk 未能启动。";
+// The settings page's outcomes.
+inline constexpr const char* kSettingsSaved = "设置已保存";
+inline constexpr const char* kSettingsLoaded = "已读取设置";
+inline constexpr const char* kAddressSaved = "下载地址已保存";
+inline constexpr const char* kSettingsNotSaved = "保存设置失败：%1";
+inline constexpr const char* kSettingsNotRead = "读取设置失败，已使用默认设置：%1";
 inline constexpr const char* kDownloadingHistory = "正在下载最新开奖结果……";
 inline constexpr const char* kAddDrawCaption = "添加开奖结果";
 inline constexpr const char* kAddDrawIssueLabel = "开奖期号:";

@@ -25,7 +25,7 @@ private slots:
     void firstDownloadCreatesTheFile();
     void badDownloadKeepsTheOldFile_data();
     void badDownloadKeepsTheOldFile();
-    void uncreatableFileShowsNothing();
+    void uncreatableFileSaysWhy();
     void fewerDrawsAsksWithBothCounts_data();
     void fewerDrawsAsksWithBothCounts();
     void fewerDrawsThanTheFileOnDiskIsKeptWithoutAsking();
@@ -108,7 +108,7 @@ void HistoryDownloadTest::badDownloadKeepsTheOldFile() {
     QCOMPARE(EntryNames(data.path()), QStringList{QStringLiteral("his.xml")});
 }
 
-void HistoryDownloadTest::uncreatableFileShowsNothing() {
+void HistoryDownloadTest::uncreatableFileSaysWhy() {
     ServedFolder served;
     QVERIFY(served.put(QStringLiteral("his.xml"), SmallHistory()));
     QTemporaryDir data;
@@ -117,7 +117,9 @@ void HistoryDownloadTest::uncreatableFileShowsNothing() {
     const HistoryDownloadResult result = DownloadHistory(transfer, served.address(QStringLiteral("his.xml")),
                                                          data.filePath(QStringLiteral("plain-file")));
     QCOMPARE(result.outcome, DownloadOutcome::CreateFailed);
-    QVERIFY(result.statusText.isEmpty());
+    // The folder is a file here: the reason and the path, in Chinese.
+    QVERIFY2(result.statusText.startsWith(QStringLiteral("下载的开奖数据无法保存：")), qPrintable(result.statusText));
+    QVERIFY2(result.statusText.contains(QStringLiteral("plain-file")), qPrintable(result.statusText));
     QVERIFY(!result.loadHistory());
 }
 

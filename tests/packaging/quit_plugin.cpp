@@ -13,9 +13,13 @@
 
 namespace {
 
+// The main window once it is shown and start-up (history, settings) is done.
 QWidget* ShownMainWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QStringLiteral("mainWindow") && window->isVisible()) return window;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QStringLiteral("mainWindow") || !window->isVisible()) continue;
+        const QObject* pages = window->findChild<QObject*>(QStringLiteral("pageStack"));
+        if (pages && pages->property("startupDone").toBool()) return window;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,8 @@
 // The history page: the draw list and its chart (what they show, drawn pixel for
 // pixel), scrolling, adding, deleting, saving and downloading draws.
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -11,11 +13,13 @@
 #include <QtTest>
 #include <set>
 
+#include "core/history.h"
 #include "core/history_chart.h"
 #include "core/stats.h"
 #include "modal_answerer.h"
 #include "net/net_test_support.h"
 #include "page_test.h"
+#include "ui/common/fs_path.h"
 #include "ui/pages/add_draw_dialog.h"
 #include "ui/pages/history_chart_view.h"
 #include "ui/pages/history_page.h"
@@ -350,7 +354,19 @@ private slots:
         Start(original);
         Page()->List()->selectRow(0);
         Button("deleteButton")->click();
-        Button("loadButton")->click();  // unsaved: the deletion is gone
+        {
+            // Edits not yet saved: "载入" asks first (No by default) ...
+            test::MessageBoxAnswerer no(QMessageBox::No);
+            Button("loadButton")->click();
+            QCOMPARE(no.texts, QStringList{QStringLiteral("开奖数据已修改且尚未保存，载入将丢弃这些修改。是否继续？")});
+            QCOMPARE(no.defaultButtons[0], QMessageBox::No);
+        }
+        QCOMPARE(frame_->View()->Shared().History().Count(), 29);
+        {
+            // ... and on Yes the deletion is gone.
+            test::MessageBoxAnswerer yes(QMessageBox::Yes);
+            Button("loadButton")->click();
+        }
         QCOMPARE(frame_->View()->Shared().History().Count(), 30);
 
         Page()->List()->selectRow(0);
@@ -358,6 +374,129 @@ private slots:
         Button("saveButton")->click();
         QCOMPARE(test::ReadFile(DataFile("his.xml")), original.mid(original.indexOf('\n') + 1));
         QVERIFY(!QFile::exists(DataFile("his.xml.bak")));
+        QCOMPARE(Status(), QStringLiteral("已保存开奖数据 29 期"));
+        QVERIFY(!Shared().HistoryModified());
+    }
+
+    // A his.xml the window could not load (here: past the size bound, a valid
+    // history of millions of draws would be) is not replaced by the empty list
+    // without a question, neither by "保存" nor by a download.
+    void aFileNotLoadedIsNeverReplacedWithoutAQuestion() {
+        Start(test::HistoryText(5));
+        QFile big(DataFile("his.xml"));
+        QVERIFY(big.resize(static_cast<qint64>(kMaxHistoryFileBytes) + 1));  // sparse: nothing is written
+        Button("loadButton")->click();
+        QVERIFY(!Shared().HistoryWhole());
+        const qint64 size = QFileInfo(DataFile("his.xml")).size();
+        {
+            test::MessageBoxAnswerer no(QMessageBox::No);
+            Button("saveButton")->click();
+            QCOMPARE(no.texts.size(), 1);
+            QVERIFY2(no.texts[0].contains(QStringLiteral("his.xml.bak")), qPrintable(no.texts[0]));
+            QCOMPARE(no.defaultButtons[0], QMessageBox::No);
+        }
+        {
+            test::MessageBoxAnswerer no(QMessageBox::No);
+            Button("downloadButton")->click();
+            QCOMPARE(no.texts, QStringList{QStringLiteral(
+                                   "开奖数据文件“his.xml”没有完整读入。下载将替换该文件（原文件保留为“his.xml.bak”）。是否继续？")});
+        }
+        QCOMPARE(QFileInfo(DataFile("his.xml")).size(), size);
+        QVERIFY(!QFile::exists(DataFile("his.xml.bak")));
+    }
+
+    // Something that is no file (a FIFO) as his.xml: the load fails without
+    // hanging, and saving over it is refused, as no backup can be kept.
+    void aHistoryThatIsNoFileIsKeptAndSaidSo() {
+        Start(test::HistoryText(5));
+        QVERIFY(QFile::remove(DataFile("his.xml")));
+        QCOMPARE(::mkfifo(QFile::encodeName(DataFile("his.xml")).constData(), 0600), 0);
+        Button("loadButton")->click();
+        QCOMPARE(Shared().History().Count(), 5);
+        QVERIFY(!Shared().HistoryWhole());
+        {
+            test::MessageBoxAnswerer yes(QMessageBox::Yes);
+            Button("saveButton")->click();
+            QCOMPARE(yes.texts.size(), 1);
+        }
+        QVERIFY2(Status().startsWith(QStringLiteral("无法保留原文件")), qPrintable(Status()));
+        QVERIFY(!QFileInfo(DataFile("his.xml")).isFile());
+    }
+
+    void deleteLeavesNothingSelected() {
+        Start(test::HistoryText(50));
+        Page()->List()->selectRow(40);
+        Button("deleteButton")->click();
+        QCOMPARE(Status(), QStringLiteral("已删除第 2010041 期"));
+        QCOMPARE(Page()->List()->SelectedRow(), -1);
+        // A second click deletes nothing unseen.
+        Button("deleteButton")->click();
+        QCOMPARE(Status(), QStringLiteral("请选择要删除的内容!"));
+        QCOMPARE(Shared().History().Count(), 49);
+    }
+
+    // Leaving the window with draws added or deleted asks; 取消 stays, 否 leaves
+    // without saving, 是 saves first.
+    void leavingWithUnsavedEditsAsks() {
+        const QByteArray original = test::HistoryText(30);
+        Start(original);
+        Page()->List()->selectRow(0);
+        Button("deleteButton")->click();
+        {
+            test::MessageBoxAnswerer cancel(QMessageBox::Cancel);
+            QVERIFY(!frame_->close());
+            QCOMPARE(cancel.texts, QStringList{QStringLiteral("开奖数据已修改，是否保存？")});
+        }
+        QVERIFY(frame_->isVisible());
+        {
+            test::MessageBoxAnswerer no(QMessageBox::No);
+            QVERIFY(frame_->close());
+        }
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), original);
+
+        Stop();
+        data_ = std::make_unique<QTemporaryDir>();
+        Start(original);
+        Page()->List()->selectRow(0);
+        Button("deleteButton")->click();
+        {
+            test::MessageBoxAnswerer yes(QMessageBox::Yes);
+            QVERIFY(frame_->close());
+        }
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), original.mid(original.indexOf('\n') + 1));
+
+        // A session end cannot ask: the edits go to his.xml.unsaved, his.xml stays.
+        Stop();
+        data_ = std::make_unique<QTemporaryDir>();
+        Start(original);
+        Page()->List()->selectRow(0);
+        Button("deleteButton")->click();
+        QVERIFY(Shared().KeepUnsavedHistory(ToFsPath(data_->path())).ok);
+        QCOMPARE(test::ReadFile(DataFile("his.xml.unsaved")), original.mid(original.indexOf('\n') + 1));
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), original);
+    }
+
+    void addingARepeatedIssueAsksFirst() {
+        Start("2024001:01 02 03 04 05 06|07\r\n");
+        const auto add = [&](const char* issue, QMessageBox::StandardButton answer) {
+            test::MessageBoxAnswerer answerer(answer);
+            test::WithModal([&] { Button("addButton")->click(); },
+                            [&](QWidget* modal) {
+                                auto* dialog = qobject_cast<AddDrawDialog*>(modal);
+                                QVERIFY(dialog);
+                                dialog->findChild<QLineEdit*>(QStringLiteral("issueEdit"))->setText(QString::fromLatin1(issue));
+                                dialog->findChild<QLineEdit*>(QStringLiteral("numbersEdit"))->setText(QStringLiteral("01-02-03-04-05-06-08"));
+                                dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                            });
+            return answerer.texts;
+        };
+        QCOMPARE(add("2024001", QMessageBox::No), QStringList{QStringLiteral("期号“2024001”已在历史开奖数据中。是否仍然添加？")});
+        QCOMPARE(Shared().History().Count(), 1);
+        QCOMPARE(add("2024001", QMessageBox::Yes).size(), 1);
+        QCOMPARE(Shared().History().Count(), 2);
+        QVERIFY(add("2024002", QMessageBox::No).isEmpty());
+        QCOMPARE(Shared().History().Count(), 3);
+        QCOMPARE(Status(), QStringLiteral("已添加第 2024002 期"));
     }
 
     void fileErrorsKeepTheStoreAndTheList() {
@@ -373,7 +512,11 @@ private slots:
         // "his.xml" cannot be replaced: a folder stands in its place.
         QVERIFY(QDir(data_->path()).mkdir(QStringLiteral("his.xml")));
         frame_->SetStatusText(QStringLiteral("-"));
-        Button("saveButton")->click();
+        {
+            test::MessageBoxAnswerer yes(QMessageBox::Yes);  // the failed load: asked first
+            Button("saveButton")->click();
+            QCOMPARE(yes.texts.size(), 1);
+        }
         QVERIFY(frame_->StatusText() != QStringLiteral("-"));
         QVERIFY(QFileInfo(DataFile("his.xml")).isDir());
         QCOMPARE(frame_->View()->Shared().History().Count(), 50);
@@ -484,7 +627,7 @@ private slots:
             Button("downloadButton")->click();
             QVERIFY(canceller.sawModalProgress);
             QVERIFY(canceller.cancelled);
-            QCOMPARE(frame_->StatusText(), QStringLiteral("下载失败。"));
+            QCOMPARE(frame_->StatusText(), QStringLiteral("已取消下载，开奖数据未改变。"));
         }
         QCOMPARE(test::ReadFile(DataFile("his.xml")), own);
         QCOMPARE(test::EntryNames(data_->path()), entries);

@@ -261,7 +261,7 @@ private slots:
         for (QToolButton* button : ToolButtons(*frame)) QCOMPARE(button->size(), after);
     }
 
-    void aboutBoxShowsTheViewsVersionAndClosesWithEsc() {
+    void aboutBoxShowsTheSettingsVersionAndClosesWithEsc() {
         auto frame = test::StartProgram(data_->path());
         frame->show();
         // A version read from the settings after start-up shows too.

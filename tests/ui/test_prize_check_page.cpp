@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "modal_answerer.h"
 #include "page_test.h"
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/sort_list_model.h"
@@ -100,7 +101,10 @@ private slots:
         test::WriteFile(data_->filePath(QStringLiteral("his.xml")), "2025001:01 02 03 04 05 06|07\r\n");
         auto* load = frame_->View()->PageOfType<HistoryPage>()->findChild<QPushButton*>(QStringLiteral("loadButton"));
         QVERIFY(load);
-        load->click();
+        {
+            test::MessageBoxAnswerer discard(QMessageBox::Yes);  // the added draw is not saved
+            load->click();
+        }
         QCOMPARE(Issues(), QStringList({"2025001"}));
     }
 
@@ -175,6 +179,27 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("所选期号不在历史开奖数据中，请点击“读取开奖”。"));
         QCOMPARE(Rows(), 2);
         QCOMPARE(Cell(0, 2), QStringLiteral("5000000"));
+    }
+
+    // Two draws of one issue: the entry chosen names its own draw while the
+    // history is unchanged; after a change the repeated issue is refused.
+    void aRepeatedIssueChecksTheDrawItStandsFor() {
+        Shared().AppendDraw("2024002", "03 08 15 22 27 31|09");  // a second 2024002
+        Click("readDrawsButton");
+        QCOMPARE(Issues(), QStringList({"2024002", "2024002", "2024001"}));
+        SetInput(QStringLiteral("01 07 12 23 29 33+05\n03 08 15 22 27 31+09"));
+        page_->IssueList()->setCurrentIndex(1);  // the older 2024002
+        Click("checkButton");
+        QCOMPARE(Cell(0, 2), QStringLiteral("5000000"));
+        QCOMPARE(Cell(1, 2), QStringLiteral("0"));
+        page_->IssueList()->setCurrentIndex(0);  // the newer one
+        Click("checkButton");
+        QCOMPARE(Cell(0, 2), QStringLiteral("0"));
+        QCOMPARE(Cell(1, 2), QStringLiteral("5000000"));
+
+        Shared().AppendDraw("2024003", "02 05 09 14 22 30|11");
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("所选期号不在历史开奖数据中，请点击“读取开奖”。"));
     }
 
     void emptyHistoryIsRefused() {

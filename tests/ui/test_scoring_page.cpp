@@ -233,6 +233,17 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     }
 
+    // The user deleted the export folder while the window was open: the next
+    // export makes it again.
+    void exportMakesADeletedFolderAgain() {
+        QVERIFY(QDir(data_->path() + QStringLiteral("/导出的投注结果")).removeRecursively());
+        ScoreRandomTickets(5);
+        Child<QComboBox>("threshold")->setCurrentIndex(0);  // every ticket goes out
+        Click("exportButton");
+        QVERIFY2(Status().startsWith(QStringLiteral("结果已导出文件:")), qPrintable(Status()));
+        QCOMPARE(ExportedFileLines().size(), 5);
+    }
+
     void exportIntoAMissingFolderFails() {
         QVERIFY(QDir(data_->path() + QStringLiteral("/导出的投注结果")).removeRecursively());
         QVERIFY(QFile(data_->path() + QStringLiteral("/导出的投注结果")).open(QIODevice::WriteOnly));  // a file in its way

@@ -118,6 +118,7 @@ private slots:
         Combo("coverageCombo")->setCurrentIndex(4);
         QCOMPARE(frame_->View()->Shared().CoverageRate(), 4);
         Click("saveSettingsButton");
+        QCOMPARE(Status(), QStringLiteral("设置已保存"));
         const QByteArray config = test::ReadFile(DataFile("config"));
         QVERIFY2(config.contains("[Sys]\r\nFenXiTimes=300\r\nNumSplit=2\r\nRedBlueSplit=3\r\nPerCover=4\r\n"),
                  config.constData());
@@ -154,6 +155,21 @@ private slots:
         QCOMPARE(View()->Shared().HistoryAddress(), address);
         QCOMPARE(test::ReadFile(DataFile("sysData")), "[Config]\r\nDownLoadHisAddress=" + address.toUtf8() + "\r\n");
         QVERIFY(!QFile::exists(DataFile("config")));  // nothing else written
+        QCOMPARE(Status(), QStringLiteral("下载地址已保存"));
+    }
+
+    // A settings file that cannot be replaced (a folder stands in its place, as
+    // a read-only or full disk would refuse it): the status line says so and why.
+    void savingThatFailsSaysWhy() {
+        Start();
+        QVERIFY(QDir(data_->path()).mkdir(QStringLiteral("config")));
+        QVERIFY(QDir(data_->path()).mkdir(QStringLiteral("sysData")));
+        Click("saveSettingsButton");
+        QVERIFY2(Status().startsWith(QStringLiteral("保存设置失败：")), qPrintable(Status()));
+        QVERIFY2(Status().contains(QStringLiteral("config")), qPrintable(Status()));
+        Click("addressOkButton");
+        QVERIFY2(Status().startsWith(QStringLiteral("保存设置失败：")), qPrintable(Status()));
+        QVERIFY(QFileInfo(DataFile("config")).isDir());
     }
 
     void restoreDefaultsLeavesSettingsAndFilesAlone() {
@@ -248,6 +264,16 @@ private slots:
             QCOMPARE(frame_->StatusText(), QStringLiteral("连接升级服务器失败。"));
             QVERIFY(View()->Shared().NewVersion().isEmpty());
         }
+        {
+            // Cancel is no failure.
+            test::ServedFolder stalledCheck(test::StallFault());
+            QVERIFY(stalledCheck.put(QStringLiteral("version.xml"), "V2.0501\r\n"));
+            View()->Shared().SetHistoryAddress(stalledCheck.address(QStringLiteral("his.xml")));
+            test::ProgressCanceller canceller;
+            Click("checkUpdateButton");
+            QVERIFY(canceller.cancelled);
+            QCOMPARE(frame_->StatusText(), QStringLiteral("已取消检查更新。"));
+        }
         test::ServedFolder served;
         QVERIFY(served.put(QStringLiteral("version.xml"), "V2.0501\r\n"));
         View()->Shared().SetHistoryAddress(served.address(QStringLiteral("his.xml")));
@@ -264,7 +290,7 @@ private slots:
         Click("downloadUpdateButton");
         QVERIFY(canceller.sawModalProgress);
         QVERIFY(canceller.cancelled);
-        QCOMPARE(frame_->StatusText(), QStringLiteral("升级失败。"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("已取消下载更新。"));
         QCOMPARE(test::EntryNames(QDir(data_->path()).filePath(QStringLiteral("update"))), QStringList{});
     }
 };

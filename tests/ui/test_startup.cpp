@@ -17,7 +17,9 @@
 
 #include "core/history.h"
 #include "core/stats.h"
+#include "modal_answerer.h"
 #include "page_test.h"
+#include "ui/shell/data_folder_lock.h"
 #include "ui/common/fs_path.h"
 #include "ui/pages/page.h"
 #include "ui/pages/history_page.h"
@@ -83,15 +85,9 @@ private slots:
 
     void aMalformedLineStopsTheLoadWithTheFormatMessage() {
         test::WriteFile(DataFile("his.xml"), test::HistoryText(3) + "\r\n" + test::HistoryText(2));
-        QString message;
-        QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                message = box->text();
-                box->accept();
-            }
-        });
+        test::MessageBoxAnswerer answerer;
         auto frame = test::StartProgram(data_->path());
-        QCOMPARE(message, QStringLiteral("历史数据文件格式错误，请重新安装软件!"));
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("历史数据文件格式错误，请重新安装软件!")});
         QCOMPARE(frame->View()->Shared().History().Count(), 3);
         QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 3 期"));
         // The statistics still cover the draws that loaded.
@@ -189,12 +185,30 @@ private slots:
         QVERIFY(view->Shared().Stats().apartCount == expected.apartCount);
     }
 
-    void settingsGiveTheViewItsAddressAndVersion() {
+    void settingsGiveTheWorkspaceItsAddressAndVersion() {
         test::WriteFile(DataFile("sysData"),
                         "[Config]\r\nDownLoadHisAddress=http://example.org/data/his.xml\r\nVersion=V2.0501\r\n");
         auto frame = test::StartProgram(data_->path());
         QCOMPARE(frame->View()->Shared().HistoryAddress(), QStringLiteral("http://example.org/data/his.xml"));
         QCOMPARE(frame->View()->Shared().Version(), QStringLiteral("V2.0501"));
+    }
+
+    // One window per data folder; a lock left by a crashed run is taken over.
+    void aSecondWindowOnOneDataFolderIsRefused() {
+        QString error;
+        const auto first = LockDataFolder(data_->path(), &error);
+        QVERIFY(first);
+        const auto second = LockDataFolder(data_->path(), &error);
+        QVERIFY(!second);
+        QVERIFY2(error.contains(QStringLiteral("正由另一个 Mirelk 窗口")), qPrintable(error));
+        QVERIFY2(error.contains(QString::number(QCoreApplication::applicationPid())), qPrintable(error));
+
+        const QString otherFolder = data_->filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(otherFolder));
+        // What a killed run leaves: a lock naming a process that no longer runs.
+        test::WriteFile(QDir(otherFolder).filePath(QString::fromLatin1(kDataFolderLockName)),
+                        "2147480000\nmirelk\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        QVERIFY(LockDataFolder(otherFolder, &error));
     }
 
     void windowStartsWithNoBallTipsAndIsFoundForTheStatusLine() {

@@ -49,8 +49,11 @@ bool RunInBackground(QWidget* parent, const QString& label, const std::function<
     loop.exec();
     thread->wait();
     poll.stop();
+    const bool finished = !control.Cancelled();
+    // Closing the dialog counts as Cancel to it; the job is over by now.
+    QObject::disconnect(&dialog, &QProgressDialog::canceled, nullptr, nullptr);
     dialog.close();
-    return !control.Cancelled();
+    return finished;
 }
 
 }  // namespace mirelk

@@ -25,7 +25,7 @@ QLabel* AddLabel(QWidget* parent, const char* text, const QRect& rect) {
 }  // namespace
 
 AddDrawDialog::AddDrawDialog(const QString& issue, const QString& numbers, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("addHisDlg"));
+    setObjectName(QStringLiteral("addDrawDialog"));
     setWindowTitle(texts::Q(texts::kAddDrawCaption));
     setFont(DialogFont());
     setFixedSize(DluRect(0, 0, 254, 106).size());

@@ -15,6 +15,7 @@
 #include "net/program_directory.h"
 #include "ui/common/dialog_font.h"
 #include "ui/common/dialog_units.h"
+#include "ui/common/background_job.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/transfer_progress.h"
 #include "ui/pages/add_draw_dialog.h"
@@ -88,7 +89,16 @@ QPushButton* HistoryPage::AddButton(const char* name, const char* text, const QR
 }
 
 bool HistoryPage::LoadHistory() {
-    const HistoryFileReport report = workspace_.LoadHistory(ToFsPath(ProgramDirectory()));
+    // A history of millions of draws takes seconds to read: off the window's
+    // thread, behind a progress dialog that can be cancelled.
+    const std::filesystem::path directory = ToFsPath(ProgramDirectory());
+    Workspace::ReadResult read;
+    if (!RunInBackground(window(), texts::Q(texts::kLoadingHistory),
+                         [&](JobControl&) { read = Workspace::ReadHistory(directory); })) {
+        ShowStatus(texts::Q(texts::kHistoryLoadCancelled));
+        return false;
+    }
+    const HistoryFileReport report = workspace_.AdoptHistory(std::move(read));
     if (!report.ok) {
         ReportFileError(report);
         return false;
@@ -165,12 +175,11 @@ void HistoryPage::OnDelete() {
 
 bool HistoryPage::BackUpHistoryFile() {
     const QDir directory(ProgramDirectory());
-    const auto current = ReadWholeFile(ToFsPath(directory.filePath(QString::fromUtf8(kHistoryFileName))));
-    if (!current) return true;  // no file to lose
     std::string error;
-    if (WriteFileAtomically(ToFsPath(directory.filePath(QString::fromUtf8(kHistoryBackupName))), *current, &error))
+    if (CopyFileAtomically(ToFsPath(directory.filePath(QString::fromUtf8(kHistoryFileName))),
+                           ToFsPath(directory.filePath(QString::fromUtf8(kHistoryBackupName))), &error))
         return true;
-    ShowStatus(texts::Q(texts::kHistoryBackupFailed).arg(QString::fromLocal8Bit(error.c_str())));
+    ShowStatus(texts::Q(texts::kHistoryBackupFailed).arg(QString::fromStdString(error)));
     return false;
 }
 

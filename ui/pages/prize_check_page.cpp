@@ -60,11 +60,27 @@ void PrizeCheckPage::FillIssueList() {
     for (const std::string& issue : IssueChoices(workspace_.History())) issues << QString::fromStdString(issue);
     issues_->addItems(issues);
     if (!issues.isEmpty()) issues_->setCurrentIndex(0);
+    filledGeneration_ = workspace_.HistoryGeneration();
 }
 
 void PrizeCheckPage::OnCheck() {
-    CheckOutcome outcome =
-        RunPrizeCheckOfIssue(workspace_.History(), issues_->currentText().toStdString(), input_->Utf8Text());
+    const DrawHistory& history = workspace_.History();
+    CheckOutcome outcome;
+    if (workspace_.HistoryGeneration() == filledGeneration_) {
+        // The list is as filled: the chosen entry names its own draw, even where
+        // two draws share an issue.
+        outcome = RunPrizeCheck(history, issues_->currentIndex(), input_->Utf8Text());
+    } else {
+        // Draws were added or deleted since: the issue text names the draw, when
+        // exactly one draw has it.
+        const std::string issue = issues_->currentText().toStdString();
+        int holders = 0;
+        for (int i = 0; i < history.Count() && holders < 2; ++i) holders += history.IssueText(i) == issue ? 1 : 0;
+        if (holders == 1 || history.Count() == 0)
+            outcome = RunPrizeCheckOfIssue(history, issue, input_->Utf8Text());
+        else
+            outcome.status = kIssueNotInHistory;
+    }
     if (outcome.ran) model_->SetRun(std::move(outcome.run));
     ShowStatus(QString::fromStdString(outcome.status));
 }

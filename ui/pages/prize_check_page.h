@@ -38,6 +38,9 @@ private:
     SortableTableView* list_ = nullptr;
     CheckListModel* model_ = nullptr;
     QComboBox* issues_ = nullptr;
+    // The history's generation when the issue list was filled: while it holds,
+    // entry k stands for exactly the k-th draw from the end.
+    int filledGeneration_ = -1;
 };
 
 }  // namespace mirelk

@@ -17,7 +17,6 @@
 #include "ui/controls/ticket_hints.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/scoring_list_model.h"
-#include "ui/pages/screening_page.h"
 #include "ui/shell/status.h"
 #include "ui/shell/workspace.h"
 #include "ui/texts.h"
@@ -122,6 +121,7 @@ std::vector<std::string_view> ScoringPage::SelectedLines() const { return LinesA
 
 void ScoringPage::OnExport() {
     const QString folder = ProgramDirectory() + QString::fromUtf8(kExportFolder);
+    MakeDirectories(folder);  // the user may have deleted it since start-up
     const LineExportReport report = ExportLinesToFile(ToFsPath(folder), SelectedLines());
     ShowStatus(QString::fromStdString(report.status));
 }

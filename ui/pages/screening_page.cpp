@@ -305,6 +305,7 @@ void ScreeningPage::RunFilter(FilterSource source) {
 
 void ScreeningPage::ExportTickets() {
     const QString folder = ProgramDirectory() + Q(st::kExportFolder);
+    MakeDirectories(folder);  // the user may have deleted it since start-up
     Apply(engine_->ExportTickets(ToFsPath(folder), LocalTimeNow()));
 }
 
@@ -318,6 +319,7 @@ void ScreeningPage::CopyTickets() {
 
 void ScreeningPage::SaveScheme() {
     const QString folder = ProgramDirectory() + Q(st::kSchemeFolder);
+    MakeDirectories(folder);
     Apply(engine_->SaveScheme(ToFsPath(folder), LocalTimeNow()));
 }
 

@@ -162,7 +162,11 @@ void SettingsPage::ShowSettings() {
 
 void SettingsPage::OnConfirmAddress() {
     workspace_.SetHistoryAddress(address_->text());
-    SaveHistoryAddress(ToFsPath(ProgramDirectory()), address_->text().toStdString());
+    FileError error;
+    if (SaveHistoryAddress(ToFsPath(ProgramDirectory()), address_->text().toStdString(), &error))
+        ShowStatus(texts::Q(texts::kAddressSaved));
+    else
+        ShowStatus(texts::Q(texts::kSettingsNotSaved).arg(QString::fromStdString(error.text)));
 }
 
 void SettingsPage::OnWindowChosen(int position) {
@@ -173,9 +177,20 @@ void SettingsPage::OnWindowChosen(int position) {
 
 void SettingsPage::OnRestoreDefaults() { workspace_.SelectDefaultBounds(); }
 
-void SettingsPage::OnLoadSettings() { workspace_.LoadSettings(ToFsPath(ProgramDirectory())); }
+void SettingsPage::OnLoadSettings() {
+    FileError error;
+    workspace_.LoadSettings(ToFsPath(ProgramDirectory()), &error);
+    ShowStatus(error.text.empty() ? texts::Q(texts::kSettingsLoaded)
+                                  : texts::Q(texts::kSettingsNotRead).arg(QString::fromStdString(error.text)));
+}
 
-void SettingsPage::OnSaveSettings() { workspace_.SaveSettings(ToFsPath(ProgramDirectory())); }
+void SettingsPage::OnSaveSettings() {
+    FileError error;
+    if (workspace_.SaveSettings(ToFsPath(ProgramDirectory()), &error))
+        ShowStatus(texts::Q(texts::kSettingsSaved));
+    else
+        ShowStatus(texts::Q(texts::kSettingsNotSaved).arg(QString::fromStdString(error.text)));
+}
 
 UpdateState SettingsPage::CurrentUpdateState() const {
     return {workspace_.Version(), workspace_.NewVersion(), workspace_.UpdateNotes()};

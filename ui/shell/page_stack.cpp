@@ -70,6 +70,7 @@ void PageStack::InitialUpdate() {
     ReportBundledHistory();
     if (QFileInfo::exists(QDir(ProgramDirectory()).filePath(QStringLiteral("his.xml.unsaved"))))
         ShowStatus(texts::Q(texts::kUnsavedHistoryKept));
+    startupDone_ = true;
 }
 
 void PageStack::CreatePages() {

@@ -18,6 +18,8 @@ class Page;
 
 class PageStack : public QWidget {
     Q_OBJECT
+    // True once InitialUpdate has finished: history and settings are loaded.
+    Q_PROPERTY(bool startupDone READ StartupDone)
 public:
     explicit PageStack(QWidget* parent = nullptr);
     ~PageStack() override;
@@ -29,6 +31,7 @@ public:
     // nothing, so no command can rebuild the pages.
     void InitialUpdate();
     bool IsInitialised() const { return initialised_; }
+    bool StartupDone() const { return startupDone_; }
 
     Workspace& Shared() { return workspace_; }
     const Workspace& Shared() const { return workspace_; }
@@ -73,6 +76,7 @@ private:
     std::array<Page*, kPageCount> pages_{};
     int currentPage_ = kScreeningPage;
     bool initialised_ = false;
+    bool startupDone_ = false;
     int shownBall_ = 0;
     BallTipsPopup* ballTips_ = nullptr;
     BundledHistoryResult bundledHistory_{};

@@ -7,12 +7,23 @@ Workspace::Workspace(QObject* parent) : QObject(parent) {}
 void Workspace::ChangeHistory(const HistoryChange& change, const std::function<void()>& apply) {
     emit historyAboutToChange(change);
     apply();
+    ++historyGeneration_;
     emit historyChanged(change);
 }
 
 HistoryFileReport Workspace::LoadHistory(const std::filesystem::path& directory) {
-    DrawHistory loaded;
-    HistoryFileReport report = loaded.Load(directory);
+    return AdoptHistory(ReadHistory(directory));
+}
+
+Workspace::ReadResult Workspace::ReadHistory(const std::filesystem::path& directory) {
+    ReadResult read;
+    read.report = read.history.Load(directory);
+    return read;
+}
+
+HistoryFileReport Workspace::AdoptHistory(ReadResult read) {
+    DrawHistory& loaded = read.history;
+    HistoryFileReport& report = read.report;
     if (!report.ok) {
         // What the store holds is no longer known to be the file.
         historyWhole_ = false;
@@ -62,8 +73,8 @@ void Workspace::RecomputeStats() {
     emit statsChanged();
 }
 
-void Workspace::LoadSettings(const std::filesystem::path& directory) {
-    settings_ = LoadAppSettings(directory);
+void Workspace::LoadSettings(const std::filesystem::path& directory, FileError* error) {
+    settings_ = LoadAppSettings(directory, error);
     analysisWindow_ = AnalysisWindowFromSetting(settings_.fenXiTimes);
     RecomputeStats();
     emit settingsChanged();
@@ -71,10 +82,10 @@ void Workspace::LoadSettings(const std::filesystem::path& directory) {
     emit coverageRateChanged(settings_.perCover);
 }
 
-bool Workspace::SaveSettings(const std::filesystem::path& directory) {
+bool Workspace::SaveSettings(const std::filesystem::path& directory, FileError* error) {
     AppSettings settings = settings_;
     settings.fenXiTimes = analysisWindow_;
-    if (!SaveAppSettings(directory, settings)) return false;
+    if (!SaveAppSettings(directory, settings, error)) return false;
     settings_ = settings;
     return true;
 }

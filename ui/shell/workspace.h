@@ -37,6 +37,15 @@ public:
     // opened; a file that cannot be opened leaves the store as it was. Either way
     // the store remembers whether it now holds the whole file.
     HistoryFileReport LoadHistory(const std::filesystem::path& directory);
+    // The same in two steps, so that a big file is read off the window's thread:
+    // ReadHistory touches no state of the workspace and may run on any thread;
+    // AdoptHistory then takes what it read as LoadHistory does.
+    struct ReadResult {
+        DrawHistory history;
+        HistoryFileReport report;
+    };
+    static ReadResult ReadHistory(const std::filesystem::path& directory);
+    HistoryFileReport AdoptHistory(ReadResult read);
     // Writes the store as "his.xml" of `directory`; on success the store holds
     // the whole file again.
     HistoryFileReport SaveHistory(const std::filesystem::path& directory);
@@ -47,6 +56,9 @@ public:
     bool HistoryWhole() const { return historyWhole_; }
     // The line that stopped the last load, 0 when it read the whole file.
     int IncompleteLoadLine() const { return incompleteLoadLine_; }
+    // Counts every change of the store, so a view filled from it can tell whether
+    // it is still in step.
+    int HistoryGeneration() const { return historyGeneration_; }
     // Whether draws were added or deleted since the store was last loaded or saved.
     bool HistoryModified() const { return historyModified_; }
     // Keeps the store, edits and all, as "his.xml.unsaved" of `directory` (for a
@@ -65,10 +77,12 @@ public:
     // The settings as they stand now: as last read, with every change made since.
     const AppSettings& Settings() const { return settings_; }
     // Reads "config" and "sysData" of `directory`: takes the window, recomputes
-    // the statistics and announces the new settings and condition filter.
-    void LoadSettings(const std::filesystem::path& directory);
-    // Writes the settings as they stand now. Returns whether both files were written.
-    bool SaveSettings(const std::filesystem::path& directory);
+    // the statistics and announces the new settings and condition filter. A file
+    // that could not be read gives the defaults, and its error in `error`.
+    void LoadSettings(const std::filesystem::path& directory, FileError* error = nullptr);
+    // Writes the settings as they stand now. Returns whether both files were
+    // written, with the reason in `error` when not.
+    bool SaveSettings(const std::filesystem::path& directory, FileError* error = nullptr);
 
     // PerCover 0..5: the coverage rate of the wheel reduction.
     int CoverageRate() const { return settings_.perCover; }
@@ -117,6 +131,7 @@ private:
     DrawHistory history_;
     bool historyWhole_ = false;
     bool historyModified_ = false;
+    int historyGeneration_ = 0;
     int incompleteLoadLine_ = 0;
     int analysisWindow_ = kInitialAnalysisWindow;
     BallStats ballStats_{};
