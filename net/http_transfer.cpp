@@ -36,21 +36,14 @@ public:
     }
 };
 
-bool IsSuccessStatus(const QNetworkReply& reply) {
+// What the body decisions read of the reply's head.
+ResponseHead HeadOf(const QNetworkReply& reply) {
+    ResponseHead head;
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) return false;
-    const int code = status.toInt();
-    return code >= 200 && code <= 299;
-}
-
-// The body size the server announced, when the bytes we read are the bytes it
-// counted (no content encoding); -1 otherwise.
-qint64 AnnouncedBodySize(const QNetworkReply& reply) {
-    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
-    if (!encoding.isEmpty() && encoding != "identity") return -1;
-    bool ok = false;
-    const qint64 size = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
-    return ok && size >= 0 ? size : -1;
+    if (status.isValid()) head.status = status.toInt();
+    head.contentLength = reply.rawHeader("Content-Length");
+    head.contentEncoding = reply.rawHeader("Content-Encoding");
+    return head;
 }
 
 // Gives the new file the permissions of the one it replaces, or those of an
@@ -87,8 +80,8 @@ bool IsPartialDownloadName(const QString& fileName) {
     return pattern.match(fileName).hasMatch();
 }
 
-DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& starts, const BodyChunk& chunk,
-                                  qint64 maxBytes) {
+DownloadOutcome HttpTransfer::run(const QString& address, const ResponseBody::Starts& starts,
+                                  const ResponseBody::Chunk& chunk, qint64 maxBytes) {
     cancelled_ = false;
     if (!IsDownloadAddress(address)) return DownloadOutcome::ConnectFailed;
 
@@ -103,42 +96,18 @@ DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& star
     reply->setReadBufferSize(kReadBufferBytes);
     running_ = reply;
 
+    ResponseBody body(maxBytes, starts, chunk);
     // Set when the outcome is known before the server has finished sending.
     std::optional<DownloadOutcome> decided;
-    bool bodyStarted = false;
-    qint64 received = 0;
-    qint64 expected = -1;  // the announced body size, -1 when unknown
-    const auto stop = [&](DownloadOutcome outcome) {
-        decided = outcome;
-        reply->abort();
-    };
     const auto takeBody = [&] {
+        const QByteArray data = reply->readAll();
+        if (decided) return;  // the rest of an error page, thrown away
+        decided = body.take(HeadOf(*reply), data);
         if (decided) {
-            reply->readAll();  // the rest of an error page, thrown away
+            reply->abort();
             return;
         }
-        if (!bodyStarted) {
-            // An error page must never reach the file: its status decides first.
-            // Qt ends such a reply itself, with an error of its own.
-            if (!IsSuccessStatus(*reply)) {
-                decided = DownloadOutcome::ConnectFailed;
-                return;
-            }
-            bodyStarted = true;
-            expected = AnnouncedBodySize(*reply);
-            if (maxBytes >= 0 && expected > maxBytes) return stop(DownloadOutcome::ConnectFailed);
-            if (!starts()) return stop(DownloadOutcome::CreateFailed);
-        }
-        const QByteArray data = reply->readAll();
-        if (data.isEmpty()) return;
-        received += data.size();
-        if (maxBytes >= 0 && received > maxBytes) return stop(DownloadOutcome::ConnectFailed);
-        switch (chunk(data)) {
-            case ChunkResult::Continue: break;
-            case ChunkResult::Enough: return stop(DownloadOutcome::Downloaded);
-            case ChunkResult::Failed: return stop(DownloadOutcome::CreateFailed);
-        }
-        emit progress(received, expected);  // may cancel
+        if (!data.isEmpty()) emit progress(body.received(), body.expected());  // may cancel
     };
 
     QEventLoop loop;
@@ -150,11 +119,7 @@ DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& star
     if (decided) return *decided;
     // Refused, unreachable, error status, timed out or cancelled.
     if (reply->error() != QNetworkReply::NoError) return DownloadOutcome::ConnectFailed;
-    takeBody();  // the last bytes, or the start of an empty body
-    if (decided) return *decided;
-    // A server that closes the connection early is not reported by Qt as an error.
-    if (expected >= 0 && received != expected) return DownloadOutcome::ConnectFailed;
-    return DownloadOutcome::Downloaded;
+    return body.finish(HeadOf(*reply), reply->readAll());
 }
 
 DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& localPath,
