@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "core/fileio.h"
@@ -133,20 +134,39 @@ DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& loca
     QTemporaryFile part(target.absolutePath() + QLatin1Char('/') + target.fileName() +
                         QStringLiteral(".XXXXXX.part"));
     part.setAutoRemove(true);
-    const auto starts = [&] { return part.open(); };
-    const auto chunk = [&](const QByteArray& data) {
-        return part.write(data) == data.size() ? ChunkResult::Continue : ChunkResult::Failed;
+    // Called right after the failing system call, while errno still tells why.
+    const auto createFailed = [&] {
+        const int code = errno != 0 ? errno : EIO;
+        fileError_ = QString::fromStdString(FileErrorText(code, replacedPath));
+        return false;
     };
+    const auto starts = [&] {
+        errno = 0;
+        return part.open() || createFailed();
+    };
+    const auto chunk = [&](const QByteArray& data) {
+        errno = 0;
+        if (part.write(data) == data.size()) return ChunkResult::Continue;
+        createFailed();
+        return ChunkResult::Failed;
+    };
+    fileError_.clear();
     const DownloadOutcome outcome = run(address, starts, chunk, maxBytes);
     if (outcome != DownloadOutcome::Downloaded) return outcome;
 
-    if (!part.flush() || ::fsync(part.handle()) != 0) return DownloadOutcome::CreateFailed;
+    errno = 0;
+    if (!part.flush() || ::fsync(part.handle()) != 0) {
+        createFailed();
+        return DownloadOutcome::CreateFailed;
+    }
     TakePermissions(part, replaced);
     part.close();
     if (accept && !accept(part.fileName())) return DownloadOutcome::ConnectFailed;
     // rename(2) replaces the old file in one step; QFile::rename refuses to.
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(replaced).constData()) != 0)
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(replaced).constData()) != 0) {
+        createFailed();
         return DownloadOutcome::CreateFailed;
+    }
     part.setAutoRemove(false);
     return DownloadOutcome::Downloaded;
 }

@@ -54,6 +54,9 @@ public:
 
     // True when the last transfer ended because `cancel` was called.
     bool wasCancelled() const { return cancelled_; }
+    // After toFile ended as CreateFailed: why the local file could not be made or
+    // written, in Chinese with its path ("磁盘空间不足：/…/his.xml"); else empty.
+    QString fileError() const { return fileError_; }
 
 signals:
     // Bytes received so far and the body size, -1 while unknown.
@@ -71,6 +74,7 @@ private:
 
     int timeoutMs_ = kDefaultTimeoutMs;
     bool cancelled_ = false;
+    QString fileError_;
     QNetworkReply* running_ = nullptr;
 };
 
