@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "core/fileio.h"
@@ -36,21 +37,14 @@ public:
     }
 };
 
-bool IsSuccessStatus(const QNetworkReply& reply) {
+// What the body decisions read of the reply's head.
+ResponseHead HeadOf(const QNetworkReply& reply) {
+    ResponseHead head;
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) return false;
-    const int code = status.toInt();
-    return code >= 200 && code <= 299;
-}
-
-// The body size the server announced, when the bytes we read are the bytes it
-// counted (no content encoding); -1 otherwise.
-qint64 AnnouncedBodySize(const QNetworkReply& reply) {
-    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
-    if (!encoding.isEmpty() && encoding != "identity") return -1;
-    bool ok = false;
-    const qint64 size = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
-    return ok && size >= 0 ? size : -1;
+    if (status.isValid()) head.status = status.toInt();
+    head.contentLength = reply.rawHeader("Content-Length");
+    head.contentEncoding = reply.rawHeader("Content-Encoding");
+    return head;
 }
 
 // Gives the new file the permissions of the one it replaces, or those of an
@@ -87,8 +81,8 @@ bool IsPartialDownloadName(const QString& fileName) {
     return pattern.match(fileName).hasMatch();
 }
 
-DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& starts, const BodyChunk& chunk,
-                                  qint64 maxBytes) {
+DownloadOutcome HttpTransfer::run(const QString& address, const ResponseBody::Starts& starts,
+                                  const ResponseBody::Chunk& chunk, qint64 maxBytes) {
     cancelled_ = false;
     if (!IsDownloadAddress(address)) return DownloadOutcome::ConnectFailed;
 
@@ -103,42 +97,18 @@ DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& star
     reply->setReadBufferSize(kReadBufferBytes);
     running_ = reply;
 
+    ResponseBody body(maxBytes, starts, chunk);
     // Set when the outcome is known before the server has finished sending.
     std::optional<DownloadOutcome> decided;
-    bool bodyStarted = false;
-    qint64 received = 0;
-    qint64 expected = -1;  // the announced body size, -1 when unknown
-    const auto stop = [&](DownloadOutcome outcome) {
-        decided = outcome;
-        reply->abort();
-    };
     const auto takeBody = [&] {
+        const QByteArray data = reply->readAll();
+        if (decided) return;  // the rest of an error page, thrown away
+        decided = body.take(HeadOf(*reply), data);
         if (decided) {
-            reply->readAll();  // the rest of an error page, thrown away
+            reply->abort();
             return;
         }
-        if (!bodyStarted) {
-            // An error page must never reach the file: its status decides first.
-            // Qt ends such a reply itself, with an error of its own.
-            if (!IsSuccessStatus(*reply)) {
-                decided = DownloadOutcome::ConnectFailed;
-                return;
-            }
-            bodyStarted = true;
-            expected = AnnouncedBodySize(*reply);
-            if (maxBytes >= 0 && expected > maxBytes) return stop(DownloadOutcome::ConnectFailed);
-            if (!starts()) return stop(DownloadOutcome::CreateFailed);
-        }
-        const QByteArray data = reply->readAll();
-        if (data.isEmpty()) return;
-        received += data.size();
-        if (maxBytes >= 0 && received > maxBytes) return stop(DownloadOutcome::ConnectFailed);
-        switch (chunk(data)) {
-            case ChunkResult::Continue: break;
-            case ChunkResult::Enough: return stop(DownloadOutcome::Downloaded);
-            case ChunkResult::Failed: return stop(DownloadOutcome::CreateFailed);
-        }
-        emit progress(received, expected);  // may cancel
+        if (!data.isEmpty()) emit progress(body.received(), body.expected());  // may cancel
     };
 
     QEventLoop loop;
@@ -150,11 +120,7 @@ DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& star
     if (decided) return *decided;
     // Refused, unreachable, error status, timed out or cancelled.
     if (reply->error() != QNetworkReply::NoError) return DownloadOutcome::ConnectFailed;
-    takeBody();  // the last bytes, or the start of an empty body
-    if (decided) return *decided;
-    // A server that closes the connection early is not reported by Qt as an error.
-    if (expected >= 0 && received != expected) return DownloadOutcome::ConnectFailed;
-    return DownloadOutcome::Downloaded;
+    return body.finish(HeadOf(*reply), reply->readAll());
 }
 
 DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& localPath,
@@ -168,20 +134,39 @@ DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& loca
     QTemporaryFile part(target.absolutePath() + QLatin1Char('/') + target.fileName() +
                         QStringLiteral(".XXXXXX.part"));
     part.setAutoRemove(true);
-    const auto starts = [&] { return part.open(); };
-    const auto chunk = [&](const QByteArray& data) {
-        return part.write(data) == data.size() ? ChunkResult::Continue : ChunkResult::Failed;
+    // Called right after the failing system call, while errno still tells why.
+    const auto createFailed = [&] {
+        const int code = errno != 0 ? errno : EIO;
+        fileError_ = QString::fromStdString(FileErrorText(code, replacedPath));
+        return false;
     };
+    const auto starts = [&] {
+        errno = 0;
+        return part.open() || createFailed();
+    };
+    const auto chunk = [&](const QByteArray& data) {
+        errno = 0;
+        if (part.write(data) == data.size()) return ChunkResult::Continue;
+        createFailed();
+        return ChunkResult::Failed;
+    };
+    fileError_.clear();
     const DownloadOutcome outcome = run(address, starts, chunk, maxBytes);
     if (outcome != DownloadOutcome::Downloaded) return outcome;
 
-    if (!part.flush() || ::fsync(part.handle()) != 0) return DownloadOutcome::CreateFailed;
+    errno = 0;
+    if (!part.flush() || ::fsync(part.handle()) != 0) {
+        createFailed();
+        return DownloadOutcome::CreateFailed;
+    }
     TakePermissions(part, replaced);
     part.close();
     if (accept && !accept(part.fileName())) return DownloadOutcome::ConnectFailed;
     // rename(2) replaces the old file in one step; QFile::rename refuses to.
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(replaced).constData()) != 0)
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(replaced).constData()) != 0) {
+        createFailed();
         return DownloadOutcome::CreateFailed;
+    }
     part.setAutoRemove(false);
     return DownloadOutcome::Downloaded;
 }

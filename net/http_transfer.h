@@ -14,16 +14,12 @@
 #include <functional>
 #include <optional>
 
+#include "net/download_outcome.h"
+#include "net/response_body.h"
+
 class QNetworkReply;
 
 namespace mirelk {
-
-enum class DownloadOutcome {
-    Downloaded,     // the whole body is in place
-    ConnectFailed,  // the address cannot be opened, the server answered with an
-                    // error status, the transfer broke off, timed out or was cancelled
-    CreateFailed,   // the local file cannot be created or written
-};
 
 // Checks a completely downloaded temporary file before it replaces the target;
 // false keeps the old target and makes the outcome ConnectFailed.
@@ -58,6 +54,9 @@ public:
 
     // True when the last transfer ended because `cancel` was called.
     bool wasCancelled() const { return cancelled_; }
+    // After toFile ended as CreateFailed: why the local file could not be made or
+    // written, in Chinese with its path ("磁盘空间不足：/…/his.xml"); else empty.
+    QString fileError() const { return fileError_; }
 
 signals:
     // Bytes received so far and the body size, -1 while unknown.
@@ -68,17 +67,14 @@ public slots:
     void cancel();
 
 private:
-    enum class ChunkResult { Continue, Enough, Failed };
-    using BodyStarts = std::function<bool()>;
-    using BodyChunk = std::function<ChunkResult(const QByteArray&)>;
-
     // Runs one GET. `starts` is called once when a successful response begins
     // (false: CreateFailed); `chunk` gets the body piece by piece.
-    DownloadOutcome run(const QString& address, const BodyStarts& starts, const BodyChunk& chunk,
+    DownloadOutcome run(const QString& address, const ResponseBody::Starts& starts, const ResponseBody::Chunk& chunk,
                         qint64 maxBytes = kNoBodyLimit);
 
     int timeoutMs_ = kDefaultTimeoutMs;
     bool cancelled_ = false;
+    QString fileError_;
     QNetworkReply* running_ = nullptr;
 };
 

@@ -122,19 +122,25 @@ void HttpTransferTest::localFileThatCannotBeCreated_data() {
     QTest::addColumn<QString>("localName");  // below the local temporary folder
     QTest::addColumn<QString>("served");     // name asked for on the server
     QTest::addColumn<DownloadOutcome>("expected");
+    QTest::addColumn<QString>("reason");  // what fileError() begins with
 
-    QTest::newRow("parent folder missing") << "no/such/folder/file.bin" << "file.bin" << DownloadOutcome::CreateFailed;
-    QTest::newRow("parent is a file") << "plain-file/file.bin" << "file.bin" << DownloadOutcome::CreateFailed;
-    QTest::newRow("target is a folder") << "a-folder" << "file.bin" << DownloadOutcome::CreateFailed;
+    QTest::newRow("parent folder missing") << "no/such/folder/file.bin" << "file.bin" << DownloadOutcome::CreateFailed
+                                           << QString::fromUtf8("文件不存在：");
+    QTest::newRow("parent is a file") << "plain-file/file.bin" << "file.bin" << DownloadOutcome::CreateFailed
+                                      << QString::fromUtf8("路径中有一项不是目录：");
+    QTest::newRow("target is a folder") << "a-folder" << "file.bin" << DownloadOutcome::CreateFailed
+                                        << QString::fromUtf8("是目录：");
     // The address is opened before the local file is made: a missing remote file
     // is reported as such even when the local one could not be made either.
-    QTest::newRow("both fail") << "no/such/folder/file.bin" << "missing.bin" << DownloadOutcome::ConnectFailed;
+    QTest::newRow("both fail") << "no/such/folder/file.bin" << "missing.bin" << DownloadOutcome::ConnectFailed
+                               << QString();
 }
 
 void HttpTransferTest::localFileThatCannotBeCreated() {
     QFETCH(QString, localName);
     QFETCH(QString, served);
     QFETCH(DownloadOutcome, expected);
+    QFETCH(QString, reason);
     ServedFolder folder;
     QVERIFY(folder.started());
     QVERIFY(folder.put(QStringLiteral("file.bin"), "payload"));
@@ -143,7 +149,10 @@ void HttpTransferTest::localFileThatCannotBeCreated() {
     QVERIFY(QDir(local.path()).mkdir(QStringLiteral("a-folder")));
     const QStringList before = EntryNames(local.path());
 
-    QCOMPARE(DownloadToFile(folder.address(served), local.filePath(localName)), expected);
+    HttpTransfer transfer;
+    QCOMPARE(transfer.toFile(folder.address(served), local.filePath(localName)), expected);
+    QVERIFY2(reason.isEmpty() ? transfer.fileError().isEmpty() : transfer.fileError().startsWith(reason),
+             qPrintable(transfer.fileError()));
     QCOMPARE(EntryNames(local.path()), before);
     QVERIFY(QFileInfo(local.filePath(QStringLiteral("a-folder"))).isDir());
     QCOMPARE(ReadBytes(local.filePath(QStringLiteral("plain-file"))), QByteArray("not a folder"));
