@@ -1,6 +1,7 @@
 #include "scoring/scoring_run.h"
 
 #include <cmath>
+#include <memory>
 #include <numeric>
 
 #include "core/condition_bits.h"
@@ -64,42 +65,31 @@ namespace {
 
 using condition_bits::ValueBytes;
 
-// The sub-score of every value each condition can take on a valid red set, by
-// the value's byte (ZoneRatio: its zone-table position), back to back, so that
-// a sub-score is one load.
+// The sub-score of every value byte of every condition (ZoneRatio: by its
+// zone-table position), so that a sub-score is one load at a fixed offset.
 class SubScoreLookup {
 public:
     explicit SubScoreLookup(const ScoreTables& tables) {
-        int next = 0;
-        for (int k = 0; k < kConditionCount; ++k) {
-            const ConditionKind kind = KindAt(k);
-            const int count = kind == ConditionKind::ZoneRatio ? kZoneRatioCount : Info(kind).maxValue + 1;
-            base_[static_cast<size_t>(k)] = next;
-            for (int value = 0; value < count; ++value)
-                scores_[static_cast<size_t>(next + value)] = tables[kind].At(value);
-            next += count;
-        }
+        for (int k = 0; k < kConditionCount; ++k)
+            for (int value = 0; value < 256; ++value)
+                scores_[static_cast<size_t>(k)][static_cast<size_t>(value)] = tables.tables[static_cast<size_t>(k)].At(value);
     }
 
-    double At(int k, int valueByte) const {
-        return scores_[static_cast<size_t>(base_[static_cast<size_t>(k)] + valueByte)];
-    }
+    double At(int k, int valueByte) const { return scores_[static_cast<size_t>(k)][static_cast<size_t>(valueByte)]; }
 
 private:
-    std::array<int, kConditionCount> base_{};
-    std::array<double, 512> scores_{};  // the conditions' value ranges take 479
+    std::array<std::array<double, 256>, kConditionCount> scores_{};
 };
 
-// The total of a valid red set, as ScoreConditionValues and
-// TotalOfSubScores give them: the product is taken in the same order, so the
-// totals are the same to the last bit.
-[[gnu::always_inline]] inline void ScoreRow(const SubScoreLookup& lookup, std::uint64_t redBits, ScoredRow& row) {
+// The total of a valid red set, as ScoreConditionValues and TotalOfSubScores
+// give it: the product is taken in the same order, so the totals are the same
+// to the last bit.
+[[gnu::always_inline]] inline double TotalOfBits(const SubScoreLookup& lookup, std::uint64_t redBits) {
     const ValueBytes v = condition_bits::ValuesOfBits(redBits);
     double product = 1.0;
+#pragma GCC unroll 20
     for (int k = 0; k < kConditionCount; ++k) product *= lookup.At(k, condition_bits::ValueByte(v, k));
-    row.redBits = redBits;
-    row.total = 5.0 * std::log(1.0 + product / 1e31);
-    row.valid = true;
+    return 5.0 * std::log(1.0 + product / 1e31);
 }
 
 MIRELK_POPCOUNT_CLONES
@@ -120,7 +110,10 @@ bool ScoreChunk(std::string_view text, const LineChunk& chunk, const SubScoreLoo
                     line = normalized;
                 }
                 const TicketRead read = text_reader::ReadNormalizedLine(line.data(), line.data() + line.size());
-                if (read.accepted()) ScoreRow(lookup, read.redBits, row);
+                if (!read.accepted()) return;
+                row.valid = true;
+                row.redBits = read.redBits;
+                row.total = TotalOfBits(lookup, read.redBits);
             });
 }
 
@@ -134,9 +127,9 @@ std::optional<ScoringRun> ScoreInputText(const ScoreTables& tables, std::string 
     const LinePlan plan = PlanLines(text, control);
     if (control.Cancelled()) return std::nullopt;
     run.rows.resize(plan.rowCount);
-    const SubScoreLookup lookup(run.tables);
+    const auto lookup = std::make_unique<SubScoreLookup>(run.tables);
     RunJobs(static_cast<int>(plan.chunks.size()), [&](int k) {
-        ScoreChunk(text, plan.chunks[static_cast<size_t>(k)], lookup, run.rows.data(), control);
+        ScoreChunk(text, plan.chunks[static_cast<size_t>(k)], *lookup, run.rows.data(), control);
     });
     if (control.Cancelled()) return std::nullopt;
     run.order.resize(run.rows.size());
