@@ -4,6 +4,7 @@
 
 #include "core/fileio.h"
 #include "core/text.h"
+#include "core/text_reader.h"
 
 namespace mirelk {
 
@@ -22,6 +23,14 @@ std::string WithoutLineBreaks(std::string_view text) {
     for (char c : text)
         if (c != '\r' && c != '\n') out += c;
     return out;
+}
+
+// The numbers as they are kept: full-width digits and separators typed with an
+// input method in their ASCII form, so every reader of the history (statistics,
+// charts, the prize check's draw) and the single-byte file see plain numbers.
+std::string StoredNumbers(std::string_view text) {
+    std::string out = WithoutLineBreaks(text);
+    return IsAscii(out) ? out : AsciiForms(out);
 }
 }  // namespace
 
@@ -59,7 +68,7 @@ HistoryFileReport DrawHistory::LoadText(std::string_view content) {
         while (lineNumber == 1 && issue.substr(0, kByteOrderMark.size()) == kByteOrderMark)
             issue.remove_prefix(kByteOrderMark.size());
         const std::string_view numbersRaw = issue.empty() ? std::string_view{} : Tokenize(line, ":", pos);
-        std::string numbers = WithoutLineBreaks(numbersRaw);
+        std::string numbers = StoredNumbers(numbersRaw);
         if (issue.empty() || numbers.empty() || !ParseTicketLine(numbers)) {
             report.messageBox = kHistoryFormatError;
             report.malformedLine = lineNumber;
@@ -95,7 +104,7 @@ HistoryFileReport DrawHistory::SaveFile(const std::filesystem::path& file) const
 }
 
 void DrawHistory::Append(std::string issue, std::string numbers) {
-    entries_.push_back({std::move(issue), WithoutLineBreaks(numbers)});
+    entries_.push_back({std::move(issue), StoredNumbers(numbers)});
 }
 
 void DrawHistory::Remove(int index) {

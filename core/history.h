@@ -47,6 +47,7 @@ public:
     // The file content Save writes.
     std::string ToText() const;
 
+    // The numbers are kept with input-method forms read as ASCII ("０６，１２" as "06,12").
     void Append(std::string issue, std::string numbers);
     void Remove(int index);  // ignores an index outside 0..Count()-1
     void Clear() { entries_.clear(); }
