@@ -11,15 +11,15 @@ namespace mirelk::cli {
 
 namespace {
 // The input text as one string, decoded as the page's import decodes a ticket
-// file (strict UTF-8 as it is, else GB18030), so the lines echoed to standard
-// output are UTF-8 whatever the file was written in. The runs split it at CR and
-// LF as the input area does.
+// file (UTF-16 with its byte-order mark, strict UTF-8 as it is, else GB18030),
+// so the lines echoed to standard output are UTF-8 whatever the file was
+// written in. The runs split it at CR and LF as the input area does.
 bool ReadInputText(const Args& args, CommandIo& io, std::string& text) {
     if (args.Positional().size() > 1) return false;
     std::string bytes;
     if (!ReadInput(args.Positional().empty() ? "-" : args.Positional()[0], io, bytes)) return false;
-    text = DecodeUtf8OrGb18030(bytes);
-    // Decoding can only grow the text (two GB18030 bytes become three UTF-8 bytes).
+    text = DecodeTextFile(bytes);
+    // Decoding can grow the text (two GB18030 bytes become three UTF-8 bytes).
     if (text.size() > kMaxTicketInputBytes) {
         io.err << "mirelk-cli: the input is larger than " << kMaxTicketInputBytes << " bytes as UTF-8\n";
         return false;
@@ -85,7 +85,8 @@ Command ScoreCommand() {
             "Scores ticket lines against the whole history.\n"
             "One row per input line: number, the line, the total (%.2f, or 输入错误) and the\n"
             "twenty sub-scores with their condition values. INPUT is a file, or - (the\n"
-            "default) for standard input; it is read as UTF-8, else GB18030.",
+            "default) for standard input; it is read as UTF-16 with its byte-order mark,\n"
+            "else UTF-8, else GB18030.",
             {{"history", true, "FILE", "draw history file (his.xml format)"}},
             RunScore};
 }
@@ -96,7 +97,7 @@ Command CheckCommand() {
             "One row per input line: number, the line, the amount in yuan (or 输入错误) and\n"
             "the prize level 1..6 (empty when nothing is won). The total goes to standard\n"
             "error as 预计奖金为：N元。 INPUT is a file, or - (the default) for standard input;\n"
-            "it is read as UTF-8, else GB18030.",
+            "it is read as UTF-16 with its byte-order mark, else UTF-8, else GB18030.",
             {{"history", true, "FILE", "draw history file (his.xml format)"},
              {"issue", true, "ISSUE", "issue of the draw to check against (default: the newest)"}},
             RunCheck};

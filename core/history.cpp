@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/encoding.h"
 #include "core/fileio.h"
 #include "core/text.h"
 #include "core/text_reader.h"
@@ -47,6 +48,9 @@ HistoryFileReport DrawHistory::LoadFile(const std::filesystem::path& file) {
 
 HistoryFileReport DrawHistory::LoadText(std::string_view content) {
     HistoryFileReport report;
+    // A history saved as "Unicode" text by a Windows editor.
+    std::string decoded;
+    if (DecodeMarkedUtf16(content, decoded)) content = decoded;
     entries_.clear();
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     // Every mark at the start: one left behind would begin the first issue, and

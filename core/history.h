@@ -42,7 +42,8 @@ public:
     HistoryFileReport SaveFile(const std::filesystem::path& file) const;
 
     // Parses file content; same rules as LoadFile. A leading UTF-8 byte order
-    // mark, which editors put there, is not part of the first issue.
+    // mark, which editors put there, is not part of the first issue; UTF-16
+    // with its byte-order mark is read as the text it holds.
     HistoryFileReport LoadText(std::string_view content);
     // The file content Save writes.
     std::string ToText() const;

@@ -99,7 +99,7 @@ InputUpdate ImportTicketFile(const std::filesystem::path& file) {
         update.diagnostic = "文件打开失败: " + update.status;
         return update;
     }
-    std::string text = DecodeUtf8OrGb18030(*bytes);
+    std::string text = DecodeTextFile(*bytes);
     if (text.size() > kMaxInputTextBytes) {
         InputUpdate update = Refused(std::strerror(EFBIG));
         update.diagnostic = "文件打开失败: " + update.status;

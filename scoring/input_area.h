@@ -67,8 +67,9 @@ InputUpdate FilterLines(std::string_view text, const ConditionFilter& filter);
 // Empties the input; no status text.
 InputUpdate ClearInput();
 
-// Replaces the input by the text of a file: strict UTF-8 as it is, other bytes
-// decoded as GB18030; lines that are not tickets stay as they are. When the
+// Replaces the input by the text of a file: UTF-16 with its byte-order mark
+// decoded, strict UTF-8 as it is, other bytes decoded as GB18030; lines that
+// are not tickets stay as they are. When the
 // file cannot be opened, or its text would exceed kMaxInputTextBytes ("File too
 // large"), the input stays, the status shows the system's
 // description of the error and the diagnostic "文件打开失败: ..." is set.
