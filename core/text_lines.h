@@ -12,11 +12,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "core/text_reader.h"
 
 namespace mirelk {
 
@@ -99,7 +102,8 @@ inline bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // in order; `row` counts from chunk.firstRow. Checks `control` every few
 // thousand lines; returns false when the run was cancelled.
 template <class F>
-[[gnu::always_inline]] inline bool ForEachChunkLine(std::string_view text, const LineChunk& chunk, const RunControl& control, F&& f) {
+[[gnu::always_inline]] inline bool ForEachChunkLine(std::string_view text, const LineChunk& chunk,
+                                                    const RunControl& control, F&& f) {
     constexpr std::size_t kRowsPerReport = 4096;
     const char* data = text.data();
     const std::size_t size = text.size();
@@ -127,6 +131,28 @@ template <class F>
     }
     if (control.progress) control.progress->fetch_add(static_cast<std::int64_t>(chunk.end - reported));
     return !control.Cancelled();
+}
+
+// The same, each line read by the line rule: f(read, line, lineNumber, row),
+// `line` as typed. Lines with input-method forms are read in their ASCII form.
+template <class F>
+[[gnu::always_inline]] inline bool ForEachChunkTicketLine(std::string_view text, const LineChunk& chunk,
+                                                          const RunControl& control, F&& f) {
+    std::string normalized;
+    return ForEachChunkLine(
+        text, chunk, control,
+        [&](std::string_view line, bool ascii, std::uint32_t lineNumber, std::size_t row)
+            __attribute__((always_inline)) {
+                std::string_view asciiLine = line;
+                if (!ascii) {
+                    normalized.clear();
+                    AppendAsciiForms(line, normalized);
+                    asciiLine = normalized;
+                }
+                const TicketRead read =
+                    text_reader::ReadNormalizedLine(asciiLine.data(), asciiLine.data() + asciiLine.size());
+                f(read, line, lineNumber, row);
+            });
 }
 
 }  // namespace mirelk

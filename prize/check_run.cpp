@@ -72,22 +72,15 @@ std::int64_t CheckChunk(std::string_view text, const LineChunk& chunk, const Dra
     static const PrizeTable table;
     const std::uint64_t drawReds = draw.RedMask();
     const int drawBlue = draw.Blue();
-    std::string normalized;
     std::int64_t total = 0;
-    ForEachChunkLine(
+    ForEachChunkTicketLine(
         text, chunk, control,
-        [&](std::string_view line, bool ascii, std::uint32_t lineNumber, std::size_t index)
+        [&](const TicketRead& read, std::string_view line, std::uint32_t lineNumber, std::size_t index)
             __attribute__((always_inline)) {
                 CheckRow& row = rows[index];
                 row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
                 row.lineLength = static_cast<std::uint32_t>(line.size());
                 row.lineNumber = lineNumber;
-                if (!ascii) {
-                    normalized.clear();
-                    AppendAsciiForms(line, normalized);
-                    line = normalized;
-                }
-                const TicketRead read = text_reader::ReadNormalizedLine(line.data(), line.data() + line.size());
                 if (!read.accepted()) return;
                 // Six distinct reds: each found among the draw's counts once, as DrawMatcher::Check counts.
                 const int matched = std::popcount(read.redBits & drawReds);

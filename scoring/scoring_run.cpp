@@ -95,21 +95,14 @@ private:
 MIRELK_POPCOUNT_CLONES
 bool ScoreChunk(std::string_view text, const LineChunk& chunk, const SubScoreLookup& lookup, ScoredRow* rows,
                 const RunControl& control) {
-    std::string normalized;
-    return ForEachChunkLine(
+    return ForEachChunkTicketLine(
         text, chunk, control,
-        [&](std::string_view line, bool ascii, std::uint32_t lineNumber, std::size_t index)
+        [&](const TicketRead& read, std::string_view line, std::uint32_t lineNumber, std::size_t index)
             __attribute__((always_inline)) {
                 ScoredRow& row = rows[index];
                 row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
                 row.lineLength = static_cast<std::uint32_t>(line.size());
                 row.lineNumber = lineNumber;
-                if (!ascii) {
-                    normalized.clear();
-                    AppendAsciiForms(line, normalized);
-                    line = normalized;
-                }
-                const TicketRead read = text_reader::ReadNormalizedLine(line.data(), line.data() + line.size());
                 if (!read.accepted()) return;
                 row.valid = true;
                 row.redBits = read.redBits;
