@@ -14,14 +14,14 @@
 #include "core/text.h"
 #include "net/program_directory.h"
 #include "scoring/ticket_random.h"
-#include "ui/controls/sort_list_ctrl.h"
+#include "ui/controls/sortable_table_view.h"
 #include "ui/controls/sort_list_model.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
-#include "ui/pages/prize_page.h"
+#include "ui/pages/prize_check_page.h"
 #include "ui/pages/scoring_page.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ using namespace mirelk;
 struct Window {
     std::unique_ptr<QApplication> app;
     QTemporaryDir data;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<MainWindow> frame;
 
     Window() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,13 +41,13 @@ struct Window {
         app = std::make_unique<QApplication>(argc, argv);
         QFile::copy(QStringLiteral(MIRELK_RES_DIR "/his.xml"), data.filePath(QStringLiteral("his.xml")));
         SetProgramDirectory(data.path());
-        frame = std::make_unique<CMainFrame>();
+        frame = std::make_unique<MainWindow>();
         frame->View()->InitialUpdate();
         frame->show();
         QApplication::processEvents();
     }
-    CChildDlg6* Scoring() const { return frame->View()->ScoringPage(); }
-    CChildDlg8* Prize() const { return frame->View()->PrizePage(); }
+    ScoringPage* Scoring() const { return frame->View()->PageOfType<ScoringPage>(); }
+    PrizeCheckPage* Prize() const { return frame->View()->PageOfType<PrizeCheckPage>(); }
     void ShowPage(int page) {
         frame->View()->SetCurrentPage(page);
         QApplication::processEvents();
@@ -140,7 +140,7 @@ void BM_PasteAndCheck100k(benchmark::State& state) {
 void BM_HeaderClickSortsAMillionRows(benchmark::State& state) {
     Window& window = TheWindow();
     window.ShowPage(kScoringPage);
-    CChildDlg6* page = window.Scoring();
+    ScoringPage* page = window.Scoring();
     page->InputArea()->Edit()->setPlainText(TicketLines(1'000'000));
     page->OnScore();
     page->InputArea()->Edit()->clear();

@@ -58,10 +58,12 @@ void ExpandCompound(benchmark::State& state) {
 }
 BENCHMARK(ExpandCompound)->Unit(benchmark::kMillisecond);
 
-// "过滤全复式": expansion, then all twenty conditions with the default bounds.
-void FilterFullCompound(benchmark::State& state) {
+// "过滤全复式": expansion, then all twenty conditions with the default bounds,
+// letting a ticket fail up to `tolerance` of them.
+void RunFilterFullCompound(benchmark::State& state, int tolerance) {
     ScreeningEngine engine(1);
     SelectLargest(engine);
+    engine.SetTolerance(tolerance);
     int kept = 0;
     for (auto _ : state) {
         engine.FilterCommand(FilterSource::Expansion);
@@ -71,7 +73,16 @@ void FilterFullCompound(benchmark::State& state) {
     state.counters["kept"] = kept;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kExpansionBytes));
 }
+
+void FilterFullCompound(benchmark::State& state) { RunFilterFullCompound(state, 0); }
 BENCHMARK(FilterFullCompound)->Unit(benchmark::kMillisecond);
+
+// With tolerance 1 (容错): a ticket may fail one condition. Allowed at most
+// 1.5 x FilterFullCompound; read the two medians side by side:
+//   bench_screening --benchmark_filter='FilterFullCompound(Tolerance1)?$'
+//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+void FilterFullCompoundTolerance1(benchmark::State& state) { RunFilterFullCompound(state, 1); }
+BENCHMARK(FilterFullCompoundTolerance1)->Unit(benchmark::kMillisecond);
 
 // The same run recording its removal funnel; allowed at most 1.5 x the plain run.
 void FilterFullCompoundFunnel(benchmark::State& state) {

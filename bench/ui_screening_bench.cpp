@@ -20,8 +20,8 @@
 #include "screening/screening_engine.h"
 #include "ui/pages/ball_button.h"
 #include "ui/pages/screening_page.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
 
 namespace mirelk {
 namespace {
@@ -35,19 +35,19 @@ struct Window {
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile.path());
         SetProgramDirectory(data.path());
-        frame = std::make_unique<CMainFrame>();
+        frame = std::make_unique<MainWindow>();
         frame->View()->InitialUpdate();
         frame->show();
         if (!QTest::qWaitForWindowExposed(frame.get())) qFatal("the window was not exposed");
-        page = frame->View()->ScreeningPage();
+        page = frame->View()->PageOfType<ScreeningPage>();
     }
     ~Window() { frame.reset(); }
 
     template <typename T>
     T* Child(const QString& name) const { return page->findChild<T*>(name); }
-    CRedButton* Red(int n) const { return Child<CRedButton>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
-    CBlueButton* Blue(int n) const {
-        return Child<CBlueButton>(QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0')));
+    RedBallButton* Red(int n) const { return Child<RedBallButton>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
+    BlueBallButton* Blue(int n) const {
+        return Child<BlueBallButton>(QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0')));
     }
     // 25 reds and 16 blues: the largest compound that expands.
     void SelectLargest() {
@@ -64,8 +64,8 @@ struct Window {
     std::unique_ptr<QApplication> app;
     QTemporaryDir profile;
     QTemporaryDir data;
-    std::unique_ptr<CMainFrame> frame;
-    CChildDlg1* page = nullptr;
+    std::unique_ptr<MainWindow> frame;
+    ScreeningPage* page = nullptr;
 };
 
 Window& TheWindow() {
@@ -78,7 +78,7 @@ Window& TheWindow() {
 void BallClickAtTheLargestSelection(benchmark::State& state) {
     Window& w = TheWindow();
     w.SelectLargest();
-    CRedButton* ball = w.Red(25);
+    RedBallButton* ball = w.Red(25);
     for (auto _ : state) {
         QTest::mouseClick(ball, Qt::LeftButton);
         QCoreApplication::processEvents();  // the repaint

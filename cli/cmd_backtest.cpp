@@ -6,8 +6,9 @@
 
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/screening_args.h"
 #include "core/condition_backtest.h"
-#include "core/fileio.h"
+#include "settings/ini_document.h"
 #include "screening/backtest_texts.h"
 #include "settings/app_settings.h"
 
@@ -38,26 +39,25 @@ int RunBacktest(const Args& args, CommandIo& io) {
         if (!parsed) return UsageError(io, "backtest", "--window takes a whole number of draws");
         window = *parsed;
     }
-    // The check boxes and bound positions: the page's defaults, all off, or the
-    // section "GuoLv" of a config file.
+    std::optional<int> tolerance;
+    if (std::string error; !ParseToleranceArg(args, tolerance, error)) return UsageError(io, "backtest", error);
+    // The check boxes, bound positions and tolerance: the page's defaults, all
+    // off, or the section "GuoLv" of a config file; --tolerance overrides.
     AppSettings settings = AppSettings::Defaults();
     const std::string filter = args.Value("filter").value_or("default");
     if (filter == "none") {
         settings.check.fill(0);
     } else if (filter != "default") {
-        std::string error;
-        const auto configText = ReadWholeFile(filter, &error);
-        if (!configText) {
-            io.err << "文件打开失败: " << filter << " (" << error << ")\n";
-            return kExitBadInput;
-        }
-        ReadConditionSettings(*configText, settings);
+        std::string configText;
+        if (!ReadBoundedFile(filter, kMaxIniFileBytes, io, configText)) return kExitBadInput;
+        ReadConditionSettings(configText, settings);
     }
     DrawHistory history;
     if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
 
+    if (tolerance) settings.rongCuo = *tolerance;
     const ConditionBacktest result =
-        RunConditionBacktest(MakeConditionFilter(settings.check, settings.sel), history, window);
+        RunConditionBacktest(MakeConditionFilter(settings.check, settings.sel, settings.rongCuo), history, window);
     io.out << "condition\tenabled\tlower\tupper\tpassed\tshare\tmarginal_rejects\n";
     for (int k = 0; k < kConditionCount; ++k) {
         const ConditionKind kind = KindAt(k);
@@ -75,15 +75,18 @@ int RunBacktest(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command BacktestCommand() {
-    return {"backtest", "--history FILE [--window N] [--filter default|none|FILE]",
+    return {"backtest", "--history FILE [--window N] [--filter default|none|FILE] [--tolerance K]",
             "How the condition bounds would have treated the newest N draws.\n"
             "Per condition: the draws within its bounds, their share, and the draws it alone\n"
             "rejects among those every other enabled condition lets through (for a disabled\n"
             "condition: those it would reject if switched on). The draws that pass every\n"
-            "enabled condition go to standard error.",
+            "enabled condition go to standard error. With a tolerance K a draw passes when\n"
+            "at most K enabled conditions fail, and a condition's marginal rejects are the\n"
+            "draws that fail it and exactly K others.",
             {{"history", true, "FILE", "history file (his.xml format)"},
              {"window", true, "N", "number of newest draws (default 100)"},
-             {"filter", true, "F", "default (default bounds, the default), none (all off), or a config FILE (section GuoLv)"}},
+             {"filter", true, "F", "default (default bounds, the default), none (all off), or a config FILE (section GuoLv)"},
+             {"tolerance", true, "K", "0..3: conditions a draw may fail and still pass (容错; default 0, or RongCuo of FILE)"}},
             RunBacktest};
 }
 

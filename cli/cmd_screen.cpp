@@ -42,6 +42,7 @@ struct ScreenOptions {
     std::string filter = "none";
     bool shuffle = false;
     bool funnel = false;
+    std::optional<int> tolerance;
     Separators separators;
     std::optional<std::uint64_t> seed;
 };
@@ -100,6 +101,8 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
     o.shuffle = args.Has("shuffle");
     o.funnel = args.Has("funnel");
     if (o.funnel && o.filter == "none") return "--funnel needs --filter default or a config FILE";
+    if (std::string error; !ParseToleranceArg(args, o.tolerance, error)) return error;
+    if (o.tolerance && o.filter == "none") return "--tolerance needs --filter default or a config FILE";
     if (const auto sep = args.Value("num-sep")) {
         const auto parsed = ParseIntArg(*sep, 0, kNumberSeparatorCount - 1);
         if (!parsed) return "--num-sep is 0 (space), 1 (,) or 2 (-)";
@@ -121,12 +124,13 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
     return {};
 }
 
-// The condition flags and bound positions kept under "GuoLv" of a config file.
+// The condition flags, bound positions and tolerance kept under "GuoLv" of a config file.
 void ApplyFilterFile(const std::string& configText, ScreeningEngine& engine) {
     AppSettings settings = AppSettings::Defaults();
     ReadConditionSettings(configText, settings);
     engine.SetConditionFlags(settings.check);
     engine.SetBoundPositions(settings.sel);
+    engine.SetTolerance(settings.rongCuo);
 }
 
 int Fail(CommandIo& io, const PageLabels& labels) {
@@ -170,6 +174,7 @@ int RunScreen(const Args& args, CommandIo& io) {
     ScreeningOutcome shown;
     if (o.filter != "none") {
         if (filterFile) ApplyFilterFile(*filterFile, engine);
+        if (o.tolerance) engine.SetTolerance(*o.tolerance);
         engine.SetKeepFunnel(o.funnel);
         const FilterSource source = o.list == ShownList::Expansion   ? FilterSource::Expansion
                                     : o.list == ShownList::Reduction ? FilterSource::Reduction
@@ -208,7 +213,7 @@ Command ScreenCommand() {
     return {"screen",
             "--reds LIST [--bankers LIST] --blues LIST [--mode M] [--guarantee G] [--with-bankers]\n"
             "                  [--cover 0..5] [--water N[,M]] [--list L] [--filter F] [--shuffle]\n"
-            "                  [--num-sep 0..2] [--rb-sep 0..3] [--seed N]",
+            "                  [--tolerance K] [--num-sep 0..2] [--rb-sep 0..3] [--seed N]",
             "Runs the compound screening as the page does and prints the chosen list, one\n"
             "ticket a line. LIST is numbers and ranges, e.g. 1-9,12,30. The list is the\n"
             "reduction when --guarantee is given, else the expansion. The page's count labels\n"
@@ -225,6 +230,7 @@ Command ScreenCommand() {
              {"filter", true, "F", "default (default bounds), none (default), or a config FILE (section GuoLv)"},
              {"shuffle", false, "", "relabel the reduction at random (换一组并输出)"},
              {"funnel", false, "", "print what each condition removed, largest first"},
+             {"tolerance", true, "K", "0..3: conditions a ticket may fail and still pass (容错; default 0, or RongCuo of FILE)"},
              {"num-sep", true, "0..2", "number separator: 0 space, 1 ',', 2 '-'"},
              {"rb-sep", true, "0..3", "red/blue separator: 0 '|', 1 ':', 2 '+', 3 space"},
              {"seed", true, "N", "seed of the random choices, for repeatable runs"}},

@@ -3,36 +3,19 @@
 
 #include "cli/command.h"
 #include "cli/commands.h"
-#include "core/encoding.h"
 #include "prize/check_run.h"
 #include "scoring/scoring_run.h"
 
 namespace mirelk::cli {
 
 namespace {
-// The input text as one string, decoded as the page's import decodes a ticket
-// file (UTF-16 with its byte-order mark, strict UTF-8 as it is, else GB18030),
-// so the lines echoed to standard output are UTF-8 whatever the file was
-// written in. The runs split it at CR and LF as the input area does.
-bool ReadInputText(const Args& args, CommandIo& io, std::string& text) {
-    if (args.Positional().size() > 1) return false;
-    std::string bytes;
-    if (!ReadInput(args.Positional().empty() ? "-" : args.Positional()[0], io, bytes)) return false;
-    text = DecodeTextFile(bytes);
-    // Decoding can grow the text (two GB18030 bytes become three UTF-8 bytes).
-    if (text.size() > kMaxTicketInputBytes) {
-        io.err << "mirelk-cli: the input is larger than " << kMaxTicketInputBytes << " bytes as UTF-8\n";
-        return false;
-    }
-    return true;
-}
 
 int RunScore(const Args& args, CommandIo& io) {
     if (args.Positional().size() > 1) return UsageError(io, "score", "at most one INPUT");
     DrawHistory history;
     if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
     std::string text;
-    if (!ReadInputText(args, io, text)) return kExitBadInput;
+    if (!ReadTicketText(args, io, text)) return kExitBadInput;
     const ScoringRun run = RunScoring(history, std::move(text));
     for (int c = 0; c < kScoringColumnCount; ++c) io.out << (c ? "\t" : "") << ScoringColumnTitle(c);
     io.out << '\n';
@@ -58,7 +41,7 @@ int RunCheck(const Args& args, CommandIo& io) {
         }
     }
     std::string text;
-    if (!ReadInputText(args, io, text)) return kExitBadInput;
+    if (!ReadTicketText(args, io, text)) return kExitBadInput;
     // The draw chooser lists the issues newest first.
     const CheckOutcome outcome = RunPrizeCheck(history, history.Count() - 1 - index, std::move(text));
     if (!outcome.ran) {

@@ -12,6 +12,7 @@ const std::vector<Command>& Commands() {
         WheelCommand(),
         ScoreCommand(),
         CheckCommand(),
+        ReplayCommand(),
     };
     return commands;
 }

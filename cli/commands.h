@@ -13,5 +13,6 @@ Command CheckCommand();
 Command WheelCommand();
 Command ScreenCommand();
 Command BacktestCommand();
+Command ReplayCommand();
 
 }  // namespace mirelk::cli

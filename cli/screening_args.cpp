@@ -4,6 +4,7 @@
 #include <set>
 
 #include "cli/args.h"
+#include "core/condition_filter.h"
 #include "screening/screening_texts.h"
 
 namespace mirelk::cli {
@@ -21,6 +22,15 @@ std::optional<WheelGuarantee> ParseGuaranteeArg(const std::string& text) {
 
 std::string GuaranteeText(WheelGuarantee g) {
     return std::string(screening_texts::kGuaranteeItems[static_cast<size_t>(g)]);
+}
+
+bool ParseToleranceArg(const Args& args, std::optional<int>& tolerance, std::string& error) {
+    tolerance.reset();
+    const auto text = args.Value("tolerance");
+    if (!text) return true;
+    tolerance = ParseIntArg(*text, 0, kMaxTolerance);
+    if (!tolerance) error = "--tolerance is 0..3 (conditions a ticket may fail)";
+    return tolerance.has_value();
 }
 
 std::optional<std::vector<int>> ParseBallListArg(const std::string& text, int max) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/args.h"
 #include "screening/wheel_tables.h"
 
 namespace mirelk::cli {
@@ -12,6 +13,10 @@ namespace mirelk::cli {
 // "6-5", "5-5", "5-4" (also "中6保5" ...).
 std::optional<WheelGuarantee> ParseGuaranteeArg(const std::string& text);
 std::string GuaranteeText(WheelGuarantee g);  // "中6保5" ...
+
+// --tolerance K of the filter commands: 0..kMaxTolerance, nullopt when absent.
+// Returns false with `error` set for any other value.
+bool ParseToleranceArg(const Args& args, std::optional<int>& tolerance, std::string& error);
 
 // Numbers and ranges within 1..max, e.g. "1-9,12,30"; ascending, no repeats.
 // nullopt for anything else (a number out of range, a reversed range, junk).

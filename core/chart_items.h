@@ -11,7 +11,8 @@
 
 namespace mirelk {
 
-inline constexpr int kChartItemCount = 21;
+// The twenty conditions and the red-ball frequency.
+inline constexpr int kChartItemCount = kConditionCount + 1;
 
 // What one radio button of a chart page stands for.
 enum class ChartSubject {

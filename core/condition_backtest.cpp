@@ -1,6 +1,7 @@
 #include "core/condition_backtest.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/condition_judge.h"
 #include "core/text.h"
@@ -13,6 +14,7 @@ ConditionBacktest RunConditionBacktest(const ConditionFilter& filter, const Draw
     result.window = std::clamp(window, 0, history.Count());
     const ConditionJudge judge(filter);
     const ConditionMask enabled = judge.enabled();
+    const int tolerance = std::max(filter.tolerance, 0);
     for (int d = history.Count() - result.window; d < history.Count(); ++d) {
         const auto draw = ParseTicketLine(history.NumbersText(d));
         if (!draw) {
@@ -21,13 +23,15 @@ ConditionBacktest RunConditionBacktest(const ConditionFilter& filter, const Draw
         }
         ++result.judged;
         const ConditionMask outside = judge.OutOfBounds(draw->reds);
-        if ((outside & enabled) == 0) ++result.passedAll;
+        if (std::popcount(outside & enabled) <= tolerance) ++result.passedAll;
         for (int k = 0; k < kConditionCount; ++k) {
             auto& figure = result.conditions[static_cast<size_t>(k)];
             const ConditionMask self = ConditionBit(k);
             if ((outside & self) == 0) ++figure.passedAlone;
-            // Fails this condition and nothing else that is switched on.
-            if ((outside & (enabled | self)) == self) ++figure.marginalRejects;
+            // Fails this condition and exactly as many others that are switched
+            // on as the tolerance forgives: this one decides.
+            if ((outside & self) != 0 && std::popcount(outside & (enabled | self)) == tolerance + 1)
+                ++figure.marginalRejects;
         }
     }
     return result;

@@ -1,8 +1,9 @@
 #pragma once
 // What a condition filter would have done to the real draws: over the newest W
-// draws of the history, how many pass each condition alone, how many pass all
-// enabled conditions together, and what each condition costs at the margin (the
-// draws it alone rejects among those every other enabled condition lets through).
+// draws of the history, how many pass each condition alone, how many pass the
+// enabled conditions together (failing at most the filter's tolerance of them),
+// and what each condition costs at the margin (the draws it alone rejects among
+// those the other enabled conditions let through).
 
 #include <array>
 
@@ -16,14 +17,15 @@ struct ConditionBacktest {
     int window = 0;          // draws looked at: the newest min(W, draws in the history)
     int judged = 0;          // of them, the draws that follow the line rule
     int skipped = 0;         // of them, the draws that break it: left out of every figure
-    int passedAll = 0;       // judged draws that pass every enabled condition
+    int passedAll = 0;       // judged draws that fail at most filter.tolerance enabled conditions
 
     struct Figure {
         // Judged draws whose value lies within the condition's bounds.
         int passedAlone = 0;
-        // Judged draws that pass every other enabled condition but not this one's
-        // bounds. For a disabled condition: the draws it would remove from
-        // passedAll if it were switched on.
+        // Judged draws outside this condition's bounds that the other enabled
+        // conditions let through (with tolerance k: that fail exactly k of them),
+        // so this condition alone rejects them. For a disabled condition: the
+        // draws it would remove from passedAll if it were switched on.
         int marginalRejects = 0;
     };
     std::array<Figure, kConditionCount> conditions{};

@@ -1,12 +1,14 @@
 #include "core/condition_filter.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace mirelk {
 
 ConditionFilter MakeConditionFilter(const std::array<int, kConditionCount>& flags,
-                                    const std::array<int, 2 * kConditionCount>& positions) {
+                                    const std::array<int, 2 * kConditionCount>& positions, int tolerance) {
     ConditionFilter filter;
+    filter.tolerance = std::clamp(tolerance, 0, kMaxTolerance);
     for (int k = 0; k < kConditionCount; ++k) {
         auto& entry = filter.entries[static_cast<size_t>(k)];
         entry.enabled = flags[static_cast<size_t>(k)] != 0;
@@ -16,12 +18,17 @@ ConditionFilter MakeConditionFilter(const std::array<int, kConditionCount>& flag
     return filter;
 }
 
-bool PassesFilter(const ConditionFilter& filter, const ConditionValues& values) {
+int FailedConditions(const ConditionFilter& filter, const ConditionValues& values) {
+    int failed = 0;
     for (size_t k = 0; k < values.size(); ++k) {
         const auto& entry = filter.entries[k];
-        if (entry.enabled && (values[k] < entry.lower || values[k] > entry.upper)) return false;
+        if (entry.enabled && (values[k] < entry.lower || values[k] > entry.upper)) ++failed;
     }
-    return true;
+    return failed;
+}
+
+bool PassesFilter(const ConditionFilter& filter, const ConditionValues& values) {
+    return FailedConditions(filter, values) <= std::max(filter.tolerance, 0);
 }
 
 bool PassesFilter(const ConditionFilter& filter, const RedCombo& reds) {

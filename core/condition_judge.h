@@ -73,4 +73,13 @@ private:
 // The first condition in ConditionKind order set in a non-empty mask.
 inline int FirstCondition(ConditionMask mask) { return std::countr_zero(mask); }
 
+// A ticket's rejections with the first `tolerance` of them (in ConditionKind
+// order) forgiven: 0 when the ticket passes a filter of that tolerance, else its
+// lowest bit is the condition that used up the tolerance, the one that removed
+// the ticket when the conditions are applied one after another.
+inline ConditionMask BeyondTolerance(ConditionMask rejections, int tolerance) {
+    for (int i = 0; i < tolerance; ++i) rejections &= rejections - 1;
+    return rejections;
+}
+
 }  // namespace mirelk

@@ -27,8 +27,14 @@ std::string BacktestConditionTip(const ConditionBacktest& backtest, ConditionKin
 }
 
 std::string BacktestFilterTip(const ConditionBacktest& backtest) {
-    return WindowText(backtest) + "开奖号码中有 " + std::to_string(backtest.passedAll) + " 期 " +
-           ShareText(backtest.passedAll, backtest.judged) + " 能通过当前全部条件";
+    std::string text = WindowText(backtest) + "开奖号码中有 " + std::to_string(backtest.passedAll) + " 期 " +
+                       ShareText(backtest.passedAll, backtest.judged) + " 能通过当前全部条件";
+    if (backtest.filter.tolerance > 0) text += "（" + ToleranceText(backtest.filter.tolerance) + "）";
+    return text;
+}
+
+std::string ToleranceText(int tolerance) {
+    return "容错 " + std::to_string(tolerance) + "：至多 " + std::to_string(tolerance) + " 个条件不符";
 }
 
 std::vector<std::string> FunnelLines(const FilterFunnel& funnel) {
@@ -38,6 +44,9 @@ std::vector<std::string> FunnelLines(const FilterFunnel& funnel) {
         return funnel.removed[static_cast<size_t>(a)] > funnel.removed[static_cast<size_t>(b)];
     });
     std::vector<std::string> lines;
+    if (funnel.tolerance > 0)
+        lines.push_back(ToleranceText(funnel.tolerance) + "，剔除的注计入其第 " + std::to_string(funnel.tolerance + 1) +
+                        " 个不符的条件");
     for (int k : order) {
         const int removed = funnel.removed[static_cast<size_t>(k)];
         if (removed <= 0) break;

@@ -15,14 +15,19 @@ namespace mirelk::screening_texts {
 // A condition row: «近100期: 单独通过 92 期 (92.0%)；其余条件都通过时被它排除 3 期».
 std::string BacktestConditionTip(const ConditionBacktest& backtest, ConditionKind kind);
 
-// The whole filter: «近100期开奖号码中有 61 期 (61.0%) 能通过当前全部条件».
+// The whole filter: «近100期开奖号码中有 61 期 (61.0%) 能通过当前全部条件», with a
+// tolerance followed by «（容错 1：至多 1 个条件不符）».
 std::string BacktestFilterTip(const ConditionBacktest& backtest);
 
+// «容错 1：至多 1 个条件不符».
+std::string ToleranceText(int tolerance);
+
 // One line per condition that removed anything, largest first (dialog order
-// among equals): «号码和值: 剔除 412,300 注».
+// among equals): «号码和值: 剔除 412,300 注». A run with a tolerance states it
+// first: «容错 1：至多 1 个条件不符，剔除的注计入其第 2 个不符的条件».
 std::vector<std::string> FunnelLines(const FilterFunnel& funnel);
 
-// Label 1129's tooltip: the whole filter's figure, then, after a filter run that
+// "filterLabel"'s tooltip: the whole filter's figure, then, after a filter run that
 // kept its funnel, the funnel lines, one a line.
 std::string FilterLabelTip(const ConditionBacktest& backtest, const FilterFunnel* funnel);
 // The same with the engine's funnel(), empty before a run that kept one.

@@ -3,7 +3,7 @@
 // lines of decimal values.
 //   line 1: the BallState of reds 1..33, each "%d  ", then CR LF
 //   line 2: the BallState of blues 1..16, each "%d  ", then CR LF
-//   line 3: expansion mode, guarantee, water 1127, water 1128, reduction mode,
+//   line 3: expansion mode, guarantee, first water, second water, reduction mode,
 //           each "%d  ", no line end
 
 #include <cstddef>

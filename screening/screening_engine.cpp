@@ -1,5 +1,6 @@
 #include "screening/screening_engine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/encoding.h"
@@ -400,7 +401,11 @@ void ScreeningEngine::SetBoundPositions(const BoundPositions& positions) {
     for (int i = 0; i < 2 * kConditionCount; ++i) SetBoundPosition(i, positions[static_cast<size_t>(i)]);
 }
 
-ConditionFilter ScreeningEngine::CurrentConditionFilter() const { return MakeConditionFilter(flags_, positions_); }
+void ScreeningEngine::SetTolerance(int tolerance) { tolerance_ = std::clamp(tolerance, 0, kMaxTolerance); }
+
+ConditionFilter ScreeningEngine::CurrentConditionFilter() const {
+    return MakeConditionFilter(flags_, positions_, tolerance_);
+}
 
 void ScreeningEngine::SetKeepFunnel(bool keep) {
     keepFunnel_ = keep;
@@ -550,13 +555,12 @@ ScreeningOutcome ScreeningEngine::SaveScheme(const std::filesystem::path& direct
 
 ScreeningOutcome ScreeningEngine::LoadScheme(const std::filesystem::path& file) {
     ScreeningOutcome out;
-    std::string error;
-    const auto bytes = ReadWholeFile(file, &error, kMaxSchemeFileBytes);
+    FileError error;
+    const auto bytes = ReadBoundedFile(file, kMaxSchemeFileBytes, &error);
     if (!bytes) {
-        if (error.size() > 1024) error.resize(1024);
-        std::printf("%s%s\n", std::string(texts::kFileOpenFailedDiagnostic).c_str(), error.c_str());
+        std::printf("%s%s\n", std::string(texts::kFileOpenFailedDiagnostic).c_str(), error.text.c_str());
         std::fflush(stdout);
-        out.status = error;
+        out.status = error.text;
         return out;
     }
     SchemeData scheme;
@@ -594,6 +598,7 @@ ScreeningOutcome ScreeningEngine::ApplySettings(const AppSettings& settings) {
     ScreeningOutcome out;
     flags_ = settings.check;
     SetBoundPositions(settings.sel);
+    SetTolerance(settings.rongCuo);
     separators_ = Separators{settings.numSplit, settings.redBlueSplit};
     perCover_ = settings.perCover;
     out.conditionChecksChanged = out.boundPositionsChanged = out.separatorsChanged = true;

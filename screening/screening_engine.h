@@ -58,8 +58,8 @@ public:
     ScreeningOutcome CountTickets();
 
     // --- Quick picks ---------------------------------------------------------
-    void SetRedPickCount(int count);   // drop-down 1059, 0..33
-    void SetBluePickCount(int count);  // drop-down 1056, 0..16
+    void SetRedPickCount(int count);   // "redCountCombo", 0..33
+    void SetBluePickCount(int count);  // "blueCountCombo", 0..16
     ScreeningOutcome RandomReds();
     ScreeningOutcome ClearReds();
     ScreeningOutcome SmartReds(const BallStats& stats);
@@ -68,13 +68,13 @@ public:
     ScreeningOutcome SmartBlues(const BallStats& stats);
 
     // --- Expansion -------------------------------------------------------------
-    ScreeningOutcome SetExpansionMode(ExpansionMode mode);  // drop-down 1172
+    ScreeningOutcome SetExpansionMode(ExpansionMode mode);  // "expansionModeCombo"
     ScreeningOutcome ExpandButton();                        // "复式展开": checks, then ExpandCompound(true)
     ScreeningOutcome ExpandCompound(bool show);
 
     // --- Wheel reduction -------------------------------------------------------
     ScreeningOutcome SetReductionMode(ReductionMode mode);  // radio click
-    ScreeningOutcome SetGuarantee(WheelGuarantee guarantee);  // drop-down 1063
+    ScreeningOutcome SetGuarantee(WheelGuarantee guarantee);  // "guaranteeCombo"
     // PerCover 0..5 of the settings page; takes effect at the next reduction.
     void SetCoverageRate(int perCover);
     ScreeningOutcome ReduceByWheel();
@@ -94,11 +94,15 @@ public:
     void SetBoundPosition(int index, int position);  // index 0..39 as Sel1..Sel40
     void SetBoundPositions(const BoundPositions& positions);
     // A menu command "过滤全复式" / "过滤缩水结果" / "过滤注水结果": checks, then
-    // RunConditionFilter. `started` is called with the interim label 1129 text
+    // RunConditionFilter. `started` is called with the interim "filterLabel" text
     // just before the passes begin, so the page can repaint it.
     ScreeningOutcome FilterCommand(FilterSource source,
                                    const std::function<void(std::string_view)>& started = {});
     ScreeningOutcome RunConditionFilter(const std::function<void(std::string_view)>& started = {});
+    // How many enabled conditions a ticket may fail and still pass (容错),
+    // clamped to 0..kMaxTolerance; takes effect at the next filter run and backtest.
+    void SetTolerance(int tolerance);
+    int tolerance() const { return tolerance_; }
     ConditionFilter CurrentConditionFilter() const;
     // Whether filter runs record their removal funnel (off by default: the plain
     // passes). The funnel of the last run that recorded one stays readable until
@@ -113,7 +117,7 @@ public:
     ConditionBacktest Backtest(const DrawHistory& history, int window) const;
 
     // --- Output ----------------------------------------------------------------
-    ScreeningOutcome SetSeparators(Separators separators);  // drop-downs 1130, 1131
+    ScreeningOutcome SetSeparators(Separators separators);  // "numberSeparatorCombo" and "redBlueSeparatorCombo"
     // Result list rows: column 0 and column 1 ("" past the shown list's end).
     std::string RowNumberText(int row) const;
     std::string RowTicketText(int row) const;
@@ -132,8 +136,8 @@ public:
     // qualify and the table's own figures would overstate the coverage.
     std::string CoverageTipText() const;
 
-    // The condition flags, bound positions, separators and coverage rate of the
-    // settings store. Positions outside their lists select nothing (-1).
+    // The condition flags, bound positions, tolerance, separators and coverage
+    // rate of the settings store. Positions outside their lists select nothing (-1).
     ScreeningOutcome ApplySettings(const AppSettings& settings);
 
     // --- State -------------------------------------------------------------------
@@ -200,6 +204,7 @@ private:
     int water2_ = 0;
     ConditionFlags flags_{};
     BoundPositions positions_{};
+    int tolerance_ = 0;
     Separators separators_{};
     RelabelMap relabelling_;
 

@@ -34,7 +34,7 @@ inline constexpr std::string_view kSchemeFormatError = "方案内容格式错误
 // the system's description of the error, cut to 1024 characters.
 inline constexpr std::string_view kFileOpenFailedDiagnostic = "文件打开失败: ";
 
-// Label 1129 while the filter passes run.
+// "filterLabel" while the filter passes run.
 inline constexpr std::string_view kFilterStarted = "开始过滤...";
 
 // Folders below the data directory.
@@ -48,7 +48,7 @@ inline constexpr std::array<std::string_view, 3> kExpansionModeItems = {"乘积�
 inline constexpr std::array<std::string_view, 3> kGuaranteeItems = {"中6保5", "中5保5", "中5保4"};
 inline constexpr std::array<std::string_view, 2> kReductionModeItems = {"标准缩水:忽略胆码", "加胆缩水"};
 
-// Menu 132: one pop-up with the three filter sources in FilterSource order.
+// "filterMenu": one pop-up with the three filter sources in FilterSource order.
 inline constexpr std::string_view kFilterMenuTitle = "过滤模式";
 inline constexpr std::array<std::string_view, 3> kFilterMenuItems = {"过滤全复式", "过滤缩水结果", "过滤注水结果"};
 
@@ -82,25 +82,25 @@ inline constexpr std::string_view kClipboardButton = "结果至剪贴板";
 inline constexpr std::string_view kSaveSchemeButton = "保存复式选号";
 inline constexpr std::string_view kLoadSchemeButton = "载入复式选号";
 
-// Label 1052: "共选择注数:%d      资金:%d", the count and its price at 2 per ticket.
+// "countLabel": "共选择注数:%d      资金:%d", the count and its price at 2 per ticket.
 std::string CountLabel(int expandedCount);
-// Label 1053: "缩水后注数:%d  缩水比例:%.2f", ratio = reduced x 100 / expanded.
+// "reductionLabel": "缩水后注数:%d  缩水比例:%.2f", ratio = reduced x 100 / expanded.
 std::string ReductionLabel(int reducedCount, int expandedCount);
-// Label 1125: "注水后注数:%d  注水比例%d:1".
+// "waterLabel": "注水后注数:%d  注水比例%d:1".
 std::string WaterLabel(int waterCount, int factor);
-// Label 1129: "过滤后注数:%d\r\n过滤比例:%.2f", ratio = kept x 100 / source count.
+// "filterLabel": "过滤后注数:%d\r\n过滤比例:%.2f", ratio = kept x 100 / source count.
 std::string FilterLabel(int keptCount, int sourceCount);
 // Result list column 0: the row index + 1.
 std::string RowNumber(int row);
 
-// Items of the drop-downs, by position: the pick counts 1059 and 1056 "%02d"
-// ("00".."33", "00".."16"), the water choices 1127 and 1128 "%d" ("0".."33"),
+// Items of the drop-downs, by position: the pick counts "redCountCombo" and "blueCountCombo" "%02d"
+// ("00".."33", "00".."16"), the water choices "water1Combo" and "water2Combo" "%d" ("0".."33"),
 // the bound lists of a condition "%d", the zone codes "%03d" ("006".."600").
 std::string PickCountItem(int position);
 std::string WaterItem(int position);
 std::string BoundItem(ConditionKind kind, int position);
 
-// The honest figures of the wheel in use, for the tooltip of label 1053 and of
+// The honest figures of the wheel in use, for the tooltip of "reductionLabel" and of
 // the note under the reduction buttons: "此缩水: 中6保5 覆盖 91.27%，全中(中6保6)机会 2.21%",
 // the share of the guarantee's subsets the used rows satisfy and the chance
 // that a draw of six chosen reds is itself a row. Empty when n has no table.

@@ -12,24 +12,24 @@ enum class BallState : std::int8_t {
     Banker = 2,    // red only: a number every ticket must hold
 };
 
-// How blue numbers are given to the red combinations (drop-down 1172).
+// How blue numbers are given to the red combinations ("expansionModeCombo").
 enum class ExpansionMode : int { Product = 0, Sequential = 1, Random = 2 };
 inline constexpr int kExpansionModeCount = 3;
 
-// Whether the wheel reduction honours the bankers (radio buttons 1066, 1067).
+// Whether the wheel reduction honours the bankers ("standardRadio" and "withBankersRadio").
 enum class ReductionMode : int { Standard = 0, WithBankers = 1 };
 inline constexpr int kReductionModeCount = 2;
 
-// Items of the guarantee drop-down 1063 (WheelGuarantee values 0..2).
+// Items of the guarantee "guaranteeCombo" (WheelGuarantee values 0..2).
 inline constexpr int kGuaranteeChoices = 3;
 
-// The list a filter run starts from (menu 132).
+// The list a filter run starts from ("filterMenu").
 enum class FilterSource : int { None = -1, Expansion = 0, Reduction = 1, Water = 2 };
 
 // The list the result list displays.
 enum class ShownList : int { None = -1, Expansion = 0, Reduction = 1, Water = 2, Filtered = 3 };
 
-// The two water drop-downs, 1127 and 1128.
+// The two water drop-downs, "water1Combo" and "water2Combo".
 enum class WaterBox : int { First = 0, Second = 1 };
 
 inline constexpr int kMaxBankers = 6;

@@ -65,15 +65,18 @@ int TicketListFilter::FirstRejection(const Ticket& ticket) const {
 }
 
 int TicketListFilter::FirstRejection(const Ticket& ticket, ConditionMask outOfBounds) const {
-    if (const ConditionMask rejections = outOfBounds & (judge_.enabled() | kNotARedSet); (rejections & kNotARedSet) == 0)
-        return rejections == 0 ? -1 : FirstCondition(rejections);
+    if (const ConditionMask rejections = outOfBounds & (judge_.enabled() | kNotARedSet); (rejections & kNotARedSet) == 0) {
+        const ConditionMask beyond = BeyondTolerance(rejections, tolerance_);
+        return beyond == 0 ? -1 : FirstCondition(beyond);
+    }
     // Not six distinct reds 1..33: no screening list holds such a ticket, but a
     // list given from outside might; judge it as the calculators see it.
     const ConditionValues values = ComputeAllConditions(ticket.reds);
+    int forgiven = 0;
     for (int k = 0; k < kConditionCount; ++k) {
         const auto& entry = filter_.entries[static_cast<size_t>(k)];
         const int value = values[static_cast<size_t>(k)];
-        if (entry.enabled && (value < entry.lower || value > entry.upper)) return k;
+        if (entry.enabled && (value < entry.lower || value > entry.upper) && forgiven++ == tolerance_) return k;
     }
     return -1;
 }
@@ -124,6 +127,7 @@ int TicketListFilter::FilterImpl(const TicketStore& source, TicketStore& out, Fi
         *funnel = FilterFunnel{};
         funnel->sourceCount = n;
         funnel->keptCount = static_cast<int>(kept);
+        funnel->tolerance = tolerance_;
         for (int k = 0; k < kConditionCount; ++k) funnel->removed[static_cast<size_t>(k)] = tally[static_cast<size_t>(k + 2)];
     }
     return static_cast<int>(kept);
@@ -153,13 +157,15 @@ int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, 
     const ConditionMask relevant = judge_.enabled() | kNotARedSet;
     ConditionMask seen = 0;
     size_t passCount = 0;
+    const int tolerance = tolerance_;
     for (int i = 0; i < judged; ++i) {
         const ConditionMask rejections = masks_[static_cast<size_t>(i)] & relevant;
         seen |= rejections;
+        const ConditionMask beyond = BeyondTolerance(rejections, tolerance);
         pass[passCount] = i;
-        passCount += rejections == 0 ? 1u : 0u;
+        passCount += beyond == 0 ? 1u : 0u;
         if constexpr (kFunnel)
-            removed[static_cast<size_t>(std::countr_zero(rejections | ConditionBit(kConditionCount)))] +=
+            removed[static_cast<size_t>(std::countr_zero(beyond | ConditionBit(kConditionCount)))] +=
                 fullRounds + (i < partLength ? 1 : 0);
     }
     if (seen & kNotARedSet) {
@@ -202,6 +208,7 @@ int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, 
         *funnel = FilterFunnel{};
         funnel->sourceCount = n;
         funnel->keptCount = static_cast<int>(kept);
+        funnel->tolerance = tolerance_;
         std::copy_n(removed.begin(), kConditionCount, funnel->removed.begin());
     }
     return static_cast<int>(kept);

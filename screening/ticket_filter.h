@@ -4,6 +4,7 @@
 // same verdict; the list passes are built on that: each red set is judged once.
 // The result is the one the page's passes condition by condition would leave.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -20,9 +21,10 @@ namespace mirelk {
 int FirstCrossedCondition(const std::array<int, kConditionCount>& flags,
                           const std::array<int, 2 * kConditionCount>& positions);
 
-// Writes to `out` from position 0 the tickets of `source` that pass `filter`, in
-// their order and unchanged, and sets the length of `out` (which must hold
-// source.length() tickets); returns that length. With a `funnel`, the run also
+// Writes to `out` from position 0 the tickets of `source` that pass `filter` (at
+// most filter.tolerance enabled conditions failed), in their order and
+// unchanged, and sets the length of `out` (which must hold source.length()
+// tickets); returns that length. With a `funnel`, the run also
 // records it (at little extra cost); without, the funnel is left alone.
 class TicketListFilter {
 public:
@@ -31,6 +33,7 @@ public:
     void SetFilter(const ConditionFilter& filter) {
         filter_ = filter;
         judge_ = ConditionJudge(filter);
+        tolerance_ = std::clamp(filter.tolerance, 0, kConditionCount);
     }
 
     // Any list.
@@ -50,13 +53,15 @@ private:
     template <bool kFunnel>
     int FilterPeriodicImpl(const TicketStore& source, int period, bool oneBluePerPeriod, TicketStore& out,
                            FilterFunnel* funnel);
-    // The first enabled condition that rejects the ticket, or -1 when it passes.
+    // The enabled condition that removes the ticket (its first failure beyond the
+    // tolerance, in ConditionKind order), or -1 when it passes.
     int FirstRejection(const Ticket& ticket) const;
     // The same from the ticket's OutOfBounds mask.
     int FirstRejection(const Ticket& ticket, ConditionMask outOfBounds) const;
 
     ConditionFilter filter_;
     ConditionJudge judge_;
+    int tolerance_ = 0;
     // Filter: by red-set rank, 0 unknown, 1 pass, 2 + k rejected first by
     // condition k. FilterPeriodic and FilterProduct: the OutOfBounds masks of
     // the first period and the positions in it that pass. Kept between runs so

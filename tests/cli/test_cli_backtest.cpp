@@ -1,35 +1,29 @@
 // mirelk-cli backtest and screen --funnel: the engine's figures, printed.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <sstream>
 
 #include "cli/command.h"
+#include "cli_run.h"
 #include "core/condition_backtest.h"
 #include "screening/backtest_texts.h"
 #include "screening/screening_engine.h"
 #include "settings/app_settings.h"
+#include "settings/ini_document.h"
 
 using namespace mirelk;
-using cli::CommandIo;
 
 namespace {
 const std::string kBundledHistory = std::string(MIRELK_RES_DIR) + "/his.xml";
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(std::vector<std::string> argv) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    CommandIo io{in, out, err};
-    const int status = cli::RunCli(argv, io);
-    return {status, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliRun;
 
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
@@ -106,7 +100,34 @@ TEST(CliBacktest, WrongUsageAndUnreadableFiles) {
     EXPECT_EQ(Cli({"backtest", "--history", "/nonexistent/his.xml"}).status, 1);
     const CliRun missing = Cli({"backtest", "--history", kBundledHistory, "--filter", "/nonexistent/config"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("文件打开失败"), std::string::npos);
+    EXPECT_NE(missing.err.find("文件打开失败: 文件不存在：/nonexistent/config"), std::string::npos) << missing.err;
+}
+
+TEST(CliBacktest, FilterFilesAreBoundedAndMustBeRegular) {
+    // /dev/zero grew without end; a FIFO blocked for ever; an over-long file
+    // (sparse) was read whole. Each is refused before a byte is read.
+    const std::string fifo = ::testing::TempDir() + "/mirelk-backtest-fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = ::testing::TempDir() + "/mirelk-backtest-big-config";
+    std::ofstream(big, std::ios::binary) << "[GuoLv]\r\n";
+    std::filesystem::resize_file(big, kMaxIniFileBytes + 1);
+    const struct {
+        std::string filter;
+        std::string says;
+    } cases[] = {
+        {"/dev/zero", "不是普通文件：/dev/zero"},
+        {fifo, "不是普通文件：" + fifo},
+        {big, "larger than " + std::to_string(kMaxIniFileBytes) + " bytes"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli({"backtest", "--history", kBundledHistory, "--filter", c.filter});
+        EXPECT_EQ(run.status, 1) << c.filter;
+        EXPECT_EQ(run.out, "") << c.filter;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    std::remove(fifo.c_str());
+    std::remove(big.c_str());
 }
 
 // screen --funnel: the engine's funnel lines on standard error, after the labels;
@@ -135,4 +156,60 @@ TEST(CliScreenFunnel, PrintsTheFunnelOfTheRun) {
     const CliRun plain = Cli({"screen", "--reds", "1-14", "--blues", "1,2", "--filter", "default"});
     EXPECT_EQ(plain.err.find("剔除"), std::string::npos);
     EXPECT_EQ(Cli({"screen", "--reds", "1-14", "--blues", "1", "--funnel"}).status, 2);
+}
+
+// --tolerance K: the backtest and the screen run of a filter that lets a draw or
+// ticket fail up to K conditions, the same as the engine's; out of 0..3 it is
+// wrong usage, and a config file's RongCuo applies unless the option overrides it.
+TEST(CliTolerance, BacktestAndScreenFollowTheEngine) {
+    DrawHistory history;
+    ASSERT_TRUE(history.LoadFile(kBundledHistory).ok);
+    for (int tolerance : {0, 1, 3}) {
+        SCOPED_TRACE(tolerance);
+        const CliRun run = Cli({"backtest", "--history", kBundledHistory, "--window", "500", "--tolerance",
+                                std::to_string(tolerance)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        ConditionFilter filter = DefaultFilter();
+        filter.tolerance = tolerance;
+        const auto engine = RunConditionBacktest(filter, history, 500);
+        EXPECT_EQ(run.err, screening_texts::BacktestFilterTip(engine) + "\n");
+        const auto lines = cli::SplitLines(run.out);
+        ASSERT_EQ(lines.size(), 1u + kConditionCount);
+        for (int k = 0; k < kConditionCount; ++k)
+            EXPECT_EQ(Fields(lines[static_cast<size_t>(k + 1)])[6],
+                      std::to_string(engine.conditions[static_cast<size_t>(k)].marginalRejects));
+    }
+
+    const CliRun screen = Cli({"screen", "--reds", "2-9,22-29", "--blues", "3", "--filter", "default", "--tolerance", "1",
+                               "--funnel"});
+    ASSERT_EQ(screen.status, 0) << screen.err;
+    ScreeningEngine engine(1);
+    engine.SetKeepFunnel(true);
+    engine.SetTolerance(1);
+    for (int r : {2, 3, 4, 5, 6, 7, 8, 9, 22, 23, 24, 25, 26, 27, 28, 29}) engine.RedLeftClick(r);
+    engine.BlueClick(3);
+    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
+    std::string expected;
+    for (const auto& t : engine.shownTickets()) expected += FormatTicket(t) + "\n";
+    EXPECT_EQ(screen.out, expected);
+    EXPECT_NE(screen.err.find("容错 1：至多 1 个条件不符"), std::string::npos);
+    const CliRun strict = Cli({"screen", "--reds", "2-9,22-29", "--blues", "3", "--filter", "default"});
+    EXPECT_LT(0u, cli::SplitLines(strict.out).size());
+    EXPECT_LT(cli::SplitLines(strict.out).size(), cli::SplitLines(screen.out).size());
+
+    // RongCuo=3 of a config file; --tolerance 0 overrides it.
+    const std::string config = ::testing::TempDir() + "/mirelk-cli-tolerance-config";
+    std::ofstream(config, std::ios::binary) << "[GuoLv]\r\nRongCuo=3\r\n";
+    const CliRun fromFile = Cli({"backtest", "--history", kBundledHistory, "--window", "500", "--filter", config});
+    EXPECT_NE(fromFile.err.find("（容错 3"), std::string::npos) << fromFile.err;
+    const CliRun overridden =
+        Cli({"backtest", "--history", kBundledHistory, "--window", "500", "--filter", config, "--tolerance", "0"});
+    EXPECT_EQ(overridden.err.find("容错"), std::string::npos) << overridden.err;
+
+    for (const char* bad : {"4", "-1", "one", ""}) {
+        EXPECT_EQ(Cli({"backtest", "--history", kBundledHistory, "--tolerance", bad}).status, 2) << bad;
+        EXPECT_EQ(Cli({"screen", "--reds", "1-7", "--blues", "1", "--filter", "default", "--tolerance", bad}).status, 2)
+            << bad;
+    }
+    EXPECT_EQ(Cli({"screen", "--reds", "1-7", "--blues", "1", "--tolerance", "1"}).status, 2);  // no filter
 }

@@ -15,7 +15,7 @@ namespace {
 
 QWidget* ShownMainWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QStringLiteral("mainFrame") && window->isVisible()) return window;
+        if (window->objectName() == QStringLiteral("mainWindow") && window->isVisible()) return window;
     return nullptr;
 }
 

@@ -236,7 +236,7 @@ TEST(BacktestTexts, TipsFollowTheEnginesBounds) {
     EXPECT_EQ(narrow[ConditionKind::Sum].passedAlone, 2);
     EXPECT_NE(texts::BacktestConditionTip(wide, ConditionKind::Sum), texts::BacktestConditionTip(narrow, ConditionKind::Sum));
     EXPECT_NE(texts::BacktestFilterTip(wide), texts::BacktestFilterTip(narrow));
-    // Label 1129's tip: the funnel lines follow once a run has kept its funnel.
+    // "filterLabel"'s tip: the funnel lines follow once a run has kept its funnel.
     SelectRedRange(engine, 1, 12);
     SelectBlues(engine, {3});
     engine.SetKeepFunnel(true);

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "settings/app_settings.h"
+#include "settings/cini.h"
 #include "settings/ini_document.h"
 #include "support/scratch_dir.h"
 
@@ -20,6 +27,7 @@ TEST(AppSettings, DefaultsWithoutFiles) {
     EXPECT_EQ(s.numSplit, 0);
     EXPECT_EQ(s.redBlueSplit, 0);
     EXPECT_EQ(s.perCover, 0);
+    EXPECT_EQ(s.rongCuo, 0);
     EXPECT_EQ(s.downLoadHisAddress, "http://127.0.0.1:8080/his.xml");
     EXPECT_EQ(s.version, "V2.0427");
 }
@@ -43,7 +51,9 @@ TEST(AppSettings, SaveWritesEveryKeyButVersionAndReadsBack) {
     EXPECT_EQ(config.Get("GuoLv", "Sel40"), "27");
     EXPECT_EQ(config.Get("Sys", "PerCover"), "4");
     const std::string text = dir.Read("config");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 60 + 4 + 1);
+    // Check1..20, Sel1..40 and RongCuo under GuoLv, four keys under Sys, the note's.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 61 + 4 + 1);
+    EXPECT_EQ(config.Get("GuoLv", "RongCuo"), "0");
     EXPECT_EQ(text.find("Check1=1\r\nCheck2=1"), text.find("[GuoLv]\r\n") + 9);
     const std::string sysData = dir.Read("sysData");
     EXPECT_EQ(sysData, "[Config]\r\nDownLoadHisAddress=http://example.invalid/his.xml\r\n");
@@ -67,6 +77,7 @@ TEST(AppSettings, ValuesAsStored) {
     EXPECT_EQ(s.check[4], 1);
     EXPECT_EQ(s.sel[4], 999);  // not range-checked when read
     EXPECT_EQ(s.fenXiTimes, 105);
+    EXPECT_EQ(s.rongCuo, 0);  // a file written before the tolerance existed
     EXPECT_EQ(s.version, "V3.0001");
     EXPECT_EQ(s.downLoadHisAddress, std::string(255, 'a'));
 
@@ -75,8 +86,111 @@ TEST(AppSettings, ValuesAsStored) {
     EXPECT_EQ(LoadAppSettings(dir.path()).version, "V3.0001");  // kept by the address write
 }
 
+TEST(AppSettings, ToleranceRoundTripsBesideTheConditionKeys) {
+    ScratchDir dir;
+    dir.Write("config", "[GuoLv]\r\nCheck1=0\r\n[Sys]\r\nFenXiTimes=200\r\n");
+    AppSettings s = LoadAppSettings(dir.path());
+    ASSERT_EQ(s.rongCuo, 0);
+    s.rongCuo = 2;
+    ASSERT_TRUE(SaveAppSettings(dir.path(), s));
+    const IniDocument config(dir.Read("config"));
+    EXPECT_EQ(config.Get("GuoLv", "RongCuo"), "2");
+    // Written after the last bound, still inside GuoLv.
+    const std::string text = dir.Read("config");
+    EXPECT_LT(text.find("Sel40="), text.find("RongCuo=2"));
+    EXPECT_LT(text.find("RongCuo=2"), text.find("[Sys]"));
+
+    const AppSettings back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.rongCuo, 2);
+    EXPECT_EQ(back.check[0], 0);
+    EXPECT_EQ(back.fenXiTimes, 200);
+    // The condition keys of a filter file carry it too.
+    AppSettings fromText = AppSettings::Defaults();
+    ReadConditionSettings(text, fromText);
+    EXPECT_EQ(fromText.rongCuo, 2);
+    ReadConditionSettings("[GuoLv]\r\nCheck2=0\r\n", fromText);
+    EXPECT_EQ(fromText.rongCuo, 0);
+}
+
 TEST(AppSettings, AnalysisWindowFromStoredValue) {
     const int cases[][2] = {{105, 100}, {3000, 3000}, {10, 10}, {19, 10}, {100, 100},
                             {9, 0},     {0, 0},       {3010, 0}, {-20, 0}};
     for (const auto& c : cases) EXPECT_EQ(AnalysisWindowFromSetting(c[0]), c[1]) << c[0];
+}
+
+TEST(AppSettings, UnreadableFilesGiveTheDefaultsWithoutBlockingOrFillingMemory) {
+    // A FIFO would block start-up for ever, a link to /dev/zero would grow
+    // without end, and a file past kMaxIniFileBytes (sparse here) is no settings
+    // file: each gives the defaults, and the reason.
+    const auto fifo = [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+    const auto zero = [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); };
+    const auto huge = [](const std::filesystem::path& path) {
+        std::ofstream(path, std::ios::binary) << "[Sys]\r\nFenXiTimes=300\r\n";
+        std::filesystem::resize_file(path, kMaxIniFileBytes + 1);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        int code;
+    } cases[] = {
+        {"FIFO", fifo, kNotRegularFileError},
+        {"link to /dev/zero", zero, kNotRegularFileError},
+        {"over the limit", huge, EFBIG},
+    };
+    for (const auto& c : cases)
+        for (const char* file : {kConfigFileName, kSysDataFileName}) {
+            ScratchDir dir;
+            dir.Write(kConfigFileName, "[Sys]\r\nFenXiTimes=200\r\n");
+            dir.Write(kSysDataFileName, "[Config]\r\nDownLoadHisAddress=http://example.org/his.xml\r\n");
+            std::filesystem::remove(dir.path() / file);
+            c.make(dir.path() / file);
+            FileError error;
+            const AppSettings s = LoadAppSettings(dir.path(), &error);
+            EXPECT_EQ(error.code, c.code) << c.name << ' ' << file;
+            EXPECT_EQ(error.text, FileErrorText(c.code, dir.path() / file)) << c.name << ' ' << file;
+            const bool configRead = std::string(file) != kConfigFileName;
+            EXPECT_EQ(s.fenXiTimes, configRead ? 200 : kDefaultAnalysisWindow) << c.name << ' ' << file;
+            EXPECT_EQ(s.downLoadHisAddress, configRead ? kDefaultHistoryAddress : "http://example.org/his.xml")
+                << c.name << ' ' << file;
+            // The accessor of one key reads through the same bound.
+            EXPECT_EQ(CIni(dir.path(), file, "Sys").ReadInt("FenXiTimes", -1), -1) << c.name << ' ' << file;
+        }
+
+    // A missing file is no failure: it is what a first start finds.
+    ScratchDir empty;
+    FileError error;
+    LoadAppSettings(empty.path(), &error);
+    EXPECT_EQ(error.code, 0);
+}
+
+TEST(AppSettings, SavingThroughLinksKeepsTheLinks) {
+    // "config" and "sysData" shared from another folder by symbolic links.
+    ScratchDir shared, data;
+    shared.Write(kConfigFileName, "; shared\r\n");
+    shared.Write(kSysDataFileName, "");
+    for (const char* file : {kConfigFileName, kSysDataFileName})
+        std::filesystem::create_symlink(shared.path() / file, data.path() / file);
+    AppSettings s = AppSettings::Defaults();
+    s.fenXiTimes = 500;
+    s.downLoadHisAddress = "http://example.org/his.xml";
+    FileError error;
+    ASSERT_TRUE(SaveAppSettings(data.path(), s, &error)) << error.text;
+    for (const char* file : {kConfigFileName, kSysDataFileName})
+        EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(data.path() / file))) << file;
+    const AppSettings back = LoadAppSettings(shared.path());
+    EXPECT_EQ(back.fenXiTimes, 500);
+    EXPECT_EQ(back.downLoadHisAddress, "http://example.org/his.xml");
+    EXPECT_EQ(shared.Read(kConfigFileName).substr(0, 10), "; shared\r\n");
+}
+
+TEST(AppSettings, SaveFailureSaysWhy) {
+    ScratchDir dir;
+    // A folder where "config" should be: the rename over it fails.
+    std::filesystem::create_directories(dir.path() / kConfigFileName / "x");
+    FileError error;
+    EXPECT_FALSE(SaveAppSettings(dir.path(), AppSettings::Defaults(), &error));
+    EXPECT_EQ(error.code, EISDIR);
+    EXPECT_EQ(error.text, FileErrorText(EISDIR, dir.path() / kConfigFileName));
+    EXPECT_FALSE(SaveHistoryAddress(dir.path() / "missing", "http://example.org/", &error));
+    EXPECT_EQ(error.code, ENOENT);
 }

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "shell_fixture.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
 
 namespace mirelk::test {
 
@@ -29,7 +29,7 @@ inline QByteArray RepeatedDraws(int count, const char* numbers) {
 // its size in the window.
 struct RunningProgram {
     std::unique_ptr<QTemporaryDir> data = std::make_unique<QTemporaryDir>();
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<MainWindow> frame;
 
     RunningProgram(const QByteArray& history, int page) {
         WriteFile(data->filePath(QStringLiteral("his.xml")), history);
@@ -39,7 +39,7 @@ struct RunningProgram {
     }
     template <typename Page>
     Page* PageAs(int page) const {
-        return static_cast<Page*>(frame->View()->Page(page));
+        return static_cast<Page*>(frame->View()->PageAt(page));
     }
 };
 

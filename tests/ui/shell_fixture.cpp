@@ -8,8 +8,8 @@
 #include <array>
 
 #include "net/program_directory.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
 
 namespace mirelk::test {
 
@@ -68,9 +68,9 @@ QByteArray ReadFile(const QString& path) {
     return file.readAll();
 }
 
-std::unique_ptr<CMainFrame> StartProgram(const QString& dataDir) {
+std::unique_ptr<MainWindow> StartProgram(const QString& dataDir) {
     SetProgramDirectory(dataDir);
-    auto frame = std::make_unique<CMainFrame>();
+    auto frame = std::make_unique<MainWindow>();
     frame->View()->InitialUpdate();
     return frame;
 }

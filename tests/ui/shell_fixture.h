@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace mirelk {
-class CMainFrame;
+class MainWindow;
 }
 
 namespace mirelk::test {
@@ -29,6 +29,6 @@ QByteArray ReadFile(const QString& path);
 
 // Sets the data directory and builds the window as main() does (frame, then the
 // view's one-time set-up). The frame is not shown.
-std::unique_ptr<CMainFrame> StartProgram(const QString& dataDir);
+std::unique_ptr<MainWindow> StartProgram(const QString& dataDir);
 
 }  // namespace mirelk::test

@@ -13,9 +13,10 @@
 #include <QToolTip>
 
 #include "chart_fixture.h"
+#include "page_test.h"
 #include "core/chart_geometry.h"
 #include "ui/pages/analysis_page.h"
-#include "ui/pages/chart_axes.h"
+#include "ui/pages/chart_page.h"
 
 using namespace mirelk;
 
@@ -26,27 +27,20 @@ const QColor kBarFill(23, 45, 67);
 // Ten draws of three odd reds (1, 3, 5): the odd-count chart has one full column.
 QByteArray TenOddThrees() { return test::RepeatedDraws(10, "01 02 03 04 05 06|01"); }
 
-QComboBox* WindowCombo(CChildDlg3* page) { return page->findChild<QComboBox*>(QStringLiteral("windowCombo")); }
+QComboBox* WindowCombo(AnalysisPage* page) { return page->findChild<QComboBox*>(QStringLiteral("windowCombo")); }
 QRadioButton* Radio(QWidget* page, int item) {
     return page->findChild<QRadioButton*>(QStringLiteral("itemRadio%1").arg(item));
 }
 }  // namespace
 
-class AnalysisPageTest : public QObject {
+class AnalysisPageTest : public test::PageTest {
     Q_OBJECT
-private:
-    QTemporaryDir m_profile;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(m_profile.isValid());
-        test::IsolateProfile(m_profile.path());
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { IsolateProfile(); }
 
     void controlsStartWithHundredDrawsAndTheFirstItem() {
         test::RunningProgram program(TenOddThrees(), kAnalysisPage);
-        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
         QComboBox* combo = WindowCombo(page);
         QVERIFY(combo);
         QCOMPARE(combo->count(), 300);
@@ -66,7 +60,7 @@ private slots:
 
     void textsFitTheirControls() {
         test::RunningProgram program(TenOddThrees(), kAnalysisPage);
-        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
         for (QLabel* label : page->findChildren<QLabel*>())
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
         for (QRadioButton* radio : page->findChildren<QRadioButton*>())
@@ -87,7 +81,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, shown);
         test::RunningProgram program(test::HistoryText(draws), kAnalysisPage);
-        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
         QComboBox* combo = WindowCombo(page);
         combo->setCurrentIndex(combo->findText(chosen));
         QCOMPARE(combo->currentText(), shown);
@@ -96,7 +90,7 @@ private slots:
 
     void axesHaveTheirArrowheadsAndLeaveOutEndPoints() {
         test::RunningProgram program(QByteArray(), kAnalysisPage);
-        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
         const QImage image = test::Grab(page);
         const ChartRect c = ChartRectOf(page->ChartArea());
         QVERIFY(test::SameColour(image.pixel(c.left, c.top - 9), kInk));
@@ -115,7 +109,7 @@ private slots:
 
     void aColumnOfNDrawsReachesTheTop() {
         test::RunningProgram program(TenOddThrees(), kAnalysisPage);
-        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
         WindowCombo(page)->setCurrentIndex(0);  // N = 10 = D
         const QImage image = test::Grab(page);
         const ChartRect c = ChartRectOf(page->ChartArea());
@@ -132,7 +126,7 @@ private slots:
 
     void withFewerDrawsThanTheWindowTheBarsAreProportionallyLow() {
         test::RunningProgram program(TenOddThrees(), kAnalysisPage);
-        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
         QCOMPARE(page->Window(), 100);  // still the initial window: ten draws of 100
         const QImage image = test::Grab(page);
         const ChartRect c = ChartRectOf(page->ChartArea());
@@ -147,7 +141,7 @@ private slots:
 
     void redFrequencyHasThirtyThreeColumnsAndSixBarsHere() {
         test::RunningProgram program(TenOddThrees(), kAnalysisPage);
-        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
         WindowCombo(page)->setCurrentIndex(0);
         Radio(page, 19)->click();
         QCOMPARE(page->SelectedItem(), 19);
@@ -162,15 +156,15 @@ private slots:
 
     void tooltipNamesTheColumnItsCountAndShare() {
         test::RunningProgram program(TenOddThrees(), kAnalysisPage);
-        auto* page = program.PageAs<CChildDlg3>(kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
         const ChartRect c = ChartRectOf(page->ChartArea());
         const int cw = HistogramColumnWidth(c, 7);
-        QCOMPARE(page->ToolTipAt(QPoint(c.left + 3 * cw + 5, c.bottom - 5)), QStringLiteral("奇数个数 3：10 期，100.0%"));
-        QCOMPARE(page->ToolTipAt(QPoint(c.left + 5, c.top + 5)), QStringLiteral("奇数个数 0：0 期，0.0%"));
-        QCOMPARE(page->ToolTipAt(QPoint(c.left - 5, c.bottom - 5)), QString());
+        QCOMPARE(page->TipAt(QPoint(c.left + 3 * cw + 5, c.bottom - 5)), QStringLiteral("奇数个数 3：10 期，100.0%"));
+        QCOMPARE(page->TipAt(QPoint(c.left + 5, c.top + 5)), QStringLiteral("奇数个数 0：0 期，0.0%"));
+        QCOMPARE(page->TipAt(QPoint(c.left - 5, c.bottom - 5)), QString());
         Radio(page, 2)->click();
         const int sumWidth = HistogramColumnWidth(c, 17);
-        QCOMPARE(page->ToolTipAt(QPoint(c.left + sumWidth / 2, c.bottom - 1)), QStringLiteral("号码和值 21-30：10 期，100.0%"));
+        QCOMPARE(page->TipAt(QPoint(c.left + sumWidth / 2, c.bottom - 1)), QStringLiteral("号码和值 21-30：10 期，100.0%"));
 
         // The help event shows it; away from the columns the event is left unhandled.
         const QPoint over(c.left + sumWidth / 2, c.bottom - 1);

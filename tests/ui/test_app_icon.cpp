@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "shell_fixture.h"
-#include "ui/shell/main_frame.h"
+#include "ui/shell/main_window.h"
 
 using namespace mirelk;
 
@@ -35,10 +35,10 @@ private slots:
     void drawingIsARedAndABlueBall();
 
 private:
-    QTemporaryDir m_profile;
+    QTemporaryDir profile_;
 };
 
-void AppIconTest::initTestCase() { test::IsolateProfile(m_profile.path()); }
+void AppIconTest::initTestCase() { test::IsolateProfile(profile_.path()); }
 
 void AppIconTest::windowShowsTheInstalledDrawing() {
     QTemporaryDir data;

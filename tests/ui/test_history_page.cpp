@@ -15,13 +15,13 @@
 #include "core/stats.h"
 #include "modal_answerer.h"
 #include "net/net_test_support.h"
-#include "shell_fixture.h"
-#include "ui/pages/add_his_dlg.h"
+#include "page_test.h"
+#include "ui/pages/add_draw_dialog.h"
 #include "ui/pages/history_chart_view.h"
 #include "ui/pages/history_page.h"
-#include "ui/pages/my_list_ctrl.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/velto_view.h"
+#include "ui/pages/draw_list_view.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
 
 using namespace mirelk;
 
@@ -69,42 +69,30 @@ void VerifyChartRows(const QImage& chart, const DrawHistory& history, int firstR
 
 }  // namespace
 
-class HistoryPageTest : public QObject {
+class HistoryPageTest : public test::PageTest {
     Q_OBJECT
 private:
-    QTemporaryDir m_profile;
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::unique_ptr<CMainFrame> m_frame;
-
-    CChildDlg2* Page() const { return m_frame->View()->HistoryPage(); }
-    QString DataFile(const char* name) const { return m_data->filePath(QString::fromUtf8(name)); }
+    HistoryPage* Page() const { return View()->PageOfType<HistoryPage>(); }
 
     // Starts the program on `history` and shows the history page.
     void Start(const QByteArray& history) {
         test::WriteFile(DataFile("his.xml"), history);
-        m_frame = test::StartProgram(m_data->path());
-        m_frame->show();
-        m_frame->View()->SetCurrentPage(kHistoryPage);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        PageTest::Start<HistoryPage>();
     }
     QImage ChartImage() const { return Page()->Chart()->grab().toImage(); }
     QPushButton* Button(const char* name) const { return Page()->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(m_profile.isValid());
-        test::IsolateProfile(m_profile.path());
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void init() { m_data = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_frame.reset(); }
+    void initTestCase() { IsolateProfile(); }
+    void init() { data_ = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { Stop(); }
 
     void controlsStandAtTheirDialogUnitPositions() {
         Start(test::HistoryText(5));
-        CMyListCtrl* list = Page()->List();
+        DrawListView* list = Page()->List();
         QCOMPARE(list->geometry(), QRect(11, 11, 254, 486));
         QCOMPARE(Page()->Chart()->geometry(), QRect(266, 31, 492, 470));
-        QCOMPARE(Page()->findChild<CHistoryChartStrip*>()->geometry(), QRect(266, 16, 492, 15));
+        QCOMPARE(Page()->findChild<HistoryChartStrip*>()->geometry(), QRect(266, 16, 492, 15));
         const QList<QPair<const char*, QString>> buttons = {{"loadButton", "载入"},
                                                             {"addButton", "添加"},
                                                             {"deleteButton", "删除"},
@@ -129,21 +117,21 @@ private slots:
 
     void listAndChartShowTheNewest33AfterALoad() {
         Start(test::HistoryText(100));
-        CMyListCtrl* list = Page()->List();
+        DrawListView* list = Page()->List();
         QCOMPARE(list->TopVisibleRow(), 67);
         QCOMPARE(list->indexAt(QPoint(5, 7)).row(), 67);
         QCOMPARE(list->indexAt(QPoint(5, kChartRows * kChartRowHeight - 7)).row(), 99);
         QCOMPARE(Page()->Chart()->FirstRow(), 67);
-        VerifyChartRows(ChartImage(), Page()->History(), 67);
+        VerifyChartRows(ChartImage(), frame_->View()->Shared().History(), 67);
 
         // A short history: the chart starts at 0 and leaves the rows below empty.
-        m_frame.reset();
+        frame_.reset();
         init();
         Start(test::HistoryText(10));
         QCOMPARE(Page()->Chart()->FirstRow(), 0);
         QCOMPARE(Page()->List()->TopVisibleRow(), 0);
         const QImage chart = ChartImage();
-        VerifyChartRows(chart, Page()->History(), 0);
+        VerifyChartRows(chart, frame_->View()->Shared().History(), 0);
         for (int red = 1; red <= kRedMax; ++red) QCOMPARE(Pixel(chart, RedCellLeft(red) + 4, 14 * 10 + 7), Rgb(Qt::white));
     }
 
@@ -152,7 +140,7 @@ private slots:
         QScrollBar* bar = Page()->List()->verticalScrollBar();
         bar->setValue(0);  // to the top
         QCOMPARE(Page()->Chart()->FirstRow(), 0);
-        VerifyChartRows(ChartImage(), Page()->History(), 0);
+        VerifyChartRows(ChartImage(), frame_->View()->Shared().History(), 0);
 
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(Page()->List()->TopVisibleRow(), 1);
@@ -168,7 +156,7 @@ private slots:
         QCOMPARE(Page()->Chart()->FirstRow(), 45);
         bar->setSliderDown(false);
         QCOMPARE(Page()->Chart()->FirstRow(), 45);
-        VerifyChartRows(ChartImage(), Page()->History(), 45);
+        VerifyChartRows(ChartImage(), frame_->View()->Shared().History(), 45);
 
         // The keyboard scrolls too.
         Page()->List()->setFocus();
@@ -203,7 +191,7 @@ private slots:
         QCOMPARE(Pixel(chart, kChartWidth - 1, 5), Rgb(kChartGridColour));
 
         // The strip above names the columns in red and blue.
-        const QImage strip = Page()->findChild<CHistoryChartStrip*>()->grab().toImage();
+        const QImage strip = Page()->findChild<HistoryChartStrip*>()->grab().toImage();
         bool red = false, blue = false;
         for (int x = 0; x < kChartWidth; ++x)
             for (int y = 0; y < kChartStripHeight; ++y) {
@@ -215,7 +203,7 @@ private slots:
 
     void listRowsAreHighlightedOnlyWithTheFocus() {
         Start(test::HistoryText(40));
-        CMyListCtrl* list = Page()->List();
+        DrawListView* list = Page()->List();
         list->selectRow(20);
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
@@ -258,14 +246,14 @@ private slots:
             {"156", "7a 2 3 4 5 6 7", nullptr},
         };
         for (const Case& c : cases) {
-            CAddHisDlg dialog(QString::fromUtf8(c.issue), QString(), m_frame.get());
+            AddDrawDialog dialog(QString::fromUtf8(c.issue), QString(), frame_.get());
             dialog.findChild<QLineEdit*>(QStringLiteral("numbersEdit"))->setText(QString::fromUtf8(c.numbers));
             dialog.show();
-            m_frame->SetStatusText(QStringLiteral("-"));
+            frame_->SetStatusText(QStringLiteral("-"));
             dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
             if (c.status) {
                 QVERIFY2(dialog.isVisible(), c.numbers);
-                QCOMPARE(m_frame->StatusText(), QString::fromUtf8(c.status));
+                QCOMPARE(frame_->StatusText(), QString::fromUtf8(c.status));
             } else {
                 QVERIFY2(!dialog.isVisible(), c.numbers);
                 QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -273,7 +261,7 @@ private slots:
         }
 
         // The issue takes digits only, typed or pasted.
-        CAddHisDlg dialog(QString(), QString(), m_frame.get());
+        AddDrawDialog dialog(QString(), QString(), frame_.get());
         auto* issue = dialog.findChild<QLineEdit*>(QStringLiteral("issueEdit"));
         QTest::keyClicks(issue, QStringLiteral("12a3"));
         QCOMPARE(issue->text(), QStringLiteral("123"));
@@ -286,10 +274,10 @@ private slots:
 
     void addProposesTheNextIssueAndAppendsAsTyped() {
         Start(test::HistoryText(20) + "155:01 02 03 04 05 06|07\r\n");
-        const BallStats before = m_frame->View()->Stats();
+        const BallStats before = frame_->View()->Shared().Stats();
         QString proposed;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<CAddHisDlg*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<AddDrawDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
             proposed = dialog->IssueText();
             dialog->findChild<QLineEdit*>(QStringLiteral("numbersEdit"))->setText(QStringLiteral("6-12-17-19-31-32-6"));
@@ -298,18 +286,18 @@ private slots:
         });
         Button("addButton")->click();
         QCOMPARE(proposed, QStringLiteral("156"));
-        const DrawHistory& history = Page()->History();
+        const DrawHistory& history = frame_->View()->Shared().History();
         QCOMPARE(history.Count(), 22);
         QCOMPARE(QString::fromStdString(history.IssueText(21)), QStringLiteral("156"));
         const QModelIndex last = Page()->List()->model()->index(21, 1);
         QCOMPARE(last.data().toString(), QStringLiteral("6-12-17-19-31-32-6"));
         // Nothing is recomputed until the next load.
-        QCOMPARE(m_frame->View()->Stats().currentOmission, before.currentOmission);
-        QCOMPARE(m_frame->View()->Stats().togetherCount, before.togetherCount);
+        QCOMPARE(frame_->View()->Shared().Stats().currentOmission, before.currentOmission);
+        QCOMPARE(frame_->View()->Shared().Stats().togetherCount, before.togetherCount);
 
         // Cancel adds nothing.
         QTimer::singleShot(0, [] {
-            if (auto* dialog = qobject_cast<CAddHisDlg*>(QApplication::activeModalWidget())) dialog->reject();
+            if (auto* dialog = qobject_cast<AddDrawDialog*>(QApplication::activeModalWidget())) dialog->reject();
         });
         Button("addButton")->click();
         QCOMPARE(history.Count(), 22);
@@ -319,7 +307,7 @@ private slots:
         Start(QByteArray());
         QString proposed = QStringLiteral("unset");
         QTimer::singleShot(0, [&] {
-            if (auto* dialog = qobject_cast<CAddHisDlg*>(QApplication::activeModalWidget())) {
+            if (auto* dialog = qobject_cast<AddDrawDialog*>(QApplication::activeModalWidget())) {
                 proposed = dialog->IssueText();
                 dialog->reject();
             }
@@ -344,17 +332,17 @@ private slots:
         Start(test::HistoryText(50));
         Page()->List()->clearSelection();
         Button("deleteButton")->click();
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("请选择要删除的内容!"));
-        QCOMPARE(Page()->History().Count(), 50);
+        QCOMPARE(frame_->StatusText(), QStringLiteral("请选择要删除的内容!"));
+        QCOMPARE(frame_->View()->Shared().History().Count(), 50);
 
-        const std::string removed = Page()->History().IssueText(40);
+        const std::string removed = frame_->View()->Shared().History().IssueText(40);
         Page()->List()->selectRow(40);
         Button("deleteButton")->click();
-        QCOMPARE(Page()->History().Count(), 49);
-        QCOMPARE(Page()->History().FindIssue(removed), -1);
+        QCOMPARE(frame_->View()->Shared().History().Count(), 49);
+        QCOMPARE(frame_->View()->Shared().History().FindIssue(removed), -1);
         QCOMPARE(Page()->List()->TopVisibleRow(), 16);  // the list now holds 49 rows
         QCOMPARE(Page()->Chart()->FirstRow(), 16);
-        VerifyChartRows(ChartImage(), Page()->History(), 16);
+        VerifyChartRows(ChartImage(), frame_->View()->Shared().History(), 16);
     }
 
     void saveWritesTheListAndLoadDiscardsUnsavedChanges() {
@@ -363,7 +351,7 @@ private slots:
         Page()->List()->selectRow(0);
         Button("deleteButton")->click();
         Button("loadButton")->click();  // unsaved: the deletion is gone
-        QCOMPARE(Page()->History().Count(), 30);
+        QCOMPARE(frame_->View()->Shared().History().Count(), 30);
 
         Page()->List()->selectRow(0);
         Button("deleteButton")->click();
@@ -376,19 +364,19 @@ private slots:
         Start(test::HistoryText(50));
         QVERIFY(QFile::remove(DataFile("his.xml")));
         Button("loadButton")->click();
-        QVERIFY2(!m_frame->StatusText().isEmpty() && !m_frame->StatusText().startsWith(QStringLiteral("已载入")),
-                 qPrintable(m_frame->StatusText()));
-        QCOMPARE(Page()->History().Count(), 50);
+        QVERIFY2(!frame_->StatusText().isEmpty() && !frame_->StatusText().startsWith(QStringLiteral("已载入")),
+                 qPrintable(frame_->StatusText()));
+        QCOMPARE(frame_->View()->Shared().History().Count(), 50);
         QCOMPARE(Page()->List()->model()->rowCount(), 50);
         QCOMPARE(Page()->Chart()->FirstRow(), 17);
 
         // "his.xml" cannot be replaced: a folder stands in its place.
-        QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("his.xml")));
-        m_frame->SetStatusText(QStringLiteral("-"));
+        QVERIFY(QDir(data_->path()).mkdir(QStringLiteral("his.xml")));
+        frame_->SetStatusText(QStringLiteral("-"));
         Button("saveButton")->click();
-        QVERIFY(m_frame->StatusText() != QStringLiteral("-"));
+        QVERIFY(frame_->StatusText() != QStringLiteral("-"));
         QVERIFY(QFileInfo(DataFile("his.xml")).isDir());
-        QCOMPARE(Page()->History().Count(), 50);
+        QCOMPARE(frame_->View()->Shared().History().Count(), 50);
     }
 
     void saveAfterAnIncompleteLoadAsksFirst() {
@@ -398,8 +386,8 @@ private slots:
             Start(original);
             QCOMPARE(format.texts, QStringList{QStringLiteral("历史数据文件格式错误，请重新安装软件!")});
         }
-        QCOMPARE(Page()->History().Count(), 3);
-        QCOMPARE(Page()->IncompleteLoadLine(), 4);
+        QCOMPARE(frame_->View()->Shared().History().Count(), 3);
+        QCOMPARE(frame_->View()->Shared().IncompleteLoadLine(), 4);
 
         {
             test::MessageBoxAnswerer no(QMessageBox::No);
@@ -419,7 +407,7 @@ private slots:
         }
         QCOMPARE(test::ReadFile(DataFile("his.xml.bak")), original);
         QCOMPARE(test::ReadFile(DataFile("his.xml")), test::HistoryText(3));
-        QCOMPARE(Page()->IncompleteLoadLine(), 0);
+        QCOMPARE(frame_->View()->Shared().IncompleteLoadLine(), 0);
 
         // The file is whole again: the next save asks nothing.
         test::MessageBoxAnswerer none;
@@ -433,20 +421,20 @@ private slots:
         QVERIFY(served.started());
         const QByteArray newer = test::HistoryText(120);
         QVERIFY(served.put(QStringLiteral("his.xml"), newer));
-        m_frame->View()->SetHistoryAddress(served.address(QStringLiteral("his.xml")));
-        m_frame->View()->SetFenXiTimes(50);
+        frame_->View()->Shared().SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+        frame_->View()->Shared().SetAnalysisWindow(50);
 
         Button("downloadButton")->click();
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("下载成功。"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("下载成功。"));
         QCOMPARE(test::ReadFile(DataFile("his.xml")), newer);
-        QCOMPARE(Page()->History().Count(), 120);
+        QCOMPARE(frame_->View()->Shared().History().Count(), 120);
         QCOMPARE(Page()->List()->TopVisibleRow(), 87);
         QCOMPARE(Page()->Chart()->FirstRow(), 87);
-        VerifyChartRows(ChartImage(), Page()->History(), 87);
+        VerifyChartRows(ChartImage(), frame_->View()->Shared().History(), 87);
         BallStats expected;
-        RecomputeBallStats(expected, Page()->History(), 50);
-        QCOMPARE(m_frame->View()->Stats().currentOmission, expected.currentOmission);
-        QCOMPARE(m_frame->View()->Stats().togetherCount, expected.togetherCount);
+        RecomputeBallStats(expected, frame_->View()->Shared().History(), 50);
+        QCOMPARE(frame_->View()->Shared().Stats().currentOmission, expected.currentOmission);
+        QCOMPARE(frame_->View()->Shared().Stats().togetherCount, expected.togetherCount);
     }
 
     void aShorterDownloadReplacesTheHistoryOnlyOnYes() {
@@ -456,7 +444,7 @@ private slots:
         QVERIFY(served.started());
         const QByteArray shorter = test::HistoryText(25);
         QVERIFY(served.put(QStringLiteral("his.xml"), shorter));
-        m_frame->View()->SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+        frame_->View()->Shared().SetHistoryAddress(served.address(QStringLiteral("his.xml")));
         {
             test::MessageBoxAnswerer no(QMessageBox::No);
             Button("downloadButton")->click();
@@ -465,42 +453,42 @@ private slots:
                      qPrintable(no.texts[0]));
             QCOMPARE(no.defaultButtons[0], QMessageBox::No);
         }
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("已保留当前的开奖数据。"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("已保留当前的开奖数据。"));
         QCOMPARE(test::ReadFile(DataFile("his.xml")), own);
-        QCOMPARE(Page()->History().Count(), 40);
+        QCOMPARE(frame_->View()->Shared().History().Count(), 40);
         {
             test::MessageBoxAnswerer yes(QMessageBox::Yes);
             Button("downloadButton")->click();
             QCOMPARE(yes.texts.size(), 1);
         }
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("下载成功。"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("下载成功。"));
         QCOMPARE(test::ReadFile(DataFile("his.xml")), shorter);
-        QCOMPARE(Page()->History().Count(), 25);
+        QCOMPARE(frame_->View()->Shared().History().Count(), 25);
     }
 
     void failedOrCancelledDownloadsLeaveEverythingAsItWas() {
         const QByteArray own = test::HistoryText(40);
         Start(own);
-        const QStringList entries = test::EntryNames(m_data->path());
+        const QStringList entries = test::EntryNames(data_->path());
         {
             test::ServedFolder missing;  // nothing served: 404
-            m_frame->View()->SetHistoryAddress(missing.address(QStringLiteral("his.xml")));
+            frame_->View()->Shared().SetHistoryAddress(missing.address(QStringLiteral("his.xml")));
             Button("downloadButton")->click();
-            QCOMPARE(m_frame->StatusText(), QStringLiteral("下载失败。"));
+            QCOMPARE(frame_->StatusText(), QStringLiteral("下载失败。"));
         }
         {
             test::ServedFolder stalled(test::StallFault());
             QVERIFY(stalled.put(QStringLiteral("his.xml"), test::HistoryText(3000)));
-            m_frame->View()->SetHistoryAddress(stalled.address(QStringLiteral("his.xml")));
+            frame_->View()->Shared().SetHistoryAddress(stalled.address(QStringLiteral("his.xml")));
             test::ProgressCanceller canceller;
             Button("downloadButton")->click();
             QVERIFY(canceller.sawModalProgress);
             QVERIFY(canceller.cancelled);
-            QCOMPARE(m_frame->StatusText(), QStringLiteral("下载失败。"));
+            QCOMPARE(frame_->StatusText(), QStringLiteral("下载失败。"));
         }
         QCOMPARE(test::ReadFile(DataFile("his.xml")), own);
-        QCOMPARE(test::EntryNames(m_data->path()), entries);
-        QCOMPARE(Page()->History().Count(), 40);
+        QCOMPARE(test::EntryNames(data_->path()), entries);
+        QCOMPARE(frame_->View()->Shared().History().Count(), 40);
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 
 #include "chart_fixture.h"
+#include "page_test.h"
+#include "ui/shell/workspace.h"
 #include "core/recommend.h"
 #include "ui/pages/recommend_page.h"
 
@@ -20,21 +22,14 @@ constexpr int kNumbers = 18;
 bool IsBlue(int n) { return n % 6 >= 4; }
 }  // namespace
 
-class RecommendPageTest : public QObject {
+class RecommendPageTest : public test::PageTest {
     Q_OBJECT
-private:
-    QTemporaryDir m_profile;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(m_profile.isValid());
-        test::IsolateProfile(m_profile.path());
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { IsolateProfile(); }
 
     void groupsAndLabelsAtTheirPlaces() {
         test::RunningProgram program(test::HistoryText(150), kRecommendPage);
-        auto* page = program.PageAs<CChildDlg4>(kRecommendPage);
+        auto* page = program.PageAs<RecommendPage>(kRecommendPage);
         const struct {
             const char* name;
             const char* title;
@@ -62,19 +57,19 @@ private slots:
 
     void fewerThan150DrawsShowTwelveZeros() {
         test::RunningProgram program(test::HistoryText(149), kRecommendPage);
-        auto* page = program.PageAs<CChildDlg4>(kRecommendPage);
+        auto* page = program.PageAs<RecommendPage>(kRecommendPage);
         const QImage image = test::Grab(page);
         for (int n = 0; n < kNumbers; ++n) {
             QCOMPARE(page->NumberText(n), QStringLiteral("00"));
             QVERIFY(test::CountColour(image, page->NumberRect(n), IsBlue(n) ? kBlueInk : kRedInk) > 0);
-            QCOMPARE(page->ToolTipAt(page->NumberRect(n).center()), QString());
+            QCOMPARE(page->TipAt(page->NumberRect(n).center()), QString());
         }
     }
 
     void with150DrawsEveryNumberIsFilledAndDrawnWhereItBelongs() {
         test::RunningProgram program(test::HistoryText(150), kRecommendPage);
-        auto* page = program.PageAs<CChildDlg4>(kRecommendPage);
-        const Recommendations expected = ComputeRecommendations(program.frame->View()->History());
+        auto* page = program.PageAs<RecommendPage>(kRecommendPage);
+        const Recommendations expected = ComputeRecommendations(program.frame->View()->Shared().History());
         QCOMPARE(page->Picks().hot.reds, expected.hot.reds);
         QCOMPARE(page->NumberText(0), QStringLiteral("%1").arg(expected.omission.reds[0], 2, 10, QLatin1Char('0')));
         QCOMPARE(page->NumberText(17), QStringLiteral("%1").arg(expected.probability.blues[1], 2, 10, QLatin1Char('0')));
@@ -103,25 +98,28 @@ private slots:
 
     void tooltipNamesTheFigureEachNumberWasChosenBy() {
         test::RunningProgram program(test::HistoryText(150), kRecommendPage);
-        auto* page = program.PageAs<CChildDlg4>(kRecommendPage);
-        const DrawHistory& history = program.frame->View()->History();
+        auto* page = program.PageAs<RecommendPage>(kRecommendPage);
+        const DrawHistory& history = program.frame->View()->Shared().History();
         const Recommendations& picks = page->Picks();
-        QCOMPARE(page->ToolTipAt(page->NumberRect(0).center()),
+        QCOMPARE(page->TipAt(page->NumberRect(0).center()),
                  QStringLiteral("已遗漏 %1 期").arg(RedOmission(history, picks.omission.reds[0])));
         const auto f70 = WindowCounts(history, 70);
-        QCOMPARE(page->ToolTipAt(page->NumberRect(6 + 4).center()),
+        QCOMPARE(page->TipAt(page->NumberRect(6 + 4).center()),
                  QStringLiteral("最近 70 期出现 %1 次").arg(f70[static_cast<size_t>(BlueSlot(picks.hot.blues[0]))]));
-        QCOMPARE(page->ToolTipAt(QPoint(450, 60)), QString());
+        QCOMPARE(page->TipAt(QPoint(450, 60)), QString());
     }
 
-    void computedOnceAtStartUp() {
+    void followEveryChangeOfTheHistory() {
         test::RunningProgram program(test::HistoryText(150), kRecommendPage);
-        auto* page = program.PageAs<CChildDlg4>(kRecommendPage);
-        const QString before = page->NumberText(0);
-        // Fewer draws later (as after deleting some) change nothing until the next start.
-        auto& history = const_cast<DrawHistory&>(program.frame->View()->History());
-        while (history.Count() > 100) history.Remove(history.Count() - 1);
-        QCOMPARE(page->NumberText(0), before);
+        auto* page = program.PageAs<RecommendPage>(kRecommendPage);
+        Workspace& shared = program.frame->View()->Shared();
+        // A draw added by hand counts at once: the picks are those of the new history.
+        shared.AppendDraw("2099001", "01 02 03 04 05 06|16");
+        QCOMPARE(page->Picks().omission.reds, ComputeRecommendations(shared.History()).omission.reds);
+        QCOMPARE(page->Picks().hot.blues, ComputeRecommendations(shared.History()).hot.blues);
+        // Fewer than 150 draws after deleting: the groups fall back to zeros.
+        while (shared.History().Count() > 100) shared.RemoveDraw(shared.History().Count() - 1);
+        QCOMPARE(page->NumberText(0), QStringLiteral("00"));
     }
 };
 

@@ -21,15 +21,15 @@
 #include "core/condition_filter.h"
 #include "core/text.h"
 #include "scoring/input_lines.h"
-#include "shell_fixture.h"
-#include "ui/controls/sort_list_ctrl.h"
+#include "page_test.h"
+#include "ui/controls/sortable_table_view.h"
 #include "ui/controls/sort_list_model.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/scoring_page.h"
 #include "ui/pages/screening_page.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
 
 using namespace mirelk;
 
@@ -53,33 +53,22 @@ bool WithModal(Open open, Answer answer) {
 
 }  // namespace
 
-class TestScoringPage : public QObject {
+class ScoringPageTest : public test::PageTest {
     Q_OBJECT
 
-    QTemporaryDir m_profile;
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::unique_ptr<CMainFrame> m_frame;
-    CChildDlg6* m_page = nullptr;
+    ScoringPage* page_ = nullptr;
 
-    template <typename T = QWidget>
-    T* Child(const char* name) const {
-        T* child = m_page->findChild<T*>(QString::fromLatin1(name));
-        if (!child) qFatal("no control %s", name);
-        return child;
-    }
-    void Click(const char* button) { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
-    void SetInput(const QString& text) { m_page->InputArea()->Edit()->setPlainText(text); }
-    QString Input() const { return m_page->InputArea()->Edit()->toPlainText(); }
-    QString Status() const { return m_frame->StatusText(); }
-    QString Cell(int row, int column) const { return m_page->List()->ListModel()->CellAt(row, column); }
-    int Rows() const { return m_page->List()->ListModel()->rowCount(); }
+    void SetInput(const QString& text) { page_->InputArea()->Edit()->setPlainText(text); }
+    QString Input() const { return page_->InputArea()->Edit()->toPlainText(); }
+    QString Cell(int row, int column) const { return page_->List()->ListModel()->CellAt(row, column); }
+    int Rows() const { return page_->List()->ListModel()->rowCount(); }
     void ClickHeader(int column) {
-        QHeaderView* header = m_page->List()->horizontalHeader();
+        QHeaderView* header = page_->List()->horizontalHeader();
         const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
     QStringList ExportedFileLines() {
-        const QDir folder(m_data->path() + QStringLiteral("/导出的投注结果"));
+        const QDir folder(data_->path() + QStringLiteral("/导出的投注结果"));
         const QStringList files = folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Time);
         if (files.isEmpty()) return {};
         const QByteArray bytes = test::ReadFile(folder.filePath(files.first()));
@@ -94,18 +83,13 @@ class TestScoringPage : public QObject {
     }
 
 private slots:
-    void initTestCase() { test::IsolateProfile(m_profile.path()); }
+    void initTestCase() { IsolateProfile(); }
     void init() {
-        m_data = std::make_unique<QTemporaryDir>();
-        test::WriteFile(m_data->filePath(QStringLiteral("his.xml")), test::HistoryText(1500));
-        m_frame = test::StartProgram(m_data->path());
-        m_page = m_frame->View()->ScoringPage();
-        QVERIFY(m_page);
+        NewDataFolder(test::HistoryText(1500));
+        page_ = Start<ScoringPage>(false);
+        QVERIFY(page_);
     }
-    void cleanup() {
-        m_frame.reset();
-        m_data.reset();
-    }
+    void cleanup() { Stop(); }
 
     void fieldsAtStart() {
         QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("0"));
@@ -124,12 +108,12 @@ private slots:
     // inside the page.
     void textsFitTheirControls() {
         const QRect page(0, 0, 795, 540);
-        for (QLabel* label : m_page->findChildren<QLabel*>()) {
+        for (QLabel* label : page_->findChildren<QLabel*>()) {
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-            QVERIFY2(page.contains(QRect(label->mapTo(m_page, QPoint(0, 0)), label->size())), qPrintable(label->text()));
+            QVERIFY2(page.contains(QRect(label->mapTo(page_, QPoint(0, 0)), label->size())), qPrintable(label->text()));
             QCOMPARE(label->accessibleName(), label->text());
         }
-        for (QPushButton* button : m_page->findChildren<QPushButton*>()) {
+        for (QPushButton* button : page_->findChildren<QPushButton*>()) {
             const int margins = 8;  // the button's frame and a little room on each side
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + margins <= button->width(),
                      qPrintable(button->text()));
@@ -140,18 +124,18 @@ private slots:
             QVERIFY2(page.contains(Child(name)->geometry()), name);
         QStringList titles;
         for (int column = 0; column < 23; ++column)
-            titles << m_page->List()->model()->headerData(column, Qt::Horizontal).toString();
+            titles << page_->List()->model()->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(titles.mid(0, 4), QStringList({"序号", "单式", "总得分值", "奇偶得分"}));
         QCOMPARE(titles.last(), QStringLiteral("三区分布"));
     }
 
-    // The list's columns are at least as wide as designed, and wide enough for
+    // The list's columns are at least their set widths, and wide enough for
     // this font to show their titles and cells unclipped.
     void cellsFitTheirColumns() {
         ScoreRandomTickets(300);
         SetInput(Input() + QStringLiteral("23 25 28 30 32 33+07\n")); // sum 171
         Click("scoreButton");
-        CSortListCtrl* list = m_page->List();
+        SortableTableView* list = page_->List();
         QCOMPARE(list->columnWidth(0) >= 40 && list->columnWidth(1) >= 150, true);
         const QFontMetrics metrics = list->fontMetrics();
         for (int column = 0; column < 23; ++column) {
@@ -166,7 +150,7 @@ private slots:
     }
 
     void typedLinesAreCountedAndHalvedIntoPickN() {
-        TicketEdit* edit = m_page->InputArea()->Edit();
+        TicketEdit* edit = page_->InputArea()->Edit();
         QTest::keyClicks(edit, QStringLiteral("01 02 03 04 05 06+07"));
         QCOMPARE(Status(), QStringLiteral("共输入1个单式投注"));
         QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("0"));
@@ -203,7 +187,7 @@ private slots:
         SetInput(QStringLiteral("bad line\n") + Input());
         Click("scoreButton");
         QCOMPARE(Rows(), 61);
-        m_page->List()->selectRow(5);
+        page_->List()->selectRow(5);
         const QString selectedLine = Cell(5, 1);
         // "输入错误" reads as 0 (toDouble gives 0 too).
         auto badRow = [this] {
@@ -222,7 +206,7 @@ private slots:
         QVERIFY(Cell(0, 2).toDouble() > 0.0);
         ClickHeader(1);
         for (int row = 1; row < Rows(); ++row) QVERIFY(Cell(row - 1, 1).toUpper() <= Cell(row, 1).toUpper());
-        QCOMPARE(Cell(m_page->List()->currentIndex().row(), 1), selectedLine);
+        QCOMPARE(Cell(page_->List()->currentIndex().row(), 1), selectedLine);
         ClickHeader(0);
         for (int row = 0; row < Rows(); ++row) QCOMPARE(Cell(row, 0), QString::number(row + 1));
     }
@@ -250,8 +234,8 @@ private slots:
     }
 
     void exportIntoAMissingFolderFails() {
-        QVERIFY(QDir(m_data->path() + QStringLiteral("/导出的投注结果")).removeRecursively());
-        QVERIFY(QFile(m_data->path() + QStringLiteral("/导出的投注结果")).open(QIODevice::WriteOnly));  // a file in its way
+        QVERIFY(QDir(data_->path() + QStringLiteral("/导出的投注结果")).removeRecursively());
+        QVERIFY(QFile(data_->path() + QStringLiteral("/导出的投注结果")).open(QIODevice::WriteOnly));  // a file in its way
         ScoreRandomTickets(5);
         Click("exportButton");
         QVERIFY2(Status().startsWith(QStringLiteral("创建文件失败:")), qPrintable(Status()));
@@ -269,7 +253,7 @@ private slots:
         }
         QCOMPARE(Status(), QStringLiteral("共随机1000个单式投注"));
         QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("500"));
-        QCOMPARE(m_page->InputArea()->StoredLineCount(), 1000);
+        QCOMPARE(page_->InputArea()->StoredLineCount(), 1000);
 
         Child<QLineEdit>("randomN")->setText(QStringLiteral("1001"));
         Click("randomButton");
@@ -303,7 +287,7 @@ private slots:
         Click("pickButton");
         QCOMPARE(Status(), QStringLiteral("已从输入中随机选出0个投注"));
         QCOMPARE(Input(), QString());
-        QCOMPARE(m_page->InputArea()->StoredLineCount(), 0);
+        QCOMPARE(page_->InputArea()->StoredLineCount(), 0);
     }
 
     // Above 1000 lines at most half; above 500 the user is asked first.
@@ -338,7 +322,7 @@ private slots:
 
     // The screening page's current conditions decide; invalid lines are dropped.
     void filterByTheScreeningConditions() {
-        const ConditionFilter filter = m_frame->View()->ScreeningPage()->CurrentFilter();
+        const ConditionFilter filter = frame_->View()->Shared().CurrentConditionFilter();
         const QStringList candidates = {QStringLiteral("03 09 14 20 27 31+05"), QStringLiteral("01 02 03 04 05 06+07"),
                                         QStringLiteral("28 29 30 31 32 33|16"), QStringLiteral("05,11,16,22,25,32,09"),
                                         QStringLiteral("01 02 03"),             QStringLiteral("04 10 17 21 26 33+17")};
@@ -355,7 +339,7 @@ private slots:
         QVERIFY(expected.size() < 4);  // the default bounds cut some of the valid lines
 
         // No condition ticked on the screening page: every valid line stays.
-        for (QCheckBox* check : m_frame->View()->ScreeningPage()->findChildren<QCheckBox*>()) check->setChecked(false);
+        for (QCheckBox* check : frame_->View()->PageOfType<ScreeningPage>()->findChildren<QCheckBox*>()) check->setChecked(false);
         SetInput(candidates.join(QStringLiteral("\r\n")));
         Click("filterButton");
         QCOMPARE(Lines(Input()), QStringList({candidates[0], candidates[1], candidates[2], candidates[3]}));
@@ -367,14 +351,14 @@ private slots:
         Click("clearButton");
         QCOMPARE(Input(), QString());
         QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("0"));
-        QCOMPARE(m_page->InputArea()->StoredLineCount(), 0);
+        QCOMPARE(page_->InputArea()->StoredLineCount(), 0);
     }
 
     // LF-only and CR LF files give the same lines; GB18030 text is decoded.
     void importFiles() {
-        const QString lf = m_data->filePath(QStringLiteral("lf.txt"));
-        const QString crlf = m_data->filePath(QStringLiteral("crlf.txt"));
-        const QString gb = m_data->filePath(QStringLiteral("gb.txt"));
+        const QString lf = data_->filePath(QStringLiteral("lf.txt"));
+        const QString crlf = data_->filePath(QStringLiteral("crlf.txt"));
+        const QString gb = data_->filePath(QStringLiteral("gb.txt"));
         test::WriteFile(lf, "01 02 03 04 05 06+07\n\n08 09 10 11 12 13+14\n");
         test::WriteFile(crlf, "01 02 03 04 05 06+07\r\n\r\n08 09 10 11 12 13+14\r\n");
         test::WriteFile(gb, QByteArray("\xb5\xda\xd2\xbb\xd7\xa2\r\n01 02 03 04 05 06+07\r\n"));  // "第一注" in GB18030
@@ -390,16 +374,16 @@ private slots:
         QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("1"));
         const QStringList fromLf = Lines(Input());
 
-        QVERIFY(m_page->InputArea()->ImportFile(crlf));
+        QVERIFY(page_->InputArea()->ImportFile(crlf));
         QCOMPARE(Lines(Input()), fromLf);
         QCOMPARE(fromLf.size(), 2);
 
-        QVERIFY(m_page->InputArea()->ImportFile(gb));
+        QVERIFY(page_->InputArea()->ImportFile(gb));
         QCOMPARE(Lines(Input()), QStringList({QStringLiteral("第一注"), QStringLiteral("01 02 03 04 05 06+07")}));
         QCOMPARE(Status(), QStringLiteral("共导入2个单式投注"));
 
         const QString before = Input();
-        QVERIFY(!m_page->InputArea()->ImportFile(m_data->filePath(QStringLiteral("missing.txt"))));
+        QVERIFY(!page_->InputArea()->ImportFile(data_->filePath(QStringLiteral("missing.txt"))));
         QCOMPARE(Input(), before);
         QVERIFY(!Status().isEmpty());
         QVERIFY(!Status().startsWith(QStringLiteral("正在")));
@@ -410,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScoringPage)
+QTEST_MAIN(ScoringPageTest)
 #include "test_scoring_page.moc"

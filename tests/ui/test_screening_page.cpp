@@ -26,15 +26,18 @@
 
 #include "core/ball_tips.h"
 #include "screening/screening_engine.h"
-#include "shell_fixture.h"
+#include "page_test.h"
+#include "ui/shell/workspace.h"
+#include "net/program_directory.h"
+#include "ui/common/fs_path.h"
 #include "ui/common/dialog_units.h"
 #include "ui/pages/ball_button.h"
-#include "ui/pages/ball_tips_dlg.h"
+#include "ui/pages/ball_tips_popup.h"
 #include "ui/pages/history_page.h"
 #include "ui/pages/screening_page.h"
 #include "ui/pages/settings_page.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
 
 using namespace mirelk;
 
@@ -46,20 +49,6 @@ QByteArray OmissionHistory() {
     for (int i = 2; i <= 25; ++i) text += QByteArray::number(2010000 + i) + ":07 08 09 10 11 12|02\r\n";
     text += "2010026:01 02 03 04 05 06|01\r\n";
     return text;
-}
-
-// Runs `inspect` on the modal dialog that `open` shows; `inspect` closes it.
-template <typename Open, typename Inspect>
-void WithModal(Open open, Inspect inspect) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        seen = true;
-        inspect(modal);
-    });
-    open();
-    QVERIFY2(seen, "no modal dialog was shown");
 }
 
 // Text pixels: the glyph rasteriser may miss the pen colour by a few units.
@@ -85,75 +74,53 @@ int CountPixels(const QImage& image, const QRect& area, const QColor& colour) {
 
 }  // namespace
 
-class ScreeningPageTest : public QObject {
+class ScreeningPageTest : public test::PageTest {
     Q_OBJECT
 private:
-    QTemporaryDir m_profile;
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::unique_ptr<CMainFrame> m_frame;
-    CChildDlg1* m_page = nullptr;
-
-    template <typename T>
-    T* Child(const QString& name) const {
-        T* child = m_page->findChild<T*>(name);
-        if (!child) qWarning("no child %s", qPrintable(name));
-        return child;
-    }
-    template <typename T>
-    T* Child(const char* name) const { return Child<T>(QString::fromLatin1(name)); }
-    CRedButton* Red(int n) const { return Child<CRedButton>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
-    CBlueButton* Blue(int n) const { return Child<CBlueButton>(QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
+    ScreeningPage* page_ = nullptr;
+    RedBallButton* Red(int n) const { return Child<RedBallButton>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
+    BlueBallButton* Blue(int n) const { return Child<BlueBallButton>(QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
     QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
-    QString DataPath(const QString& name) const { return m_data->filePath(name); }
+    QString DataPath(const QString& name) const { return DataFile(name); }
     void ClickReds(std::initializer_list<int> reds) {
         for (int r : reds) QTest::mouseClick(Red(r), Qt::LeftButton);
     }
     void RightPress(int red) { QTest::mousePress(Red(red), Qt::RightButton); }
     // The pointer moves over the window as the window system reports it.
     void PointTo(QWidget* widget, QPoint local) {
-        QTest::mouseMove(m_frame->windowHandle(), widget->mapTo(m_frame.get(), local));
+        QTest::mouseMove(frame_->windowHandle(), widget->mapTo(frame_.get(), local));
     }
-    QAction* FilterAction(const char* name) const { return m_page->findChild<QAction*>(QString::fromLatin1(name)); }
+    QAction* FilterAction(const char* name) const { return page_->findChild<QAction*>(QString::fromLatin1(name)); }
     // The tooltip of condition row `row` (1..20), the same on its four controls.
     QString RowTip(int row) const {
         const QString n = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
         const QString tip = Child<QCheckBox>(QStringLiteral("conditionCheck") + n)->toolTip();
         for (const char* part : {"conditionLower", "conditionLabel", "conditionUpper"})
-            if (m_page->findChild<QWidget*>(QString::fromLatin1(part) + n)->toolTip() != tip) return QStringLiteral("differs");
+            if (page_->findChild<QWidget*>(QString::fromLatin1(part) + n)->toolTip() != tip) return QStringLiteral("differs");
         return tip;
     }
     QString FilterTip() const { return Child<QLabel>("filterLabel")->toolTip(); }
     void OnlyCondition(const char* check) {
-        for (QCheckBox* box : m_page->findChildren<QCheckBox*>()) box->setChecked(false);
+        for (QCheckBox* box : page_->findChildren<QCheckBox*>()) box->setChecked(false);
         Child<QCheckBox>(check)->setChecked(true);
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(m_profile.isValid());
-        test::IsolateProfile(m_profile.path());
-    }
+    void initTestCase() { IsolateProfile(); }
     void init() {
-        m_data = std::make_unique<QTemporaryDir>();
-        test::WriteFile(m_data->filePath(QStringLiteral("his.xml")), OmissionHistory());
-        m_frame = test::StartProgram(m_data->path());
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        m_page = m_frame->View()->ScreeningPage();
-        QVERIFY(m_page);
+        NewDataFolder(OmissionHistory());
+        page_ = Start<ScreeningPage>();
+        QVERIFY(page_);
     }
-    void cleanup() {
-        m_frame.reset();
-        m_data.reset();
-    }
+    void cleanup() { Stop(); }
 
     void everyControlFitsThePageAndItsText() {
-        const QRect page = DesignRect(0, 0, 530, 332);
-        QVERIFY2(page.width() <= m_page->width() && page.height() <= m_page->height(),
-                 qPrintable(QStringLiteral("page %1 x %2").arg(m_page->width()).arg(m_page->height())));
+        const QRect page = DluRect(0, 0, 530, 332);
+        QVERIFY2(page.width() <= page_->width() && page.height() <= page_->height(),
+                 qPrintable(QStringLiteral("page %1 x %2").arg(page_->width()).arg(page_->height())));
         int texts = 0;
-        for (QWidget* w : m_page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!w->isVisibleTo(m_page)) continue;
+        for (QWidget* w : page_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(page_)) continue;
             QVERIFY2(page.contains(w->geometry()), qPrintable(w->objectName()));
             QString text;
             int room = w->width();
@@ -202,8 +169,8 @@ private slots:
     }
 
     void controlsHaveObjectNamesAndAccessibleNames() {
-        QCOMPARE(m_page->findChildren<CRedButton*>().size(), 33);
-        QCOMPARE(m_page->findChildren<CBlueButton*>().size(), 16);
+        QCOMPARE(page_->findChildren<RedBallButton*>().size(), 33);
+        QCOMPARE(page_->findChildren<BlueBallButton*>().size(), 16);
         for (int k = 1; k <= 20; ++k) {
             const QString row = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
             QVERIFY(Child<QCheckBox>(QStringLiteral("conditionCheck") + row));
@@ -214,7 +181,7 @@ private slots:
         }
         QCOMPARE(Red(7)->accessibleName(), QStringLiteral("07"));
         QCOMPARE(Child<QLabel>("conditionLabel12")->text(), QStringLiteral("≤ 红球AC  ≤"));
-        for (QAbstractButton* b : m_page->findChildren<QAbstractButton*>())
+        for (QAbstractButton* b : page_->findChildren<QAbstractButton*>())
             if (!b->text().isEmpty()) QCOMPARE(b->accessibleName(), b->text());
     }
 
@@ -244,7 +211,7 @@ private slots:
             QCOMPARE(lower->currentText(), QString::fromUtf8(r.lowerDefault));
             QCOMPARE(upper->currentText(), QString::fromUtf8(r.upperDefault));
         }
-        for (QCheckBox* check : m_page->findChildren<QCheckBox*>()) QVERIFY(check->isChecked());
+        for (QCheckBox* check : page_->findChildren<QCheckBox*>()) QVERIFY(check->isChecked());
         QCOMPARE(Child<QComboBox>("redCountCombo")->itemText(33), QStringLiteral("33"));
         QCOMPARE(Child<QComboBox>("blueCountCombo")->count(), 17);
         QCOMPARE(Child<QComboBox>("water1Combo")->itemText(33), QStringLiteral("33"));
@@ -256,7 +223,7 @@ private slots:
     }
 
     void rightClickRingAppearsAndClears() {
-        CRedButton* ball = Red(9);
+        RedBallButton* ball = Red(9);
         const QRect inner = ball->rect().adjusted(3, 3, -3, -3);
         const QColor ring(200, 50, 200), green(50, 200, 50), red(200, 0, 0);
         QCOMPARE(CountPixels(ball->grab().toImage(), ball->rect(), ring), 0);
@@ -266,13 +233,13 @@ private slots:
         QImage face = ball->grab().toImage();
         QVERIFY(CountPixels(face, ball->rect(), ring) > 10);
         QVERIFY(CountPixels(face, inner, green) > 20);
-        QCOMPARE(m_page->Engine().redState(9), BallState::Banker);
+        QCOMPARE(page_->Engine().redState(9), BallState::Banker);
 
         RightPress(9);
         face = ball->grab().toImage();
         QCOMPARE(CountPixels(face, ball->rect(), ring), 0);
         QVERIFY(CountPixels(face, inner, red) > 20);
-        QCOMPARE(m_page->Engine().redState(9), BallState::Unselected);
+        QCOMPARE(page_->Engine().redState(9), BallState::Unselected);
 
         // Left clicks: chosen green, then red again; blue balls toggle their own face.
         QTest::mouseClick(ball, Qt::LeftButton);
@@ -285,13 +252,13 @@ private slots:
     void aSeventhBankerIsRefused() {
         for (int r = 1; r <= 6; ++r) RightPress(r);
         RightPress(7);
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("胆码最多6个!"));
-        QCOMPARE(m_page->Engine().redState(7), BallState::Unselected);
+        QCOMPARE(frame_->StatusText(), QStringLiteral("胆码最多6个!"));
+        QCOMPARE(page_->Engine().redState(7), BallState::Unselected);
         QCOMPARE(Red(7)->State(), BallState::Unselected);
     }
 
     void omissionFiguresTakeTheirColour() {
-        const QImage page = m_page->grab().toImage();
+        const QImage page = page_->grab().toImage();
         const auto under = [&](QWidget* ball) {
             const QRect r = ball->geometry();
             return QRect(r.left() - 2, r.top() + 20, r.width() + 4, 14);
@@ -336,14 +303,14 @@ private slots:
         QComboBox* count = Child<QComboBox>("redCountCombo");
         count->setCurrentIndex(8);
         QTest::mouseClick(Child<QPushButton>("redRandomButton"), Qt::LeftButton);
-        QCOMPARE(m_page->Engine().selection().redCount, 8);
+        QCOMPARE(page_->Engine().selection().redCount, 8);
         int green = 0;
         for (int r = 1; r <= 33; ++r) green += Red(r)->State() == BallState::Selected ? 1 : 0;
         QCOMPARE(green, 8);
         QTest::mouseClick(Child<QPushButton>("blueSmartButton"), Qt::LeftButton);  // count 0: none
-        QCOMPARE(m_page->Engine().selection().blueCount, 0);
+        QCOMPARE(page_->Engine().selection().blueCount, 0);
         QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("请选择6个以上红球，1个以上篮球!"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("请选择6个以上红球，1个以上篮球!"));
         Child<QComboBox>("blueCountCombo")->setCurrentIndex(2);
         QTest::mouseClick(Child<QPushButton>("blueRandomButton"), Qt::LeftButton);
         QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
@@ -358,7 +325,7 @@ private slots:
         QTest::keyClick(mode, Qt::Key_Down);
         QCOMPARE(LabelText("countLabel"), QStringLiteral("共选择注数:28      资金:56"));
         QTest::mouseClick(Child<QPushButton>("redClearButton"), Qt::LeftButton);
-        QCOMPARE(m_page->Engine().selection().redCount, 0);
+        QCOMPARE(page_->Engine().selection().redCount, 0);
         QCOMPARE(count->currentText(), QStringLiteral("00"));
     }
 
@@ -380,7 +347,7 @@ private slots:
         QCOMPARE(LabelText("countLabel"), QStringLiteral("共选择注数:3683680      资金:7367360"));
         QCOMPARE(LabelText("reductionLabel"), QStringLiteral("缩水后注数:0  缩水比例:0.00"));
         QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
-        QCOMPARE(m_frame->StatusText(),
+        QCOMPARE(frame_->StatusText(),
                  QStringLiteral("输出复式进行筛选时最多选择25红球，本软件不推荐此类接近全包的赌博购买方式!"));
         QCOMPARE(list->model()->rowCount(), 2833600);
     }
@@ -413,18 +380,18 @@ private slots:
         QComboBox* water = Child<QComboBox>("water1Combo");
         water->setFocus();
         QTest::keyClick(water, Qt::Key_Down);  // "1"
-        QCOMPARE(m_page->Engine().waterPosition(WaterBox::First), 1);
+        QCOMPARE(page_->Engine().waterPosition(WaterBox::First), 1);
         QCOMPARE(LabelText("waterLabel"), QStringLiteral("注水后注数:63  注水比例7:1"));
         QTest::keyClick(water, Qt::Key_Down);
         QTest::keyClick(water, Qt::Key_Down);  // "3": a chosen red
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("注水号码不能是已经选择的红球号码!"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("注水号码不能是已经选择的红球号码!"));
         QCOMPARE(water->currentText(), QStringLiteral("0"));
         Child<QComboBox>("water2Combo")->setFocus();
         QTest::keyClick(Child<QComboBox>("water2Combo"), Qt::Key_End);  // "33": chosen as well
         QCOMPARE(Child<QComboBox>("water2Combo")->currentText(), QStringLiteral("0"));
         QTest::keyClick(Child<QComboBox>("water2Combo"), Qt::Key_Down);
         QTest::keyClick(Child<QComboBox>("water2Combo"), Qt::Key_Down);  // "2"
-        QCOMPARE(m_page->Engine().waterPosition(WaterBox::Second), 2);
+        QCOMPARE(page_->Engine().waterPosition(WaterBox::Second), 2);
         QTest::mouseClick(Child<QPushButton>("waterButton"), Qt::LeftButton);
         QCOMPARE(Child<QTableView>("resultList")->model()->rowCount(), 63);
         // The next ball click reduces again and puts both back to "0".
@@ -435,7 +402,7 @@ private slots:
 
     void filterMenuAndItsThreeCommands() {
         QPushButton* filter = Child<QPushButton>("filterButton");
-        QMenu* menu = m_page->findChild<QMenu*>(QStringLiteral("filterMenu"));
+        QMenu* menu = page_->findChild<QMenu*>(QStringLiteral("filterMenu"));
         QVERIFY(menu);
         QTest::mouseClick(filter, Qt::LeftButton);
         QVERIFY(menu->isVisible());
@@ -446,12 +413,12 @@ private slots:
 
         // Nothing chosen yet: nothing to filter.
         FilterAction("filterReductionAction")->trigger();
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("错误：没有用于可筛选的投注"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("错误：没有用于可筛选的投注"));
 
         ClickReds({1, 2, 3, 4, 5, 6, 7});
         QTest::mouseClick(Blue(1), Qt::LeftButton);
         // Only the sum, 60..160: none of the seven small tickets survives.
-        for (QCheckBox* check : m_page->findChildren<QCheckBox*>()) check->setChecked(false);
+        for (QCheckBox* check : page_->findChildren<QCheckBox*>()) check->setChecked(false);
         Child<QCheckBox>("conditionCheck03")->setChecked(true);
         FilterAction("filterExpansionAction")->trigger();
         QCOMPARE(LabelText("filterLabel"), QStringLiteral("过滤后注数:0\n过滤比例:0.00"));
@@ -463,13 +430,13 @@ private slots:
         QCOMPARE(LabelText("filterLabel"), QStringLiteral("过滤后注数:1\n过滤比例:100.00"));
         FilterAction("filterWaterAction")->trigger();
         QCOMPARE(LabelText("filterLabel"), QStringLiteral("过滤后注数:1\n过滤比例:100.00"));
-        QCOMPARE(m_page->Engine().filterSource(), FilterSource::Water);
+        QCOMPARE(page_->Engine().filterSource(), FilterSource::Water);
 
         // Crossed bounds of a ticked condition stop the run.
         Child<QCheckBox>("conditionCheck01")->setChecked(true);
         Child<QComboBox>("conditionLower01")->setCurrentIndex(5);
         FilterAction("filterExpansionAction")->trigger();
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("错误：的过滤条件中左边大于右边"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("错误：的过滤条件中左边大于右边"));
     }
 
     void exportClipboardAndSchemeRoundTrip() {
@@ -478,40 +445,40 @@ private slots:
         QTest::mouseClick(Blue(16), Qt::LeftButton);
         QTest::mouseClick(Child<QPushButton>("defaultReductionButton"), Qt::LeftButton);
         QTest::mouseClick(Child<QPushButton>("exportButton"), Qt::LeftButton);
-        const QString status = m_frame->StatusText();
+        const QString status = frame_->StatusText();
         QVERIFY2(status.startsWith(QStringLiteral("结果已导出文件:")), qPrintable(status));
         const QString exported = status.mid(QStringLiteral("结果已导出文件:").size());
         QVERIFY(exported.startsWith(DataPath(QStringLiteral("导出的投注结果/"))));
         QCOMPARE(test::ReadFile(exported), QByteArray("01 02 03 04 05 06|16\r\n"));
 
         QTest::mouseClick(Child<QPushButton>("clipboardButton"), Qt::LeftButton);
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("结果已放入剪贴板"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("结果已放入剪贴板"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("01 02 03 04 05 06|16\r\n"));
 
         Child<QRadioButton>("withBankersRadio")->click();
         QTest::mouseClick(Child<QPushButton>("saveSchemeButton"), Qt::LeftButton);
-        const QString saved = m_frame->StatusText().mid(QStringLiteral("复式选号已保存文件:").size());
-        QVERIFY2(QFileInfo(saved).isFile(), qPrintable(m_frame->StatusText()));
+        const QString saved = frame_->StatusText().mid(QStringLiteral("复式选号已保存文件:").size());
+        QVERIFY2(QFileInfo(saved).isFile(), qPrintable(frame_->StatusText()));
         QVERIFY(saved.startsWith(DataPath(QStringLiteral("复式选号方案/"))));
 
         // A fresh start loads the scheme back through the open-file dialog.
-        m_frame.reset();
-        m_frame = test::StartProgram(m_data->path());
-        m_page = m_frame->View()->ScreeningPage();
-        Child<QCheckBox>("conditionCheck05")->setChecked(false);  // not yet read: the load shows the flag again
-        WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
+        frame_.reset();
+        page_ = Start<ScreeningPage>(false);
+        // The check boxes are the one condition filter: a scheme load leaves them as the user set them.
+        Child<QCheckBox>("conditionCheck05")->setChecked(false);
+        test::WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
                   [&](QWidget* modal) {
                       auto* dialog = qobject_cast<QFileDialog*>(modal);
                       QVERIFY(dialog);
                       dialog->selectFile(saved);
                       static_cast<QDialog*>(dialog)->accept();
                   });
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("已从文件中导入复式方案"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("已从文件中导入复式方案"));
         QCOMPARE(Red(3)->State(), BallState::Banker);
         QCOMPARE(Red(7)->State(), BallState::Selected);
         QCOMPARE(Blue(16)->State(), BallState::Selected);
         QVERIFY(Child<QRadioButton>("withBankersRadio")->isChecked());
-        QVERIFY(Child<QCheckBox>("conditionCheck05")->isChecked());
+        QVERIFY(!Child<QCheckBox>("conditionCheck05")->isChecked());
         QCOMPARE(LabelText("countLabel"), QStringLiteral("共选择注数:6      资金:12"));
     }
 
@@ -520,7 +487,7 @@ private slots:
         test::WriteFile(file, "2  2  2  2  2  2  2  1\r\n1\r\n0  0  0  0  0  ");
         ClickReds({20});
         QString message;
-        WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
+        test::WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
                   [&](QWidget* modal) {
                       auto* dialog = qobject_cast<QFileDialog*>(modal);
                       QVERIFY(dialog);
@@ -543,7 +510,7 @@ private slots:
         test::WriteFile(DataPath(QStringLiteral("config")),
                         "[GuoLv]\r\nCheck2=0\r\nCheck20=0\r\nSel5=0\r\nSel6=162\r\nSel39=3\r\n"
                         "[Sys]\r\nNumSplit=2\r\nRedBlueSplit=2\r\n");
-        m_frame->View()->LoadSettings();
+        frame_->View()->Shared().LoadSettings(ToFsPath(ProgramDirectory()));
         QVERIFY(!Child<QCheckBox>("conditionCheck02")->isChecked());
         QVERIFY(!Child<QCheckBox>("conditionCheck20")->isChecked());
         QVERIFY(Child<QCheckBox>("conditionCheck01")->isChecked());
@@ -553,23 +520,24 @@ private slots:
         QCOMPARE(Child<QComboBox>("numberSeparatorCombo")->currentText(), QStringLiteral("-"));
         QCOMPARE(Child<QComboBox>("redBlueSeparatorCombo")->currentText(), QStringLiteral("+"));
 
-        const ConditionFilter filter = m_page->CurrentFilter();
+        Workspace& shared = frame_->View()->Shared();
+        const ConditionFilter filter = shared.CurrentConditionFilter();
         QVERIFY(!filter[ConditionKind::BigCount].enabled);
         QCOMPARE(filter[ConditionKind::Sum].lower, 21);
         QCOMPARE(filter[ConditionKind::ZoneRatio].lower, 33);
 
-        QSignalSpy changed(m_page, &CChildDlg1::conditionFilterChanged);
+        QSignalSpy changed(&shared, &Workspace::conditionFilterChanged);
         Child<QCheckBox>("conditionCheck02")->setChecked(true);
         QCOMPARE(changed.count(), 1);
-        m_page->SelectDefaultBounds();
+        shared.SelectDefaultBounds();
         QCOMPARE(changed.count(), 2);
         QCOMPARE(Child<QComboBox>("conditionLower03")->currentText(), QStringLiteral("60"));
-        QVERIFY(m_page->CurrentFilter()[ConditionKind::BigCount].enabled);
+        QVERIFY(shared.CurrentConditionFilter()[ConditionKind::BigCount].enabled);
 
-        AppSettings collected = AppSettings::Defaults();
+        // The workspace holds what the controls show, ready to be saved.
         Child<QCheckBox>("conditionCheck07")->setChecked(false);
         Child<QComboBox>("conditionUpper01")->setCurrentIndex(6);
-        m_page->CollectSettings(collected);
+        const AppSettings& collected = shared.Settings();
         QCOMPARE(collected.check[6], 0);
         QCOMPARE(collected.check[19], 0);
         QCOMPARE(collected.sel[1], 6);
@@ -600,18 +568,18 @@ private slots:
         QCOMPARE(RowTip(3), QStringLiteral("近26期: 单独通过 25 期 (96.2%)；其余条件都通过时被它排除 0 期"));
 
         // The window chosen on the settings page: the newest ten draws.
-        m_frame->View()->SettingsPage()->findChild<QComboBox*>(QStringLiteral("windowCombo"))->setCurrentIndex(0);
-        QCOMPARE(m_frame->View()->FenXiTimes(), 10);
+        frame_->View()->PageOfType<SettingsPage>()->findChild<QComboBox*>(QStringLiteral("windowCombo"))->setCurrentIndex(0);
+        QCOMPARE(frame_->View()->Shared().AnalysisWindow(), 10);
         QCOMPARE(RowTip(3), QStringLiteral("近10期: 单独通过 10 期 (100.0%)；其余条件都通过时被它排除 0 期"));
         QCOMPARE(FilterTip(), QStringLiteral("近10期开奖号码中有 9 期 (90.0%) 能通过当前全部条件"));
 
         // A new history through "载入": two draws, the second past the maximum.
         test::WriteFile(DataPath(QStringLiteral("his.xml")), "2011001:01 02 03 04 05 12|01\r\n2011002:01 02 03 04 05 13|01\r\n");
-        m_frame->View()->HistoryPage()->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
+        frame_->View()->PageOfType<HistoryPage>()->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
         QCOMPARE(FilterTip(), QStringLiteral("近2期开奖号码中有 1 期 (50.0%) 能通过当前全部条件"));
     }
 
-    // Label 1129: the funnel of the last run, largest first, adding up to what it cut.
+    // "filterLabel": the funnel of the last run, largest first, adding up to what it cut.
     void theFunnelFollowsAFilterRun() {
         ClickReds({2, 5, 8, 11, 13, 16, 19, 22, 24, 27, 30, 33});
         QTest::mouseClick(Blue(1), Qt::LeftButton);
@@ -631,7 +599,7 @@ private slots:
         };
         const QString sum = QString::fromUtf8(Info(ConditionKind::Sum).chartLabel);
         auto removed = run();
-        const ScreeningEngine& engine = m_page->Engine();
+        const ScreeningEngine& engine = page_->Engine();
         QCOMPARE(engine.expandedCount(), 924);
         long long total = 0;
         for (size_t i = 0; i < removed.size(); ++i) {
@@ -653,8 +621,8 @@ private slots:
     }
 
     void ballTipsFollowThePointer() {
-        CVeltoView* view = m_frame->View();
-        CBallTipsDlg* tips = view->BallTips();
+        PageStack* view = frame_->View();
+        BallTipsPopup* tips = view->BallTips();
         QVERIFY(tips);
         QVERIFY(!tips->isVisible());
 
@@ -674,7 +642,7 @@ private slots:
         QVERIFY(!tips->Data().isRed);
 
         // Off the balls, onto the page: hidden.
-        PointTo(m_page, Child<QWidget>("groupFilter")->geometry().center());
+        PointTo(page_, Child<QWidget>("groupFilter")->geometry().center());
         QTRY_COMPARE(view->ShownBall(), 0);
         QVERIFY(!tips->isVisible());
 
@@ -682,11 +650,11 @@ private slots:
         PointTo(Red(2), QPoint(5, 5));
         QTRY_COMPARE(view->ShownBall(), 2);
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(m_page, &leave);
+        QApplication::sendEvent(page_, &leave);
         QCOMPARE(view->ShownBall(), 0);
         QVERIFY(!tips->isVisible());
-        m_frame->activateWindow();
-        QTRY_VERIFY(m_frame->isActiveWindow());
+        frame_->activateWindow();
+        QTRY_VERIFY(frame_->isActiveWindow());
         PointTo(Red(3), QPoint(5, 5));
         QTRY_COMPARE(view->ShownBall(), 3);
         QWidget other;
@@ -695,8 +663,8 @@ private slots:
         QTRY_VERIFY(other.isActiveWindow());
         QTRY_COMPARE(view->ShownBall(), 0);
         QVERIFY(!tips->isVisible());
-        m_frame->activateWindow();
-        QTRY_VERIFY(m_frame->isActiveWindow());
+        frame_->activateWindow();
+        QTRY_VERIFY(frame_->isActiveWindow());
 
         // A page switch hides it as well.
         PointTo(Red(2), QPoint(5, 5));
@@ -707,9 +675,9 @@ private slots:
     }
 
     void ballTipsPaintTheirFigures() {
-        CVeltoView* view = m_frame->View();
+        PageStack* view = frame_->View();
         view->ShowBallTips(33);
-        CBallTipsDlg* tips = view->BallTips();
+        BallTipsPopup* tips = view->BallTips();
         QImage image(tips->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         tips->render(&image);

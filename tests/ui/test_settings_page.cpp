@@ -16,54 +16,39 @@
 #include "core/stats.h"
 #include "modal_answerer.h"
 #include "net/net_test_support.h"
-#include "shell_fixture.h"
+#include "page_test.h"
 #include "ui/pages/screening_page.h"
 #include "ui/pages/settings_page.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
 
 using namespace mirelk;
 
-class SettingsPageTest : public QObject {
+class SettingsPageTest : public test::PageTest {
     Q_OBJECT
 private:
-    QTemporaryDir m_profile;
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::unique_ptr<CMainFrame> m_frame;
-
-    CChildDlg7* Page() const { return m_frame->View()->SettingsPage(); }
-    CVeltoView* View() const { return m_frame->View(); }
-    QString DataFile(const char* name) const { return m_data->filePath(QString::fromUtf8(name)); }
+    SettingsPage* Page() const { return View()->PageOfType<SettingsPage>(); }
     template <typename W>
     W* Find(const char* name) const {
-        W* widget = Page()->findChild<W*>(QString::fromLatin1(name));
-        if (!widget) qFatal("no control %s", name);
-        return widget;
+        return Child<W>(name);
     }
     QComboBox* Combo(const char* name) const { return Find<QComboBox>(name); }
     void Click(const char* name) const { Find<QPushButton>(name)->click(); }
 
     void Start(int draws = 600) {
         test::WriteFile(DataFile("his.xml"), test::HistoryText(draws));
-        m_frame = test::StartProgram(m_data->path());
-        m_frame->show();
-        View()->SetCurrentPage(kSettingsPage);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        PageTest::Start<SettingsPage>();
     }
     BallStats StatsOver(int window) const {
         BallStats stats;
-        RecomputeBallStats(stats, View()->History(), window);
+        RecomputeBallStats(stats, View()->Shared().History(), window);
         return stats;
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(m_profile.isValid());
-        test::IsolateProfile(m_profile.path());
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void init() { m_data = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_frame.reset(); }
+    void initTestCase() { IsolateProfile(); }
+    void init() { data_ = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { Stop(); }
 
     void dropDownsHoldTheirEntriesAndTheFirstLoadSelects() {
         Start();
@@ -109,20 +94,20 @@ private slots:
 
     void choosingAWindowRecomputesAtOnceAndLoadingRestoresIt() {
         Start();
-        QCOMPARE(View()->FenXiTimes(), 100);
-        QCOMPARE(View()->Stats().togetherCount, StatsOver(100).togetherCount);
+        QCOMPARE(View()->Shared().AnalysisWindow(), 100);
+        QCOMPARE(View()->Shared().Stats().togetherCount, StatsOver(100).togetherCount);
 
         Combo("windowCombo")->setCurrentIndex(49);  // "500"
-        QCOMPARE(View()->FenXiTimes(), 500);
-        QCOMPARE(View()->Stats().togetherCount, StatsOver(500).togetherCount);
-        QCOMPARE(View()->Stats().currentOmission, StatsOver(500).currentOmission);
+        QCOMPARE(View()->Shared().AnalysisWindow(), 500);
+        QCOMPARE(View()->Shared().Stats().togetherCount, StatsOver(500).togetherCount);
+        QCOMPARE(View()->Shared().Stats().currentOmission, StatsOver(500).currentOmission);
         QVERIFY(StatsOver(500).togetherCount != StatsOver(100).togetherCount);
         QVERIFY(!QFile::exists(DataFile("config")));  // not saved
 
         Click("loadSettingsButton");
-        QCOMPARE(View()->FenXiTimes(), 100);
+        QCOMPARE(View()->Shared().AnalysisWindow(), 100);
         QCOMPARE(Combo("windowCombo")->currentText(), QStringLiteral("100"));
-        QCOMPARE(View()->Stats().togetherCount, StatsOver(100).togetherCount);
+        QCOMPARE(View()->Shared().Stats().togetherCount, StatsOver(100).togetherCount);
     }
 
     void savingWritesThePageChoicesAndLoadingReadsThemBack() {
@@ -131,7 +116,7 @@ private slots:
         Combo("numberSeparatorCombo")->setCurrentIndex(2);
         Combo("redBlueSeparatorCombo")->setCurrentIndex(3);
         Combo("coverageCombo")->setCurrentIndex(4);
-        QCOMPARE(Page()->CoverageRateIndex(), 4);
+        QCOMPARE(frame_->View()->Shared().CoverageRate(), 4);
         Click("saveSettingsButton");
         const QByteArray config = test::ReadFile(DataFile("config"));
         QVERIFY2(config.contains("[Sys]\r\nFenXiTimes=300\r\nNumSplit=2\r\nRedBlueSplit=3\r\nPerCover=4\r\n"),
@@ -141,11 +126,11 @@ private slots:
         Combo("numberSeparatorCombo")->setCurrentIndex(0);
         Combo("coverageCombo")->setCurrentIndex(0);
         Click("loadSettingsButton");
-        QCOMPARE(View()->FenXiTimes(), 300);
+        QCOMPARE(View()->Shared().AnalysisWindow(), 300);
         QCOMPARE(Combo("windowCombo")->currentText(), QStringLiteral("300"));
         QCOMPARE(Combo("numberSeparatorCombo")->currentIndex(), 2);
         QCOMPARE(Combo("redBlueSeparatorCombo")->currentIndex(), 3);
-        QCOMPARE(Page()->CoverageRateIndex(), 4);
+        QCOMPARE(frame_->View()->Shared().CoverageRate(), 4);
     }
 
     void storedValuesOutsideTheListsSelectNothing() {
@@ -153,12 +138,12 @@ private slots:
         Start();
         QCOMPARE(Combo("windowCombo")->currentText(), QStringLiteral("100"));  // 105 reads as 100
         QCOMPARE(Combo("numberSeparatorCombo")->currentIndex(), -1);
-        QCOMPARE(Page()->CoverageRateIndex(), -1);
+        QCOMPARE(frame_->View()->Shared().CoverageRate(), -1);
 
         test::WriteFile(DataFile("config"), "[Sys]\r\nFenXiTimes=5\r\n");
         Click("loadSettingsButton");
         QCOMPARE(Combo("windowCombo")->currentIndex(), -1);
-        QCOMPARE(View()->FenXiTimes(), 0);
+        QCOMPARE(View()->Shared().AnalysisWindow(), 0);
     }
 
     void confirmWritesTheAddressAtOnce() {
@@ -166,7 +151,7 @@ private slots:
         const QString address = QStringLiteral("http://example.org/数据/his.xml");
         Find<QLineEdit>("addressEdit")->setText(address);
         Click("addressOkButton");
-        QCOMPARE(View()->HistoryAddress(), address);
+        QCOMPARE(View()->Shared().HistoryAddress(), address);
         QCOMPARE(test::ReadFile(DataFile("sysData")), "[Config]\r\nDownLoadHisAddress=" + address.toUtf8() + "\r\n");
         QVERIFY(!QFile::exists(DataFile("config")));  // nothing else written
     }
@@ -176,8 +161,8 @@ private slots:
         Combo("windowCombo")->setCurrentIndex(49);
         Combo("coverageCombo")->setCurrentIndex(3);
         Click("restoreDefaultsButton");
-        QCOMPARE(View()->FenXiTimes(), 500);
-        QCOMPARE(Page()->CoverageRateIndex(), 3);
+        QCOMPARE(View()->Shared().AnalysisWindow(), 500);
+        QCOMPARE(frame_->View()->Shared().CoverageRate(), 3);
         QVERIFY(!QFile::exists(DataFile("config")));
         QVERIFY(!QFile::exists(DataFile("sysData")));
     }
@@ -186,7 +171,7 @@ private slots:
     // check boxes stay as the user left them.
     void restoreDefaultsBringsBackTheScreeningBounds() {
         Start();
-        CChildDlg1* screening = View()->ScreeningPage();
+        ScreeningPage* screening = View()->PageOfType<ScreeningPage>();
         const auto control = [screening](const char* name) { return screening->findChild<QWidget*>(QString::fromLatin1(name)); };
         auto* lower = qobject_cast<QComboBox*>(control("conditionLower03"));
         auto* upper = qobject_cast<QComboBox*>(control("conditionUpper03"));
@@ -195,14 +180,14 @@ private slots:
         lower->setCurrentText(QStringLiteral("80"));
         upper->setCurrentText(QStringLiteral("120"));
         sumCheck->setChecked(false);
-        QCOMPARE(screening->CurrentFilter()[ConditionKind::Sum].lower, 80);
+        QCOMPARE(frame_->View()->Shared().CurrentConditionFilter()[ConditionKind::Sum].lower, 80);
 
         Click("restoreDefaultsButton");
         QCOMPARE(lower->currentText(), QStringLiteral("60"));
         QCOMPARE(upper->currentText(), QStringLiteral("160"));
         QVERIFY(!sumCheck->isChecked());
         QVERIFY(oddCheck->isChecked());
-        const ConditionFilter filter = screening->CurrentFilter();
+        const ConditionFilter filter = frame_->View()->Shared().CurrentConditionFilter();
         QCOMPARE(filter[ConditionKind::Sum].lower, 60);
         QCOMPARE(filter[ConditionKind::Sum].upper, 160);
         QVERIFY(!filter[ConditionKind::Sum].enabled);
@@ -216,21 +201,21 @@ private slots:
         const QByteArray notes = "V2.0501\r\n1. 新增走势分析页面\r\n2. 修正若干问题\r\n";
         QVERIFY(served.put(QStringLiteral("version.xml"), notes));
         QVERIFY(served.put(QStringLiteral("MirelkV2.0501.rar"), test::BinaryBytes(70000)));
-        View()->SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+        View()->Shared().SetHistoryAddress(served.address(QStringLiteral("his.xml")));
 
         {
             test::MessageBoxAnswerer boxes;
             Click("downloadUpdateButton");
-            QCOMPARE(m_frame->StatusText(), QStringLiteral("请先检查是否有新版本。"));
-            m_frame->SetStatusText(QStringLiteral("-"));
+            QCOMPARE(frame_->StatusText(), QStringLiteral("请先检查是否有新版本。"));
+            frame_->SetStatusText(QStringLiteral("-"));
             Click("updateNotesButton");
-            QCOMPARE(m_frame->StatusText(), QStringLiteral("请先检查是否有新版本。"));
+            QCOMPARE(frame_->StatusText(), QStringLiteral("请先检查是否有新版本。"));
             QVERIFY(boxes.texts.isEmpty());
         }
 
         Click("checkUpdateButton");
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("已有新版本。当前版本:V2.0427；新版本:V2.0501"));
-        QCOMPARE(View()->NewVersion(), QStringLiteral("V2.0501"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("已有新版本。当前版本:V2.0427；新版本:V2.0501"));
+        QCOMPARE(View()->Shared().NewVersion(), QStringLiteral("V2.0501"));
         {
             test::MessageBoxAnswerer boxes;
             Click("updateNotesButton");
@@ -239,7 +224,7 @@ private slots:
         {
             test::MessageBoxAnswerer boxes;
             Click("downloadUpdateButton");
-            const QString archive = QDir(m_data->path()).filePath(QStringLiteral("update/MirelkV2.0501.rar"));
+            const QString archive = QDir(data_->path()).filePath(QStringLiteral("update/MirelkV2.0501.rar"));
             QCOMPARE(boxes.texts,
                      QStringList{QStringLiteral("升级文件下载成功,将%1压缩包解压，覆盖现有程序目录下的文件。").arg(archive)});
             QCOMPARE(test::ReadFile(archive), test::BinaryBytes(70000));
@@ -248,39 +233,39 @@ private slots:
         // The same version as ours: nothing to download.
         QVERIFY(served.put(QStringLiteral("version.xml"), "\r\n\r\nV2.0427\r\n"));
         Click("checkUpdateButton");
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("当前版本:V2.0427,已是最新版。"));
-        m_frame->SetStatusText(QStringLiteral("-"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("当前版本:V2.0427,已是最新版。"));
+        frame_->SetStatusText(QStringLiteral("-"));
         Click("downloadUpdateButton");
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("当前版本:V2.0427,已是最新版。"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("当前版本:V2.0427,已是最新版。"));
     }
 
     void updateFailuresAndCancel() {
         Start(40);
         {
             test::ServedFolder empty;  // no version file: 404
-            View()->SetHistoryAddress(empty.address(QStringLiteral("his.xml")));
+            View()->Shared().SetHistoryAddress(empty.address(QStringLiteral("his.xml")));
             Click("checkUpdateButton");
-            QCOMPARE(m_frame->StatusText(), QStringLiteral("连接升级服务器失败。"));
-            QVERIFY(View()->NewVersion().isEmpty());
+            QCOMPARE(frame_->StatusText(), QStringLiteral("连接升级服务器失败。"));
+            QVERIFY(View()->Shared().NewVersion().isEmpty());
         }
         test::ServedFolder served;
         QVERIFY(served.put(QStringLiteral("version.xml"), "V2.0501\r\n"));
-        View()->SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+        View()->Shared().SetHistoryAddress(served.address(QStringLiteral("his.xml")));
         Click("checkUpdateButton");
-        QCOMPARE(View()->NewVersion(), QStringLiteral("V2.0501"));
+        QCOMPARE(View()->Shared().NewVersion(), QStringLiteral("V2.0501"));
 
         Click("downloadUpdateButton");  // no archive on the server
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("升级失败。"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("升级失败。"));
 
         test::ServedFolder stalled(test::StallFault());
         QVERIFY(stalled.put(QStringLiteral("MirelkV2.0501.rar"), test::BinaryBytes(200000)));
-        View()->SetHistoryAddress(stalled.address(QStringLiteral("his.xml")));
+        View()->Shared().SetHistoryAddress(stalled.address(QStringLiteral("his.xml")));
         test::ProgressCanceller canceller;
         Click("downloadUpdateButton");
         QVERIFY(canceller.sawModalProgress);
         QVERIFY(canceller.cancelled);
-        QCOMPARE(m_frame->StatusText(), QStringLiteral("升级失败。"));
-        QCOMPARE(test::EntryNames(QDir(m_data->path()).filePath(QStringLiteral("update"))), QStringList{});
+        QCOMPARE(frame_->StatusText(), QStringLiteral("升级失败。"));
+        QCOMPARE(test::EntryNames(QDir(data_->path()).filePath(QStringLiteral("update"))), QStringList{});
     }
 };
 

@@ -17,12 +17,12 @@
 
 #include "core/history.h"
 #include "core/stats.h"
-#include "shell_fixture.h"
+#include "page_test.h"
 #include "ui/common/fs_path.h"
-#include "ui/pages/child_page.h"
+#include "ui/pages/page.h"
 #include "ui/pages/history_page.h"
-#include "ui/shell/main_frame.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
 
 using namespace mirelk;
 
@@ -39,35 +39,26 @@ int LineCount(const QByteArray& text) { return static_cast<int>(text.count('\n')
 QString BundledHistoryPath() { return QStringLiteral(MIRELK_RES_DIR "/his.xml"); }
 }  // namespace
 
-class StartupTest : public QObject {
+class StartupTest : public test::PageTest {
     Q_OBJECT
-private:
-    QTemporaryDir m_profile;
-    std::unique_ptr<QTemporaryDir> m_data;
-
-    QString DataFile(const char* name) const { return m_data->filePath(QString::fromUtf8(name)); }
-
 private slots:
-    void initTestCase() {
-        QVERIFY(m_profile.isValid());
-        test::IsolateProfile(m_profile.path());
-    }
-    void init() { m_data = std::make_unique<QTemporaryDir>(); }
+    void initTestCase() { IsolateProfile(); }
+    void init() { data_ = std::make_unique<QTemporaryDir>(); }
 
     void firstStartWritesTheBundledHistoryAndSaysSo() {
         const QByteArray bundled = test::ReadFile(BundledHistoryPath());
         QVERIFY(LineCount(bundled) > 3000);
 
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         QCOMPARE(frame->View()->BundledHistory().outcome, BundledHistoryOutcome::Written);
         QCOMPARE(test::ReadFile(DataFile("his.xml")), bundled);
         // Every bundled draw loads.
-        QCOMPARE(frame->View()->History().Count(), LineCount(bundled));
+        QCOMPARE(frame->View()->Shared().History().Count(), LineCount(bundled));
         QCOMPARE(frame->StatusText(), QStringLiteral("已写入内置开奖数据，已载入 %1 期").arg(LineCount(bundled)));
         frame.reset();
 
         // The next start finds the file and only reports the count.
-        frame = test::StartProgram(m_data->path());
+        frame = test::StartProgram(data_->path());
         QCOMPARE(frame->View()->BundledHistory().outcome, BundledHistoryOutcome::AlreadyPresent);
         QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 %1 期").arg(LineCount(bundled)));
     }
@@ -75,19 +66,19 @@ private slots:
     void anExistingHistoryIsLoadedAndLeftAlone() {
         const QByteArray own = test::HistoryText(5);
         test::WriteFile(DataFile("his.xml"), own);
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         QCOMPARE(test::ReadFile(DataFile("his.xml")), own);
-        QCOMPARE(frame->View()->History().Count(), 5);
-        QCOMPARE(frame->View()->History().IssueText(4), std::string("2010005"));
+        QCOMPARE(frame->View()->Shared().History().Count(), 5);
+        QCOMPARE(frame->View()->Shared().History().IssueText(4), std::string("2010005"));
         QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 5 期"));
     }
 
     void anEmptyHistoryLoadsWithoutMessage() {
         test::WriteFile(DataFile("his.xml"), QByteArray());
-        auto frame = test::StartProgram(m_data->path());
-        QCOMPARE(frame->View()->History().Count(), 0);
+        auto frame = test::StartProgram(data_->path());
+        QCOMPARE(frame->View()->Shared().History().Count(), 0);
         QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 0 期"));
-        for (int slot = 0; slot < kBallSlots; ++slot) QCOMPARE(frame->View()->Stats().CurrentOmission(slot), -1);
+        for (int slot = 0; slot < kBallSlots; ++slot) QCOMPARE(frame->View()->Shared().Stats().CurrentOmission(slot), -1);
     }
 
     void aMalformedLineStopsTheLoadWithTheFormatMessage() {
@@ -99,12 +90,12 @@ private slots:
                 box->accept();
             }
         });
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         QCOMPARE(message, QStringLiteral("历史数据文件格式错误，请重新安装软件!"));
-        QCOMPARE(frame->View()->History().Count(), 3);
+        QCOMPARE(frame->View()->Shared().History().Count(), 3);
         QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 3 期"));
         // The statistics still cover the draws that loaded.
-        QCOMPARE(DrawsCovered(frame->View()->Stats()), 3);
+        QCOMPARE(DrawsCovered(frame->View()->Shared().Stats()), 3);
     }
 
     void anUnusableDataDirectoryReportsTheFailedWriteAndTheDiagnostic() {
@@ -128,34 +119,36 @@ private slots:
 
         QCOMPARE(frame->View()->BundledHistory().outcome, BundledHistoryOutcome::WriteFailed);
         QVERIFY2(frame->StatusText().startsWith(QStringLiteral("写入内置开奖数据失败：")), qPrintable(frame->StatusText()));
-        QCOMPARE(frame->View()->History().Count(), 0);
+        QCOMPARE(frame->View()->Shared().History().Count(), 0);
         QVERIFY(test::ReadFile(capture).startsWith("Couldn't open source file: "));
     }
 
     void pagesAreCreatedOnceInTheFixedOrder() {
+        const QStringList order = {"ScreeningPage", "HistoryPage", "AnalysisPage", "RecommendPage",
+                                   "TrendPage",     "ScoringPage", "SettingsPage", "PrizeCheckPage"};
         test::WriteFile(DataFile("his.xml"), test::HistoryText(20));
-        auto frame = test::StartProgram(m_data->path());
-        CVeltoView* view = frame->View();
+        auto frame = test::StartProgram(data_->path());
+        PageStack* view = frame->View();
         QVERIFY(view->IsInitialised());
         for (int page = 0; page < kPageCount; ++page) {
-            QVERIFY(view->Page(page));
-            QCOMPARE(QString::fromLatin1(view->Page(page)->metaObject()->className()),
-                     QStringLiteral("mirelk::CChildDlg%1").arg(page + 1));
+            QVERIFY(view->PageAt(page));
+            QCOMPARE(QString::fromLatin1(view->PageAt(page)->metaObject()->className()),
+                     QStringLiteral("mirelk::") + order[page]);
         }
         QCOMPARE(view->CurrentPage(), 0);
-        QCOMPARE(view->findChild<QStackedWidget*>()->currentWidget(), view->Page(0));
+        QCOMPARE(view->findChild<QStackedWidget*>()->currentWidget(), view->PageAt(0));
 
         // A second set-up neither rebuilds the pages nor reloads the history.
-        CChildPage* first = view->Page(0);
+        Page* first = view->PageAt(0);
         test::WriteFile(DataFile("his.xml"), test::HistoryText(3));
         view->InitialUpdate();
-        QCOMPARE(view->Page(0), first);
-        QCOMPARE(view->History().Count(), 20);
+        QCOMPARE(view->PageAt(0), first);
+        QCOMPARE(view->Shared().History().Count(), 20);
         QCOMPARE(view->findChild<QStackedWidget*>()->count(), kPageCount);
     }
 
     void startUpMakesTheThreeFolders() {
-        auto frame = test::StartProgram(m_data->path());
+        auto frame = test::StartProgram(data_->path());
         for (const char* folder : {"导出的投注结果", "复式选号方案", "update"})
             QVERIFY2(QFileInfo(DataFile(folder)).isDir(), folder);
     }
@@ -179,44 +172,37 @@ private slots:
         test::WriteFile(DataFile("his.xml"), test::HistoryText(200));
         if (!config.isEmpty()) test::WriteFile(DataFile("config"), config);
 
-        auto frame = test::StartProgram(m_data->path());
-        CVeltoView* view = frame->View();
-        QCOMPARE(view->FenXiTimes(), window);
-        QCOMPARE(DrawsCovered(view->Stats()), covered);
+        auto frame = test::StartProgram(data_->path());
+        PageStack* view = frame->View();
+        QCOMPARE(view->Shared().AnalysisWindow(), window);
+        QCOMPARE(DrawsCovered(view->Shared().Stats()), covered);
 
         // The same tables as a computation over that window alone, none of the
         // first one with 30 draws left over.
         DrawHistory history;
-        QVERIFY(history.Load(ToFsPath(m_data->path())).ok);
+        QVERIFY(history.Load(ToFsPath(data_->path())).ok);
         BallStats expected;
         RecomputeBallStats(expected, history, window);
-        QVERIFY(view->Stats().currentOmission == expected.currentOmission);
-        QVERIFY(view->Stats().maxOmission == expected.maxOmission);
-        QVERIFY(view->Stats().dueScore == expected.dueScore);
-        QVERIFY(view->Stats().apartCount == expected.apartCount);
+        QVERIFY(view->Shared().Stats().currentOmission == expected.currentOmission);
+        QVERIFY(view->Shared().Stats().maxOmission == expected.maxOmission);
+        QVERIFY(view->Shared().Stats().dueScore == expected.dueScore);
+        QVERIFY(view->Shared().Stats().apartCount == expected.apartCount);
     }
 
     void settingsGiveTheViewItsAddressAndVersion() {
         test::WriteFile(DataFile("sysData"),
                         "[Config]\r\nDownLoadHisAddress=http://example.org/data/his.xml\r\nVersion=V2.0501\r\n");
-        auto frame = test::StartProgram(m_data->path());
-        QCOMPARE(frame->View()->HistoryAddress(), QStringLiteral("http://example.org/data/his.xml"));
-        QCOMPARE(frame->View()->Version(), QStringLiteral("V2.0501"));
+        auto frame = test::StartProgram(data_->path());
+        QCOMPARE(frame->View()->Shared().HistoryAddress(), QStringLiteral("http://example.org/data/his.xml"));
+        QCOMPARE(frame->View()->Shared().Version(), QStringLiteral("V2.0501"));
     }
 
-    void viewHoldsTheSharedTablesAtTheirInitialValues() {
-        auto frame = test::StartProgram(m_data->path());
-        const std::array<double, 6> factors = {1.0, 0.6, 0.45, 0.36, 0.29, 0.23};
-        QVERIFY(frame->View()->CoverageFactors() == factors);
-        QCOMPARE(frame->View()->ZoneRatioTable().front(), 6);
-        QCOMPARE(frame->View()->ZoneRatioTable().back(), 600);
-        QVERIFY(std::is_sorted(frame->View()->ZoneRatioTable().begin(), frame->View()->ZoneRatioTable().end()));
+    void windowStartsWithNoBallTipsAndIsFoundForTheStatusLine() {
+        auto frame = test::StartProgram(data_->path());
         QCOMPARE(frame->View()->ShownBall(), 0);
-        QCOMPARE(TheView(), frame->View());
-        QCOMPARE(TheFrame(), frame.get());
+        QCOMPARE(TheMainWindow(), frame.get());
         frame.reset();
-        QVERIFY(TheView() == nullptr);
-        QVERIFY(TheFrame() == nullptr);
+        QVERIFY(TheMainWindow() == nullptr);
     }
 };
 

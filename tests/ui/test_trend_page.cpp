@@ -10,9 +10,12 @@
 #include <QWheelEvent>
 
 #include "chart_fixture.h"
+#include "page_test.h"
 #include "core/chart_geometry.h"
 #include "core/conditions.h"
-#include "ui/pages/chart_axes.h"
+#include "ui/pages/chart_page.h"
+#include "ui/common/fs_path.h"
+#include "ui/shell/workspace.h"
 #include "ui/pages/trend_page.h"
 
 using namespace mirelk;
@@ -38,7 +41,7 @@ QRadioButton* Radio(QWidget* page, int item) {
     return page->findChild<QRadioButton*>(QStringLiteral("itemRadio%1").arg(item));
 }
 
-QPoint Dot(const CChildDlg5* page, int ticks, int tick, int row) {
+QPoint Dot(const TrendPage* page, int ticks, int tick, int row) {
     const ChartRect c = ChartRectOf(page->ChartArea());
     return {TrendTickX(c, ticks, tick), TrendRowY(c, row)};
 }
@@ -52,21 +55,14 @@ void Wheel(QWidget* page, const QPoint& pos, int delta) {
 }
 }  // namespace
 
-class TrendPageTest : public QObject {
+class TrendPageTest : public test::PageTest {
     Q_OBJECT
-private:
-    QTemporaryDir m_profile;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(m_profile.isValid());
-        test::IsolateProfile(m_profile.path());
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { IsolateProfile(); }
 
     void controlsInThisPagesOrder() {
         test::RunningProgram program(test::HistoryText(40), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         QVERIFY(Radio(page, 0)->isChecked());
         QCOMPARE(Radio(page, 19)->text(), QStringLiteral("三区比值"));
         QCOMPARE(Radio(page, 20)->text(), QStringLiteral("红球频率（无法画走势）"));
@@ -82,13 +78,39 @@ private slots:
             QVERIFY2(test::RadioTextExtent(radio) <= radio->width(), qPrintable(radio->text()));
     }
 
+    // The trackbar follows the history: an added draw can be reached, a loaded
+    // file shows its own 30 newest draws.
+    void trackbarFollowsEveryChangeOfTheHistory() {
+        test::RunningProgram program(test::HistoryText(40), kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
+        Workspace& shared = program.frame->View()->Shared();
+        QCOMPARE(page->Trackbar()->maximum(), 10);
+        shared.AppendDraw("2099001", "01 02 03 04 05 06|16");
+        QCOMPARE(page->Trackbar()->maximum(), 11);
+        QCOMPARE(page->FirstRow(), 11);  // the thumb was at the end and stays there
+        page->Trackbar()->setValue(3);
+        shared.RemoveDraw(0);
+        QCOMPARE(page->Trackbar()->maximum(), 10);
+        QCOMPARE(page->FirstRow(), 3);
+
+        test::WriteFile(program.data->filePath(QStringLiteral("his.xml")), test::HistoryText(50));
+        QVERIFY(shared.LoadHistory(ToFsPath(program.data->path())).ok);
+        QCOMPARE(page->Trackbar()->maximum(), 20);
+        QCOMPARE(page->FirstRow(), 20);
+        const Trend trend = ComputeTrend(shared.History(), page->SelectedItem(), page->FirstRow());
+        QVERIFY(trend.drawn);
+        QCOMPARE(QString::fromStdString(trend.issues.back()), QString::fromStdString(shared.History().IssueText(49)));
+        // A shorter history leaves no blank chart: the dots of the new rows are drawn.
+        QVERIFY(test::CountColour(test::Grab(page), page->ChartArea(), kTrend) > 0);
+    }
+
     void startsAtTheThirtyNewestDrawsNewestLowest() {
         test::RunningProgram program(test::HistoryText(40), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         QCOMPARE(page->Trackbar()->minimum(), 0);
         QCOMPARE(page->Trackbar()->maximum(), 10);
         QCOMPARE(page->FirstRow(), 10);
-        const DrawHistory& history = program.frame->View()->History();
+        const DrawHistory& history = program.frame->View()->Shared().History();
         const QImage image = test::Grab(page);
         // Odd counts: tick = value + 1 of 7; the newest draw on the lowest row.
         for (int row : {0, 29}) {
@@ -108,7 +130,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             history += QByteArray::number(2020001 + i) + ':' + (i % 2 ? kSum183 : kSum21) + "\r\n";
         test::RunningProgram program(history, kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         Radio(page, kSumItem)->click();
         QCOMPARE(page->SelectedItem(), kSumItem);
         const QImage image = test::Grab(page);
@@ -127,7 +149,7 @@ private slots:
 
     void theTrackbarAtTheTopShowsTheThirtyOldest() {
         test::RunningProgram program(LowThenHigh(10, 30), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         Radio(page, kSumItem)->click();
         const ChartRect c = ChartRectOf(page->ChartArea());
         QCOMPARE(test::CountColour(test::Grab(page), QRect(c.left, c.top, 8, c.Height()), kTrend), 0);
@@ -141,7 +163,7 @@ private slots:
 
     void fewerThanThirtyDrawsLeaveTheLowerRowsEmpty() {
         test::RunningProgram program(test::RepeatedDraws(5, kSum21), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         QCOMPARE(page->Trackbar()->maximum(), 0);
         QCOMPARE(page->FirstRow(), 0);
         Radio(page, kSumItem)->click();
@@ -155,7 +177,7 @@ private slots:
 
     void theHiddenItemDrawsOnlyTheAxes() {
         test::RunningProgram program(test::HistoryText(40), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         Radio(page, 20)->click();
         QCOMPARE(page->SelectedItem(), 20);
         const QImage image = test::Grab(page);
@@ -169,19 +191,19 @@ private slots:
 
     void tooltipOverADotNamesTheDraw() {
         test::RunningProgram program(LowThenHigh(10, 30), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         Radio(page, kSumItem)->click();
         page->Trackbar()->setValue(0);
-        QCOMPARE(page->ToolTipAt(Dot(page, kSumTicks, 1, 3) + QPoint(2, -2)),
+        QCOMPARE(page->TipAt(Dot(page, kSumTicks, 1, 3) + QPoint(2, -2)),
                  QStringLiteral("2020004期  01 02 03 04 05 06|01  号码和值：21"));
-        QCOMPARE(page->ToolTipAt(Dot(page, kSumTicks, kSumTicks, 29)),
+        QCOMPARE(page->TipAt(Dot(page, kSumTicks, kSumTicks, 29)),
                  QStringLiteral("2021020期  28 29 30 31 32 33|02  号码和值：183"));
-        QCOMPARE(page->ToolTipAt(Dot(page, kSumTicks, 80, 3)), QString());
+        QCOMPARE(page->TipAt(Dot(page, kSumTicks, 80, 3)), QString());
     }
 
     void theWheelOverTheChartMovesTheTrackbar() {
         test::RunningProgram program(test::HistoryText(100), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         const int lines = QApplication::wheelScrollLines();
         const QPoint centre = page->ChartArea().center();
         Wheel(page, centre, 120);  // away from the user: older draws
@@ -198,7 +220,7 @@ private slots:
 
     void theTrackbarKeysStepAsOnAVerticalTrackbar() {
         test::RunningProgram program(test::HistoryText(100), kTrendPage);
-        auto* page = program.PageAs<CChildDlg5>(kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
         QSlider* bar = page->Trackbar();
         QCOMPARE(bar->value(), 70);
         QTest::keyClick(bar, Qt::Key_Up);

@@ -28,9 +28,9 @@ QRect DialogRectToPixels(const QFont& font, int x, int y, int width, int height)
             DialogYToPixels(units, height)};
 }
 
-QRect DesignRect(int x, int y, int width, int height) {
-    return {DialogXToPixels(kDesignBaseUnits, x), DialogYToPixels(kDesignBaseUnits, y),
-            DialogXToPixels(kDesignBaseUnits, width), DialogYToPixels(kDesignBaseUnits, height)};
+QRect DluRect(int x, int y, int width, int height) {
+    return {DialogXToPixels(kFixedBaseUnits, x), DialogYToPixels(kFixedBaseUnits, y),
+            DialogXToPixels(kFixedBaseUnits, width), DialogYToPixels(kFixedBaseUnits, height)};
 }
 
 }  // namespace mirelk

@@ -16,12 +16,13 @@ struct DialogBaseUnits {
 };
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 
-// The base units of the pages' design font ("MS Shell Dlg" 8 at 96 dpi). Page and
-// dialog layouts convert with these whatever the Linux font is, so a 530 × 332 page
-// is 795 × 540 pixels and fits the fixed window.
-inline constexpr DialogBaseUnits kDesignBaseUnits{6, 13};
-// A rectangle in dialog units converted with kDesignBaseUnits.
-QRect DesignRect(int x, int y, int width, int height);
+// The window's fixed base units, those of "MS Shell Dlg" 8 at 96 dpi that the
+// layouts were measured in. Page and dialog layouts convert with these whatever the
+// Linux font is, so a 530 × 332 page is 795 × 540 pixels and fits the fixed window;
+// base units measured from a Linux font would make the pages overflow it.
+inline constexpr DialogBaseUnits kFixedBaseUnits{6, 13};
+// A rectangle in dialog units, in pixels at kFixedBaseUnits.
+QRect DluRect(int x, int y, int width, int height);
 
 // x × average width / 4 and y × height / 8, rounded as Windows MapDialogRect does.
 int DialogXToPixels(const DialogBaseUnits& units, int x);

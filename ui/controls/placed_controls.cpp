@@ -9,7 +9,7 @@ namespace mirelk {
 
 void Place(QWidget* control, const QRect& designRect, const char* objectName) {
     control->setObjectName(QString::fromLatin1(objectName));
-    control->setGeometry(DesignRect(designRect.x(), designRect.y(), designRect.width(), designRect.height()));
+    control->setGeometry(DluRect(designRect.x(), designRect.y(), designRect.width(), designRect.height()));
 }
 
 QLabel* PlaceLabel(QWidget* page, const char* text, const QRect& designRect, const char* objectName) {

@@ -1,5 +1,5 @@
 #pragma once
-// Controls placed at a design rectangle (dialog units) on a page, each with its
+// Controls placed at a rectangle in dialog units on a page, each with its
 // object name and its visible text as its accessible name.
 
 #include <QRect>

@@ -1,5 +1,5 @@
 #pragma once
-// The model under a CSortListCtrl: a table over an engine run's numeric rows
+// The model under a SortableTableView: a table over an engine run's numeric rows
 // that formats a cell only when the view asks for it, and reorders its rows by
 // the list's sort state.
 

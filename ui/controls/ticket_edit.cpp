@@ -27,21 +27,21 @@ int LinesInBlock(const QString& text) {
 // (merged away, cleared, replaced), which takes the share off the total.
 class BlockLines : public QTextBlockUserData {
 public:
-    BlockLines(std::shared_ptr<long long> total, int lines) : m_total(std::move(total)), m_lines(lines) {
-        *m_total += m_lines;
+    BlockLines(std::shared_ptr<long long> total, int lines) : total_(std::move(total)), lines_(lines) {
+        *total_ += lines_;
     }
-    ~BlockLines() override { *m_total -= m_lines; }
+    ~BlockLines() override { *total_ -= lines_; }
     BlockLines(const BlockLines&) = delete;
     BlockLines& operator=(const BlockLines&) = delete;
 
     void Set(int lines) {
-        *m_total += lines - m_lines;
-        m_lines = lines;
+        *total_ += lines - lines_;
+        lines_ = lines;
     }
 
 private:
-    std::shared_ptr<long long> m_total;
-    int m_lines;
+    std::shared_ptr<long long> total_;
+    int lines_;
 };
 
 }  // namespace
@@ -66,7 +66,7 @@ void TicketEdit::CountChangedBlocks(int position, int charsRemoved, int charsAdd
         if (auto* shared = static_cast<BlockLines*>(block.userData()))
             shared->Set(lines);
         else if (lines > 0)
-            block.setUserData(new BlockLines(m_lineCount, lines));
+            block.setUserData(new BlockLines(lineCount_, lines));
         if (block == last) break;
         block = block.next();
     }

@@ -15,7 +15,7 @@ public:
     // The number of non-empty lines, as CountInputLines gives it for the text.
     // Each edit counts only the lines it touched: blocks that an edit removes
     // take their share with them, the blocks it touched are counted again.
-    int LineCount() const { return static_cast<int>(*m_lineCount); }
+    int LineCount() const { return static_cast<int>(*lineCount_); }
 
     // The text in UTF-8, lines ended by "\n".
     std::string Utf8Text() const;
@@ -35,7 +35,7 @@ private:
 
     // Shared with the per-block counts stored in the document, which may outlive
     // this object's members while the widget is torn down.
-    std::shared_ptr<long long> m_lineCount = std::make_shared<long long>(0);
+    std::shared_ptr<long long> lineCount_ = std::make_shared<long long>(0);
 };
 
 }  // namespace mirelk

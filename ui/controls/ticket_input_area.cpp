@@ -15,18 +15,18 @@ namespace {
 constexpr int kFrameWidth = 1;
 }  // namespace
 
-TicketInputArea::TicketInputArea(QWidget* parent) : QWidget(parent), m_edit(new TicketEdit(this)) {
-    m_edit->setObjectName(QStringLiteral("ticketEdit"));
-    connect(m_edit, &TicketEdit::textEdited, this, &TicketInputArea::OnTextEdited);
+TicketInputArea::TicketInputArea(QWidget* parent) : QWidget(parent), edit_(new TicketEdit(this)) {
+    edit_->setObjectName(QStringLiteral("ticketEdit"));
+    connect(edit_, &TicketEdit::textEdited, this, &TicketInputArea::OnTextEdited);
 }
 
-std::string TicketInputArea::Utf8Text() const { return m_edit->Utf8Text(); }
+std::string TicketInputArea::Utf8Text() const { return edit_->Utf8Text(); }
 
 void TicketInputArea::OnTextEdited(int lineCount) {
-    if (m_replacing) return;
-    const InputUpdate update = LineCountChanged(lineCount, m_storedLineCount);
+    if (replacing_) return;
+    const InputUpdate update = LineCountChanged(lineCount, storedLineCount_);
     if (!update.applied) return;
-    m_storedLineCount = update.lineCount;
+    storedLineCount_ = update.lineCount;
     ShowStatus(QString::fromStdString(update.status));
     emit lineCountChanged(update.lineCount);
 }
@@ -38,10 +38,10 @@ bool TicketInputArea::Apply(const InputUpdate& update) {
     }
     // The command reports the new count itself; the steps of replacing the text
     // (emptied, then filled) are not edits of the user's.
-    m_storedLineCount = update.lineCount;
-    m_replacing = true;
-    m_edit->SetUtf8Text(update.text);
-    m_replacing = false;
+    storedLineCount_ = update.lineCount;
+    replacing_ = true;
+    edit_->SetUtf8Text(update.text);
+    replacing_ = false;
     if (!update.status.empty()) ShowStatus(QString::fromStdString(update.status));
     return true;
 }
@@ -64,7 +64,7 @@ bool TicketInputArea::ImportFile(const QString& path) {
 
 void TicketInputArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_edit->setGeometry(rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth));
+    edit_->setGeometry(rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth));
 }
 
 void TicketInputArea::paintEvent(QPaintEvent* event) {

@@ -20,11 +20,11 @@ class TicketInputArea : public QWidget {
 public:
     explicit TicketInputArea(QWidget* parent = nullptr);
 
-    TicketEdit* Edit() const { return m_edit; }
+    TicketEdit* Edit() const { return edit_; }
     std::string Utf8Text() const;
 
     // The line count as last reported ("共输入%d个单式投注") or set by a command.
-    int StoredLineCount() const { return m_storedLineCount; }
+    int StoredLineCount() const { return storedLineCount_; }
 
     // Applies what an input-area command returned: a refused one only shows its
     // status text; otherwise the text is replaced, the stored count taken and the
@@ -51,9 +51,9 @@ protected:
 private:
     void OnTextEdited(int lineCount);
 
-    TicketEdit* m_edit = nullptr;
-    int m_storedLineCount = 0;
-    bool m_replacing = false;
+    TicketEdit* edit_ = nullptr;
+    int storedLineCount_ = 0;
+    bool replacing_ = false;
 };
 
 }  // namespace mirelk

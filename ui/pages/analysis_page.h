@@ -1,52 +1,41 @@
 #pragma once
-// Page 2: data analysis. A histogram of one of 21 items (the twenty conditions
+// The data analysis page. A histogram of one of 21 items (the twenty conditions
 // and the red-ball frequency) over the newest N draws, recomputed at every paint.
 
 #include <QString>
 
 #include "core/chart_geometry.h"
-#include "ui/pages/child_page.h"
+#include "ui/pages/chart_page.h"
 
 class QButtonGroup;
 class QComboBox;
-class QFrame;
 
 namespace mirelk {
 
-class CChildDlg3 : public CChildPage {
+class AnalysisPage : public ChartPage {
     Q_OBJECT
 public:
-    explicit CChildDlg3(QWidget* parent = nullptr);
-
     // Fills the window list (10 … 3000) and selects "100" and the first item.
-    void OnInitDialog() override;
+    explicit AnalysisPage(Workspace& workspace, QWidget* parent = nullptr);
 
-    int SelectedItem() const { return m_item; }
+    int SelectedItem() const { return item_; }
     // N, the window of the selected entry.
     int Window() const;
-    // The marker's rectangle, where the chart goes.
-    QRect ChartArea() const;
-    // The area a change of item or window repaints.
-    QRect RepaintArea() const;
-
     // The tooltip over a point of the page: a column's value or range, its count
     // and its share of the draws counted; empty away from the columns.
-    QString ToolTipAt(const QPoint& pos) const;
+    QString TipAt(const QPoint& pos, QRect* area = nullptr) const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool event(QEvent* event) override;
+    void PaintChart(QPainter& painter, const ChartRect& chart) const override;
 
 private:
     void OnWindowChanged(int entry);
     void OnItemChanged();
-    void PaintHistogram(QPainter& painter, const ChartRect& chart) const;
 
-    QComboBox* m_windowCombo = nullptr;
-    QButtonGroup* m_items = nullptr;
-    QFrame* m_chartMarker = nullptr;
-    int m_item = 0;
-    int m_windowEntry = 0;
+    QComboBox* windowCombo_ = nullptr;
+    QButtonGroup* items_ = nullptr;
+    int item_ = 0;
+    int windowEntry_ = 0;
 };
 
 }  // namespace mirelk

@@ -5,20 +5,20 @@
 
 namespace mirelk {
 
-CBallButton::CBallButton(int number, QWidget* parent) : QPushButton(parent), m_number(number) {
+BallButton::BallButton(int number, QWidget* parent) : QPushButton(parent), number_(number) {
     const QString text = QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
     setText(text);
     setAccessibleName(text);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CBallButton::SetState(BallState state) {
-    if (state == m_state) return;
-    m_state = state;
+void BallButton::SetState(BallState state) {
+    if (state == state_) return;
+    state_ = state;
     update();
 }
 
-void CBallButton::paintEvent(QPaintEvent*) {
+void BallButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect face = rect().adjusted(0, 0, -1, -1);
     painter.setPen(QPen(Qt::black, 1));
@@ -35,12 +35,12 @@ void CBallButton::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
-CRedButton::CRedButton(int red, QWidget* parent) : CBallButton(red, parent) {
+RedBallButton::RedBallButton(int red, QWidget* parent) : BallButton(red, parent) {
     setObjectName(QStringLiteral("redBall%1").arg(red, 2, 10, QLatin1Char('0')));
     connect(this, &QPushButton::clicked, this, [this] { emit leftClicked(Number()); });
 }
 
-void CRedButton::mousePressEvent(QMouseEvent* event) {
+void RedBallButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         emit rightPressed(Number());
         event->accept();
@@ -49,15 +49,15 @@ void CRedButton::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
 }
 
-QColor CRedButton::FaceColour() const { return State() != BallState::Unselected ? kChosenFace : kRedFace; }
+QColor RedBallButton::FaceColour() const { return State() != BallState::Unselected ? kChosenFace : kRedFace; }
 
-bool CRedButton::DrawsRing() const { return State() == BallState::Banker; }
+bool RedBallButton::DrawsRing() const { return State() == BallState::Banker; }
 
-CBlueButton::CBlueButton(int blue, QWidget* parent) : CBallButton(blue, parent) {
+BlueBallButton::BlueBallButton(int blue, QWidget* parent) : BallButton(blue, parent) {
     setObjectName(QStringLiteral("blueBall%1").arg(blue, 2, 10, QLatin1Char('0')));
     connect(this, &QPushButton::clicked, this, [this] { emit leftClicked(Number()); });
 }
 
-QColor CBlueButton::FaceColour() const { return State() == BallState::Selected ? kChosenFace : kBlueFace; }
+QColor BlueBallButton::FaceColour() const { return State() == BallState::Selected ? kChosenFace : kBlueFace; }
 
 }  // namespace mirelk

@@ -10,13 +10,13 @@
 namespace mirelk {
 
 // Common part: the number on the face and the state.
-class CBallButton : public QPushButton {
+class BallButton : public QPushButton {
     Q_OBJECT
 public:
-    CBallButton(int number, QWidget* parent);
+    BallButton(int number, QWidget* parent);
 
-    int Number() const { return m_number; }
-    BallState State() const { return m_state; }
+    int Number() const { return number_; }
+    BallState State() const { return state_; }
     // Repaints when the state changes.
     void SetState(BallState state);
 
@@ -27,16 +27,16 @@ protected:
     virtual bool DrawsRing() const { return false; }
 
 private:
-    int m_number;
-    BallState m_state = BallState::Unselected;
+    int number_;
+    BallState state_ = BallState::Unselected;
 };
 
 // Red ball 1..33: green when chosen, red otherwise; a magenta ring for a banker.
 // A left click emits leftClicked, a right-button press rightPressed.
-class CRedButton : public CBallButton {
+class RedBallButton : public BallButton {
     Q_OBJECT
 public:
-    CRedButton(int red, QWidget* parent);
+    RedBallButton(int red, QWidget* parent);
 
 signals:
     void leftClicked(int red);
@@ -49,10 +49,10 @@ protected:
 };
 
 // Blue ball 1..16: green when chosen, dark blue otherwise.
-class CBlueButton : public CBallButton {
+class BlueBallButton : public BallButton {
     Q_OBJECT
 public:
-    CBlueButton(int blue, QWidget* parent);
+    BlueBallButton(int blue, QWidget* parent);
 
 signals:
     void leftClicked(int blue);

@@ -25,13 +25,13 @@ QButtonGroup* MakeChartRadios(QWidget* page, const std::array<ChartItem, kChartI
         radio->setObjectName(QStringLiteral("itemRadio%1").arg(i));
         radio->setAccessibleName(caption);
         QRect place;
-        if (i < 19) {
+        if (i < kConditionCount - 1) {
             const bool ac = item.subject == ChartSubject::Condition && item.condition == ConditionKind::AcValue;
-            place = DesignRect(layout.x, layout.firstY + kRadioPitch * i, ac ? kAcRadioWidth : kRadioWidth, kRadioHeight);
-        } else if (i == 19) {
-            place = DesignRect(layout.item19.x(), layout.item19.y(), kRadioWidth, kRadioHeight);
+            place = DluRect(layout.x, layout.firstY + kRadioPitch * i, ac ? kAcRadioWidth : kRadioWidth, kRadioHeight);
+        } else if (i == kConditionCount - 1) {
+            place = DluRect(layout.lastCondition.x(), layout.lastCondition.y(), kRadioWidth, kRadioHeight);
         } else {
-            place = DesignRect(layout.item20.x(), layout.item20.y(), layout.item20Width, kRadioHeight);
+            place = DluRect(layout.frequency.x(), layout.frequency.y(), layout.frequencyWidth, kRadioHeight);
         }
         radio->setGeometry(place);
         group->addButton(radio, i);

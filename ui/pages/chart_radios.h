@@ -1,5 +1,6 @@
 #pragma once
-// The 21 item radio buttons of a chart page, one group, the first checked.
+// The item radio buttons of a chart page (the twenty conditions, then the red
+// frequency), one group, the first checked.
 
 #include <QPoint>
 #include <array>
@@ -11,17 +12,22 @@ class QWidget;
 
 namespace mirelk {
 
-// Where a page puts its radio buttons, in dialog units: item i < 19 at
-// x, firstY + 12·i (48×10, "AC值" 33×10); items 19 and 20 at their own places.
+// Where a page puts its radio buttons, in dialog units: every condition but the
+// last at x, firstY + 12·i (48×10, "AC值" 33×10); the last condition and the
+// frequency item at places of their own, below the group's column.
 struct ChartRadioLayout {
     int x;
     int firstY;
-    QPoint item19;
-    QPoint item20;
-    int item20Width;
+    QPoint lastCondition;
+    QPoint frequency;
+    int frequencyWidth;
 };
 
-// Buttons "itemRadio0" … "itemRadio20" with the items' captions, ids 0 … 20.
+// The red-frequency item comes after the conditions.
+inline constexpr int kFrequencyItem = kConditionCount;
+
+// Buttons "itemRadio0" … "itemRadio<kFrequencyItem>" with the items' captions,
+// ids as their items.
 QButtonGroup* MakeChartRadios(QWidget* page, const std::array<ChartItem, kChartItemCount>& items,
                               const ChartRadioLayout& layout);
 

@@ -4,7 +4,7 @@ namespace mirelk {
 
 void CheckListModel::SetRun(CheckRun run) {
     beginResetModel();
-    m_run = std::move(run);
+    run_ = std::move(run);
     endResetModel();
 }
 

@@ -12,22 +12,22 @@ public:
 
     // Replaces the rows by a new run, in input order.
     void SetRun(CheckRun run);
-    const CheckRun& Run() const { return m_run; }
+    const CheckRun& Run() const { return run_; }
 
 protected:
-    int RunRowCount() const override { return m_run.RowCount(); }
+    int RunRowCount() const override { return run_.RowCount(); }
     int ColumnCount() const override { return kCheckColumnCount; }
     std::string_view ColumnTitle(int column) const override { return CheckColumnTitle(column); }
-    std::string RunCellText(int runRow, int column) const override { return m_run.CellText(runRow, column); }
+    std::string RunCellText(int runRow, int column) const override { return run_.CellText(runRow, column); }
     // The row number and the ticket on the left, the amount and the marks centred.
     Qt::Alignment ColumnAlignment(int column) const override {
         return column <= kCheckLineColumn ? Qt::AlignLeft : Qt::AlignHCenter;
     }
-    const std::vector<int>& Order() const override { return m_run.order; }
-    void SortRun(const SortState& state) override { SortCheckRows(m_run, state); }
+    const std::vector<int>& Order() const override { return run_.order; }
+    void SortRun(const SortState& state) override { SortCheckRows(run_, state); }
 
 private:
-    CheckRun m_run;
+    CheckRun run_;
 };
 
 }  // namespace mirelk

@@ -13,7 +13,7 @@ QFont ChartFont() {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(8);
-    // Crisp glyphs as the design's bitmap font: no grey edges spilling onto the grid.
+    // Crisp glyphs, as a bitmap font draws them: no grey edges spilling onto the grid.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
@@ -28,19 +28,19 @@ void ForEachColumnLine(Draw draw) {
 }
 }  // namespace
 
-CHistoryChart::CHistoryChart(const DrawHistory& history, QWidget* parent) : QWidget(parent), m_history(history) {
+HistoryChart::HistoryChart(const DrawHistory& history, QWidget* parent) : QWidget(parent), history_(history) {
     setObjectName(QStringLiteral("historyChart"));
     setAccessibleName(texts::Q(texts::kHistoryChartName));
 }
 
-void CHistoryChart::SetFirstRow(int row) {
-    row = ClampChartFirstRow(row, m_history.Count());
-    if (row == m_firstRow) return;
-    m_firstRow = row;
+void HistoryChart::SetFirstRow(int row) {
+    row = ClampChartFirstRow(row, history_.Count());
+    if (row == firstRow_) return;
+    firstRow_ = row;
     update();
 }
 
-void CHistoryChart::paintEvent(QPaintEvent*) {
+void HistoryChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(0, 0, kChartWidth, kChartHeight, Qt::white);
     ForEachColumnLine([&](int x) { painter.fillRect(x, 0, 1, kChartHeight, kChartGridColour); });
@@ -49,10 +49,10 @@ void CHistoryChart::paintEvent(QPaintEvent*) {
     painter.setFont(ChartFont());
     painter.setPen(Qt::white);
     for (int k = 0; k < kChartRows; ++k) {
-        const int entry = m_firstRow + k;
-        if (entry >= m_history.Count()) break;
+        const int entry = firstRow_ + k;
+        if (entry >= history_.Count()) break;
         const int top = kChartRowHeight * k;
-        for (const ChartMark& mark : ChartMarks(m_history.NumbersText(entry))) {
+        for (const ChartMark& mark : ChartMarks(history_.NumbersText(entry))) {
             painter.fillRect(mark.left, top + 1, kChartCellWidth, kChartRowHeight - 1,
                              mark.blue ? kChartBlueColour : kChartRedColour);
             // The text's top-left corner one pixel below the cell's top, not clipped.
@@ -62,12 +62,12 @@ void CHistoryChart::paintEvent(QPaintEvent*) {
     }
 }
 
-CHistoryChartStrip::CHistoryChartStrip(QWidget* parent) : QWidget(parent) {
+HistoryChartStrip::HistoryChartStrip(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("historyChartStrip"));
     setAccessibleName(texts::Q(texts::kHistoryChartStripName));
 }
 
-void CHistoryChartStrip::paintEvent(QPaintEvent*) {
+void HistoryChartStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(0, 0, kChartWidth, kChartStripHeight, Qt::white);
     ForEachColumnLine([&](int x) { painter.fillRect(x, 0, 1, kChartStripHeight, kChartGridColour); });

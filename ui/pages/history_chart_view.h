@@ -16,12 +16,12 @@ inline const QColor kChartRedColour{255, 0, 0};
 inline const QColor kChartBlueColour{0, 0, 255};
 inline constexpr int kChartStripHeight = 15;
 
-class CHistoryChart : public QWidget {
+class HistoryChart : public QWidget {
     Q_OBJECT
 public:
-    explicit CHistoryChart(const DrawHistory& history, QWidget* parent = nullptr);
+    explicit HistoryChart(const DrawHistory& history, QWidget* parent = nullptr);
 
-    int FirstRow() const { return m_firstRow; }
+    int FirstRow() const { return firstRow_; }
     // Kept inside 0 .. number of entries; repaints when it changes.
     void SetFirstRow(int row);
 
@@ -29,14 +29,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const DrawHistory& m_history;
-    int m_firstRow = 0;
+    const DrawHistory& history_;
+    int firstRow_ = 0;
 };
 
-class CHistoryChartStrip : public QWidget {
+class HistoryChartStrip : public QWidget {
     Q_OBJECT
 public:
-    explicit CHistoryChartStrip(QWidget* parent = nullptr);
+    explicit HistoryChartStrip(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,21 +1,28 @@
 #include "ui/pages/history_list_model.h"
 
+#include "ui/shell/workspace.h"
 #include "ui/texts.h"
 
 namespace mirelk {
 
-HistoryListModel::HistoryListModel(DrawHistory& history, QObject* parent)
-    : QAbstractTableModel(parent), history_(history) {}
+HistoryListModel::HistoryListModel(const Workspace& workspace, QObject* parent)
+    : QAbstractTableModel(parent), workspace_(workspace) {
+    connect(&workspace, &Workspace::historyAboutToChange, this, &HistoryListModel::AboutToChange);
+    connect(&workspace, &Workspace::historyChanged, this, &HistoryListModel::Changed);
+}
 
-int HistoryListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : history_.Count(); }
+int HistoryListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : workspace_.History().Count();
+}
 
 int HistoryListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= history_.Count()) return {};
+    const DrawHistory& history = workspace_.History();
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= history.Count()) return {};
     // Formatted only when a row is painted; the store keeps the texts as read.
     const std::string& text =
-        index.column() == IssueColumn ? history_.IssueText(index.row()) : history_.NumbersText(index.row());
+        index.column() == IssueColumn ? history.IssueText(index.row()) : history.NumbersText(index.row());
     return QString::fromStdString(text);
 }
 
@@ -26,25 +33,20 @@ QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, 
     return {};
 }
 
-HistoryFileReport HistoryListModel::Load(const std::filesystem::path& directory) {
-    beginResetModel();
-    HistoryFileReport report = history_.Load(directory);
-    endResetModel();
-    return report;
+void HistoryListModel::AboutToChange(const HistoryChange& change) {
+    switch (change.kind) {
+        case HistoryChange::Replaced: beginResetModel(); break;
+        case HistoryChange::Appended: beginInsertRows({}, change.row, change.row); break;
+        case HistoryChange::Removed: beginRemoveRows({}, change.row, change.row); break;
+    }
 }
 
-void HistoryListModel::Append(const QString& issue, const QString& numbers) {
-    const int row = history_.Count();
-    beginInsertRows({}, row, row);
-    history_.Append(issue.toStdString(), numbers.toStdString());
-    endInsertRows();
-}
-
-void HistoryListModel::Remove(int row) {
-    if (row < 0 || row >= history_.Count()) return;
-    beginRemoveRows({}, row, row);
-    history_.Remove(row);
-    endRemoveRows();
+void HistoryListModel::Changed(const HistoryChange& change) {
+    switch (change.kind) {
+        case HistoryChange::Replaced: endResetModel(); break;
+        case HistoryChange::Appended: endInsertRows(); break;
+        case HistoryChange::Removed: endRemoveRows(); break;
+    }
 }
 
 }  // namespace mirelk

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,17 +13,16 @@
 #include "core/history_chart.h"
 #include "net/history_download.h"
 #include "net/program_directory.h"
-#include "ui/common/design_font.h"
+#include "ui/common/dialog_font.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/transfer_progress.h"
-#include "ui/pages/add_his_dlg.h"
+#include "ui/pages/add_draw_dialog.h"
 #include "ui/pages/history_chart_view.h"
 #include "ui/pages/history_list_model.h"
-#include "ui/pages/my_list_ctrl.h"
-#include "ui/pages/prize_page.h"
+#include "ui/pages/draw_list_view.h"
 #include "ui/shell/status.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/workspace.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -39,36 +39,45 @@ void ReportFileError(const HistoryFileReport& report) {
 }
 }  // namespace
 
-CChildDlg2::CChildDlg2(QWidget* parent) : CChildPage(parent) {
+HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
     setObjectName(QStringLiteral("historyPage"));
-    setFont(DesignFont());
+    setFont(DialogFont());
 
-    m_model = new HistoryListModel(m_history, this);
-    m_list = new CMyListCtrl(this);
-    m_list->setObjectName(QStringLiteral("historyList"));
-    m_list->setAccessibleName(texts::Q(texts::kHistoryListName));
-    m_list->setModel(m_model);
-    m_list->setGeometry(DesignRect(7, 7, 169, 299));
+    model_ = new HistoryListModel(workspace_, this);
+    list_ = new DrawListView(this);
+    list_->setObjectName(QStringLiteral("historyList"));
+    list_->setAccessibleName(texts::Q(texts::kHistoryListName));
+    list_->setModel(model_);
+    list_->setGeometry(DluRect(7, 7, 169, 299));
 
-    m_strip = new CHistoryChartStrip(this);
-    m_strip->setGeometry(QRect(DesignRect(177, 10, 328, 9).topLeft(), QSize(kChartWidth, kChartStripHeight)));
-    m_chart = new CHistoryChart(m_history, this);
+    strip_ = new HistoryChartStrip(this);
+    strip_->setGeometry(QRect(DluRect(177, 10, 328, 9).topLeft(), QSize(kChartWidth, kChartStripHeight)));
+    chart_ = new HistoryChart(workspace_.History(), this);
     // The rectangle of the hidden picture that marks the chart; the grid is drawn
     // from its top-left corner.
-    m_chart->setGeometry(DesignRect(177, 19, 328, 289));
+    chart_->setGeometry(DluRect(177, 19, 328, 289));
 
-    AddButton("loadButton", texts::kHistoryLoad, DesignRect(6, 310, 50, 18), &CChildDlg2::OnLoad);
-    AddButton("addButton", texts::kHistoryAdd, DesignRect(61, 311, 50, 18), &CChildDlg2::OnAdd);
-    AddButton("deleteButton", texts::kHistoryDelete, DesignRect(116, 311, 50, 18), &CChildDlg2::OnDelete);
-    AddButton("saveButton", texts::kHistorySave, DesignRect(171, 311, 50, 18), &CChildDlg2::OnSave);
-    AddButton("downloadButton", texts::kHistoryDownload, DesignRect(430, 311, 75, 18), &CChildDlg2::OnDownload);
+    AddButton("loadButton", texts::kHistoryLoad, DluRect(6, 310, 50, 18), &HistoryPage::OnLoad);
+    AddButton("addButton", texts::kHistoryAdd, DluRect(61, 311, 50, 18), &HistoryPage::OnAdd);
+    AddButton("deleteButton", texts::kHistoryDelete, DluRect(116, 311, 50, 18), &HistoryPage::OnDelete);
+    AddButton("saveButton", texts::kHistorySave, DluRect(171, 311, 50, 18), &HistoryPage::OnSave);
+    AddButton("downloadButton", texts::kHistoryDownload, DluRect(430, 311, 75, 18), &HistoryPage::OnDownload);
 
     // On every scroll step, drag move and release, so list and chart never disagree.
-    connect(m_list, &CMyListCtrl::topRowChanged, m_chart, &CHistoryChart::SetFirstRow);
+    connect(list_, &DrawListView::topRowChanged, chart_, &HistoryChart::SetFirstRow);
+
+    QHeaderView* header = list_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->resizeSection(HistoryListModel::IssueColumn, kIssueColumnWidth);
+    header->resizeSection(HistoryListModel::NumbersColumn, kNumbersColumnWidth);
+    list_->SetRowHeight(kChartRowHeight);
+    // The header takes what the frame and 33 rows leave, so the list shows exactly
+    // the 33 rows that the chart shows.
+    header->setFixedHeight(list_->height() - 2 * list_->frameWidth() - kChartRows * kChartRowHeight);
 }
 
-QPushButton* CChildDlg2::AddButton(const char* name, const char* text, const QRect& rect,
-                                   void (CChildDlg2::*handler)()) {
+QPushButton* HistoryPage::AddButton(const char* name, const char* text, const QRect& rect,
+                                   void (HistoryPage::*handler)()) {
     auto* button = new QPushButton(texts::Q(text), this);
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(button->text());
@@ -78,65 +87,83 @@ QPushButton* CChildDlg2::AddButton(const char* name, const char* text, const QRe
     return button;
 }
 
-void CChildDlg2::OnInitDialog() {
-    QHeaderView* header = m_list->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->resizeSection(HistoryListModel::IssueColumn, kIssueColumnWidth);
-    header->resizeSection(HistoryListModel::NumbersColumn, kNumbersColumnWidth);
-    m_list->SetRowHeight(kChartRowHeight);
-    // The header takes what the frame and 33 rows leave, so the list shows exactly
-    // the 33 rows that the chart shows.
-    header->setFixedHeight(m_list->height() - 2 * m_list->frameWidth() - kChartRows * kChartRowHeight);
-    LoadHistory();
-}
-
-bool CChildDlg2::LoadHistory() {
-    const HistoryFileReport report = m_model->Load(ToFsPath(ProgramDirectory()));
+bool HistoryPage::LoadHistory() {
+    const HistoryFileReport report = workspace_.LoadHistory(ToFsPath(ProgramDirectory()));
     if (!report.ok) {
         ReportFileError(report);
         return false;
     }
-    m_incompleteLoadLine = report.malformedLine;
-    ShowStatus(texts::Q(texts::kHistoryLoaded).arg(m_history.Count()));
-    const int firstRow = ChartFirstRowAfterLoad(m_history.Count());
-    m_list->ScrollToTopRow(firstRow);
-    m_chart->SetFirstRow(firstRow);
+    const DrawHistory& history = workspace_.History();
+    ShowStatus(texts::Q(texts::kHistoryLoaded).arg(history.Count()));
+    const int firstRow = ChartFirstRowAfterLoad(history.Count());
+    list_->ScrollToTopRow(firstRow);
+    chart_->SetFirstRow(firstRow);
     if (!report.messageBox.empty())
         QMessageBox::warning(window(), texts::Q(texts::kWindowTitle), QString::fromStdString(report.messageBox));
-    TheView()->RecomputeBallStats();
-    // At start-up the prize check page is created after this page and fills its
-    // issue list itself.
-    if (CChildDlg8* prize = TheView()->PrizePage()) prize->FillIssueList();
     return true;
 }
 
-void CChildDlg2::SyncChartToList() {
-    m_list->UpdateLayoutNow();
-    m_chart->SetFirstRow(m_list->TopVisibleRow());
+void HistoryPage::SyncChartToList() {
+    list_->UpdateLayoutNow();
+    chart_->SetFirstRow(list_->TopVisibleRow());
 }
 
-void CChildDlg2::OnLoad() { LoadHistory(); }
+bool HistoryPage::Ask(const QString& text, const char* objectName) {
+    QMessageBox question(QMessageBox::Question, texts::Q(texts::kWindowTitle), text, QMessageBox::Yes | QMessageBox::No,
+                         window());
+    question.setObjectName(QString::fromLatin1(objectName));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
 
-void CChildDlg2::OnAdd() {
-    CAddHisDlg dialog(QString::fromStdString(ProposedIssue(m_history)), QString(), window());
-    if (dialog.exec() == QDialog::Accepted) m_model->Append(dialog.IssueText(), dialog.NumbersText());
+bool HistoryPage::MayDiscardEdits(const char* command) {
+    if (!workspace_.HistoryModified()) return true;
+    return Ask(texts::Q(texts::kDiscardEditsQuestion).arg(texts::Q(command)), "discardEditsQuestion");
+}
+
+bool HistoryPage::FileNotHeldWhole() const {
+    if (workspace_.HistoryWhole()) return false;
+    return QFileInfo::exists(QDir(ProgramDirectory()).filePath(QString::fromUtf8(kHistoryFileName)));
+}
+
+void HistoryPage::OnLoad() {
+    if (MayDiscardEdits(texts::kDiscardByLoad)) LoadHistory();
+}
+
+void HistoryPage::OnAdd() {
+    const DrawHistory& history = workspace_.History();
+    AddDrawDialog dialog(QString::fromStdString(ProposedIssue(history)), QString(), window());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::string issue = dialog.IssueText().toStdString();
+    // Two draws of one issue make the prize check's choice ambiguous.
+    if (history.FindIssue(issue) >= 0 &&
+        !Ask(texts::Q(texts::kDuplicateIssueQuestion).arg(dialog.IssueText()), "duplicateIssueQuestion"))
+        return;
+    workspace_.AppendDraw(issue, dialog.NumbersText().toStdString());
     // Nothing is recomputed: the statistics change with the next load only.
     SyncChartToList();
-    m_chart->update();
+    chart_->update();
+    ShowStatus(texts::Q(texts::kDrawAdded).arg(dialog.IssueText()));
 }
 
-void CChildDlg2::OnDelete() {
-    const int row = m_list->SelectedRow();
+void HistoryPage::OnDelete() {
+    const int row = list_->SelectedRow();
     if (row < 0) {
         ShowStatus(texts::Q(texts::kDeleteNothingSelected));
         return;
     }
-    m_model->Remove(row);
+    const QString issue = QString::fromStdString(workspace_.History().IssueText(row));
+    workspace_.RemoveDraw(row);
+    // Nothing stays selected: the list has lost the focus to the button and
+    // would not show a selection, so a further click must not delete unseen.
+    list_->clearSelection();
+    list_->setCurrentIndex({});
     SyncChartToList();
-    m_chart->update();
+    chart_->update();
+    ShowStatus(texts::Q(texts::kDrawDeleted).arg(issue));
 }
 
-bool CChildDlg2::BackUpHistoryFile() {
+bool HistoryPage::BackUpHistoryFile() {
     const QDir directory(ProgramDirectory());
     const auto current = ReadWholeFile(ToFsPath(directory.filePath(QString::fromUtf8(kHistoryFileName))));
     if (!current) return true;  // no file to lose
@@ -147,27 +174,30 @@ bool CChildDlg2::BackUpHistoryFile() {
     return false;
 }
 
-void CChildDlg2::OnSave() {
-    if (m_incompleteLoadLine > 0) {
-        // The draws after the malformed line are still in the file but not in the
-        // store; saving would drop them without a word.
-        QMessageBox question(QMessageBox::Question, texts::Q(texts::kWindowTitle),
-                             texts::Q(texts::kSaveAfterIncompleteLoad).arg(m_incompleteLoadLine).arg(m_history.Count()),
-                             QMessageBox::Yes | QMessageBox::No, window());
-        question.setObjectName(QStringLiteral("incompleteSaveQuestion"));
-        question.setDefaultButton(QMessageBox::No);
-        if (question.exec() != QMessageBox::Yes) return;
-        if (!BackUpHistoryFile()) return;
+bool HistoryPage::SaveHistory() {
+    if (FileNotHeldWhole()) {
+        // The draws after a malformed line, or the whole of a file that could not
+        // be read, are still in the file but not in the list: saving would drop
+        // them without a word.
+        const int line = workspace_.IncompleteLoadLine();
+        const int count = workspace_.History().Count();
+        const QString question = line > 0 ? texts::Q(texts::kSaveAfterIncompleteLoad).arg(line).arg(count)
+                                          : texts::Q(texts::kSaveAfterFailedLoad).arg(count);
+        if (!Ask(question, "incompleteSaveQuestion")) return false;
+        if (!BackUpHistoryFile()) return false;
     }
-    const HistoryFileReport report = m_history.Save(ToFsPath(ProgramDirectory()));
+    const HistoryFileReport report = workspace_.SaveHistory(ToFsPath(ProgramDirectory()));
     if (!report.ok) {
         ReportFileError(report);
-        return;
+        return false;
     }
-    m_incompleteLoadLine = 0;  // the file now holds what the list shows
+    ShowStatus(texts::Q(texts::kHistorySaved).arg(workspace_.History().Count()));
+    return true;
 }
 
-HistoryReplaceChoice CChildDlg2::AskReplaceWithFewerDraws(int newCount, int loadedCount) {
+void HistoryPage::OnSave() { SaveHistory(); }
+
+HistoryReplaceChoice HistoryPage::AskReplaceWithFewerDraws(int newCount, int loadedCount) {
     QMessageBox question(QMessageBox::Question, texts::Q(texts::kWindowTitle),
                          QString::fromStdString(FewerDrawsQuestionText(newCount, loadedCount)),
                          QMessageBox::Yes | QMessageBox::No, window());
@@ -176,15 +206,20 @@ HistoryReplaceChoice CChildDlg2::AskReplaceWithFewerDraws(int newCount, int load
     return question.exec() == QMessageBox::Yes ? HistoryReplaceChoice::Replace : HistoryReplaceChoice::Keep;
 }
 
-void CChildDlg2::OnDownload() {
+void HistoryPage::OnDownload() {
+    if (!MayDiscardEdits(texts::kDiscardByDownload)) return;
+    if (FileNotHeldWhole()) {
+        if (!Ask(texts::Q(texts::kDownloadAfterIncompleteLoad), "incompleteDownloadQuestion")) return;
+        if (!BackUpHistoryFile()) return;
+    }
     HttpTransfer transfer;
     HistoryDownloadResult result;
     RunBehindProgressDialog(window(), transfer, texts::Q(texts::kDownloadingHistory), [&] {
         // A shorter history is usually a file cut short on the way: the user decides.
-        const HistoryReplacePolicy policy{m_history.Count(), [this](int newCount, int loadedCount) {
+        const HistoryReplacePolicy policy{workspace_.History().Count(), [this](int newCount, int loadedCount) {
                                               return AskReplaceWithFewerDraws(newCount, loadedCount);
                                           }};
-        result = DownloadHistory(transfer, TheView()->HistoryAddress(), ProgramDirectory(), policy);
+        result = DownloadHistory(transfer, workspace_.HistoryAddress(), ProgramDirectory(), policy);
     });
     if (result.loadHistory()) LoadHistory();
     // After the load's own report, so the outcome of the download stays in view.

@@ -2,16 +2,14 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStringList>
-#include <QToolTip>
 #include <array>
 
 #include "ui/common/dialog_units.h"
 #include "ui/common/gdi_paint.h"
-#include "ui/pages/chart_axes.h"
+#include "ui/shell/workspace.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -52,7 +50,7 @@ QFont NumberFont() { return PointFont("Arial", 30); }
 // boxes' shading does not tint them; pointer events pass through to the page.
 class NumberLayer : public QWidget {
 public:
-    explicit NumberLayer(CChildDlg4* page) : QWidget(page), m_page(page) {
+    explicit NumberLayer(RecommendPage* page) : QWidget(page), page_(page) {
         setObjectName(QStringLiteral("recommendNumbers"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -64,36 +62,38 @@ protected:
         painter.setBackgroundMode(Qt::TransparentMode);
         for (int n = 0; n < kNumbers; ++n) {
             painter.setPen(n % kPerGroup < 4 ? kRedInk : kBlueInk);
-            const QRect place = m_page->NumberRect(n);
-            TextAt(painter, place.x(), place.y(), m_page->NumberText(n));
+            const QRect place = page_->NumberRect(n);
+            TextAt(painter, place.x(), place.y(), page_->NumberText(n));
         }
     }
 
 private:
-    const CChildDlg4* m_page;
+    const RecommendPage* page_;
 };
 }  // namespace
 
-CChildDlg4::CChildDlg4(QWidget* parent) : CChildPage(parent) {
+RecommendPage::RecommendPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
     setObjectName(QStringLiteral("recommendPage"));
     for (const GroupPlace& place : kGroupPlaces) {
         auto* box = new QGroupBox(texts::Q(place.title), this);
         box->setObjectName(QString::fromLatin1(place.objectName));
-        box->setGeometry(DesignRect(7, place.y, 515, place.height));
+        box->setGeometry(DluRect(7, place.y, 515, place.height));
         auto* red = new QLabel(texts::Q(texts::kRecommendRedLabel), this);
-        red->setGeometry(DesignRect(31, place.labelY, 20, 8));
+        red->setGeometry(DluRect(31, place.labelY, 20, 8));
         auto* blue = new QLabel(texts::Q(texts::kRecommendBlueLabel), this);
-        blue->setGeometry(DesignRect(320, place.labelY, 20, 8));
+        blue->setGeometry(DluRect(320, place.labelY, 20, 8));
     }
-    setMinimumSize(DesignRect(0, 0, 530, 317).size());
-    m_numbers = new NumberLayer(this);
-    m_numbers->raise();
+    setMinimumSize(DluRect(0, 0, 530, 317).size());
+    numbers_ = new NumberLayer(this);
+    numbers_->raise();
+    Recompute();
+    connect(&workspace_, &Workspace::historyChanged, this, &RecommendPage::Recompute);
 }
 
-void CChildDlg4::OnInitDialog() {
-    const DrawHistory& history = ChartHistory();
-    m_picks = ComputeRecommendations(history);
-    m_figures = ExplainRecommendations(history, m_picks);
+void RecommendPage::Recompute() {
+    const DrawHistory& history = workspace_.History();
+    picks_ = ComputeRecommendations(history);
+    figures_ = ExplainRecommendations(history, picks_);
     // The painted numbers read out as text: "遗漏推荐 红球: 08 12 24 23 蓝球: 01 07" per group.
     QStringList groups;
     for (int g = 0; g < kGroups; ++g) {
@@ -104,53 +104,37 @@ void CChildDlg4::OnInitDialog() {
         }
         groups << parts.join(QLatin1Char(' '));
     }
-    m_numbers->setAccessibleName(groups.join(QStringLiteral("；")));
-    m_numbers->update();
+    numbers_->setAccessibleName(groups.join(QStringLiteral("；")));
+    numbers_->update();
 }
 
-QString CChildDlg4::NumberText(int n) const {
+QString RecommendPage::NumberText(int n) const {
     if (n < 0 || n >= kNumbers) return {};
-    const RecommendationGroup& group = GroupOf(m_picks, n / kPerGroup);
+    const RecommendationGroup& group = GroupOf(picks_, n / kPerGroup);
     const int i = n % kPerGroup;
     const int number = i < 4 ? group.reds[static_cast<size_t>(i)] : group.blues[static_cast<size_t>(i - 4)];
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-QRect CChildDlg4::NumberRect(int n) const {
+QRect RecommendPage::NumberRect(int n) const {
     if (n < 0 || n >= kNumbers) return {};
     const QFontMetrics metrics(NumberFont(), this);
     return {kNumberX[static_cast<size_t>(n % kPerGroup)], kNumberY[static_cast<size_t>(n / kPerGroup)],
             metrics.horizontalAdvance(NumberText(n)), metrics.height()};
 }
 
-void CChildDlg4::resizeEvent(QResizeEvent* event) {
-    CChildPage::resizeEvent(event);
-    m_numbers->setGeometry(rect());
+void RecommendPage::resizeEvent(QResizeEvent* event) {
+    Page::resizeEvent(event);
+    numbers_->setGeometry(rect());
 }
 
-QString CChildDlg4::ToolTipAt(const QPoint& pos) const {
-    for (int n = 0; n < kNumbers; ++n)
-        if (NumberRect(n).contains(pos))
-            return QString::fromStdString(TextsOf(m_figures, n / kPerGroup)[static_cast<size_t>(n % kPerGroup)]);
-    return {};
-}
-
-bool CChildDlg4::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QString tip = ToolTipAt(help->pos());
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QRect place;
-            for (int n = 0; n < kNumbers && place.isNull(); ++n)
-                if (NumberRect(n).contains(help->pos())) place = NumberRect(n);
-            QToolTip::showText(help->globalPos(), tip, this, place);
-        }
-        return true;
+QString RecommendPage::TipAt(const QPoint& pos, QRect* area) const {
+    for (int n = 0; n < kNumbers; ++n) {
+        if (!NumberRect(n).contains(pos)) continue;
+        if (area) *area = NumberRect(n);
+        return QString::fromStdString(TextsOf(figures_, n / kPerGroup)[static_cast<size_t>(n % kPerGroup)]);
     }
-    return CChildPage::event(event);
+    return {};
 }
 
 }  // namespace mirelk

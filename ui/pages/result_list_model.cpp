@@ -10,26 +10,26 @@ constexpr int kColumns = 2;
 }
 
 ResultListModel::ResultListModel(const ScreeningEngine& engine, QObject* parent)
-    : QAbstractTableModel(parent), m_engine(engine) {}
+    : QAbstractTableModel(parent), engine_(engine) {}
 
 void ResultListModel::SetItemCount(int count) {
     beginResetModel();
-    m_count = count < 0 ? 0 : count;
+    count_ = count < 0 ? 0 : count;
     endResetModel();
 }
 
 void ResultListModel::RowsTextChanged() {
-    if (m_count > 0) emit dataChanged(index(0, 1), index(m_count - 1, 1), {Qt::DisplayRole});
+    if (count_ > 0) emit dataChanged(index(0, 1), index(count_ - 1, 1), {Qt::DisplayRole});
 }
 
-int ResultListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
+int ResultListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
 
 int ResultListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
     const std::string text =
-        index.column() == 0 ? m_engine.RowNumberText(index.row()) : m_engine.RowTicketText(index.row());
+        index.column() == 0 ? engine_.RowNumberText(index.row()) : engine_.RowTicketText(index.row());
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 

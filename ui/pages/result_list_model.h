@@ -1,5 +1,5 @@
 #pragma once
-// The result list of the compound screening page (list 1060): "序号" and "单式"
+// The result list of the compound screening page ("resultList"): "序号" and "单式"
 // over the engine's shown list. It holds no text; each row is formatted by the
 // engine when the view paints it, with the separators chosen at that moment.
 
@@ -17,7 +17,7 @@ public:
     // The item count of the list: set whenever a list is shown or the shown
     // list's content changes. Repaints every visible row.
     void SetItemCount(int count);
-    int ItemCount() const { return m_count; }
+    int ItemCount() const { return count_; }
     // The rows' text changed (new separators): repaint the visible rows.
     void RowsTextChanged();
 
@@ -27,8 +27,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const ScreeningEngine& m_engine;
-    int m_count = 0;
+    const ScreeningEngine& engine_;
+    int count_ = 0;
 };
 
 }  // namespace mirelk

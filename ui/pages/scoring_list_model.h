@@ -12,19 +12,19 @@ public:
 
     // Replaces the rows by a new run, in input order.
     void SetRun(ScoringRun run);
-    const ScoringRun& Run() const { return m_run; }
+    const ScoringRun& Run() const { return run_; }
 
 protected:
-    int RunRowCount() const override { return m_run.RowCount(); }
+    int RunRowCount() const override { return run_.RowCount(); }
     int ColumnCount() const override { return kScoringColumnCount; }
     std::string_view ColumnTitle(int column) const override { return ScoringColumnTitle(column); }
-    std::string RunCellText(int runRow, int column) const override { return m_run.CellText(runRow, column); }
+    std::string RunCellText(int runRow, int column) const override { return run_.CellText(runRow, column); }
     Qt::Alignment ColumnAlignment(int) const override { return Qt::AlignLeft; }
-    const std::vector<int>& Order() const override { return m_run.order; }
-    void SortRun(const SortState& state) override { SortScoringRows(m_run, state); }
+    const std::vector<int>& Order() const override { return run_.order; }
+    void SortRun(const SortState& state) override { SortScoringRows(run_, state); }
 
 private:
-    ScoringRun m_run;
+    ScoringRun run_;
 };
 
 }  // namespace mirelk

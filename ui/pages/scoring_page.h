@@ -1,5 +1,5 @@
 #pragma once
-// Page 5: single-ticket scoring. Tickets typed, pasted, drawn at random or
+// The single-ticket scoring page. Tickets typed, pasted, drawn at random or
 // imported into the input area are scored against the whole history; the
 // tickets above a threshold go to a file or the clipboard; the input can be
 // thinned by a random pick or by the screening page's conditions.
@@ -7,7 +7,7 @@
 #include "scoring/input_area.h"
 #include "scoring/scoring_run.h"
 #include "scoring/ticket_random.h"
-#include "ui/pages/child_page.h"
+#include "ui/pages/page.h"
 
 class QComboBox;
 class QLineEdit;
@@ -15,14 +15,14 @@ class QPushButton;
 
 namespace mirelk {
 
-class CSortListCtrl;
+class SortableTableView;
 class ScoringListModel;
 class TicketInputArea;
 
-class CChildDlg6 : public CChildPage {
+class ScoringPage : public Page {
     Q_OBJECT
 public:
-    explicit CChildDlg6(QWidget* parent = nullptr);
+    explicit ScoringPage(Workspace& workspace, QWidget* parent = nullptr);
 
     // The buttons' commands.
     void OnScore();          // "投注评分"
@@ -34,8 +34,8 @@ public:
     void OnPick();           // "从输入中机选N注"
     void OnFilter();         // "用“复式筛选”界面中条件过滤"
 
-    TicketInputArea* InputArea() const { return m_input; }
-    CSortListCtrl* List() const { return m_list; }
+    TicketInputArea* InputArea() const { return input_; }
+    SortableTableView* List() const { return list_; }
     const ScoringRun& LastRun() const;
 
     // The fields as the page reads them (empty reads as 0).
@@ -49,13 +49,13 @@ private:
     void Apply(const InputUpdate& update);
     std::vector<std::string_view> SelectedLines() const;
 
-    TicketInputArea* m_input = nullptr;
-    CSortListCtrl* m_list = nullptr;
-    ScoringListModel* m_model = nullptr;
-    QLineEdit* m_pickN = nullptr;
-    QLineEdit* m_randomN = nullptr;
-    QComboBox* m_threshold = nullptr;
-    TicketRandom m_random;
+    TicketInputArea* input_ = nullptr;
+    SortableTableView* list_ = nullptr;
+    ScoringListModel* model_ = nullptr;
+    QLineEdit* pickN_ = nullptr;
+    QLineEdit* randomN_ = nullptr;
+    QComboBox* threshold_ = nullptr;
+    TicketRandom random_;
 };
 
 }  // namespace mirelk

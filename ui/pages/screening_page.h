@@ -1,5 +1,5 @@
 #pragma once
-// Page 0: compound screening (selection, wheel reduction, water, condition
+// The compound screening page (selection, wheel reduction, water, condition
 // filter, output). The page holds the controls only: every click goes to the
 // screening engine, and what the engine's outcome names is shown here.
 
@@ -9,7 +9,7 @@
 
 #include "core/condition_filter.h"
 #include "screening/screening_types.h"
-#include "ui/pages/child_page.h"
+#include "ui/pages/page.h"
 
 class QAction;
 class QCheckBox;
@@ -23,30 +23,17 @@ class QTableView;
 
 namespace mirelk {
 
-class CBlueButton;
-class CRedButton;
+class BlueBallButton;
+class RedBallButton;
 class ResultListModel;
 class ScreeningEngine;
 struct ScreeningOutcome;
 
-class CChildDlg1 : public CChildPage {
+class ScreeningPage : public Page {
     Q_OBJECT
 public:
-    explicit CChildDlg1(QWidget* parent = nullptr);
-    ~CChildDlg1() override;
-
-    void OnInitDialog() override;
-    // Check1..Check20, Sel1..Sel40 and the separators into the controls.
-    void OnSettingsLoaded(const AppSettings& settings) override;
-    // The check boxes and the forty bound positions as shown now.
-    void CollectSettings(AppSettings& settings) const override;
-
-    // The condition filter as the page shows it now: the check boxes and the
-    // forty bound drop-downs. The scoring page's filter command reads it.
-    ConditionFilter CurrentFilter() const;
-    // Selects the default bound positions in the forty bound drop-downs and
-    // nothing else ("恢复软件最初设置" on the settings page).
-    void SelectDefaultBounds();
+    explicit ScreeningPage(Workspace& workspace, QWidget* parent = nullptr);
+    ~ScreeningPage() override;
 
     // The screen rectangle of ball button 1..49 (reds 1..33, then blues 1..16);
     // the ball tips popup stands beside it. Empty for another number.
@@ -54,12 +41,12 @@ public:
     // The ball 1..49 whose button holds the screen point, 0 for none.
     int BallAt(const QPoint& globalPos) const;
 
-    const ScreeningEngine& Engine() const { return *m_engine; }
+    const ScreeningEngine& Engine() const { return *engine_; }
 
 signals:
-    // A condition check box or bound drop-down changed: the one place where the
-    // filter the page shows changes (CurrentFilter() gives the new one).
-    void conditionFilterChanged();
+    // The pointer is over ball 1..49, or over none (0): the page stack shows or
+    // hides the ball tips popup.
+    void ballTipsWanted(int ball);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,16 +74,18 @@ private:
     void ShowSeparators();
     void ShowSelectionLists();
     void ShowCoverageTip();
-    // The coverage rate of the settings page, read before every reduction.
-    void TakeCoverageRate();
-    // Condition flags from the check boxes, for the commands that read them.
-    void TakeConditionChecks();
+    // The workspace's settings into the engine and the controls (start-up and
+    // "读取设置").
+    void ShowSettings();
+    // The workspace's condition filter into the check boxes, the bound
+    // drop-downs and the engine.
+    void ShowConditionFilter();
     std::array<int, kConditionCount> CheckedFlags() const;
     std::array<int, 2 * kConditionCount> SelectedBounds() const;
     void ConditionControlsChanged();
     // The backtest tooltips: each condition row's figures and the whole filter's
-    // over the newest FenXiTimes draws, for the conditions as shown now, and
-    // label 1129's funnel of the last filter run.
+    // over the newest FenXiTimes draws, for the conditions as shown now, and the
+    // filter label's funnel of the last filter run.
     void ShowBacktestTips();
 
     // Handlers.
@@ -111,55 +100,55 @@ private:
     void LoadScheme();
     void PointerAt(const QPoint& globalPos);
 
-    std::unique_ptr<ScreeningEngine> m_engine;
-    ResultListModel* m_model = nullptr;
+    std::unique_ptr<ScreeningEngine> engine_;
+    ResultListModel* model_ = nullptr;
 
-    std::array<CRedButton*, 33> m_redButtons{};
-    std::array<CBlueButton*, 16> m_blueButtons{};
-    std::array<QCheckBox*, kConditionCount> m_checks{};
-    std::array<QComboBox*, 2 * kConditionCount> m_bounds{};  // lower, upper per condition
-    std::array<QLabel*, kConditionCount> m_conditionLabels{};
+    std::array<RedBallButton*, 33> redButtons_{};
+    std::array<BlueBallButton*, 16> blueButtons_{};
+    std::array<QCheckBox*, kConditionCount> checks_{};
+    std::array<QComboBox*, 2 * kConditionCount> bounds_{};  // lower, upper per condition
+    std::array<QLabel*, kConditionCount> conditionLabels_{};
 
-    QComboBox* m_redCount = nullptr;       // 1059
-    QComboBox* m_blueCount = nullptr;      // 1056
-    QComboBox* m_expansionMode = nullptr;  // 1172
-    QComboBox* m_guarantee = nullptr;      // 1063
-    QComboBox* m_water1 = nullptr;         // 1127
-    QComboBox* m_water2 = nullptr;         // 1128
-    QComboBox* m_numberSeparator = nullptr;   // 1130
-    QComboBox* m_redBlueSeparator = nullptr;  // 1131
-    QRadioButton* m_standard = nullptr;     // 1066
-    QRadioButton* m_withBankers = nullptr;  // 1067
+    QComboBox* redCount_ = nullptr;       // "redCountCombo"
+    QComboBox* blueCount_ = nullptr;      // "blueCountCombo"
+    QComboBox* expansionMode_ = nullptr;  // "expansionModeCombo"
+    QComboBox* guarantee_ = nullptr;      // "guaranteeCombo"
+    QComboBox* water1_ = nullptr;         // "water1Combo"
+    QComboBox* water2_ = nullptr;         // "water2Combo"
+    QComboBox* numberSeparator_ = nullptr;   // "numberSeparatorCombo"
+    QComboBox* redBlueSeparator_ = nullptr;  // "redBlueSeparatorCombo"
+    QRadioButton* standard_ = nullptr;     // "standardRadio"
+    QRadioButton* withBankers_ = nullptr;  // "withBankersRadio"
 
-    QLabel* m_countLabel = nullptr;      // 1052
-    QLabel* m_reductionLabel = nullptr;  // 1053
-    QLabel* m_reductionNote = nullptr;
-    QLabel* m_waterLabel = nullptr;      // 1125
-    QLabel* m_filterLabel = nullptr;     // 1129
-    QLabel* m_normalRedsLabel = nullptr;  // 1049, never shown
-    QLabel* m_bankersLabel = nullptr;     // 1051, never shown
-    QLabel* m_bluesLabel = nullptr;       // 1050, never shown
+    QLabel* countLabel_ = nullptr;      // "countLabel"
+    QLabel* reductionLabel_ = nullptr;  // "reductionLabel"
+    QLabel* reductionNote_ = nullptr;
+    QLabel* waterLabel_ = nullptr;      // "waterLabel"
+    QLabel* filterLabel_ = nullptr;     // "filterLabel"
+    QLabel* normalRedsLabel_ = nullptr;  // "normalRedsLabel", never shown
+    QLabel* bankersLabel_ = nullptr;     // "bankersLabel", never shown
+    QLabel* bluesLabel_ = nullptr;       // "bluesLabel", never shown
 
-    QPushButton* m_redSmart = nullptr;
-    QPushButton* m_redRandom = nullptr;
-    QPushButton* m_redClear = nullptr;
-    QPushButton* m_blueSmart = nullptr;
-    QPushButton* m_blueRandom = nullptr;
-    QPushButton* m_blueClear = nullptr;
-    QPushButton* m_expand = nullptr;
-    QPushButton* m_defaultReduction = nullptr;
-    QPushButton* m_shuffle = nullptr;
-    QPushButton* m_waterButton = nullptr;
-    QPushButton* m_filterButton = nullptr;
-    QPushButton* m_exportButton = nullptr;
-    QPushButton* m_clipboardButton = nullptr;
-    QPushButton* m_saveScheme = nullptr;
-    QPushButton* m_loadScheme = nullptr;
+    QPushButton* redSmart_ = nullptr;
+    QPushButton* redRandom_ = nullptr;
+    QPushButton* redClear_ = nullptr;
+    QPushButton* blueSmart_ = nullptr;
+    QPushButton* blueRandom_ = nullptr;
+    QPushButton* blueClear_ = nullptr;
+    QPushButton* expand_ = nullptr;
+    QPushButton* defaultReduction_ = nullptr;
+    QPushButton* shuffle_ = nullptr;
+    QPushButton* waterButton_ = nullptr;
+    QPushButton* filterButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* clipboardButton_ = nullptr;
+    QPushButton* saveScheme_ = nullptr;
+    QPushButton* loadScheme_ = nullptr;
 
-    QMenu* m_filterMenu = nullptr;  // menu 132
-    std::array<QAction*, 3> m_filterActions{};
-    QTableView* m_resultList = nullptr;  // 1060
-    bool m_showingControls = false;  // controls being set from the engine
+    QMenu* filterMenu_ = nullptr;  // "filterMenu"
+    std::array<QAction*, 3> filterActions_{};
+    QTableView* resultList_ = nullptr;  // "resultList"
+    bool showingControls_ = false;  // controls being set from the engine
 };
 
 }  // namespace mirelk

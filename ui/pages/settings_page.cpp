@@ -15,12 +15,11 @@
 #include "core/text.h"
 #include "net/program_directory.h"
 #include "settings/app_settings.h"
-#include "ui/common/design_font.h"
+#include "ui/common/dialog_font.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/transfer_progress.h"
-#include "ui/pages/screening_page.h"
 #include "ui/shell/status.h"
-#include "ui/shell/velto_view.h"
+#include "ui/shell/workspace.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -28,7 +27,6 @@ namespace mirelk {
 namespace {
 constexpr int kPageMargin = 12;
 constexpr int kContentWidth = 560;
-constexpr int kWindowEntries = kAnalysisWindowMax / kAnalysisWindowStep;  // "10" .. "3000"
 
 // Selects `position`, or nothing when it is outside the list, without running
 // the drop-down's own command.
@@ -44,71 +42,71 @@ QLabel* Label(const char* text, QWidget* buddy = nullptr) {
 }
 }  // namespace
 
-CChildDlg7::CChildDlg7(QWidget* parent) : CChildPage(parent) {
+SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
     setObjectName(QStringLiteral("settingsPage"));
-    setFont(DesignFont());
+    setFont(DialogFont());
 
-    m_address = new QLineEdit;
-    m_address->setObjectName(QStringLiteral("addressEdit"));
-    m_address->setAccessibleName(texts::Q(texts::kAddressLabel));
-    m_window = AddCombo("windowCombo", texts::kWindowLabel);
-    for (int p = 0; p < kWindowEntries; ++p) m_window->addItem(QString::number(p * kAnalysisWindowStep + kAnalysisWindowStep));
-    m_window->setCurrentIndex(-1);  // the first settings load selects one
-    m_window->setMaxVisibleItems(20);
-    m_coverage = AddCombo("coverageCombo", texts::kCoverageLabel);
-    for (const char* rate : texts::kCoverageRates) m_coverage->addItem(texts::Q(rate));
-    m_numberSeparator = AddCombo("numberSeparatorCombo", texts::kNumberSeparatorLabel);
-    for (int i = 0; i < kNumberSeparatorCount; ++i) m_numberSeparator->addItem(QString::fromUtf8(NumberSeparatorLabel(i)));
-    m_redBlueSeparator = AddCombo("redBlueSeparatorCombo", texts::kRedBlueSeparatorLabel);
+    address_ = new QLineEdit;
+    address_->setObjectName(QStringLiteral("addressEdit"));
+    address_->setAccessibleName(texts::Q(texts::kAddressLabel));
+    window_ = AddCombo("windowCombo", texts::kWindowLabel);
+    for (int p = 0; p < kAnalysisWindowEntries; ++p) window_->addItem(QString::number(AnalysisWindowAt(p)));
+    window_->setCurrentIndex(-1);  // the first settings load selects one
+    window_->setMaxVisibleItems(20);
+    coverage_ = AddCombo("coverageCombo", texts::kCoverageLabel);
+    for (const char* rate : texts::kCoverageRates) coverage_->addItem(texts::Q(rate));
+    numberSeparator_ = AddCombo("numberSeparatorCombo", texts::kNumberSeparatorLabel);
+    for (int i = 0; i < kNumberSeparatorCount; ++i) numberSeparator_->addItem(QString::fromUtf8(NumberSeparatorLabel(i)));
+    redBlueSeparator_ = AddCombo("redBlueSeparatorCombo", texts::kRedBlueSeparatorLabel);
     for (int i = 0; i < kRedBlueSeparatorCount; ++i)
-        m_redBlueSeparator->addItem(QString::fromUtf8(RedBlueSeparatorLabel(i)));
+        redBlueSeparator_->addItem(QString::fromUtf8(RedBlueSeparatorLabel(i)));
 
     auto* addressGroup = new QGroupBox(texts::Q(texts::kGroupHistoryFile));
     addressGroup->setObjectName(QStringLiteral("historyFileGroup"));
     auto* addressRow = new QHBoxLayout(addressGroup);
-    addressRow->addWidget(Label(texts::kAddressLabel, m_address));
-    addressRow->addWidget(m_address, 1);
-    addressRow->addWidget(AddButton("addressOkButton", texts::kOk, &CChildDlg7::OnConfirmAddress));
+    addressRow->addWidget(Label(texts::kAddressLabel, address_));
+    addressRow->addWidget(address_, 1);
+    addressRow->addWidget(AddButton("addressOkButton", texts::kOk, &SettingsPage::OnConfirmAddress));
 
     auto* windowGroup = new QGroupBox(texts::Q(texts::kGroupWindow));
     windowGroup->setObjectName(QStringLiteral("windowGroup"));
     auto* windowRow = new QHBoxLayout(windowGroup);
-    windowRow->addWidget(Label(texts::kWindowLabel, m_window));
-    windowRow->addWidget(m_window);
+    windowRow->addWidget(Label(texts::kWindowLabel, window_));
+    windowRow->addWidget(window_);
     windowRow->addStretch(1);
 
     auto* conditionGroup = new QGroupBox(texts::Q(texts::kGroupConditions));
     conditionGroup->setObjectName(QStringLiteral("conditionGroup"));
     auto* conditionGrid = new QGridLayout(conditionGroup);
     conditionGrid->addWidget(Label(texts::kConditionsHint), 0, 0, 1, 2);
-    conditionGrid->addWidget(AddButton("restoreDefaultsButton", texts::kRestoreDefaults, &CChildDlg7::OnRestoreDefaults),
+    conditionGrid->addWidget(AddButton("restoreDefaultsButton", texts::kRestoreDefaults, &SettingsPage::OnRestoreDefaults),
                              0, 2);
-    conditionGrid->addWidget(Label(texts::kCoverageLabel, m_coverage), 1, 0);
-    conditionGrid->addWidget(m_coverage, 1, 1, 1, 2);
+    conditionGrid->addWidget(Label(texts::kCoverageLabel, coverage_), 1, 0);
+    conditionGrid->addWidget(coverage_, 1, 1, 1, 2);
     conditionGrid->setColumnStretch(1, 1);
 
     auto* separatorGroup = new QGroupBox(texts::Q(texts::kGroupSeparators));
     separatorGroup->setObjectName(QStringLiteral("separatorGroup"));
     auto* separatorRow = new QHBoxLayout(separatorGroup);
-    separatorRow->addWidget(Label(texts::kNumberSeparatorLabel, m_numberSeparator));
-    separatorRow->addWidget(m_numberSeparator);
+    separatorRow->addWidget(Label(texts::kNumberSeparatorLabel, numberSeparator_));
+    separatorRow->addWidget(numberSeparator_);
     separatorRow->addSpacing(24);
-    separatorRow->addWidget(Label(texts::kRedBlueSeparatorLabel, m_redBlueSeparator));
-    separatorRow->addWidget(m_redBlueSeparator);
+    separatorRow->addWidget(Label(texts::kRedBlueSeparatorLabel, redBlueSeparator_));
+    separatorRow->addWidget(redBlueSeparator_);
     separatorRow->addStretch(1);
 
     auto* updateGroup = new QGroupBox(texts::Q(texts::kGroupUpdate));
     updateGroup->setObjectName(QStringLiteral("updateGroup"));
     auto* updateRow = new QHBoxLayout(updateGroup);
-    updateRow->addWidget(AddButton("checkUpdateButton", texts::kCheckForUpdate, &CChildDlg7::OnCheckForUpdate));
-    updateRow->addWidget(AddButton("downloadUpdateButton", texts::kDownloadUpdate, &CChildDlg7::OnDownloadUpdate));
-    updateRow->addWidget(AddButton("updateNotesButton", texts::kUpdateNotes, &CChildDlg7::OnShowUpdateNotes));
+    updateRow->addWidget(AddButton("checkUpdateButton", texts::kCheckForUpdate, &SettingsPage::OnCheckForUpdate));
+    updateRow->addWidget(AddButton("downloadUpdateButton", texts::kDownloadUpdate, &SettingsPage::OnDownloadUpdate));
+    updateRow->addWidget(AddButton("updateNotesButton", texts::kUpdateNotes, &SettingsPage::OnShowUpdateNotes));
     updateRow->addStretch(1);
 
     auto* settingsRow = new QHBoxLayout;
     settingsRow->addStretch(1);
-    settingsRow->addWidget(AddButton("loadSettingsButton", texts::kLoadSettings, &CChildDlg7::OnLoadSettings));
-    settingsRow->addWidget(AddButton("saveSettingsButton", texts::kSaveSettings, &CChildDlg7::OnSaveSettings));
+    settingsRow->addWidget(AddButton("loadSettingsButton", texts::kLoadSettings, &SettingsPage::OnLoadSettings));
+    settingsRow->addWidget(AddButton("saveSettingsButton", texts::kSaveSettings, &SettingsPage::OnSaveSettings));
 
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("settingsContent"));
@@ -124,10 +122,19 @@ CChildDlg7::CChildDlg7(QWidget* parent) : CChildPage(parent) {
     page->addWidget(content, 0, Qt::AlignLeft | Qt::AlignTop);
     page->addStretch(1);
 
-    connect(m_window, &QComboBox::currentIndexChanged, this, &CChildDlg7::OnWindowChosen);
+    connect(window_, &QComboBox::currentIndexChanged, this, &SettingsPage::OnWindowChosen);
+    // The drop-downs' choices hold from the moment they are made; "保存设置"
+    // writes them.
+    connect(coverage_, &QComboBox::currentIndexChanged, this, [this](int i) { workspace_.SetCoverageRate(i); });
+    const auto separators = [this] {
+        workspace_.SetDefaultSeparators(numberSeparator_->currentIndex(), redBlueSeparator_->currentIndex());
+    };
+    connect(numberSeparator_, &QComboBox::currentIndexChanged, this, separators);
+    connect(redBlueSeparator_, &QComboBox::currentIndexChanged, this, separators);
+    connect(&workspace_, &Workspace::settingsChanged, this, &SettingsPage::ShowSettings);
 }
 
-QPushButton* CChildDlg7::AddButton(const char* name, const char* text, void (CChildDlg7::*handler)()) {
+QPushButton* SettingsPage::AddButton(const char* name, const char* text, void (SettingsPage::*handler)()) {
     auto* button = new QPushButton(texts::Q(text));
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(button->text());
@@ -136,7 +143,7 @@ QPushButton* CChildDlg7::AddButton(const char* name, const char* text, void (CCh
     return button;
 }
 
-QComboBox* CChildDlg7::AddCombo(const char* name, const char* label) {
+QComboBox* SettingsPage::AddCombo(const char* name, const char* label) {
     auto* combo = new QComboBox;
     combo->setObjectName(QString::fromLatin1(name));
     combo->setAccessibleName(texts::Q(label));
@@ -144,49 +151,37 @@ QComboBox* CChildDlg7::AddCombo(const char* name, const char* label) {
     return combo;
 }
 
-void CChildDlg7::OnSettingsLoaded(const AppSettings& settings) {
-    SelectQuietly(m_window, settings.fenXiTimes / kAnalysisWindowStep - 1);
-    SelectQuietly(m_numberSeparator, settings.numSplit);
-    SelectQuietly(m_redBlueSeparator, settings.redBlueSplit);
-    SelectQuietly(m_coverage, settings.perCover);
-    m_address->setText(TheView()->HistoryAddress());
+void SettingsPage::ShowSettings() {
+    const AppSettings& settings = workspace_.Settings();
+    SelectQuietly(window_, AnalysisWindowPosition(settings.fenXiTimes));
+    SelectQuietly(numberSeparator_, settings.numSplit);
+    SelectQuietly(redBlueSeparator_, settings.redBlueSplit);
+    SelectQuietly(coverage_, settings.perCover);
+    address_->setText(workspace_.HistoryAddress());
 }
 
-void CChildDlg7::CollectSettings(AppSettings& settings) const {
-    settings.fenXiTimes = TheView()->FenXiTimes();
-    settings.numSplit = m_numberSeparator->currentIndex();
-    settings.redBlueSplit = m_redBlueSeparator->currentIndex();
-    settings.perCover = m_coverage->currentIndex();
+void SettingsPage::OnConfirmAddress() {
+    workspace_.SetHistoryAddress(address_->text());
+    SaveHistoryAddress(ToFsPath(ProgramDirectory()), address_->text().toStdString());
 }
 
-int CChildDlg7::CoverageRateIndex() const { return m_coverage->currentIndex(); }
-
-void CChildDlg7::OnConfirmAddress() {
-    TheView()->SetHistoryAddress(m_address->text());
-    SaveHistoryAddress(ToFsPath(ProgramDirectory()), m_address->text().toStdString());
-}
-
-void CChildDlg7::OnWindowChosen(int position) {
+void SettingsPage::OnWindowChosen(int position) {
     if (position < 0) return;
     // Not saved until "保存设置"; the ball statistics follow at once.
-    TheView()->SetFenXiTimes(position * kAnalysisWindowStep + kAnalysisWindowStep);
-    TheView()->RecomputeBallStats();
+    workspace_.SetAnalysisWindow(AnalysisWindowAt(position));
 }
 
-void CChildDlg7::OnRestoreDefaults() {
-    if (CChildDlg1* screening = TheView()->ScreeningPage()) screening->SelectDefaultBounds();
+void SettingsPage::OnRestoreDefaults() { workspace_.SelectDefaultBounds(); }
+
+void SettingsPage::OnLoadSettings() { workspace_.LoadSettings(ToFsPath(ProgramDirectory())); }
+
+void SettingsPage::OnSaveSettings() { workspace_.SaveSettings(ToFsPath(ProgramDirectory())); }
+
+UpdateState SettingsPage::CurrentUpdateState() const {
+    return {workspace_.Version(), workspace_.NewVersion(), workspace_.UpdateNotes()};
 }
 
-void CChildDlg7::OnLoadSettings() { TheView()->LoadSettings(); }
-
-void CChildDlg7::OnSaveSettings() { TheView()->SaveSettings(); }
-
-UpdateState CChildDlg7::CurrentUpdateState() const {
-    const CVeltoView* view = TheView();
-    return {view->Version(), view->NewVersion(), view->UpdateNotes()};
-}
-
-void CChildDlg7::ShowReport(const UpdateReport& report) {
+void SettingsPage::ShowReport(const UpdateReport& report) {
     if (!report.statusText.isEmpty()) ShowStatus(report.statusText);
     if (report.messageBox.isEmpty()) return;
     QMessageBox box(QMessageBox::Information, texts::Q(texts::kWindowTitle), report.messageBox, QMessageBox::Ok,
@@ -196,33 +191,32 @@ void CChildDlg7::ShowReport(const UpdateReport& report) {
     box.exec();
 }
 
-void CChildDlg7::OnCheckForUpdate() {
+void SettingsPage::OnCheckForUpdate() {
     HttpTransfer transfer;
     UpdateState state = CurrentUpdateState();
     UpdateReport report;
     RunBehindProgressDialog(window(), transfer, texts::Q(texts::kCheckingForUpdate),
-                            [&] { report = CheckForUpdate(transfer, state, TheView()->HistoryAddress()); });
-    TheView()->SetNewVersion(state.newVersion);
-    TheView()->SetUpdateNotes(state.notes);
+                            [&] { report = CheckForUpdate(transfer, state, workspace_.HistoryAddress()); });
+    workspace_.SetUpdateFound(state.newVersion, state.notes);
     ShowReport(report);
 }
 
-void CChildDlg7::OnDownloadUpdate() {
+void SettingsPage::OnDownloadUpdate() {
     const UpdateState state = CurrentUpdateState();
     // Asked for before a successful check, or already the newest: no transfer.
     if (state.newVersion.isEmpty() || state.newVersion == state.currentVersion) {
         HttpTransfer idle;
-        ShowReport(DownloadUpdate(idle, state, TheView()->HistoryAddress(), ProgramDirectory()));
+        ShowReport(DownloadUpdate(idle, state, workspace_.HistoryAddress(), ProgramDirectory()));
         return;
     }
     HttpTransfer transfer;
     UpdateReport report;
     RunBehindProgressDialog(window(), transfer, texts::Q(texts::kDownloadingUpdate), [&] {
-        report = DownloadUpdate(transfer, state, TheView()->HistoryAddress(), ProgramDirectory());
+        report = DownloadUpdate(transfer, state, workspace_.HistoryAddress(), ProgramDirectory());
     });
     ShowReport(report);
 }
 
-void CChildDlg7::OnShowUpdateNotes() { ShowReport(ShowUpdateNotes(CurrentUpdateState())); }
+void SettingsPage::OnShowUpdateNotes() { ShowReport(ShowUpdateNotes(CurrentUpdateState())); }
 
 }  // namespace mirelk

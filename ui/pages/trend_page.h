@@ -1,53 +1,49 @@
 #pragma once
-// Page 4: trend analysis. One condition over 30 consecutive draws, oldest at the
+// The trend analysis page. One condition over 30 consecutive draws, oldest at the
 // top; the vertical trackbar beside the chart scrolls through the history and
-// starts at the 30 newest draws.
+// starts at the 30 newest draws, and again whenever the history changes.
 
 #include <QString>
 
 #include "core/chart_geometry.h"
-#include "ui/pages/child_page.h"
+#include "ui/pages/chart_page.h"
 
 class QButtonGroup;
-class QFrame;
 class QSlider;
 
 namespace mirelk {
 
-class CChildDlg5 : public CChildPage {
+struct HistoryChange;
+
+class TrendPage : public ChartPage {
     Q_OBJECT
 public:
-    explicit CChildDlg5(QWidget* parent = nullptr);
+    explicit TrendPage(Workspace& workspace, QWidget* parent = nullptr);
 
-    // Sets the trackbar to 0 … D − 30 (0 with fewer than 30 draws) and puts it at
-    // the end, so the 30 newest draws show.
-    void OnInitDialog() override;
-
-    int SelectedItem() const { return m_item; }
+    int SelectedItem() const { return item_; }
     // The history index of the draw in the top row: the trackbar's position.
     int FirstRow() const;
-    QSlider* Trackbar() const { return m_trackbar; }
-    QRect ChartArea() const;
-    QRect RepaintArea() const;
+    QSlider* Trackbar() const { return trackbar_; }
 
     // The tooltip over a dot: the draw's issue, numbers and value; empty elsewhere.
-    QString ToolTipAt(const QPoint& pos) const;
+    QString TipAt(const QPoint& pos, QRect* area = nullptr) const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool event(QEvent* event) override;
+    void PaintChart(QPainter& painter, const ChartRect& chart) const override;
     // The wheel over the chart moves the trackbar: away from the user shows older draws.
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void OnStateChanged();
-    void PaintTrend(QPainter& painter, const ChartRect& chart) const;
+    // Sets the trackbar to 0 … D − 30 (0 with fewer than 30 draws). A new history
+    // shows its 30 newest draws; after an added or deleted draw the thumb stays
+    // where it was, or at the end when it was there.
+    void FollowHistory(const HistoryChange& change);
 
-    QButtonGroup* m_items = nullptr;
-    QSlider* m_trackbar = nullptr;
-    QFrame* m_chartMarker = nullptr;
-    int m_item = 0;
-    int m_wheelDelta = 0;
+    QButtonGroup* items_ = nullptr;
+    QSlider* trackbar_ = nullptr;
+    int item_ = 0;
+    int wheelDelta_ = 0;
 };
 
 }  // namespace mirelk

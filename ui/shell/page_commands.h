@@ -10,14 +10,14 @@ inline constexpr int kPageCount = 8;
 
 // Page indices, in the order the pages are created.
 enum PageIndex : int {
-    kScreeningPage = 0,  // CChildDlg1
-    kHistoryPage = 1,    // CChildDlg2
-    kAnalysisPage = 2,   // CChildDlg3
-    kRecommendPage = 3,  // CChildDlg4
-    kTrendPage = 4,      // CChildDlg5
-    kScoringPage = 5,    // CChildDlg6
-    kSettingsPage = 6,   // CChildDlg7
-    kPrizePage = 7,      // CChildDlg8
+    kScreeningPage = 0,  // ScreeningPage
+    kHistoryPage = 1,    // HistoryPage
+    kAnalysisPage = 2,   // AnalysisPage
+    kRecommendPage = 3,  // RecommendPage
+    kTrendPage = 4,      // TrendPage
+    kScoringPage = 5,    // ScoringPage
+    kSettingsPage = 6,   // SettingsPage
+    kPrizePage = 7,      // PrizeCheckPage
 };
 
 struct PageCommand {

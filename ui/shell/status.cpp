@@ -1,11 +1,11 @@
 #include "ui/shell/status.h"
 
-#include "ui/shell/main_frame.h"
+#include "ui/shell/main_window.h"
 
 namespace mirelk {
 
 void ShowStatus(const QString& text) {
-    if (CMainFrame* frame = TheFrame()) frame->SetStatusText(text);
+    if (MainWindow* frame = TheMainWindow()) frame->SetStatusText(text);
 }
 
 }  // namespace mirelk

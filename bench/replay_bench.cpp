@@ -1,0 +1,77 @@
+// A million random tickets replayed over every draw of the bundled history
+// (3,530 draws, 3.5 billion ticket-draw pairs). items_per_second is ticket-draw
+// pairs per second; the plain loop over the same data in the same run gives the
+// ratio. Run with
+//   bench_replay --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+
+#include <bit>
+#include <filesystem>
+#include <optional>
+#include <random>
+
+#include "replay/replay.h"
+
+namespace mirelk {
+namespace {
+
+constexpr int kTickets = 1'000'000;
+
+const ReplayInput* WholeHistoryInput() {
+    static const auto input = []() -> std::optional<ReplayInput> {
+        DrawHistory history;
+        if (!history.LoadFile(std::filesystem::path(MIRELK_RES_DIR) / "his.xml").ok) return std::nullopt;
+        std::mt19937_64 random(24);
+        std::vector<ReplayTicket> tickets;
+        tickets.reserve(kTickets);
+        for (int i = 0; i < kTickets; ++i) {
+            std::uint64_t reds = 0;
+            while (std::popcount(reds) < kRedsPerTicket) reds |= std::uint64_t{1} << (1 + random() % kRedMax);
+            tickets.push_back({reds, static_cast<std::int8_t>(1 + random() % kBlueMax)});
+        }
+        return MakeReplayInput(std::move(tickets), history, history.Count());
+    }();
+    return input ? &*input : nullptr;
+}
+
+// Arg: threads (0: one per processor).
+void ReplayBitSliced(benchmark::State& state) {
+    const ReplayInput* shared = WholeHistoryInput();
+    if (!shared) {
+        state.SkipWithError("bundled history not found");
+        return;
+    }
+    ReplayInput input = *shared;
+    input.threads = static_cast<int>(state.range(0));
+    std::int64_t won = 0;
+    for (auto _ : state) {
+        won = Replay(input).winnings;
+        benchmark::DoNotOptimize(won);
+    }
+    const auto pairs = static_cast<std::int64_t>(input.tickets.size() * input.draws.size());
+    state.SetItemsProcessed(state.iterations() * pairs);
+    state.counters["draws"] = static_cast<double>(input.draws.size());
+    state.counters["winnings"] = static_cast<double>(won);
+}
+BENCHMARK(ReplayBitSliced)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void ReplayPlainLoop(benchmark::State& state) {
+    const ReplayInput* input = WholeHistoryInput();
+    if (!input) {
+        state.SkipWithError("bundled history not found");
+        return;
+    }
+    std::int64_t won = 0;
+    for (auto _ : state) {
+        won = ReplayOnePairAtATime(*input).winnings;
+        benchmark::DoNotOptimize(won);
+    }
+    const auto pairs = static_cast<std::int64_t>(input->tickets.size() * input->draws.size());
+    state.SetItemsProcessed(state.iterations() * pairs);
+    state.counters["winnings"] = static_cast<double>(won);
+}
+BENCHMARK(ReplayPlainLoop)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mirelk

@@ -1,0 +1,339 @@
+#include "replay/replay.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+#include "core/text.h"
+#include "scoring/input_lines.h"
+
+namespace mirelk {
+
+namespace {
+
+constexpr std::uint64_t kRedBitsMask = ((std::uint64_t{1} << (kRedMax + 1)) - 1) & ~std::uint64_t{1};
+
+// The prize class by reds matched (0..6) and blue equal, straight from the prize rule.
+const std::array<std::array<std::int8_t, 2>, kRedsPerTicket + 1>& ClassTable() {
+    static const auto table = [] {
+        std::array<std::array<std::int8_t, 2>, kRedsPerTicket + 1> t{};
+        for (int matched = 0; matched <= kRedsPerTicket; ++matched)
+            for (int blue = 0; blue < 2; ++blue)
+                t[static_cast<size_t>(matched)][static_cast<size_t>(blue)] =
+                    static_cast<std::int8_t>(PrizeRule(matched, blue != 0).level);
+        return t;
+    }();
+    return table;
+}
+
+// A draw as both paths take it: at most six reds of 1..33 (the lowest ones, should
+// a hand-built input hold more) and a blue that is 0 unless it is 1..16.
+struct DrawKey {
+    std::uint64_t reds = 0;
+    int blue = 0;
+};
+
+DrawKey KeyOf(const ReplayDraw& draw) {
+    std::uint64_t reds = draw.reds & kRedBitsMask;
+    std::uint64_t kept = 0;
+    for (int i = 0; i < kRedsPerTicket && reds != 0; ++i) {
+        kept |= reds & (~reds + 1);
+        reds &= reds - 1;
+    }
+    return {kept, draw.blue >= 1 && draw.blue <= kBlueMax ? draw.blue : 0};
+}
+
+std::int64_t Choose(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    std::int64_t c = 1;
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return c;
+}
+
+// Totals, cost, expectation and best draw from the per-draw hits.
+void Finish(ReplayResult& result) {
+    for (auto& draw : result.perDraw) {
+        draw.winnings = 0;
+        for (int level = 1; level <= kPrizeLevelCount; ++level) {
+            const auto l = static_cast<size_t>(level);
+            draw.winnings += draw.hits[l] * PrizeAmount(level);
+            result.hits[l] += draw.hits[l];
+        }
+    }
+    const std::int64_t pairs = result.Pairs();
+    for (int level = 1; level <= kPrizeLevelCount; ++level) {
+        const auto l = static_cast<size_t>(level);
+        result.prizeTotal[l] = result.hits[l] * PrizeAmount(level);
+        result.winnings += result.prizeTotal[l];
+        result.expected[l] = static_cast<double>(PrizeClassWays(level)) * static_cast<double>(pairs) /
+                             static_cast<double>(kDrawOutcomes);
+    }
+    result.cost = pairs * kTicketPrice;
+    result.returnPercent =
+        result.cost > 0 ? static_cast<double>(result.winnings) * 100.0 / static_cast<double>(result.cost) : 0.0;
+    result.bestDraw = -1;
+    std::int64_t best = 0;
+    for (int d = 0; d < static_cast<int>(result.perDraw.size()); ++d)
+        if (const std::int64_t won = result.perDraw[static_cast<size_t>(d)].winnings; won > 0 && won >= best) {
+            best = won;
+            result.bestDraw = d;
+        }
+}
+
+ReplayResult StartResult(const ReplayInput& input) {
+    ReplayResult result;
+    result.tickets = static_cast<std::int64_t>(input.tickets.size());
+    result.window = input.window;
+    result.skippedDraws = input.skippedDraws;
+    result.perDraw.resize(input.draws.size());
+    for (size_t d = 0; d < input.draws.size(); ++d) result.perDraw[d].issue = input.draws[d].issue;
+    return result;
+}
+
+// --- The bit-sliced count ------------------------------------------------------------
+//
+// Tickets go in chunks of kBlocks words of 64 tickets. A chunk keeps one bit
+// plane per red (bit j of word w: ticket 64w + j holds that red) and one per
+// blue, small enough to stay in the first-level cache while every draw passes
+// over it. Per draw, the six planes of the draw's reds are added bit-sliced into
+// a three-bit count of matched reds per ticket, and the blue plane says whose
+// blue is equal: a handful of word operations and six popcounts for 64 pairs.
+
+constexpr int kBlocks = 64;
+constexpr int kChunkTickets = 64 * kBlocks;
+constexpr int kRedPlanes = kRedMax + 1;    // plane 0: never set
+constexpr int kBluePlanes = kBlueMax + 1;  // plane 0: never set
+
+struct ChunkPlanes {
+    std::uint64_t red[kRedPlanes][kBlocks];
+    std::uint64_t blue[kBluePlanes][kBlocks];
+};
+
+void FillPlanes(const ReplayTicket* tickets, int count, ChunkPlanes& planes) {
+    std::fill(&planes.red[0][0], &planes.red[0][0] + kRedPlanes * kBlocks, std::uint64_t{0});
+    std::fill(&planes.blue[0][0], &planes.blue[0][0] + kBluePlanes * kBlocks, std::uint64_t{0});
+    for (int i = 0; i < count; ++i) {
+        const int block = i / 64;
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        std::uint64_t reds = tickets[i].reds & kRedBitsMask;
+        while (reds != 0) {
+            planes.red[std::countr_zero(reds)][block] |= bit;
+            reds &= reds - 1;
+        }
+        const int blue = tickets[i].blue;
+        if (blue >= 1 && blue <= kBlueMax) planes.blue[blue][block] |= bit;
+    }
+}
+
+// Six red planes and a blue plane per draw; a draw with fewer reds uses plane 0.
+struct DrawPlanes {
+    std::array<int, kRedsPerTicket> reds{};
+    int blue = 0;
+};
+
+// The popcount instruction is not in the baseline instruction set; where the
+// compiler can, it builds versions that use it and the loader picks the best.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__) && __GNUC__ >= 12
+#define MIRELK_REPLAY_CLONES [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]]
+#elif defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__)
+#define MIRELK_REPLAY_CLONES [[gnu::target_clones("popcnt", "default")]]
+#else
+#define MIRELK_REPLAY_CLONES
+#endif
+
+// Adds the chunk's hits of every draw into `perDraw` (indexed by draw).
+MIRELK_REPLAY_CLONES
+void CountChunk(const ChunkPlanes& planes, int blocks, const DrawPlanes* draws, std::size_t drawCount,
+                ClassCounts* perDraw) {
+    for (std::size_t d = 0; d < drawCount; ++d) {
+        const DrawPlanes& draw = draws[d];
+        const std::uint64_t* p0 = planes.red[draw.reds[0]];
+        const std::uint64_t* p1 = planes.red[draw.reds[1]];
+        const std::uint64_t* p2 = planes.red[draw.reds[2]];
+        const std::uint64_t* p3 = planes.red[draw.reds[3]];
+        const std::uint64_t* p4 = planes.red[draw.reds[4]];
+        const std::uint64_t* p5 = planes.red[draw.reds[5]];
+        const std::uint64_t* pb = planes.blue[draw.blue];
+        std::int64_t c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 0, c6 = 0;
+        for (int w = 0; w < blocks; ++w) {
+            const std::uint64_t a = p0[w], b = p1[w], c = p2[w], d4 = p3[w], e = p4[w], f = p5[w];
+            // Two full adders of three planes each, then the carries added.
+            const std::uint64_t ab = a ^ b, de = d4 ^ e;
+            const std::uint64_t s1 = ab ^ c, k1 = (a & b) | (c & ab);
+            const std::uint64_t s2 = de ^ f, k2 = (d4 & e) | (f & de);
+            const std::uint64_t bit0 = s1 ^ s2, k3 = s1 & s2;
+            const std::uint64_t kk = k1 ^ k2;
+            const std::uint64_t bit1 = kk ^ k3, bit2 = (k1 & k2) | (k3 & kk);
+            // Matched reds 6 = 110, 5 = 101, 4 = 100, 3 = 011, 0..2 = 0xx but not 011.
+            const std::uint64_t blue = pb[w];
+            const std::uint64_t six = bit2 & bit1;
+            const std::uint64_t fourOrFive = bit2 & ~bit1;
+            const std::uint64_t five = fourOrFive & bit0, four = fourOrFive & ~bit0;
+            const std::uint64_t three = ~bit2 & bit1 & bit0;
+            const std::uint64_t upToTwo = ~bit2 & ~(bit1 & bit0);
+            c1 += std::popcount(six & blue);
+            c2 += std::popcount(six & ~blue);
+            c3 += std::popcount(five & blue);
+            c4 += std::popcount((five & ~blue) | (four & blue));
+            c5 += std::popcount((four & ~blue) | (three & blue));
+            c6 += std::popcount(upToTwo & blue);
+        }
+        ClassCounts& out = perDraw[d];
+        out[1] += c1;
+        out[2] += c2;
+        out[3] += c3;
+        out[4] += c4;
+        out[5] += c5;
+        out[6] += c6;
+    }
+}
+
+}  // namespace
+
+std::optional<ReplayTicket> ToReplayTicket(const Ticket& ticket) {
+    std::uint64_t reds = 0;
+    for (auto red : ticket.reds) {
+        if (red < 1 || red > kRedMax || (reds >> red & 1u)) return std::nullopt;
+        reds |= std::uint64_t{1} << red;
+    }
+    if (ticket.blue < 1 || ticket.blue > kBlueMax) return std::nullopt;
+    return ReplayTicket{reds, ticket.blue};
+}
+
+ReplayTickets ReplayTicketsOf(std::span<const Ticket> tickets) {
+    ReplayTickets out;
+    out.tickets.reserve(tickets.size());
+    for (const Ticket& ticket : tickets) {
+        if (const auto t = ToReplayTicket(ticket)) {
+            out.tickets.push_back(*t);
+        } else {
+            ++out.rejected;
+        }
+    }
+    return out;
+}
+
+ReplayTickets ReplayTicketsOfText(std::string_view text) {
+    ReplayTickets out;
+    ForEachInputLine(text, [&](std::string_view line) {
+        const auto ticket = ParseTicketLine(line);
+        const auto t = ticket ? ToReplayTicket(*ticket) : std::nullopt;
+        if (t) {
+            out.tickets.push_back(*t);
+        } else {
+            ++out.rejected;
+        }
+    });
+    return out;
+}
+
+ReplayInput MakeReplayInput(std::vector<ReplayTicket> tickets, const DrawHistory& history, int window) {
+    ReplayInput input;
+    input.tickets = std::move(tickets);
+    input.window = std::clamp(window, 0, history.Count());
+    for (int d = history.Count() - input.window; d < history.Count(); ++d) {
+        const auto draw = history.DrawAt(d);
+        const auto key = draw ? ToReplayTicket(*draw) : std::nullopt;
+        if (!key) {
+            ++input.skippedDraws;
+            continue;
+        }
+        input.draws.push_back({history.IssueText(d), key->reds, key->blue});
+    }
+    return input;
+}
+
+std::int64_t PrizeClassWays(int level) {
+    if (level < 1 || level > kPrizeLevelCount) return 0;
+    std::int64_t ways = 0;
+    for (int matched = 0; matched <= kRedsPerTicket; ++matched) {
+        const std::int64_t redSets = Choose(kRedsPerTicket, matched) * Choose(kRedMax - kRedsPerTicket, kRedsPerTicket - matched);
+        if (PrizeRule(matched, true).level == level) ways += redSets;
+        if (PrizeRule(matched, false).level == level) ways += redSets * (kBlueMax - 1);
+    }
+    return ways;
+}
+
+ReplayResult ReplayOnePairAtATime(const ReplayInput& input) {
+    ReplayResult result = StartResult(input);
+    const auto& table = ClassTable();
+    for (size_t d = 0; d < input.draws.size(); ++d) {
+        const DrawKey key = KeyOf(input.draws[d]);
+        ClassCounts& hits = result.perDraw[d].hits;
+        for (const ReplayTicket& ticket : input.tickets) {
+            const int matched = std::popcount(ticket.reds & key.reds);
+            const bool blueEqual = key.blue != 0 && ticket.blue == key.blue;
+            ++hits[static_cast<size_t>(table[static_cast<size_t>(matched)][blueEqual ? 1 : 0])];
+        }
+        hits[kNoPrize] = 0;
+    }
+    Finish(result);
+    return result;
+}
+
+ReplayResult Replay(const ReplayInput& input, const ReplayProgress* progress) {
+    ReplayResult result = StartResult(input);
+    const std::size_t drawCount = input.draws.size();
+    std::vector<DrawPlanes> draws(drawCount);
+    for (std::size_t d = 0; d < drawCount; ++d) {
+        const DrawKey key = KeyOf(input.draws[d]);
+        std::uint64_t reds = key.reds;
+        for (int& plane : draws[d].reds) {
+            plane = reds != 0 ? std::countr_zero(reds) : 0;
+            reds &= reds - 1;
+        }
+        draws[d].blue = key.blue;
+    }
+
+    const auto ticketCount = static_cast<std::int64_t>(input.tickets.size());
+    const auto chunkCount = static_cast<int>((ticketCount + kChunkTickets - 1) / kChunkTickets);
+    const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+    const int threadCount =
+        std::clamp(input.threads > 0 ? input.threads : static_cast<int>(processors), 1, std::max(1, chunkCount));
+    std::atomic<int> nextChunk{0};
+    std::atomic<bool> stopped{false};
+    std::vector<std::vector<ClassCounts>> perThread(static_cast<size_t>(threadCount),
+                                                    std::vector<ClassCounts>(drawCount, ClassCounts{}));
+
+    const auto work = [&](std::vector<ClassCounts>& counts) {
+        auto planes = std::make_unique<ChunkPlanes>();
+        for (;;) {
+            if (progress && progress->cancel && progress->cancel->load(std::memory_order_relaxed)) {
+                stopped.store(true, std::memory_order_relaxed);
+                return;
+            }
+            const int chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
+            if (chunk >= chunkCount) return;
+            const std::int64_t first = std::int64_t{chunk} * kChunkTickets;
+            const int count = static_cast<int>(std::min<std::int64_t>(kChunkTickets, ticketCount - first));
+            FillPlanes(input.tickets.data() + first, count, *planes);
+            CountChunk(*planes, (count + 63) / 64, draws.data(), drawCount, counts.data());
+            if (progress && progress->pairsDone)
+                progress->pairsDone->fetch_add(std::int64_t{count} * static_cast<std::int64_t>(drawCount),
+                                               std::memory_order_relaxed);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threadCount; ++t) {
+        try {
+            helpers.emplace_back(work, std::ref(perThread[static_cast<size_t>(t)]));
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the ones running share the chunks
+        }
+    }
+    work(perThread[0]);
+    for (auto& helper : helpers) helper.join();
+
+    for (const auto& counts : perThread)
+        for (std::size_t d = 0; d < drawCount; ++d)
+            for (int level = 1; level <= kPrizeLevelCount; ++level)
+                result.perDraw[d].hits[static_cast<size_t>(level)] += counts[d][static_cast<size_t>(level)];
+    result.cancelled = stopped.load();
+    Finish(result);
+    return result;
+}
+
+}  // namespace mirelk

@@ -1,0 +1,67 @@
+// Long work on a worker thread behind the job progress dialog: the result comes
+// back whole, the window keeps answering, and Cancel stops the work.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include "ui/common/background_job.h"
+
+using namespace mirelk;
+
+class BackgroundJobTest : public QObject {
+    Q_OBJECT
+private slots:
+    void runsOffTheWindowThreadAndKeepsTheLoopAnswering() {
+        QThread* windowThread = QThread::currentThread();
+        QThread* workerThread = nullptr;
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(10);
+        long long sum = 0;
+        const bool finished = RunInBackground(nullptr, QStringLiteral("计算中"), [&](JobControl& control) {
+            workerThread = QThread::currentThread();
+            control.total = 50;
+            for (int i = 1; i <= 50; ++i) {
+                QThread::msleep(5);
+                sum += i;
+                control.done = i;
+            }
+        });
+        QVERIFY(finished);
+        QCOMPARE(sum, 1275LL);
+        QVERIFY(workerThread && workerThread != windowThread);
+        QVERIFY2(ticks > 5, "the window's event loop ran while the job worked");
+    }
+
+    void cancelStopsTheWorkAndSaysSo() {
+        bool sawDialog = false;
+        QTimer press;
+        connect(&press, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QLatin1String("jobProgress") || !dialog->isVisible()) return;
+            sawDialog = dialog->windowModality() == Qt::ApplicationModal;
+            if (auto* cancel = dialog->findChild<QPushButton*>()) cancel->click();
+        });
+        press.start(20);
+        int steps = 0;
+        const bool finished = RunInBackground(nullptr, QStringLiteral("计算中"), [&](JobControl& control) {
+            while (!control.Cancelled() && steps < 100000) {
+                QThread::msleep(1);
+                ++steps;
+            }
+        });
+        QVERIFY(!finished);
+        QVERIFY(sawDialog);
+        QVERIFY(steps < 100000);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+};
+
+QTEST_MAIN(BackgroundJobTest)
+#include "test_background_job.moc"

@@ -1,0 +1,308 @@
+// The main window: fixed frame, menu 128, toolbar with labels, status bar panes,
+// page switching with its checks, the label switch in the profile, the about box.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "page_test.h"
+#include "ui/common/fs_path.h"
+#include "ui/pages/page.h"
+#include "ui/shell/about_dialog.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/status.h"
+#include "ui/shell/page_stack.h"
+
+using namespace mirelk;
+
+namespace {
+QAction* ActionNamed(const MainWindow& frame, const char* name) {
+    return frame.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QList<QToolButton*> ToolButtons(const MainWindow& frame) {
+    QList<QToolButton*> buttons;
+    for (QAction* action : frame.ToolBar()->actions())
+        if (auto* button = qobject_cast<QToolButton*>(frame.ToolBar()->widgetForAction(action))) buttons << button;
+    return buttons;
+}
+
+// Whether the icon has drawn pixels: a missing resource gives an empty image.
+bool IconHasPixels(const QIcon& icon) {
+    const QImage image = icon.pixmap(21, 21).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+class MainWindowTest : public test::PageTest {
+    Q_OBJECT
+private:
+private slots:
+    void initTestCase() { IsolateProfile(); }
+    void init() {
+        test::ClearProfile();
+        NewDataFolder(test::HistoryText(40));
+    }
+
+    void windowIsFixedAt800x650WithoutMaximise() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Mirelk"));
+        QCOMPARE(frame->size(), QSize(800, 650));
+        QCOMPARE(frame->minimumSize(), QSize(800, 650));
+        QCOMPARE(frame->maximumSize(), QSize(800, 650));
+        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(frame->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void menuHoldsEveryItemInOrder() {
+        auto frame = test::StartProgram(data_->path());
+        const QList<QPair<QString, QStringList>> expected = {
+            {"文件(&F)", {"退出(&X)"}},
+            {"设置(&S)", {"软件设置(&B)"}},
+            {"视图(&V)", {"工具栏(&T)", "状态栏(&S)", "文本标签(&W)"}},
+            {"工具(&G)",
+             {"复式筛选(&P)", "单式评分(&P)", "历史开奖(&L)", "数据分析(&S)", "走势分析(&F)", "智能推荐(&Z)",
+              "中将核对(&H)"}},
+            {"帮助(&H)", {"关于 Mirelk(&A)..."}},
+        };
+        const QList<QAction*> menus = frame->menuBar()->actions();
+        QCOMPARE(menus.size(), expected.size());
+        for (int m = 0; m < menus.size(); ++m) {
+            QCOMPARE(menus[m]->text(), expected[m].first);
+            QStringList items;
+            for (QAction* item : menus[m]->menu()->actions()) items << item->text();
+            QCOMPARE(items, expected[m].second);
+        }
+    }
+
+    void toolbarShowsLabelsImagesAndSeparatorsInOrder() {
+        auto frame = test::StartProgram(data_->path());
+        const QStringList expected = {"复式筛选", "单式评分", "历史开奖", "统计分析", "走势分析", "智能推荐",
+                                      "中奖核对", "|",        "软件设置", "|",        "关于",     "退出"};
+        QStringList labels;
+        for (QAction* action : frame->ToolBar()->actions()) {
+            if (action->isSeparator()) {
+                labels << QStringLiteral("|");
+                continue;
+            }
+            labels << action->iconText();
+            QVERIFY2(IconHasPixels(action->icon()), qPrintable(action->iconText()));
+        }
+        QCOMPARE(labels, expected);
+        // The toolbar buttons run the same commands as the menu items.
+        QCOMPARE(frame->ToolBar()->actions().at(2), ActionNamed(*frame, "actionHistory"));
+    }
+
+    void statusBarHasFivePanesWithTheirWidths() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        const QStringList names = {"statusPane0", "statusPane1", "statusPaneCaps", "statusPaneNum", "statusPaneScrl"};
+        int right = -1;
+        for (const QString& name : names) {
+            auto* pane = frame->statusBar()->findChild<QLabel*>(name);
+            QVERIFY2(pane, qPrintable(name));
+            QVERIFY2(pane->isVisible(), qPrintable(name));
+            // Left to right in this order, all inside the window.
+            QVERIFY2(pane->geometry().left() > right, qPrintable(name));
+            right = pane->geometry().right();
+            QVERIFY2(right < frame->statusBar()->width(), qPrintable(name));
+            // No pane clips its text.
+            const int textWidth = pane->fontMetrics().horizontalAdvance(pane->text());
+            QVERIFY2(pane->contentsRect().width() >= textWidth, qPrintable(name));
+        }
+        QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPane0")->width(), 380);
+        QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPane1")->width(), 280);
+        QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPaneCaps")->text(), QStringLiteral("CAP"));
+        QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPaneNum")->text(), QStringLiteral("NUM"));
+        QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPaneScrl")->text(), QStringLiteral("SCRL"));
+    }
+
+    void pageCommandSwitchesPageAndMovesCheck_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("pageClass");
+        QTest::newRow("复式筛选") << "actionScreening" << 0 << "mirelk::ScreeningPage";
+        QTest::newRow("历史开奖") << "actionHistory" << 1 << "mirelk::HistoryPage";
+        QTest::newRow("数据分析") << "actionAnalysis" << 2 << "mirelk::AnalysisPage";
+        QTest::newRow("智能推荐") << "actionRecommend" << 3 << "mirelk::RecommendPage";
+        QTest::newRow("走势分析") << "actionTrend" << 4 << "mirelk::TrendPage";
+        QTest::newRow("单式评分") << "actionScoring" << 5 << "mirelk::ScoringPage";
+        QTest::newRow("软件设置") << "actionSettings" << 6 << "mirelk::SettingsPage";
+        QTest::newRow("中将核对") << "actionPrize" << 7 << "mirelk::PrizeCheckPage";
+    }
+    void pageCommandSwitchesPageAndMovesCheck() {
+        QFETCH(QString, action);
+        QFETCH(int, page);
+        QFETCH(QString, pageClass);
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        PageStack* view = frame->View();
+
+        // At start the screening page is shown and only its item is checked.
+        QCOMPARE(view->CurrentPage(), 0);
+        for (int p = 0; p < kPageCount; ++p) QCOMPARE(frame->PageAction(p)->isChecked(), p == 0);
+
+        // Leave page 0 first, so every row moves the check away from somewhere.
+        frame->PageAction(page == 0 ? 1 : 0)->trigger();
+        ActionNamed(*frame, qPrintable(action))->trigger();
+        QCOMPARE(view->CurrentPage(), page);
+        QCOMPARE(QString::fromLatin1(view->PageAt(page)->metaObject()->className()), pageClass);
+        for (int p = 0; p < kPageCount; ++p) {
+            QCOMPARE(view->PageAt(p)->isVisible(), p == page);
+            QCOMPARE(frame->PageAction(p)->isChecked(), p == page);
+        }
+
+        // Choosing the current page again keeps it shown and checked.
+        ActionNamed(*frame, qPrintable(action))->trigger();
+        QCOMPARE(view->CurrentPage(), page);
+        QVERIFY(frame->PageAction(page)->isChecked());
+        QVERIFY(view->PageAt(page)->isVisible());
+    }
+
+    void statusMessageStaysAcrossPageSwitchesUntilTheNext() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        ShowStatus(QStringLiteral("请选择要删除的内容!"));
+        QCOMPARE(frame->StatusText(), QStringLiteral("请选择要删除的内容!"));
+        ActionNamed(*frame, "actionHistory")->trigger();
+        ActionNamed(*frame, "actionPrize")->trigger();
+        QCOMPARE(frame->StatusText(), QStringLiteral("请选择要删除的内容!"));
+        ShowStatus(QStringLiteral("下载成功。"));
+        QCOMPARE(frame->StatusText(), QStringLiteral("下载成功。"));
+    }
+
+    void viewItemsShowAndHideTheBars() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QAction* toolBar = ActionNamed(*frame, "actionToolBar");
+        QAction* statusBar = ActionNamed(*frame, "actionStatusBar");
+        QVERIFY(toolBar->isChecked());
+        QVERIFY(statusBar->isChecked());
+
+        toolBar->trigger();
+        QVERIFY(!frame->ToolBar()->isVisible());
+        QVERIFY(!toolBar->isChecked());
+        statusBar->trigger();
+        QVERIFY(!frame->statusBar()->isVisible());
+        QVERIFY(!statusBar->isChecked());
+        // The status line keeps its text while hidden.
+        ShowStatus(QStringLiteral("下载失败。"));
+
+        toolBar->trigger();
+        statusBar->trigger();
+        QVERIFY(frame->ToolBar()->isVisible());
+        QVERIFY(frame->statusBar()->isVisible());
+        QCOMPARE(frame->StatusText(), QStringLiteral("下载失败。"));
+    }
+
+    void textLabelSwitchChangesButtonSizeAndSurvivesRestart() {
+        auto frame = test::StartProgram(data_->path());
+        QAction* labels = ActionNamed(*frame, "actionTextLabels");
+        // Never stored: labels on.
+        QCOMPARE(frame->TextTips(), 1);
+        QVERIFY(labels->isChecked());
+        const QSize labelled = frame->LabelSize();
+        QVERIFY(labelled.width() > 28 && labelled.height() > 27);
+        for (QToolButton* button : ToolButtons(*frame)) {
+            QCOMPARE(button->size(), labelled);
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            // The largest label fits its button.
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < labelled.width());
+        }
+
+        labels->trigger();
+        QCOMPARE(frame->TextTips(), 0);
+        QVERIFY(!labels->isChecked());
+        for (QToolButton* button : ToolButtons(*frame)) {
+            QCOMPARE(button->size(), QSize(28, 27));
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        }
+
+        frame.reset();
+        QCOMPARE(test::StoredTextTips(), QStringLiteral("0"));
+        frame = test::StartProgram(data_->path());
+        labels = ActionNamed(*frame, "actionTextLabels");
+        QCOMPARE(frame->TextTips(), 0);
+        QVERIFY(!labels->isChecked());
+        for (QToolButton* button : ToolButtons(*frame)) QCOMPARE(button->size(), QSize(28, 27));
+
+        // Checking it again restores the labelled size measured at start.
+        labels->trigger();
+        QVERIFY(labels->isChecked());
+        for (QToolButton* button : ToolButtons(*frame)) QCOMPARE(button->size(), labelled);
+        frame.reset();
+        QCOMPARE(test::StoredTextTips(), QStringLiteral("1"));
+    }
+
+    void aFontChangeMeasuresTheLabelsAgain() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        const QSize before = frame->LabelSize();
+        QFont larger = frame->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        frame->setFont(larger);
+        QCoreApplication::processEvents();
+        const QSize after = frame->LabelSize();
+        QVERIFY(after.width() > before.width() && after.height() > before.height());
+        for (QToolButton* button : ToolButtons(*frame)) QCOMPARE(button->size(), after);
+    }
+
+    void aboutBoxShowsTheViewsVersionAndClosesWithEsc() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        // A version read from the settings after start-up shows too.
+        test::WriteFile(data_->filePath(QStringLiteral("sysData")), "[Config]\r\nVersion=V2.0501\r\n");
+        frame->View()->Shared().LoadSettings(ToFsPath(data_->path()));
+        QString caption;
+        QString version;
+        bool closedByEsc = false;
+        test::WithModal([&] { ActionNamed(*frame, "actionAbout")->trigger(); },
+                  [&](QWidget* modal) {
+                      auto* about = qobject_cast<AboutDialog*>(modal);
+                      if (!about) return;
+                      caption = about->windowTitle();
+                      version = about->VersionText();
+                      QTest::keyClick(about, Qt::Key_Escape);
+                      closedByEsc = !about->isVisible() && about->result() == QDialog::Rejected;
+                  });
+        QCOMPARE(caption, QStringLiteral("关于 Velto"));
+        QCOMPARE(version, QStringLiteral("V2.0501"));
+        QVERIFY(closedByEsc);
+    }
+
+    void aboutBoxClosesWithTheCloseButtonAndFitsItsText() {
+        auto frame = test::StartProgram(data_->path());
+        AboutDialog about(frame->View()->Shared().Version(), frame.get());
+        about.show();
+        QCOMPARE(about.VersionText(), QStringLiteral("V2.0427"));
+        for (QLabel* label : about.findChildren<QLabel*>())
+            if (label->pixmap().isNull()) QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(about.close());
+        QVERIFY(!about.isVisible());
+    }
+
+    void exitClosesTheWindow() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        ActionNamed(*frame, "actionExit")->trigger();
+        QVERIFY(!frame->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

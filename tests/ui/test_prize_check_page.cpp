@@ -1,0 +1,214 @@
+// The prize check page through its controls: the issue list, the prize table
+// cases, the total beyond 32 bits, checking by issue text, the refusals.
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "page_test.h"
+#include "ui/controls/sortable_table_view.h"
+#include "ui/controls/sort_list_model.h"
+#include "ui/controls/ticket_edit.h"
+#include "ui/controls/ticket_input_area.h"
+#include "ui/pages/history_page.h"
+#include "ui/pages/prize_check_page.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
+
+using namespace mirelk;
+
+class PrizeCheckPageTest : public test::PageTest {
+    Q_OBJECT
+
+    PrizeCheckPage* page_ = nullptr;
+
+    void SetInput(const QString& text) { page_->InputArea()->Edit()->setPlainText(text); }
+    QString Cell(int row, int column) const { return page_->List()->ListModel()->CellAt(row, column); }
+    int Rows() const { return page_->List()->ListModel()->rowCount(); }
+    QStringList Issues() const {
+        QStringList issues;
+        for (int i = 0; i < page_->IssueList()->count(); ++i) issues << page_->IssueList()->itemText(i);
+        return issues;
+    }
+
+private slots:
+    void initTestCase() { IsolateProfile(); }
+    void init() {
+        NewDataFolder("2024001:02 05 09 14 22 30|11\r\n2024002:01 07 12 23 29 33|05\r\n");
+        page_ = Start<PrizeCheckPage>(false);
+        QVERIFY(page_);
+    }
+    void cleanup() { Stop(); }
+
+    void layoutAndTexts() {
+        const QRect page(0, 0, 795, 540);
+        QStringList texts;
+        for (QLabel* label : page_->findChildren<QLabel*>()) {
+            texts << label->text();
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY2(page.contains(QRect(label->mapTo(page_, QPoint(0, 0)), label->size())), qPrintable(label->text()));
+        }
+        for (const char* text : {"只支持大量单式的中将核对(复式、胆拖人工核对即可)", "；每行7数字，用分隔符隔开",
+                                 "；可用分隔符(空格 , | + -)", "；支持拷贝,输入用“ALT+回车”换行",
+                                 "(若无法找到本期开奖数据，请先在历史开奖页面加入本期开奖结果)", "开奖号码：", "单式输入区："})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+        for (QPushButton* button : page_->findChildren<QPushButton*>()) {
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
+                     qPrintable(button->text()));
+            QVERIFY2(page.contains(button->geometry()), qPrintable(button->text()));
+        }
+        QVERIFY(page.contains(Child("prizeList")->geometry()));
+        // All nine columns show without scrolling sideways.
+        int columnsWidth = 0;
+        for (int column = 0; column < 9; ++column) columnsWidth += page_->List()->columnWidth(column);
+        QVERIFY(columnsWidth + page_->List()->verticalScrollBar()->sizeHint().width() + 2 * page_->List()->frameWidth() <=
+                page_->List()->width());
+        QVERIFY(page.contains(Child("prizeInput")->geometry()));
+
+        // Titles, widths, alignment of the nine columns.
+        const QStringList titles = {"序号", "单式", "奖金(元)", "一等奖", "二等奖", "三等奖", "四等奖", "五等奖", "六等奖"};
+        const int widths[] = {40, 125, 60, 50, 50, 50, 50, 50, 50};
+        QAbstractItemModel* model = page_->List()->model();
+        QCOMPARE(model->columnCount(), 9);
+        for (int column = 0; column < 9; ++column) {
+            QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), titles[column]);
+            QVERIFY(page_->List()->columnWidth(column) >= widths[column]);
+            QVERIFY(page_->List()->fontMetrics().horizontalAdvance(QStringLiteral("5000000")) + 6 <=
+                    page_->List()->columnWidth(2));
+            const auto alignment = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+            QCOMPARE(alignment & Qt::AlignHorizontal_Mask, column < 2 ? Qt::AlignLeft : Qt::AlignHCenter);
+        }
+    }
+
+    void issueListNewestFirstAndRefreshedOnlyWhenAsked() {
+        QCOMPARE(Issues(), QStringList({"2024002", "2024001"}));
+        QCOMPARE(page_->IssueList()->currentIndex(), 0);
+
+        // Adding a draw by hand refreshes nothing; "读取开奖" does.
+        Shared().AppendDraw("2024003", "03 08 15 22 27 31|09");
+        QCOMPARE(Issues(), QStringList({"2024002", "2024001"}));
+        page_->IssueList()->setCurrentIndex(1);
+        Click("readDrawsButton");
+        QCOMPARE(Issues(), QStringList({"2024003", "2024002", "2024001"}));
+        QCOMPARE(page_->IssueList()->currentIndex(), 0);
+
+        // "载入" on the history page refills the list.
+        test::WriteFile(data_->filePath(QStringLiteral("his.xml")), "2025001:01 02 03 04 05 06|07\r\n");
+        auto* load = frame_->View()->PageOfType<HistoryPage>()->findChild<QPushButton*>(QStringLiteral("loadButton"));
+        QVERIFY(load);
+        load->click();
+        QCOMPARE(Issues(), QStringList({"2025001"}));
+    }
+
+    // The prize table through the page: amounts, marks, invalid lines, the total.
+    void checksEveryLine() {
+        SetInput(QStringLiteral("01 07 12 23 29 33+05\n"   // 一等奖
+                                "\n"
+                                "01,07,12,23,29,33,06\n"   // 二等奖
+                                "33 29 23 12 07 02|05\n"   // 5 + blue, any order: 三等奖
+                                "01 07 12 23 02 03|05\n"   // 4 + blue: 四等奖
+                                "01 07 12 23 29 02|01\n"   // 5: 四等奖
+                                "01 07 12 04 05 06+05\n"   // 3 + blue: 五等奖
+                                "01 07 12 23 05 06+01\n"   // 4: 五等奖
+                                "01 07 12 04 05 06+01\n"   // 3: nothing
+                                "02 03 04 05 06 08+05\n"   // 0 + blue: 六等奖
+                                "01 07 12 23 29\n"         // six numbers only
+                                "34 07 12 23 29 33+05\n"   // red 34
+                                "01 07 12 23 29 33+17"));  // blue 17
+        Click("checkButton");
+        struct Expected {
+            const char* amount;
+            int levelColumn;  // 0: no mark
+        };
+        const Expected expected[] = {{"5000000", 3}, {"200000", 4}, {"3000", 5}, {"200", 6}, {"200", 6}, {"10", 7},
+                                     {"10", 7},      {"0", 0},      {"5", 8},    {"输入错误", 0}, {"输入错误", 0}, {"输入错误", 0}};
+        QCOMPARE(Rows(), 12);
+        for (int row = 0; row < Rows(); ++row) {
+            QCOMPARE(Cell(row, 0), QString::number(row + 1));
+            QCOMPARE(Cell(row, 2), QString::fromUtf8(expected[row].amount));
+            for (int column = 3; column < 9; ++column)
+                QCOMPARE(Cell(row, column), column == expected[row].levelColumn ? QStringLiteral("√") : QString());
+        }
+        QCOMPARE(Cell(1, 1), QStringLiteral("01,07,12,23,29,33,06"));
+        QCOMPARE(Status(), QStringLiteral("预计奖金为：5203425元。"));
+
+        // Sorted by amount, descending on the second click.
+        QHeaderView* header = page_->List()->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(2) + 10, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(Cell(0, 2), QStringLiteral("5000000"));
+        QCOMPARE(Cell(1, 2), QStringLiteral("200000"));
+    }
+
+    void threeWinnersTotal() {
+        SetInput(QStringLiteral("01 07 12 23 02 03|05\n01 07 12 04 05 06+05\n02 03 04 05 06 08+05\n"));
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("预计奖金为：215元。"));
+    }
+
+    // 430 first prizes pass 2^31 yuan; the total is shown in full.
+    void totalBeyond32Bits() {
+        SetInput(QStringLiteral("01 07 12 23 29 33+05\n").repeated(430));
+        Click("checkButton");
+        QCOMPARE(Rows(), 430);
+        QCOMPARE(Status(), QStringLiteral("预计奖金为：2150000000元。"));
+    }
+
+    // The chosen issue, not its position, names the draw.
+    void checksTheDrawOfTheChosenIssue() {
+        Shared().AppendDraw("2024003", "03 08 15 22 27 31|09");  // the list still starts with 2024002
+        QCOMPARE(page_->IssueList()->currentText(), QStringLiteral("2024002"));
+        SetInput(QStringLiteral("01 07 12 23 29 33+05\n03 08 15 22 27 31+09"));
+        Click("checkButton");
+        QCOMPARE(Cell(0, 2), QStringLiteral("5000000"));
+        QCOMPARE(Cell(1, 2), QStringLiteral("0"));
+
+        // The chosen draw deleted since: refused, the list kept.
+        Shared().RemoveDraw(1);
+        SetInput(QStringLiteral("03 08 15 22 27 31+09"));
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("所选期号不在历史开奖数据中，请点击“读取开奖”。"));
+        QCOMPARE(Rows(), 2);
+        QCOMPARE(Cell(0, 2), QStringLiteral("5000000"));
+    }
+
+    void emptyHistoryIsRefused() {
+        SetInput(QStringLiteral("01 07 12 23 29 33+05"));
+        Click("checkButton");
+        QCOMPARE(Rows(), 1);
+        while (Shared().History().Count() > 0) Shared().RemoveDraw(0);
+        SetInput(QStringLiteral("01 07 12 23 29 33+05\n01 07 12 23 29 33+05"));
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("没有历史开奖数据，无法核对中将。"));
+        QCOMPARE(Rows(), 1);
+
+        // Refilled from the empty history, then a draw added by hand: nothing is
+        // chosen, so the user is sent to "读取开奖".
+        Click("readDrawsButton");
+        QCOMPARE(page_->IssueList()->count(), 0);
+        Shared().AppendDraw("2024009", "01 07 12 23 29 33|05");
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("所选期号不在历史开奖数据中，请点击“读取开奖”。"));
+        Click("readDrawsButton");
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("预计奖金为：10000000元。"));
+    }
+
+    void importCountsLines() {
+        const QString file = data_->filePath(QStringLiteral("tickets.txt"));
+        test::WriteFile(file, "01 07 12 23 29 33+05\n\n02 03 04 05 06 08+05\n");
+        QVERIFY(page_->InputArea()->ImportFile(file));
+        QCOMPARE(Status(), QStringLiteral("共导入2个单式投注"));
+        QCOMPARE(page_->InputArea()->StoredLineCount(), 2);
+        Click("checkButton");
+        QCOMPARE(Status(), QStringLiteral("预计奖金为：5000005元。"));
+    }
+};
+
+QTEST_MAIN(PrizeCheckPageTest)
+#include "test_prize_check_page.moc"

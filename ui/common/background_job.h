@@ -1,0 +1,35 @@
+#pragma once
+// Long work off the window's thread. The engine's bulk runs take a JobControl
+// (plain C++: a cancel flag and a progress count); the window runs them on a
+// worker thread behind a modal progress dialog with a Cancel button, so the
+// window keeps painting and answering while no other command can change the
+// job's input.
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace mirelk {
+
+// Shared between the window's thread and the worker: the worker reads `cancel`
+// between steps and counts `done` up to `total` (0 total: size unknown).
+struct JobControl {
+    std::atomic<bool> cancel{false};
+    std::atomic<std::int64_t> done{0};
+    std::atomic<std::int64_t> total{0};
+    bool Cancelled() const { return cancel.load(std::memory_order_relaxed); }
+};
+
+// Runs `work` on a worker thread while an application-modal progress dialog
+// (object name "jobProgress", title "Mirelk", `label`, a Cancel button) follows
+// control.done / control.total. Cancel, Escape or closing the dialog sets
+// control.cancel; `work` should then stop soon and leave its inputs untouched.
+// Returns when `work` has returned, with whether the job ran to its end (false
+// when it was cancelled). The dialog appears only when the job outlasts a short
+// delay, so quick jobs do not flash it.
+bool RunInBackground(QWidget* parent, const QString& label, const std::function<void(JobControl&)>& work);
+
+}  // namespace mirelk

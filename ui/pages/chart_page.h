@@ -1,0 +1,56 @@
+#pragma once
+// What the data analysis and trend pages share: a chart drawn at the hidden
+// marker's rectangle with its two axes, repainted whole when the page's choice
+// or the history changes.
+
+#include <QRect>
+
+#include "core/chart_geometry.h"
+#include "ui/pages/page.h"
+
+class QFrame;
+class QPainter;
+
+namespace mirelk {
+
+class DrawHistory;
+
+// The axes colour, also the colour of the histogram's pens and of all chart text.
+inline constexpr int kChartInkRed = 0, kChartInkGreen = 64, kChartInkBlue = 128;
+
+// The marker's rectangle with R = left + width and B = top + height.
+ChartRect ChartRectOf(const QRect& marker);
+// A chart rectangle as a widget area (for repainting).
+QRect WidgetRectOf(const ChartRect& area);
+
+class ChartPage : public Page {
+    Q_OBJECT
+public:
+    // The marker that says where the chart goes, in dialog units.
+    ChartPage(Workspace& workspace, QWidget* parent, const QRect& markerDlu);
+
+    // The marker's rectangle, where the chart goes.
+    QRect ChartArea() const;
+    // The area a change repaints: the chart with its axes, tick labels and the
+    // counts above full-height bars.
+    QRect RepaintArea() const;
+
+protected:
+    const DrawHistory& History() const;
+    ChartRect Chart() const { return ChartRectOf(ChartArea()); }
+    void RepaintChart();
+    // Draws the chart (the axes are already drawn).
+    virtual void PaintChart(QPainter& painter, const ChartRect& chart) const = 0;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFrame* marker_ = nullptr;
+};
+
+// The vertical axis with its arrowhead from T − 10 down to B + 20, and the
+// horizontal axis from L − 20 to R + 5 with its arrowhead, in a 1-pixel
+// RGB(0,64,128) pen. `chart` is the marker's rectangle; the painter's pen is
+// restored afterwards.
+void DrawChartAxes(QPainter& painter, const QRect& chart);
+
+}  // namespace mirelk

@@ -1,0 +1,32 @@
+#pragma once
+// What the page stack needs from each of its eight pages.
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace mirelk {
+
+class Workspace;
+
+// A page of the window. Every page gets the shared workspace when it is made;
+// it reads the history, statistics and settings from there and follows the
+// workspace's signals, so the order in which pages are made does not matter.
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    explicit Page(Workspace& workspace, QWidget* parent = nullptr) : QWidget(parent), workspace_(workspace) {}
+
+    // The tooltip the page paints itself at `pos` (a chart column, a trend dot, a
+    // recommended number), empty where there is none. `area` gets the rectangle
+    // the tip stays for while the pointer is in it.
+    virtual QString TipAt(const QPoint& pos, QRect* area = nullptr) const;
+
+protected:
+    // Shows TipAt's tip, so a tip goes as soon as the pointer leaves its area.
+    bool event(QEvent* event) override;
+
+    Workspace& workspace_;
+};
+
+}  // namespace mirelk

@@ -1,0 +1,74 @@
+#include "ui/pages/prize_check_page.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/controls/placed_controls.h"
+#include "ui/controls/sortable_table_view.h"
+#include "ui/controls/ticket_hints.h"
+#include "ui/controls/ticket_input_area.h"
+#include "ui/pages/check_list_model.h"
+#include "ui/shell/status.h"
+#include "ui/shell/workspace.h"
+#include "ui/texts.h"
+
+namespace mirelk {
+
+PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
+    setObjectName(QStringLiteral("prizePage"));
+
+    PlaceHintLines(this, texts::kPrizeHeader, {5, 3, 520, 24});
+
+    PlaceLabel(this, texts::kDrawLabel, {5, 32, 45, 10}, "drawLabel");
+    issues_ = new QComboBox(this);
+    issues_->setAccessibleName(texts::Q(texts::kDrawLabel));
+    Place(issues_, {52, 30, 70, 14}, "issueList");
+    auto* readDraws = PlaceButton(this, texts::kReadDrawsButton, {126, 30, 50, 14}, "readDrawsButton");
+    auto* check = PlaceButton(this, texts::kCheckButton, {180, 30, 50, 14}, "checkButton");
+    auto* import = PlaceButton(this, texts::kImportButton, {234, 30, 56, 14}, "importButton");
+    PlaceLabel(this, texts::kPrizeHistoryHint, {5, 48, 320, 10}, "historyHint");
+
+    PlaceLabel(this, texts::kInputAreaLabel, {5, 62, 60, 10}, "inputLabel");
+    input_ = new TicketInputArea(this);
+    Place(input_, {5, 74, 125, 254}, "prizeInput");
+    input_->setAccessibleName(texts::Q(texts::kInputAreaLabel));
+
+    list_ = new SortableTableView(this);
+    model_ = new CheckListModel(list_);
+    list_->SetListModel(model_);
+    Place(list_, {135, 74, 390, 254}, "prizeList");
+    const int widths[kCheckColumnCount] = {40, 125, 60, 50, 50, 50, 50, 50, 50};
+    const QString widest[kCheckColumnCount] = {QStringLiteral("9999"), QStringLiteral("01 02 03 04 05 06+07"),
+                                               QStringLiteral("5000000")};
+    for (int column = 0; column < kCheckColumnCount; ++column) list_->FitColumn(column, widths[column], widest[column]);
+
+    connect(readDraws, &QPushButton::clicked, this, &PrizeCheckPage::FillIssueList);
+    connect(check, &QPushButton::clicked, this, &PrizeCheckPage::OnCheck);
+    connect(import, &QPushButton::clicked, this, &PrizeCheckPage::OnImport);
+    connect(&workspace_, &Workspace::historyChanged, this, [this](const HistoryChange& change) {
+        if (change.kind == HistoryChange::Replaced) FillIssueList();
+    });
+    FillIssueList();
+}
+
+const CheckRun& PrizeCheckPage::LastRun() const { return model_->Run(); }
+
+void PrizeCheckPage::FillIssueList() {
+    issues_->clear();
+    QStringList issues;
+    for (const std::string& issue : IssueChoices(workspace_.History())) issues << QString::fromStdString(issue);
+    issues_->addItems(issues);
+    if (!issues.isEmpty()) issues_->setCurrentIndex(0);
+}
+
+void PrizeCheckPage::OnCheck() {
+    CheckOutcome outcome =
+        RunPrizeCheckOfIssue(workspace_.History(), issues_->currentText().toStdString(), input_->Utf8Text());
+    if (outcome.ran) model_->SetRun(std::move(outcome.run));
+    ShowStatus(QString::fromStdString(outcome.status));
+}
+
+void PrizeCheckPage::OnImport() { input_->ChooseAndImport(); }
+
+}  // namespace mirelk

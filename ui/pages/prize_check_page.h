@@ -1,0 +1,43 @@
+#pragma once
+// The prize check page: checks of many single tickets against one draw of the history.
+
+#include "prize/check_run.h"
+#include "ui/pages/page.h"
+
+class QComboBox;
+
+namespace mirelk {
+
+class CheckListModel;
+class SortableTableView;
+class TicketInputArea;
+
+class PrizeCheckPage : public Page {
+    Q_OBJECT
+public:
+    explicit PrizeCheckPage(Workspace& workspace, QWidget* parent = nullptr);
+
+    // Refills the issue drop-down from the current history, newest first, and
+    // selects the first entry. Runs at creation, whenever the history is replaced
+    // (a load or a download) and on "读取开奖".
+    void FillIssueList();
+
+    // "中将核对": checks every input line against the draw whose issue the
+    // drop-down shows, and shows the total in the status line.
+    void OnCheck();
+    // "从文件导入".
+    void OnImport();
+
+    TicketInputArea* InputArea() const { return input_; }
+    SortableTableView* List() const { return list_; }
+    QComboBox* IssueList() const { return issues_; }
+    const CheckRun& LastRun() const;
+
+private:
+    TicketInputArea* input_ = nullptr;
+    SortableTableView* list_ = nullptr;
+    CheckListModel* model_ = nullptr;
+    QComboBox* issues_ = nullptr;
+};
+
+}  // namespace mirelk

@@ -1,0 +1,281 @@
+#include "ui/shell/main_window.h"
+
+#include <QAction>
+#include <cstdio>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ui/shell/about_dialog.h"
+#include "ui/shell/svg_icon.h"
+#include "ui/shell/text_tips_profile.h"
+#include "net/program_directory.h"
+#include "ui/common/fs_path.h"
+#include "ui/pages/history_page.h"
+#include "ui/shell/page_stack.h"
+#include "ui/texts.h"
+
+namespace mirelk {
+
+namespace {
+MainWindow* g_frame = nullptr;
+
+using texts::Q;
+
+// Room around the lock-key names, so they do not touch the pane borders.
+constexpr int kLockPanePadding = 12;
+
+QLabel* MakeStatusPane(const char* text, const char* objectName, QWidget* parent) {
+    auto* pane = new QLabel(Q(text), parent);
+    pane->setObjectName(QString::fromLatin1(objectName));
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setTextFormat(Qt::PlainText);
+    return pane;
+}
+}  // namespace
+
+MainWindow* TheMainWindow() { return g_frame; }
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTextTips()) {
+    g_frame = this;
+    setObjectName(QStringLiteral("mainWindow"));
+    // Fixed size, minimise and close but no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kFrameWidth, kFrameHeight);
+    setWindowTitle(Q(texts::kWindowTitle));
+    setWindowIcon(SvgIcon(QString::fromLatin1(kAppIcon), 32));
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    ApplyToolBarLayout(true);
+
+    view_ = new PageStack(this);
+    setCentralWidget(view_);
+    connect(view_, &PageStack::currentPageChanged, this, &MainWindow::UpdatePageChecks);
+    UpdatePageChecks(view_->CurrentPage());
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepUnsavedEditsForSessionEnd(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!view_->Shared().HistoryModified()) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    QMessageBox question(QMessageBox::Question, Q(texts::kWindowTitle), Q(texts::kHistoryModifiedSaveQuestion),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("unsavedHistoryQuestion"));
+    question.setDefaultButton(QMessageBox::Yes);
+    const int answer = question.exec();
+    const bool leave = answer == QMessageBox::No ||
+                       (answer == QMessageBox::Yes && view_->PageOfType<HistoryPage>()->SaveHistory());
+    if (leave) QMainWindow::closeEvent(event);
+    else event->ignore();
+}
+
+void MainWindow::KeepUnsavedEditsForSessionEnd() {
+    const Workspace& shared = view_->Shared();
+    if (!shared.HistoryModified()) return;
+    const HistoryFileReport report = shared.KeepUnsavedHistory(ToFsPath(ProgramDirectory()));
+    if (!report.ok) std::fprintf(stderr, "%s\n", report.statusText.c_str());
+}
+
+MainWindow::~MainWindow() {
+    WriteTextTips(textTips_);
+    if (g_frame == this) g_frame = nullptr;
+}
+
+void MainWindow::CreateActions() {
+    for (const PageCommand& command : kPageCommands) {
+        auto* action = new QAction(SvgIcon(QString::fromLatin1(command.icon), kToolBarImageSize), Q(command.menuText), this);
+        action->setObjectName(QString::fromLatin1(command.objectName));
+        action->setIconText(Q(command.label));
+        action->setToolTip(Q(command.label));
+        action->setCheckable(true);
+        const int page = command.page;
+        connect(action, &QAction::triggered, this, [this, page] {
+            view_->SetCurrentPage(page);
+            // Choosing the current page again must leave its item checked.
+            UpdatePageChecks(view_->CurrentPage());
+        });
+        pageActions_[static_cast<size_t>(page)] = action;
+    }
+
+    aboutAction_ = new QAction(SvgIcon(QString::fromLatin1(kAboutIcon), kToolBarImageSize), Q(texts::kItemAbout), this);
+    aboutAction_->setObjectName(QStringLiteral("actionAbout"));
+    aboutAction_->setIconText(Q(texts::kLabelAbout));
+    aboutAction_->setToolTip(Q(texts::kLabelAbout));
+    aboutAction_->setMenuRole(QAction::NoRole);
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::ShowAbout);
+
+    exitAction_ = new QAction(SvgIcon(QString::fromLatin1(kExitIcon), kToolBarImageSize), Q(texts::kItemExit), this);
+    exitAction_->setObjectName(QStringLiteral("actionExit"));
+    exitAction_->setIconText(Q(texts::kLabelExit));
+    exitAction_->setToolTip(Q(texts::kLabelExit));
+    exitAction_->setMenuRole(QAction::NoRole);
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+
+    textLabelsAction_ = new QAction(Q(texts::kItemTextLabels), this);
+    textLabelsAction_->setObjectName(QStringLiteral("actionTextLabels"));
+    textLabelsAction_->setCheckable(true);
+    textLabelsAction_->setChecked(textTips_ == 1);
+    connect(textLabelsAction_, &QAction::triggered, this, &MainWindow::ToggleTextTips);
+
+    statusBarAction_ = new QAction(Q(texts::kItemStatusBar), this);
+    statusBarAction_->setObjectName(QStringLiteral("actionStatusBar"));
+    statusBarAction_->setCheckable(true);
+    statusBarAction_->setChecked(true);
+    connect(statusBarAction_, &QAction::toggled, this, [this](bool shown) { statusBar()->setVisible(shown); });
+}
+
+void MainWindow::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("mainMenu"));
+
+    QMenu* file = bar->addMenu(Q(texts::kMenuFile));
+    file->setObjectName(QStringLiteral("menuFile"));
+    file->addAction(exitAction_);
+
+    QMenu* settings = bar->addMenu(Q(texts::kMenuSettings));
+    settings->setObjectName(QStringLiteral("menuSettings"));
+    settings->addAction(pageActions_[kSettingsPage]);
+
+    // The toolbar's show/hide item is added in CreateToolBar, before the others.
+    QMenu* view = bar->addMenu(Q(texts::kMenuView));
+    view->setObjectName(QStringLiteral("menuView"));
+    view->addAction(statusBarAction_);
+    view->addAction(textLabelsAction_);
+
+    QMenu* tools = bar->addMenu(Q(texts::kMenuTools));
+    tools->setObjectName(QStringLiteral("menuTools"));
+    for (const PageCommand& command : kPageCommands)
+        if (command.page != kSettingsPage) tools->addAction(pageActions_[static_cast<size_t>(command.page)]);
+
+    QMenu* help = bar->addMenu(Q(texts::kMenuHelp));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    help->addAction(aboutAction_);
+}
+
+void MainWindow::CreateToolBar() {
+    toolBar_ = new QToolBar(Q(texts::kToolBarTitle), this);
+    toolBar_->setObjectName(QStringLiteral("mainToolBar"));
+    toolBar_->setIconSize(QSize(kToolBarImageSize, kToolBarImageSize));
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(true);
+    for (const PageCommand& command : kPageCommands) {
+        if (command.page == kSettingsPage) toolBar_->addSeparator();
+        toolBar_->addAction(pageActions_[static_cast<size_t>(command.page)]);
+    }
+    toolBar_->addSeparator();
+    toolBar_->addAction(aboutAction_);
+    toolBar_->addAction(exitAction_);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+
+    // "工具栏(&T)" follows the toolbar however it was hidden (menu or context menu).
+    QAction* toggle = toolBar_->toggleViewAction();
+    toggle->setText(Q(texts::kItemToolBar));
+    toggle->setObjectName(QStringLiteral("actionToolBar"));
+    QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("menuView"));
+    view->insertAction(statusBarAction_, toggle);
+}
+
+void MainWindow::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setSizeGripEnabled(false);
+
+    statusPane0_ = MakeStatusPane(texts::kStatusPane0Initial, "statusPane0", bar);
+    statusPane0_->setFixedWidth(kStatusPane0Width);
+    bar->addWidget(statusPane0_);
+
+    QLabel* info = MakeStatusPane(texts::kStatusPane1Info, "statusPane1", bar);
+    info->setFixedWidth(kStatusPane1Width);
+    bar->addWidget(info);
+
+    // The lock-key panes name their keys; the key states themselves are not read.
+    for (const auto& [text, name] : {std::pair{texts::kStatusCaps, "statusPaneCaps"},
+                                     std::pair{texts::kStatusNum, "statusPaneNum"},
+                                     std::pair{texts::kStatusScroll, "statusPaneScrl"}}) {
+        QLabel* pane = MakeStatusPane(text, name, bar);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(pane->text()) + kLockPanePadding);
+        pane->setEnabled(false);
+        bar->addPermanentWidget(pane);
+    }
+}
+
+void MainWindow::SetStatusText(const QString& text) {
+    statusPane0_->setText(text);
+    statusPane0_->repaint();
+}
+
+QString MainWindow::StatusText() const { return statusPane0_->text(); }
+
+void MainWindow::ToggleTextTips() {
+    textTips_ = !textTips_;
+    ApplyToolBarLayout(false);
+    textLabelsAction_->setChecked(textTips_ == 1);
+}
+
+void MainWindow::MeasureLabelSize() {
+    QSize largest(0, 0);
+    for (QAction* action : toolBar_->actions()) {
+        auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action));
+        if (!button) continue;  // separators
+        const Qt::ToolButtonStyle style = button->toolButtonStyle();
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        largest = largest.expandedTo(button->sizeHint());
+        button->setToolButtonStyle(style);
+    }
+    labelSize_ = largest;
+}
+
+void MainWindow::ApplyToolBarLayout(bool measure) {
+    if (measure) MeasureLabelSize();
+    const bool labelled = textTips_ == 1;
+    toolBar_->setToolButtonStyle(labelled ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    const QSize buttonSize = labelled ? labelSize_ : kUnlabelledButtonSize;
+    for (QAction* action : toolBar_->actions())
+        if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action)))
+            button->setFixedSize(buttonSize);
+    toolBar_->updateGeometry();
+    toolBar_->update();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    const bool systemChange = event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
+    if (systemChange && toolBar_ && !remeasurePending_) {
+        // The buttons take the new font or style after the frame does; measure then.
+        remeasurePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            remeasurePending_ = false;
+            ApplyToolBarLayout(true);
+        });
+    }
+}
+
+void MainWindow::UpdatePageChecks(int currentPage) {
+    for (int page = 0; page < kPageCount; ++page)
+        pageActions_[static_cast<size_t>(page)]->setChecked(page == currentPage);
+}
+
+void MainWindow::ShowAbout() {
+    AboutDialog about(view_->Shared().Version(), this);
+    about.exec();
+}
+
+}  // namespace mirelk

@@ -1,0 +1,88 @@
+#pragma once
+// The main window: a fixed 800 × 650 frame with the menu, the toolbar, the
+// five-pane status bar and the view as its central widget.
+
+#include <QMainWindow>
+#include <QSize>
+#include <array>
+
+#include "ui/shell/page_commands.h"
+
+class QAction;
+class QLabel;
+class QToolBar;
+
+namespace mirelk {
+
+class PageStack;
+
+inline constexpr int kFrameWidth = 800;
+inline constexpr int kFrameHeight = 650;
+inline constexpr int kToolBarImageSize = 21;
+// Button size without labels: the image with its border, no room for text.
+inline constexpr QSize kUnlabelledButtonSize{28, 27};
+inline constexpr int kStatusPane0Width = 380;
+inline constexpr int kStatusPane1Width = 280;
+
+// Constructing the frame reads m_bTextTips from the per-user profile and creates
+// the bars and the view (whose pages come with the view's InitialUpdate);
+// destroying it writes m_bTextTips back. TheMainWindow() refers to it meanwhile.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    PageStack* View() const { return view_; }
+
+    // Status pane 0 (see ShowStatus).
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+
+    // 1: labels under the toolbar images; anything else: images only.
+    int TextTips() const { return textTips_; }
+    // Flips m_bTextTips and lays the toolbar out again with the measured label size.
+    void ToggleTextTips();
+    // The largest toolbar button with its label, as last measured.
+    QSize LabelSize() const { return labelSize_; }
+
+    QToolBar* ToolBar() const { return toolBar_; }
+    QAction* PageAction(int page) const { return pageActions_[static_cast<size_t>(page)]; }
+
+protected:
+    // A change of the system's font or style measures the labels again.
+    void changeEvent(QEvent* event) override;
+    // With draws added or deleted and not yet saved, asks "开奖数据已修改，是否保存？"
+    // (是: save, and stay open when saving fails; 否: leave; 取消: stay).
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void MeasureLabelSize();
+    void ApplyToolBarLayout(bool measure);
+    void UpdatePageChecks(int currentPage);
+    void ShowAbout();
+    // The session is ending (logout): no question can be asked, so edits not yet
+    // saved are kept in "his.xml.unsaved" and "his.xml" is left as it is.
+    void KeepUnsavedEditsForSessionEnd();
+
+    int textTips_ = 1;
+    QSize labelSize_;
+    PageStack* view_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* statusPane0_ = nullptr;
+    std::array<QAction*, kPageCount> pageActions_{};
+    QAction* textLabelsAction_ = nullptr;
+    QAction* statusBarAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    bool remeasurePending_ = false;
+};
+
+// The main window of the running program; null when there is none.
+MainWindow* TheMainWindow();
+
+}  // namespace mirelk

@@ -1,0 +1,123 @@
+#include "ui/shell/page_stack.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "core/ball_tips.h"
+#include "net/program_directory.h"
+#include "ui/common/fs_path.h"
+#include "ui/pages/analysis_page.h"
+#include "ui/pages/ball_tips_popup.h"
+#include "ui/pages/history_page.h"
+#include "ui/pages/prize_check_page.h"
+#include "ui/pages/recommend_page.h"
+#include "ui/pages/scoring_page.h"
+#include "ui/pages/screening_page.h"
+#include "ui/pages/settings_page.h"
+#include "ui/pages/trend_page.h"
+#include "ui/shell/status.h"
+#include "ui/texts.h"
+
+namespace mirelk {
+
+namespace {
+// One factory per page, in page-index order.
+using PageFactory = Page* (*)(Workspace&, QWidget*);
+template <typename P>
+Page* MakePage(Workspace& workspace, QWidget* parent) {
+    return new P(workspace, parent);
+}
+constexpr std::array<PageFactory, kPageCount> kPageFactories = {
+    &MakePage<ScreeningPage>, &MakePage<HistoryPage>, &MakePage<AnalysisPage>, &MakePage<RecommendPage>,
+    &MakePage<TrendPage>,     &MakePage<ScoringPage>, &MakePage<SettingsPage>, &MakePage<PrizeCheckPage>,
+};
+}  // namespace
+
+PageStack::PageStack(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
+    setObjectName(QStringLiteral("pageStack"));
+    stack_->setObjectName(QStringLiteral("pages"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(stack_);
+}
+
+PageStack::~PageStack() = default;
+
+void PageStack::InitialUpdate() {
+    if (initialised_) return;
+    initialised_ = true;
+
+    bundledHistory_ = WriteBundledHistoryIfMissing(ProgramDirectory());
+    CreatePages();
+    ApplyCurrentPage();
+    ballTips_ = new BallTipsPopup(this);
+    ballTips_->hide();
+    // Another window taking the focus leaves no popup floating over it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused != window()->windowHandle()) ShowBallTips(0);
+    });
+    if (auto* screening = PageOfType<ScreeningPage>())
+        connect(screening, &ScreeningPage::ballTipsWanted, this, &PageStack::ShowBallTips);
+    // Start-up's load reports like the "载入" button: the count, or what went wrong.
+    PageOfType<HistoryPage>()->LoadHistory();
+    MakeStartupFolders();
+    RemoveStaleDownloads(ProgramDirectory());
+    workspace_.LoadSettings(ToFsPath(ProgramDirectory()));
+    ReportBundledHistory();
+    if (QFileInfo::exists(QDir(ProgramDirectory()).filePath(QStringLiteral("his.xml.unsaved"))))
+        ShowStatus(texts::Q(texts::kUnsavedHistoryKept));
+}
+
+void PageStack::CreatePages() {
+    for (int index = 0; index < kPageCount; ++index) {
+        Page* page = kPageFactories[static_cast<size_t>(index)](workspace_, stack_);
+        pages_[static_cast<size_t>(index)] = page;
+        stack_->addWidget(page);
+    }
+}
+
+void PageStack::ApplyCurrentPage() {
+    if (stack_->count() == kPageCount) stack_->setCurrentIndex(currentPage_);
+}
+
+void PageStack::SetCurrentPage(int index) {
+    if (index < 0 || index >= kPageCount) return;
+    currentPage_ = index;
+    ShowBallTips(0);
+    ApplyCurrentPage();
+    emit currentPageChanged(index);
+}
+
+void PageStack::ReportBundledHistory() {
+    switch (bundledHistory_.outcome) {
+        case BundledHistoryOutcome::AlreadyPresent: break;
+        case BundledHistoryOutcome::Written:
+            ShowStatus(texts::Q(texts::kBundledHistoryWritten).arg(workspace_.History().Count()));
+            break;
+        case BundledHistoryOutcome::WriteFailed:
+            ShowStatus(texts::Q(texts::kBundledHistoryFailed).arg(bundledHistory_.error));
+            break;
+    }
+}
+
+void PageStack::ShowBallTips(int ball) {
+    if (!ballTips_) return;
+    const ScreeningPage* screening = PageOfType<ScreeningPage>();
+    if (ball < 1 || ball > kLastBall || !screening) {
+        shownBall_ = 0;
+        ballTips_->hide();
+        return;
+    }
+    if (ball == shownBall_) return;
+    shownBall_ = ball;
+    const QRect button = screening->BallScreenRect(ball);
+    ballTips_->move(button.left() + 20, button.top() + 20);
+    ballTips_->SetBallData(MakeBallTips(workspace_.Stats(), ball));
+    ballTips_->show();
+}
+
+}  // namespace mirelk

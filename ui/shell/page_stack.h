@@ -1,0 +1,81 @@
+#pragma once
+// The central widget: the eight pages in a stack over the shared workspace, and
+// the ball tips popup of the screening page.
+
+#include <QWidget>
+#include <array>
+
+#include "ui/shell/bundled_history.h"
+#include "ui/shell/page_commands.h"
+#include "ui/shell/workspace.h"
+
+class QStackedWidget;
+
+namespace mirelk {
+
+class BallTipsPopup;
+class Page;
+
+class PageStack : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageStack(QWidget* parent = nullptr);
+    ~PageStack() override;
+
+    // The one-time set-up, in this order: write the bundled history on first
+    // start, create the eight pages in page order, show page 0, load "his.xml"
+    // through the history page (which reports the outcome), make the export,
+    // scheme and update folders, read the settings. Runs once; later calls do
+    // nothing, so no command can rebuild the pages.
+    void InitialUpdate();
+    bool IsInitialised() const { return initialised_; }
+
+    Workspace& Shared() { return workspace_; }
+    const Workspace& Shared() const { return workspace_; }
+
+    // Pages, in creation order. Null before InitialUpdate created them.
+    Page* PageAt(int index) const { return pages_[static_cast<size_t>(index)]; }
+    // The page of type P, null before InitialUpdate created it.
+    template <typename P>
+    P* PageOfType() const {
+        for (Page* page : pages_)
+            if (auto* typed = qobject_cast<P*>(page)) return typed;
+        return nullptr;
+    }
+
+    // Current page 0..7; setting it shows that page and hides the others, and
+    // nothing else: no page is reloaded or recomputed.
+    int CurrentPage() const { return currentPage_; }
+    void SetCurrentPage(int index);
+
+    // Number of the ball whose tips popup is shown, 0 for none.
+    int ShownBall() const { return shownBall_; }
+    // The ball tips popup for ball 1..49 of the screening page (reds 1..33,
+    // blues 34..49) beside its button, or hidden for 0. The same ball again
+    // changes nothing.
+    void ShowBallTips(int ball);
+    // The popup; null before InitialUpdate created it.
+    BallTipsPopup* BallTips() const { return ballTips_; }
+
+    // What start-up did about the bundled history (valid after InitialUpdate).
+    BundledHistoryResult BundledHistory() const { return bundledHistory_; }
+
+signals:
+    void currentPageChanged(int index);
+
+private:
+    void CreatePages();
+    void ApplyCurrentPage();
+    void ReportBundledHistory();
+
+    Workspace workspace_;
+    QStackedWidget* stack_ = nullptr;
+    std::array<Page*, kPageCount> pages_{};
+    int currentPage_ = kScreeningPage;
+    bool initialised_ = false;
+    int shownBall_ = 0;
+    BallTipsPopup* ballTips_ = nullptr;
+    BundledHistoryResult bundledHistory_{};
+};
+
+}  // namespace mirelk

@@ -1,0 +1,121 @@
+#include "ui/shell/workspace.h"
+
+namespace mirelk {
+
+Workspace::Workspace(QObject* parent) : QObject(parent) {}
+
+void Workspace::ChangeHistory(const HistoryChange& change, const std::function<void()>& apply) {
+    emit historyAboutToChange(change);
+    apply();
+    emit historyChanged(change);
+}
+
+HistoryFileReport Workspace::LoadHistory(const std::filesystem::path& directory) {
+    DrawHistory loaded;
+    HistoryFileReport report = loaded.Load(directory);
+    if (!report.ok) {
+        // What the store holds is no longer known to be the file.
+        historyWhole_ = false;
+        return report;
+    }
+    ChangeHistory({HistoryChange::Replaced, -1}, [&] { history_ = std::move(loaded); });
+    incompleteLoadLine_ = report.malformedLine;
+    historyWhole_ = report.malformedLine == 0;
+    historyModified_ = false;
+    RecomputeStats();
+    return report;
+}
+
+HistoryFileReport Workspace::SaveHistory(const std::filesystem::path& directory) {
+    HistoryFileReport report = history_.Save(directory);
+    if (report.ok) {
+        incompleteLoadLine_ = 0;
+        historyWhole_ = true;
+        historyModified_ = false;
+    }
+    return report;
+}
+
+HistoryFileReport Workspace::KeepUnsavedHistory(const std::filesystem::path& directory) const {
+    return history_.SaveFile(directory / (std::string(kHistoryFileName) + ".unsaved"));
+}
+
+void Workspace::AppendDraw(const std::string& issue, const std::string& numbers) {
+    const int row = history_.Count();
+    ChangeHistory({HistoryChange::Appended, row}, [&] { history_.Append(issue, numbers); });
+    historyModified_ = true;
+}
+
+void Workspace::RemoveDraw(int row) {
+    if (row < 0 || row >= history_.Count()) return;
+    ChangeHistory({HistoryChange::Removed, row}, [&] { history_.Remove(row); });
+    historyModified_ = true;
+}
+
+void Workspace::SetAnalysisWindow(int window) {
+    analysisWindow_ = window;
+    RecomputeStats();
+}
+
+void Workspace::RecomputeStats() {
+    mirelk::RecomputeBallStats(ballStats_, history_, analysisWindow_);
+    emit statsChanged();
+}
+
+void Workspace::LoadSettings(const std::filesystem::path& directory) {
+    settings_ = LoadAppSettings(directory);
+    analysisWindow_ = AnalysisWindowFromSetting(settings_.fenXiTimes);
+    RecomputeStats();
+    emit settingsChanged();
+    emit conditionFilterChanged();
+    emit coverageRateChanged(settings_.perCover);
+}
+
+bool Workspace::SaveSettings(const std::filesystem::path& directory) {
+    AppSettings settings = settings_;
+    settings.fenXiTimes = analysisWindow_;
+    if (!SaveAppSettings(directory, settings)) return false;
+    settings_ = settings;
+    return true;
+}
+
+void Workspace::SetCoverageRate(int perCover) {
+    if (perCover == settings_.perCover) return;
+    settings_.perCover = perCover;
+    emit coverageRateChanged(perCover);
+}
+
+void Workspace::SetDefaultSeparators(int numSplit, int redBlueSplit) {
+    settings_.numSplit = numSplit;
+    settings_.redBlueSplit = redBlueSplit;
+}
+
+ConditionFilter Workspace::CurrentConditionFilter() const {
+    return MakeConditionFilter(settings_.check, settings_.sel);
+}
+
+void Workspace::SetConditionFilter(const std::array<int, kConditionCount>& flags,
+                                   const std::array<int, 2 * kConditionCount>& bounds) {
+    if (flags == settings_.check && bounds == settings_.sel) return;
+    settings_.check = flags;
+    settings_.sel = bounds;
+    emit conditionFilterChanged();
+}
+
+void Workspace::SelectDefaultBounds() {
+    std::array<int, 2 * kConditionCount> bounds{};
+    for (int k = 0; k < kConditionCount; ++k) {
+        bounds[static_cast<size_t>(2 * k)] = Info(KindAt(k)).defaultLowerPos;
+        bounds[static_cast<size_t>(2 * k + 1)] = Info(KindAt(k)).defaultUpperPos;
+    }
+    SetConditionFilter(settings_.check, bounds);
+}
+
+void Workspace::SetHistoryAddress(const QString& address) { settings_.downLoadHisAddress = address.toStdString(); }
+
+void Workspace::SetUpdateFound(const QString& newVersion, const QString& notes) {
+    newVersion_ = newVersion;
+    updateNotes_ = notes;
+}
+
+}  // namespace mirelk
