@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "core/history.h"
 #include "core/text.h"
@@ -49,6 +51,21 @@ const std::string& TypedInput() {
     }();
     return text;
 }
+
+// The yardstick of the two runs below: a copy of the same input text into a
+// buffer allocated once, so the ratios of their medians to this one hold across
+// machines and loads.
+void BM_Memcpy(benchmark::State& state) {
+    const std::string& input = TypedInput();
+    std::vector<char> copy(input.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), input.data(), input.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+}
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
 
 void BM_ScoringRun(benchmark::State& state) {
     const DrawHistory& history = RealHistory();

@@ -59,7 +59,8 @@ Command ReplayCommand() {
             "summary (tickets, draws, cost at 2 yuan a ticket a draw, winnings, return) goes\n"
             "to standard error. Lines that break the line rule and draws that break it are\n"
             "left out and counted there. TICKETS is a file, or - (the default) for standard\n"
-            "input; it is read as UTF-8, else GB18030.",
+            "input; it is read as UTF-16 with its byte-order mark, else UTF-8, else\n"
+            "GB18030.",
             {{"history", true, "FILE", "draw history file (his.xml format)"},
              {"window", true, "N", "number of newest draws (default 100)"}},
             RunReplay};

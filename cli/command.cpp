@@ -160,8 +160,8 @@ bool ReadTicketText(const Args& args, CommandIo& io, std::string& text) {
     if (args.Positional().size() > 1) return false;
     std::string bytes;
     if (!ReadInput(args.Positional().empty() ? "-" : args.Positional()[0], io, bytes)) return false;
-    text = DecodeUtf8OrGb18030(bytes);
-    // Decoding can only grow the text (two GB18030 bytes become three UTF-8 bytes).
+    text = DecodeTextFile(bytes);
+    // Decoding can grow the text (two GB18030 bytes become three UTF-8 bytes).
     if (text.size() > kMaxTicketInputBytes) {
         io.err << "mirelk-cli: the input is larger than " << kMaxTicketInputBytes << " bytes as UTF-8\n";
         return false;

@@ -56,10 +56,11 @@ bool ReadInputLines(const std::string& input, CommandIo& io, std::vector<std::st
 bool ReadBoundedFile(const std::string& file, std::size_t maxBytes, CommandIo& io, std::string& text);
 // The ticket input (the one positional argument, or standard input when there
 // is none or it is "-") as one UTF-8 string, decoded as the pages' import decodes
-// a ticket file (strict UTF-8 as it is, else GB18030), so lines echoed to
-// standard output are UTF-8 whatever the file was written in. Returns false with
-// a message when it cannot be read or is too large; false without one for more
-// than one positional argument (the caller's usage error).
+// a ticket file (UTF-16 with its byte-order mark, strict UTF-8 as it is, else
+// GB18030), so lines echoed to standard output are UTF-8 whatever the file was
+// written in. Returns false with a message when it cannot be read or is too
+// large; false without one for more than one positional argument (the caller's
+// usage error).
 bool ReadTicketText(const Args& args, CommandIo& io, std::string& text);
 // Splits text into lines the same way.
 std::vector<std::string> SplitLines(const std::string& text);

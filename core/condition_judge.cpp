@@ -8,118 +8,13 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/condition_bits.h"
+
 namespace mirelk {
 
 namespace {
 
-// Masks over red numbers, bit r for red r.
-constexpr std::uint64_t Range(int first, int last) {
-    std::uint64_t m = 0;
-    for (int r = first; r <= last; ++r) m |= std::uint64_t{1} << r;
-    return m;
-}
-constexpr std::uint64_t kRedBits = Range(1, kRedMax);
-constexpr std::uint64_t kOddBits = 0xAAAA'AAAA'AAAA'AAAAull;
-constexpr std::uint64_t kEvenBits = ~kOddBits;
-
-constexpr std::uint64_t kBigBits = Range(17, 33);
-constexpr std::uint64_t kPrimeBits = (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) | (1ull << 11) |
-                                     (1ull << 13) | (1ull << 17) | (1ull << 19) | (1ull << 23) | (1ull << 29) |
-                                     (1ull << 31);
-constexpr std::uint64_t kZone1Bits = Range(1, 11);
-constexpr std::uint64_t kZone2Bits = Range(12, 22);
-
-// The twenty values are laid out as one byte each, in ConditionKind order, over
-// three words: every value is 0..183 once ZoneRatio is taken as its position in
-// the zone-code table. Byte k of the layout is condition k.
-constexpr int Byte(ConditionKind kind) { return Index(kind) % 8 * 8; }
-
-// Odd, big, number and tail digit of each red in the bytes of the first word, so
-// that adding six of them gives four of the values at once (no byte exceeds 183).
-constexpr std::array<std::uint64_t, 64> kFirstWordParts = [] {
-    std::array<std::uint64_t, 64> t{};
-    for (int r = 1; r <= kRedMax; ++r) {
-        const auto u = static_cast<std::uint64_t>(r);
-        t[static_cast<size_t>(r)] = (u & 1) << Byte(ConditionKind::OddCount) |
-                                    std::uint64_t{r > 16} << Byte(ConditionKind::BigCount) |
-                                    u << Byte(ConditionKind::Sum) | (u % 10) << Byte(ConditionKind::TailSum);
-    }
-    return t;
-}();
-static_assert(Index(ConditionKind::TailSum) < 8 && 6 * 33 < 256, "the added bytes must not carry into each other");
-
-// Position of a zone code in kZoneRatioCodes, by zone-1 and zone-2 counts.
-constexpr std::array<std::uint8_t, 49> kZoneIndex = [] {
-    std::array<std::uint8_t, 49> t{};
-    for (int i = 0; i < kZoneRatioCount; ++i) {
-        const int code = kZoneRatioCodes[static_cast<size_t>(i)];
-        t[static_cast<size_t>(code / 100 * 7 + code / 10 % 10)] = static_cast<std::uint8_t>(i);
-    }
-    return t;
-}();
-
-struct ValueBytes {
-    std::uint64_t word[3];
-};
-
-inline std::uint64_t At(ConditionKind kind, std::uint64_t value) { return value << Byte(kind); }
-
-// The twenty values of a valid red set. Inlined into each caller so that the
-// popcount versions of the callers get the instruction.
-[[gnu::always_inline]] inline ValueBytes ValuesOfBits(std::uint64_t m) {
-    using K = ConditionKind;
-    std::uint64_t first = 0;
-    std::uint64_t differences = 0;  // bit d: two of the reds lie d apart (bit 0: every red with itself)
-    std::uint64_t rest = m;
-    const int low = std::countr_zero(m);
-    const int high = 63 - std::countl_zero(m);
-    int previous = low;
-    int maxGap = 0;
-    for (int i = 0; i < kRedsPerTicket; ++i) {
-        const int r = std::countr_zero(rest);
-        rest &= rest - 1;
-        first += kFirstWordParts[static_cast<size_t>(r)];
-        differences |= m >> r;
-        const int gap = r - previous;
-        maxGap = gap > maxGap ? gap : maxGap;
-        previous = r;
-    }
-    const std::uint64_t pairs = m & (m >> 1);               // r and r + 1 both drawn
-    const std::uint64_t skips = m & (m >> 2) & ~(m >> 1);  // r and r + 2 drawn, r + 1 not: neighbours 2 apart
-    const std::uint64_t tails = (m | (m >> 10) | (m >> 20) | (m >> 30)) & 0x3FF;
-    const auto count = [](std::uint64_t bits) { return static_cast<std::uint64_t>(std::popcount(bits)); };
-    const std::uint64_t zone1 = count(m & kZone1Bits), zone2 = count(m & kZone2Bits);
-
-    ValueBytes v;
-    // The larger of two neighbours is odd exactly when the smaller one is.
-    v.word[0] = first | At(K::MaxNumber, static_cast<std::uint64_t>(high)) |
-                At(K::MinNumber, static_cast<std::uint64_t>(low)) | At(K::OddRun, count(skips & kOddBits)) |
-                At(K::EvenRun, count(skips & kEvenBits));
-    // The closest two reds are always neighbours. A run of consecutive reds is a
-    // run of set bits in `pairs`: count where each begins.
-    v.word[1] = At(K::Span, static_cast<std::uint64_t>(high - low)) |
-                At(K::MaxGap, static_cast<std::uint64_t>(maxGap)) |
-                At(K::MinGap, static_cast<std::uint64_t>(std::countr_zero(differences & ~std::uint64_t{1}))) |
-                At(K::AcValue, count(differences) - 1 - 5) | At(K::ConsecutiveCount, count(pairs)) |
-                At(K::ConsecutiveGroups, count(pairs & ~(pairs << 1))) | At(K::PrimeCount, count(m & kPrimeBits)) |
-                At(K::TailGroups, count(tails));
-    v.word[2] = At(K::Zone1Count, zone1) | At(K::Zone2Count, zone2) |
-                At(K::Zone3Count, kRedsPerTicket - zone1 - zone2) |
-                At(K::ZoneRatio, kZoneIndex[static_cast<size_t>(zone1 * 7 + zone2)]);
-    return v;
-}
-
-// The popcount instruction is not in the baseline instruction set, nor are the
-// flag-free shifts and bit scans of later levels; where the compiler can, it
-// builds versions that use them and the loader picks the best the processor has.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__) && __GNUC__ >= 12
-#define MIRELK_POPCOUNT_CLONES [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]]
-#elif defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__)
-#define MIRELK_POPCOUNT_CLONES [[gnu::target_clones("popcnt", "default")]]
-#else
-#define MIRELK_POPCOUNT_CLONES
-#endif
-
+using namespace condition_bits;
 
 [[gnu::always_inline]] inline ConditionMask OutOfBoundsInline(std::uint64_t bits, const std::uint8_t* lower,
                                                              const std::uint8_t* upper) {

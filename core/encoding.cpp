@@ -88,4 +88,58 @@ std::string DecodeUtf8OrGb18030(std::string_view bytes) {
     return Gb18030ToUtf8(bytes);
 }
 
+namespace {
+void AppendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+constexpr char32_t kReplacement = 0xFFFD;
+}  // namespace
+
+bool DecodeMarkedUtf16(std::string_view bytes, std::string& out) {
+    if (bytes.size() < 2) return false;
+    const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(bytes[i])); };
+    const bool little = byte(0) == 0xFF && byte(1) == 0xFE;
+    const bool big = byte(0) == 0xFE && byte(1) == 0xFF;
+    if (!little && !big) return false;
+    const auto unit = [&](size_t i) { return little ? byte(i) | byte(i + 1) << 8 : byte(i) << 8 | byte(i + 1); };
+    std::string text;
+    text.reserve(bytes.size() / 2 * 3 / 2);
+    size_t i = 2;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const char32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                AppendUtf8(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00), text);
+                i += 2;
+                continue;
+            }
+        }
+        AppendUtf8(u >= 0xD800 && u <= 0xDFFF ? kReplacement : u, text);
+    }
+    if (i < bytes.size()) AppendUtf8(kReplacement, text);
+    out = std::move(text);
+    return true;
+}
+
+std::string DecodeTextFile(std::string_view bytes) {
+    std::string text;
+    if (DecodeMarkedUtf16(bytes, text)) return text;
+    return DecodeUtf8OrGb18030(bytes);
+}
+
 }  // namespace mirelk

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/encoding.h"
 #include "core/fileio.h"
 #include "core/text.h"
+#include "core/text_reader.h"
 
 namespace mirelk {
 
@@ -24,6 +26,14 @@ std::string WithoutLineBreaks(std::string_view text) {
         if (c != '\r' && c != '\n') out += c;
     return out;
 }
+
+// The numbers as they are kept: full-width digits and separators typed with an
+// input method in their ASCII form, so every reader of the history (statistics,
+// charts, the prize check's draw) and the single-byte file see plain numbers.
+std::string StoredNumbers(std::string_view text) {
+    std::string out = WithoutLineBreaks(text);
+    return IsAscii(out) ? out : AsciiForms(out);
+}
 }  // namespace
 
 HistoryFileReport DrawHistory::Load(const std::filesystem::path& directory) {
@@ -39,6 +49,9 @@ HistoryFileReport DrawHistory::LoadFile(const std::filesystem::path& file) {
 
 HistoryFileReport DrawHistory::LoadText(std::string_view content) {
     HistoryFileReport report;
+    // A history saved as "Unicode" text by a Windows editor.
+    std::string decoded;
+    if (DecodeMarkedUtf16(content, decoded)) content = decoded;
     entries_.clear();
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     // Every mark at the start: one left behind would begin the first issue, and
@@ -60,7 +73,7 @@ HistoryFileReport DrawHistory::LoadText(std::string_view content) {
         while (lineNumber == 1 && issue.substr(0, kByteOrderMark.size()) == kByteOrderMark)
             issue.remove_prefix(kByteOrderMark.size());
         const std::string_view numbersRaw = issue.empty() ? std::string_view{} : Tokenize(line, ":", pos);
-        std::string numbers = WithoutLineBreaks(numbersRaw);
+        std::string numbers = StoredNumbers(numbersRaw);
         if (issue.empty() || numbers.empty() || !ParseTicketLine(numbers)) {
             report.messageBox = kHistoryFormatError;
             report.malformedLine = lineNumber;
@@ -96,7 +109,7 @@ HistoryFileReport DrawHistory::SaveFile(const std::filesystem::path& file) const
 }
 
 void DrawHistory::Append(std::string issue, std::string numbers) {
-    entries_.push_back({std::move(issue), WithoutLineBreaks(numbers)});
+    entries_.push_back({std::move(issue), StoredNumbers(numbers)});
 }
 
 void DrawHistory::Remove(int index) {

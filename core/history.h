@@ -54,11 +54,13 @@ public:
     HistoryFileReport SaveFile(const std::filesystem::path& file) const;
 
     // Parses file content; same rules as LoadFile. A leading UTF-8 byte order
-    // mark, which editors put there, is not part of the first issue.
+    // mark, which editors put there, is not part of the first issue; UTF-16
+    // with its byte-order mark is read as the text it holds.
     HistoryFileReport LoadText(std::string_view content);
     // The file content Save writes.
     std::string ToText() const;
 
+    // The numbers are kept with input-method forms read as ASCII ("０６，１２" as "06,12").
     void Append(std::string issue, std::string numbers);
     void Remove(int index);  // ignores an index outside 0..Count()-1
     void Clear() { entries_.clear(); }

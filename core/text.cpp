@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/text_reader.h"
+
 namespace mirelk {
 
 namespace {
@@ -33,7 +35,8 @@ const char* RedBlueSeparatorLabel(int index) {
 }
 
 std::string_view Tokenize(std::string_view text, std::string_view separators, int& pos) {
-    const auto size = static_cast<int>(text.size());
+    // Positions are ints: a longer text is read up to INT_MAX bytes.
+    const auto size = static_cast<int>(std::min<size_t>(text.size(), INT_MAX));
     if (pos < 0 || pos >= size) {
         pos = -1;
         return {};
@@ -46,7 +49,10 @@ std::string_view Tokenize(std::string_view text, std::string_view separators, in
     }
     int end = start;
     while (end < size && !InSet(text[static_cast<size_t>(end)], separators)) ++end;
-    pos = end + 1;
+    // One past the token's end; a text of INT_MAX bytes whose last token runs
+    // to its end has no such int, and its end serves as well: the next call
+    // finds nothing there.
+    pos = end < INT_MAX ? end + 1 : end;
     return text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
 }
 
@@ -67,19 +73,9 @@ int ParseNumber(std::string_view token) {
 }
 
 std::optional<Ticket> ParseTicketLine(std::string_view line) {
-    Ticket ticket;
-    int pos = 0;
-    unsigned long long seen = 0;  // bit r set once red r was read: repeats fail the rule
-    for (int i = 0; i < kRedsPerTicket; ++i) {
-        const int red = ParseNumber(Tokenize(line, kTokenSeparators, pos));
-        if (red < 1 || red > kRedMax || (seen >> red & 1u)) return std::nullopt;
-        seen |= 1ull << red;
-        ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(red);
-    }
-    const int blue = ParseNumber(Tokenize(line, kTokenSeparators, pos));
-    if (blue < 1 || blue > kBlueMax) return std::nullopt;
-    ticket.blue = static_cast<std::int8_t>(blue);
-    return ticket;
+    const TicketRead read = ReadTicketLine(line);
+    if (!read.accepted()) return std::nullopt;
+    return read.ticket;
 }
 
 Ticket ParseSevenNumbers(std::string_view numbersText) {

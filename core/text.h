@@ -43,6 +43,8 @@ int ParseNumber(std::string_view token);
 // The seven-number line rule: six reds 1..33, then a blue 1..16, tokens beyond
 // the seventh ignored. Reds that repeat a number fail the rule as well, since no
 // condition is defined for them. The reds keep the order in which they were written.
+// Full-width digits and separators typed with an input method read as their
+// ASCII forms (kWideForms); ReadTicketLine also tells why a line fails.
 std::optional<Ticket> ParseTicketLine(std::string_view line);
 
 // Tokens 1..7 parsed with ParseNumber, not range-checked: the way statistics read

@@ -1,9 +1,10 @@
 #include "prize/check_run.h"
 
+#include <array>
+#include <bit>
 #include <numeric>
 
-#include "core/text.h"
-#include "scoring/input_lines.h"
+#include "core/condition_bits.h"
 
 namespace mirelk {
 
@@ -53,46 +54,103 @@ std::string CheckRun::CellText(int row, int column) const {
     return r.level != kNoPrize && column == kCheckAmountColumn + r.level ? kPrizeMark : "";
 }
 
-CheckRun CheckLines(const DrawMatcher& draw, std::string inputText) {
+namespace {
+
+// The prize table by reds matched (0..6) and blue equal, looked up once per run.
+struct PrizeTable {
+    std::array<std::array<PrizeOutcome, 2>, kRedsPerTicket + 1> outcomes{};
+    PrizeTable() {
+        for (int matched = 0; matched <= kRedsPerTicket; ++matched)
+            for (int blue = 0; blue < 2; ++blue)
+                outcomes[static_cast<size_t>(matched)][static_cast<size_t>(blue)] = PrizeRule(matched, blue != 0);
+    }
+};
+
+MIRELK_POPCOUNT_CLONES
+std::int64_t CheckChunk(std::string_view text, const LineChunk& chunk, const DrawMatcher& draw, CheckRow* rows,
+                        const RunControl& control) {
+    static const PrizeTable table;
+    const std::uint64_t drawReds = draw.RedMask();
+    const int drawBlue = draw.Blue();
+    std::int64_t total = 0;
+    ForEachChunkTicketLine(
+        text, chunk, control,
+        [&](const TicketRead& read, std::string_view line, std::uint32_t lineNumber, std::size_t index)
+            __attribute__((always_inline)) {
+                CheckRow& row = rows[index];
+                row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
+                row.lineLength = static_cast<std::uint32_t>(line.size());
+                row.lineNumber = lineNumber;
+                if (!read.accepted()) return;
+                // Six distinct reds: each found among the draw's counts once, as DrawMatcher::Check counts.
+                const int matched = std::popcount(read.redBits & drawReds);
+                const bool blueEqual = read.ticket.blue == drawBlue;
+                const PrizeOutcome outcome = table.outcomes[static_cast<size_t>(matched)][blueEqual ? 1 : 0];
+                row.valid = true;
+                row.blueEqual = blueEqual;
+                row.matchedReds = static_cast<std::int8_t>(matched);
+                row.level = static_cast<std::int8_t>(outcome.level);
+                total += outcome.amount;
+            });
+    return total;
+}
+
+}  // namespace
+
+std::optional<CheckRun> CheckLines(const DrawMatcher& draw, std::string inputText, const RunControl& control) {
     CheckRun run;
     run.text = std::move(inputText);
     const std::string_view text = run.text;
-    run.rows.reserve(text.size() / 20 + 1);  // a typed ticket line is about 20 characters
-    ForEachInputLine(text, [&](std::string_view line) {
-        CheckRow row;
-        row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
-        row.lineLength = static_cast<std::uint32_t>(line.size());
-        if (const auto ticket = ParseTicketLine(line)) {
-            const PrizeCheck check = draw.Check(*ticket);
-            row.valid = true;
-            row.blueEqual = check.blueEqual;
-            row.matchedReds = static_cast<std::int8_t>(check.matchedReds);
-            row.level = static_cast<std::int8_t>(check.level);
-            run.total += check.amount;
-        }
-        run.rows.push_back(row);
+    const LinePlan plan = PlanLines(text, control);
+    if (control.Cancelled()) return std::nullopt;
+    run.rows.resize(plan.rowCount);
+    std::vector<std::int64_t> totals(plan.chunks.size(), 0);
+    RunJobs(static_cast<int>(plan.chunks.size()), [&](int k) {
+        totals[static_cast<size_t>(k)] =
+            CheckChunk(text, plan.chunks[static_cast<size_t>(k)], draw, run.rows.data(), control);
     });
+    if (control.Cancelled()) return std::nullopt;
+    for (std::int64_t t : totals) run.total += t;
     run.order.resize(run.rows.size());
     std::iota(run.order.begin(), run.order.end(), 0);
     return run;
 }
 
+CheckRun CheckLines(const DrawMatcher& draw, std::string inputText) {
+    return *CheckLines(draw, std::move(inputText), RunControl{});
+}
+
 std::string PrizeTotalStatus(std::int64_t total) { return "预计奖金为：" + std::to_string(total) + "元。"; }
 
-CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string inputText) {
+namespace {
+
+CheckOutcome CheckAgainst(const DrawMatcher& draw, std::string inputText, const RunControl& control) {
+    CheckOutcome outcome;
+    auto run = CheckLines(draw, std::move(inputText), control);
+    if (!run) {
+        outcome.cancelled = true;
+        return outcome;
+    }
+    outcome.run = std::move(*run);
+    outcome.ran = true;
+    outcome.status = PrizeTotalStatus(outcome.run.total);
+    return outcome;
+}
+
+}  // namespace
+
+CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string inputText, const RunControl& control) {
     CheckOutcome outcome;
     const int index = DrawIndexOfChoice(history, choice);
     if (index < 0) {
         outcome.status = kNoHistoryToCheck;
         return outcome;
     }
-    outcome.run = CheckLines(DrawMatcher::FromNumbersText(history.NumbersText(index)), std::move(inputText));
-    outcome.ran = true;
-    outcome.status = PrizeTotalStatus(outcome.run.total);
-    return outcome;
+    return CheckAgainst(DrawMatcher::FromNumbersText(history.NumbersText(index)), std::move(inputText), control);
 }
 
-CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view issue, std::string inputText) {
+CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view issue, std::string inputText,
+                                  const RunControl& control) {
     CheckOutcome outcome;
     if (history.Count() == 0) {
         outcome.status = kNoHistoryToCheck;
@@ -103,10 +161,7 @@ CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view i
         outcome.status = kIssueNotInHistory;
         return outcome;
     }
-    outcome.run = CheckLines(DrawMatcher::FromNumbersText(history.NumbersText(index)), std::move(inputText));
-    outcome.ran = true;
-    outcome.status = PrizeTotalStatus(outcome.run.total);
-    return outcome;
+    return CheckAgainst(DrawMatcher::FromNumbersText(history.NumbersText(index)), std::move(inputText), control);
 }
 
 void SortCheckRows(CheckRun& run, const SortState& state) {

@@ -3,11 +3,14 @@
 // history. Rows hold numbers only; the list formats a cell when it paints it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/history.h"
+#include "core/text_lines.h"
+#include "core/text_reader.h"
 #include "prize/prize_rule.h"
 #include "scoring/sort_list.h"
 
@@ -35,6 +38,7 @@ int DrawIndexOfChoice(const DrawHistory& history, int choice);
 struct CheckRow {
     std::uint32_t lineOffset = 0;  // the line as typed, within CheckRun::text
     std::uint32_t lineLength = 0;
+    std::uint32_t lineNumber = 0;  // the line's number in the input area (1-based, empty lines counted)
     bool valid = false;            // false: the line fails the line rule ("输入错误")
     bool blueEqual = false;
     std::int8_t matchedReds = 0;
@@ -49,6 +53,10 @@ struct CheckRun {
 
     int RowCount() const { return static_cast<int>(rows.size()); }
     std::string_view LineText(int row) const;
+    // The input area's line of a row (1-based; CR LF, LF and a lone CR each end a line).
+    int LineNumberOf(int row) const { return static_cast<int>(rows[static_cast<size_t>(row)].lineNumber); }
+    // Why an "输入错误" row's line was refused; None for a valid row.
+    LineRefusal RefusalOf(int row) const { return TicketLineRefusal(LineText(row)); }
     std::int32_t AmountOf(int row) const;
     // "%d" row number, the line as typed, the amount "%d" or "输入错误", "√" in the
     // won level's column, other level cells empty.
@@ -56,13 +64,18 @@ struct CheckRun {
 };
 
 // Checks every input line against one draw; the rows start in input order.
+// Runs on every processor core.
 CheckRun CheckLines(const DrawMatcher& draw, std::string inputText);
+// The same for a worker thread, watched and cancelled through `control`;
+// nullopt when it was cancelled.
+std::optional<CheckRun> CheckLines(const DrawMatcher& draw, std::string inputText, const RunControl& control);
 
 // "预计奖金为：%d元。" with the whole 64-bit total.
 std::string PrizeTotalStatus(std::int64_t total);
 
 struct CheckOutcome {
     bool ran = false;    // false: nothing was checked; the page keeps its old list
+    bool cancelled = false;  // the run was cancelled (ran is false, no status)
     std::string status;  // the total, or why nothing was checked
     CheckRun run;
 };
@@ -71,7 +84,8 @@ struct CheckOutcome {
 // Refused with "没有历史开奖数据，无法核对中将。" when the history is empty, and
 // likewise when the chooser has no such entry: it was filled while the history
 // was empty, so it offers no draw to check against.
-CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string inputText);
+CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string inputText,
+                           const RunControl& control = {});
 
 // "中将核对" against the draw whose issue text the chooser shows. Draws added or
 // deleted on the history page do not refresh the chooser, so its position would
@@ -79,7 +93,9 @@ CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string i
 // with "没有历史开奖数据，无法核对中将。" when the history is empty, and with
 // kIssueNotInHistory when no draw has that issue (or none is chosen). When two
 // draws share the issue text, the newer one is taken.
-CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view issue, std::string inputText);
+// The history is read before the lines are, at the start of the call.
+CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view issue, std::string inputText,
+                                  const RunControl& control = {});
 
 // Reorders run.order by the column and direction of `state` (after its Click).
 void SortCheckRows(CheckRun& run, const SortState& state);

@@ -56,6 +56,11 @@ public:
         return {matched, blueEqual, outcome.level, outcome.amount};
     }
 
+    // Bit r set for each draw red r in 1..33: six distinct reds given as such a
+    // mask match popcount(mask & RedMask()) of them.
+    std::uint64_t RedMask() const { return redMask_; }
+    int Blue() const { return blue_; }
+
 private:
     std::uint64_t redMask_ = 0;  // bit r set for each draw red r in 1..33
     int blue_ = 0;

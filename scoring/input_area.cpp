@@ -99,7 +99,7 @@ InputUpdate ImportTicketFile(const std::filesystem::path& file) {
         update.diagnostic = "文件打开失败: " + update.status;
         return update;
     }
-    std::string text = DecodeUtf8OrGb18030(*bytes);
+    std::string text = DecodeTextFile(*bytes);
     if (text.size() > kMaxInputTextBytes) {
         // The GB18030 text grew past the bound once decoded.
         InputUpdate update = Refused(FileErrorText(EFBIG, file));

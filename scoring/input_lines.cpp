@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/text_lines.h"
+
 namespace mirelk {
 
 std::vector<std::string_view> SplitInputLines(std::string_view text) {
@@ -10,11 +12,7 @@ std::vector<std::string_view> SplitInputLines(std::string_view text) {
     return lines;
 }
 
-int CountInputLines(std::string_view text) {
-    int count = 0;
-    ForEachInputLine(text, [&](std::string_view) { ++count; });
-    return count;
-}
+int CountInputLines(std::string_view text) { return static_cast<int>(CountTextLines(text)); }
 
 std::string JoinLinesCrLf(const std::vector<std::string_view>& lines) {
     size_t size = 0;

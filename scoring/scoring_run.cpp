@@ -1,10 +1,12 @@
 #include "scoring/scoring_run.h"
 
+#include <cmath>
+#include <memory>
 #include <numeric>
 
-#include "core/text.h"
+#include "core/condition_bits.h"
+#include "core/condition_judge.h"
 #include "core/decimal_text.h"
-#include "scoring/input_lines.h"
 #include "scoring/score_text.h"
 
 namespace mirelk {
@@ -32,17 +34,18 @@ std::string_view ScoringRun::LineText(int row) const {
     return std::string_view(text).substr(r.lineOffset, r.lineLength);
 }
 
+ConditionValues ScoringRun::ValuesOf(int row) const {
+    return ConditionValuesOfBits(rows[static_cast<size_t>(row)].redBits);
+}
+
 double ScoringRun::SubScoreOf(int row, ConditionKind kind) const {
     const auto& r = rows[static_cast<size_t>(row)];
-    return r.valid ? SubScore(tables, kind, r.values[static_cast<size_t>(Index(kind))]) : 0.0;
+    return r.valid ? SubScore(tables, kind, ValuesOf(row)[static_cast<size_t>(Index(kind))]) : 0.0;
 }
 
 TicketScore ScoringRun::ScoreOf(int row) const {
-    const auto& r = rows[static_cast<size_t>(row)];
-    ConditionValues values{};
-    for (size_t k = 0; k < values.size(); ++k) values[k] = r.values[k];
-    TicketScore score = ScoreConditionValues(tables, values);
-    score.total = r.total;
+    TicketScore score = ScoreConditionValues(tables, ValuesOf(row));
+    score.total = rows[static_cast<size_t>(row)].total;
     return score;
 }
 
@@ -54,38 +57,85 @@ std::string ScoringRun::CellText(int row, int column) const {
     const int k = column - kScoringFirstSubScoreColumn;
     if (!r.valid || k < 0 || k >= kConditionCount) return {};
     std::string cell;
-    AppendSubScore(cell, KindAt(k), SubScoreOf(row, KindAt(k)), r.values[static_cast<size_t>(k)]);
+    AppendSubScore(cell, KindAt(k), SubScoreOf(row, KindAt(k)), ValuesOf(row)[static_cast<size_t>(k)]);
     return cell;
 }
 
-ScoringRun RunScoring(const DrawHistory& history, std::string inputText) {
+namespace {
+
+using condition_bits::ValueBytes;
+
+// The sub-score of every value byte of every condition (ZoneRatio: by its
+// zone-table position), so that a sub-score is one load at a fixed offset.
+class SubScoreLookup {
+public:
+    explicit SubScoreLookup(const ScoreTables& tables) {
+        for (int k = 0; k < kConditionCount; ++k)
+            for (int value = 0; value < 256; ++value)
+                scores_[static_cast<size_t>(k)][static_cast<size_t>(value)] = tables.tables[static_cast<size_t>(k)].At(value);
+    }
+
+    double At(int k, int valueByte) const { return scores_[static_cast<size_t>(k)][static_cast<size_t>(valueByte)]; }
+
+private:
+    std::array<std::array<double, 256>, kConditionCount> scores_{};
+};
+
+// The total of a valid red set, as ScoreConditionValues and TotalOfSubScores
+// give it: the product is taken in the same order, so the totals are the same
+// to the last bit.
+[[gnu::always_inline]] inline double TotalOfBits(const SubScoreLookup& lookup, std::uint64_t redBits) {
+    const ValueBytes v = condition_bits::ValuesOfBits(redBits);
+    double product = 1.0;
+#pragma GCC unroll 20
+    for (int k = 0; k < kConditionCount; ++k) product *= lookup.At(k, condition_bits::ValueByte(v, k));
+    return 5.0 * std::log(1.0 + product / 1e31);
+}
+
+MIRELK_POPCOUNT_CLONES
+bool ScoreChunk(std::string_view text, const LineChunk& chunk, const SubScoreLookup& lookup, ScoredRow* rows,
+                const RunControl& control) {
+    return ForEachChunkTicketLine(
+        text, chunk, control,
+        [&](const TicketRead& read, std::string_view line, std::uint32_t lineNumber, std::size_t index)
+            __attribute__((always_inline)) {
+                ScoredRow& row = rows[index];
+                row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
+                row.lineLength = static_cast<std::uint32_t>(line.size());
+                row.lineNumber = lineNumber;
+                if (!read.accepted()) return;
+                row.valid = true;
+                row.redBits = read.redBits;
+                row.total = TotalOfBits(lookup, read.redBits);
+            });
+}
+
+}  // namespace
+
+std::optional<ScoringRun> ScoreInputText(const ScoreTables& tables, std::string inputText, const RunControl& control) {
     ScoringRun run;
-    run.tables = BuildScoreTables(history);
+    run.tables = tables;
     run.text = std::move(inputText);
     const std::string_view text = run.text;
-    run.rows.reserve(text.size() / 20 + 1);  // a typed ticket line is about 20 characters
-
-    std::array<double, kConditionCount> subScores{};
-    ForEachInputLine(text, [&](std::string_view line) {
-        ScoredRow row;
-        row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
-        row.lineLength = static_cast<std::uint32_t>(line.size());
-        if (const auto ticket = ParseTicketLine(line)) {
-            const ConditionValues values = ComputeAllConditions(ticket->reds);
-            for (int k = 0; k < kConditionCount; ++k) {
-                const int value = values[static_cast<size_t>(k)];
-                row.values[static_cast<size_t>(k)] = static_cast<std::int16_t>(value);
-                subScores[static_cast<size_t>(k)] = SubScore(run.tables, KindAt(k), value);
-            }
-            row.total = TotalOfSubScores(subScores);
-            row.valid = true;
-        }
-        run.rows.push_back(row);
+    const LinePlan plan = PlanLines(text, control);
+    if (control.Cancelled()) return std::nullopt;
+    run.rows.resize(plan.rowCount);
+    const auto lookup = std::make_unique<SubScoreLookup>(run.tables);
+    RunJobs(static_cast<int>(plan.chunks.size()), [&](int k) {
+        ScoreChunk(text, plan.chunks[static_cast<size_t>(k)], *lookup, run.rows.data(), control);
     });
-
+    if (control.Cancelled()) return std::nullopt;
     run.order.resize(run.rows.size());
     std::iota(run.order.begin(), run.order.end(), 0);
     return run;
+}
+
+std::optional<ScoringRun> RunScoring(const DrawHistory& history, std::string inputText, const RunControl& control) {
+    return ScoreInputText(BuildScoreTables(history), std::move(inputText), control);
+}
+
+ScoringRun RunScoring(const DrawHistory& history, std::string inputText) {
+    return *RunScoring(history, std::move(inputText), RunControl{});
 }
 
 void SortScoringRows(ScoringRun& run, const SortState& state) {

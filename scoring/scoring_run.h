@@ -4,11 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/history.h"
+#include "core/text_lines.h"
+#include "core/text_reader.h"
 #include "scoring/score_tables.h"
 #include "scoring/sort_list.h"
 
@@ -28,10 +31,14 @@ SortKind ScoringColumnSortKind(int column);
 struct ScoredRow {
     std::uint32_t lineOffset = 0;  // the line as typed, within ScoringRun::text
     std::uint32_t lineLength = 0;
+    std::uint32_t lineNumber = 0;  // the line's number in the input area (1-based, empty lines counted)
     bool valid = false;            // false: the line fails the line rule ("输入错误")
+    // Bit r for each red r of a valid line: the twenty values follow from it
+    // (ConditionValuesOfBits), so a million rows take 32 MB, not twice that.
+    std::uint64_t redBits = 0;
     double total = 0.0;
-    std::array<std::int16_t, kConditionCount> values{};  // ZoneRatio: the zone code
 };
+static_assert(sizeof(ScoredRow) == 32, "scored rows stay compact");
 
 struct ScoringRun {
     ScoreTables tables;
@@ -41,6 +48,13 @@ struct ScoringRun {
 
     int RowCount() const { return static_cast<int>(rows.size()); }
     std::string_view LineText(int row) const;
+    // The input area's line of a row (1-based; CR LF, LF and a lone CR each end a line).
+    int LineNumberOf(int row) const { return static_cast<int>(rows[static_cast<size_t>(row)].lineNumber); }
+    // Why an "输入错误" row's line was refused; None for a valid row.
+    LineRefusal RefusalOf(int row) const { return TicketLineRefusal(LineText(row)); }
+    // The twenty condition values of a row (ZoneRatio: the zone code); all 0
+    // for an invalid row.
+    ConditionValues ValuesOf(int row) const;
     // Sub-scores come from the tables, so rows need not carry twenty doubles each.
     double SubScoreOf(int row, ConditionKind kind) const;
     // Values, sub-scores and total of a valid row.
@@ -51,8 +65,13 @@ struct ScoringRun {
 };
 
 // Builds the tables from the current history and scores each input line; the
-// rows start in input order. Shows no status text.
+// rows start in input order. Shows no status text. Runs on every processor core.
 ScoringRun RunScoring(const DrawHistory& history, std::string inputText);
+// The same for a worker thread, watched and cancelled through `control`;
+// nullopt when it was cancelled. The history must not change while it runs.
+std::optional<ScoringRun> RunScoring(const DrawHistory& history, std::string inputText, const RunControl& control);
+// The same with tables the caller has built, so the history may change meanwhile.
+std::optional<ScoringRun> ScoreInputText(const ScoreTables& tables, std::string inputText, const RunControl& control);
 
 // Reorders run.order by the column and direction of `state` (after its Click).
 // Cells compare as the list shows them, e.g. totals by their two-decimal text.

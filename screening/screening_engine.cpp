@@ -564,7 +564,7 @@ ScreeningOutcome ScreeningEngine::LoadScheme(const std::filesystem::path& file) 
         return out;
     }
     SchemeData scheme;
-    if (!ParseScheme(DecodeUtf8OrGb18030(*bytes), scheme)) {
+    if (!ParseScheme(DecodeTextFile(*bytes), scheme)) {
         out.status = texts::kSchemeLoading;
         out.messageBox = texts::kSchemeFormatError;
         return out;

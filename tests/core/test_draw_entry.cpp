@@ -22,8 +22,26 @@ TEST(NewDraw, ChecksFieldsAndTheLineRule) {
         {"156", "6-12-17-19-31-32-6", NewDrawCheck::Accepted},
         {"156", "7a 2 3 4 5 6 7", NewDrawCheck::Accepted},         // reads as 7 2 3 4 5 6 + 7
         {"156", "1:2:3:4:5:6:7", NewDrawCheck::Accepted},          // ':' separates too
+        {"156", "０６，１２，１７，１９，３１，３２＋０６", NewDrawCheck::Accepted},  // typed with an input method
+        {"156", "０６，１２，１７，１９，３１，３２", NewDrawCheck::BadNumbers},
     };
     for (const Case& c : cases) EXPECT_EQ(CheckNewDraw(c.issue, c.numbers), c.expected) << c.issue << " / " << c.numbers;
+}
+
+// A draw typed with an input method is kept in ASCII, so the statistics, the
+// charts and the prize check (which read tokens without the line rule) and
+// the single-byte history file see its numbers.
+TEST(NewDraw, InputMethodNumbersAreKeptInAscii) {
+    DrawHistory history;
+    history.Append("156", "０６　１２、１７；１９，３１｜３２＋０６");
+    EXPECT_EQ(history.NumbersText(0), "06 12,17,19,31|32+06");
+    EXPECT_EQ(history.NumbersAt(0), (Ticket{{6, 12, 17, 19, 31, 32}, 6}));
+    EXPECT_EQ(history.ToText(), "156:06 12,17,19,31|32+06\r\n");
+
+    DrawHistory loaded;
+    EXPECT_EQ(loaded.LoadText("157:０１ ０２ ０３ ０４ ０５ ０６ ０７\r\n").malformedLine, 0);
+    ASSERT_EQ(loaded.Count(), 1);
+    EXPECT_EQ(loaded.NumbersText(0), "01 02 03 04 05 06 07");
 }
 
 TEST(NewDraw, ProposesTheIssueAfterTheNewest) {

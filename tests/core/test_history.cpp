@@ -80,6 +80,25 @@ TEST(HistoryFile, ByteOrderMarkIsNoPartOfTheFirstIssue) {
     EXPECT_EQ(history.IssueText(1), "\xEF\xBB\xBF" "2");
 }
 
+// A history saved by a Windows editor as "Unicode" (UTF-16 of either byte order).
+TEST(HistoryFile, Utf16FileLoadsAsItsText) {
+    const std::string text = "2024001:01 02 03 04 05 06|07\r\n2024002:05 09 13 20 27 33|16\r\n";
+    for (bool little : {true, false}) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (char c : text) bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+        ScratchDir dir;
+        dir.Write(kHistoryFileName, bytes);
+        DrawHistory history;
+        const auto report = history.Load(dir.path());
+        EXPECT_TRUE(report.ok);
+        EXPECT_EQ(report.malformedLine, 0) << little;
+        ASSERT_EQ(history.Count(), 2) << little;
+        EXPECT_EQ(history.FindIssue("2024002"), 1);
+        EXPECT_EQ(history.NumbersAt(1), (Ticket{{5, 9, 13, 20, 27, 33}, 16}));
+        EXPECT_EQ(history.ToText(), text);  // saved back as single-byte text
+    }
+}
+
 TEST(HistoryFile, FileLargerThanTheLimitIsNotRead) {
     ScratchDir dir;
     DrawHistory history;

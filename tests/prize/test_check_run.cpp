@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "prize/check_run.h"
+#include "support/ticket_text_mix.h"
 
 namespace mirelk {
 namespace {
@@ -66,6 +67,62 @@ TEST(RunPrizeCheck, RowsCellsAndTotal) {
     EXPECT_TRUE(run.rows[2].blueEqual);
     EXPECT_EQ(run.total, 5000000 + 200000 + 200 + 200 + 10 + 5);
     EXPECT_EQ(outcome.status, "预计奖金为：5200415元。");
+}
+
+// The bulk run against the plain reading of each line and DrawMatcher::Check,
+// over a mixed text large enough to be split over threads.
+TEST(CheckLines, SameRowsAsThePlainReadingOnEveryThreadCount) {
+    // Random lines win the lower levels; the top three are added.
+    const std::string text = testing::MixedTicketText(200'000, 3) +
+                             "\n03 07 12 18 21 29+05\n29,21,18,12,07,03,06\r\n03 07 12 18 21 30|05\r\n";
+    const std::vector<testing::PlainLine> plain = testing::PlainLines(text);
+    const DrawMatcher draw(Ticket{{3, 7, 12, 18, 21, 29}, 5});
+    std::int64_t expectedTotal = 0;
+    std::array<int, kPrizeLevelCount + 1> levels{};
+    for (const auto& line : plain) {
+        if (!line.ticket) continue;
+        const PrizeCheck check = draw.Check(*line.ticket);
+        expectedTotal += check.amount;
+        ++levels[static_cast<size_t>(check.level)];
+    }
+    for (int level = 1; level <= kPrizeLevelCount; ++level) EXPECT_GT(levels[static_cast<size_t>(level)], 0) << level;
+
+    for (int threads : {1, 2, 3}) {
+        RunControl control;
+        control.threads = threads;
+        const std::optional<CheckRun> run = CheckLines(draw, text, control);
+        ASSERT_TRUE(run.has_value());
+        ASSERT_EQ(run->RowCount(), static_cast<int>(plain.size())) << threads << " threads";
+        for (int row = 0; row < run->RowCount(); ++row) {
+            const testing::PlainLine& line = plain[static_cast<size_t>(row)];
+            const CheckRow& r = run->rows[static_cast<size_t>(row)];
+            ASSERT_EQ(run->LineText(row), line.text) << "row " << row;
+            ASSERT_EQ(run->LineNumberOf(row), line.lineNumber) << "row " << row;
+            ASSERT_EQ(r.valid, line.ticket.has_value()) << "row " << row << ": " << line.text;
+            if (!r.valid) continue;
+            const PrizeCheck check = draw.Check(*line.ticket);
+            ASSERT_EQ(r.matchedReds, check.matchedReds) << "row " << row;
+            ASSERT_EQ(r.blueEqual, check.blueEqual) << "row " << row;
+            ASSERT_EQ(r.level, check.level) << "row " << row;
+        }
+        EXPECT_EQ(run->total, expectedTotal);
+    }
+}
+
+TEST(RunPrizeCheck, CancelledLeavesNoRunAndNoStatus) {
+    std::atomic<bool> cancel{true};
+    const CheckOutcome outcome = RunPrizeCheck(TwoDraws(), 0, "01 07 12 23 29 33+05", RunControl{&cancel, nullptr, 1});
+    EXPECT_FALSE(outcome.ran);
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_EQ(outcome.status, "");
+
+    std::atomic<std::int64_t> progress{0};
+    const std::string input = "\r\n01 07 12 23 29 33+05\r\n１，７，１２，２３，２９，３３＋０５";
+    const CheckOutcome done = RunPrizeCheck(TwoDraws(), 0, input, RunControl{nullptr, &progress, 0});
+    ASSERT_TRUE(done.ran);
+    EXPECT_EQ(progress.load(), static_cast<std::int64_t>(input.size()));
+    EXPECT_EQ(done.run.total, 10'000'000);
+    EXPECT_EQ(done.run.LineNumberOf(1), 3);
 }
 
 TEST(RunPrizeCheck, ThreeWinnersTotal) {

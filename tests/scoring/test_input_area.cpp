@@ -248,6 +248,23 @@ TEST_F(ImportTest, Gb18030FileIsDecoded) {
     EXPECT_EQ(Lines(update.text), (std::vector<std::string>{"第一注", "01 02 03 04 05 06+07"}));
 }
 
+// Windows "Unicode" text files, either byte order: decoded, not garbage.
+TEST_F(ImportTest, Utf16FileIsDecodedByItsByteOrderMark) {
+    const std::string text = "第一注\r\n01 02 03 04 05 06+07\r\n";
+    const std::u16string wide = u"第一注\r\n01 02 03 04 05 06+07\r\n";
+    for (bool little : {true, false}) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (char16_t u : wide) {
+            const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+            bytes += little ? std::string{low, high} : std::string{high, low};
+        }
+        const InputUpdate update = ImportTicketFile(Write(little ? "le.txt" : "be.txt", bytes));
+        ASSERT_TRUE(update.applied);
+        EXPECT_EQ(update.text, text);
+        EXPECT_EQ(update.lineCount, 2);
+    }
+}
+
 TEST_F(ImportTest, MissingFileLeavesTheInput) {
     const InputUpdate update = ImportTicketFile(dir_ / "missing.txt");
     EXPECT_FALSE(update.applied);

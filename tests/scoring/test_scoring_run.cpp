@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "scoring/score_text.h"
 #include "scoring/scoring_run.h"
+#include "support/ticket_text_mix.h"
 
 namespace mirelk {
 namespace {
@@ -78,6 +79,80 @@ TEST(RunScoring, RowsForValidAndInvalidLines) {
     EXPECT_TRUE(run.rows[3].valid);
     EXPECT_EQ(run.CellText(3, 22).substr(run.CellText(3, 22).size() - 5), "(222)");
     EXPECT_EQ(run.order, (std::vector<int>{0, 1, 2, 3}));
+}
+
+// The bulk run (bytes read sixteen at a time, lines split over threads) against
+// the plain reading of each line and ScoreTicket, over a text of good, bad and
+// input-method lines large enough to be split: every row, its line, its editor
+// line number, its verdict, its values and its total to the last bit.
+TEST(RunScoring, SameRowsAsThePlainReadingOnEveryThreadCount) {
+    const DrawHistory history = RealHistory();
+    const ScoreTables tables = BuildScoreTables(history);
+    const std::string text = testing::MixedTicketText(200'000, 5);
+    ASSERT_GT(text.size(), 3u << 20) << "too small to be split over three threads";
+    const std::vector<testing::PlainLine> plain = testing::PlainLines(text);
+    int valid = 0, wideValid = 0;
+    for (const auto& line : plain) {
+        valid += line.ticket.has_value();
+        wideValid += line.ticket.has_value() && !IsAscii(line.text);
+    }
+    ASSERT_GT(valid, 50'000);
+    ASSERT_GT(static_cast<int>(plain.size()) - valid, 50'000);
+    ASSERT_GT(wideValid, 1'000);
+
+    for (int threads : {1, 2, 3}) {
+        RunControl control;
+        control.threads = threads;
+        const std::optional<ScoringRun> run = RunScoring(history, text, control);
+        ASSERT_TRUE(run.has_value());
+        ASSERT_EQ(run->RowCount(), static_cast<int>(plain.size())) << threads << " threads";
+        for (int row = 0; row < run->RowCount(); ++row) {
+            const testing::PlainLine& line = plain[static_cast<size_t>(row)];
+            const ScoredRow& r = run->rows[static_cast<size_t>(row)];
+            ASSERT_EQ(run->LineText(row), line.text) << "row " << row;
+            ASSERT_EQ(run->LineNumberOf(row), line.lineNumber) << "row " << row;
+            ASSERT_EQ(r.valid, line.ticket.has_value()) << "row " << row << ": " << line.text;
+            if (!r.valid) continue;
+            const TicketScore expected = ScoreTicket(tables, line.ticket->reds);
+            ASSERT_EQ(r.total, expected.total) << "row " << row << ": " << line.text;
+            ASSERT_EQ(run->ValuesOf(row), expected.values) << "row " << row;
+        }
+        EXPECT_EQ(run->order.size(), plain.size());
+    }
+}
+
+TEST(RunScoring, ReportsProgressAndStopsWhenCancelled) {
+    const DrawHistory history = RealHistory();
+    const std::string text = testing::MixedTicketText(2'000, 9);
+    std::atomic<std::int64_t> progress{0};
+    std::atomic<bool> cancel{false};
+    RunControl control{&cancel, &progress, 0};
+    ASSERT_TRUE(RunScoring(history, text, control).has_value());
+    EXPECT_EQ(progress.load(), static_cast<std::int64_t>(text.size()));
+
+    cancel = true;
+    EXPECT_FALSE(RunScoring(history, text, control).has_value());
+    EXPECT_FALSE(ScoreInputText(BuildScoreTables(history), text, control).has_value());
+}
+
+TEST(RunScoring, RowsTellTheirEditorLineAndWhyTheyFailed) {
+    const std::string input =
+        "\r\n01 02 03 04 05 06+07\r\n\r\n\n1 2 3 4 5\r33 02 03 04 05 34+01\r\r\n"
+        "05 05 10 11 12 13+01\n05 06 10 11 12 13+17\n05 06 10 11 12 x+01\n１，２、３；４＋５｜６　７";
+    const ScoringRun run = RunScoring(DrawHistory{}, input);
+    const struct {
+        int lineNumber;
+        LineRefusal refusal;
+    } expected[] = {{2, LineRefusal::None},          {5, LineRefusal::TooFewNumbers},   {6, LineRefusal::RedOutOfRange},
+                    {8, LineRefusal::RepeatedRed},   {9, LineRefusal::BlueOutOfRange},  {10, LineRefusal::UnknownCharacter},
+                    {11, LineRefusal::None}};
+    ASSERT_EQ(run.RowCount(), 7);
+    for (int row = 0; row < run.RowCount(); ++row) {
+        EXPECT_EQ(run.CellText(row, kScoringNumberColumn), std::to_string(row + 1));
+        EXPECT_EQ(run.LineNumberOf(row), expected[row].lineNumber) << row;
+        EXPECT_EQ(run.RefusalOf(row), expected[row].refusal) << row;
+        EXPECT_EQ(run.rows[static_cast<size_t>(row)].valid, expected[row].refusal == LineRefusal::None) << row;
+    }
 }
 
 TEST(RunScoring, EmptyHistoryScoresZero) {
