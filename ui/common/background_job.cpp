@@ -49,8 +49,11 @@ bool RunInBackground(QWidget* parent, const QString& label, const std::function<
     loop.exec();
     thread->wait();
     poll.stop();
+    // Closing a progress dialog emits canceled(): the job's outcome is read first.
+    const bool ranToEnd = !control.Cancelled();
+    QObject::disconnect(&dialog, &QProgressDialog::canceled, nullptr, nullptr);
     dialog.close();
-    return !control.Cancelled();
+    return ranToEnd;
 }
 
 }  // namespace mirelk

@@ -252,14 +252,6 @@ void ReplayDialog::SetWindow(int window) {
     window_->setCurrentIndex(position >= 0 ? position : AnalysisWindowPosition(kDefaultAnalysisWindow));
 }
 
-void ReplayDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (ranOnOpen_) return;
-    ranOnOpen_ = true;
-    // After the dialog is on the screen, so the progress dialog stands over it.
-    QTimer::singleShot(0, this, &ReplayDialog::Run);
-}
-
 bool ReplayDialog::Run() {
     ReplayInput input = MakeReplayInput({}, history_, Window());
     result_.reset();
@@ -335,6 +327,9 @@ void ReplayDialog::ShowResult() {
 
 void OpenReplayDialog(QWidget* parent, const Workspace& workspace, ReplayDialog::TicketSource tickets) {
     ReplayDialog dialog(workspace.History(), workspace.AnalysisWindow(), std::move(tickets), parent);
+    // The first run before the dialog opens: it opens on figures (or on why
+    // there are none), the progress dialog standing over the page meanwhile.
+    dialog.Run();
     dialog.exec();
 }
 

@@ -80,10 +80,6 @@ public:
     void SetWindow(int window);
     void SetCounter(Counter counter) { counter_ = std::move(counter); }
 
-protected:
-    // The first showing runs the replay at once.
-    void showEvent(QShowEvent* event) override;
-
 private:
     void ShowResult();
 
@@ -91,7 +87,6 @@ private:
     TicketSource source_;
     Counter counter_;
     bool ticketsRead_ = false;
-    bool ranOnOpen_ = false;
     std::vector<ReplayTicket> tickets_;
     std::int64_t rejectedTickets_ = 0;
     std::optional<ReplayResult> result_;
@@ -107,8 +102,8 @@ private:
     QScrollArea* chartArea_ = nullptr;  // "replayChartArea"
 };
 
-// Opens the replay dialog over the workspace's history, its window preset to
-// the settings' window, for the tickets `tickets` gives.
+// Replays the tickets `tickets` gives over the workspace's history, the window
+// preset to the settings' window, and opens the dialog on the outcome.
 void OpenReplayDialog(QWidget* parent, const Workspace& workspace, ReplayDialog::TicketSource tickets);
 
 }  // namespace mirelk
