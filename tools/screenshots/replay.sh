@@ -34,5 +34,5 @@ DIALOG=$(xdotool search --name '历史回测' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$DIALOG")"
 # The pointer on the best draw's bar would need the chart's figures; a bar in
 # the middle of the chart shows how the tooltip reads.
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 110)); sleep 1.5
-import -window root -crop "$((WIDTH + 40))x$((HEIGHT + 10))+$X+$Y" +repage docs/screenshot-replay.png
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 95)); sleep 1.5
+import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage docs/screenshot-replay.png

@@ -145,9 +145,16 @@ void ReplayChart::paintEvent(QPaintEvent*) {
     if (draws_.empty()) return;
 
     painter.setPen(Qt::black);
-    if (top_ > 0)
-        painter.drawText(QRect(plot.left(), 0, plot.width(), kMarginTop), Qt::AlignLeft | Qt::AlignVCenter,
-                         Q(texts::kReplayChartTop).arg(top_));
+    if (top_ > 0) {
+        // The scale at both ends: a long window scrolls, and it opens at the newest end.
+        const QRect above(plot.left(), 0, plot.width(), kMarginTop);
+        const QString scale = Q(texts::kReplayChartTop).arg(top_);
+        painter.drawText(above, Qt::AlignLeft | Qt::AlignVCenter, scale);
+        painter.drawText(above, Qt::AlignRight | Qt::AlignVCenter, scale);
+        painter.setPen(QColor(225, 225, 225));
+        painter.drawLine(plot.topLeft(), plot.topRight());
+        painter.setPen(Qt::black);
+    }
     const QRect below(plot.left(), plot.bottom() + 1, plot.width(), kMarginBottom);
     painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter, draws_.front().first);
     if (BarCount() > 1) painter.drawText(below, Qt::AlignRight | Qt::AlignVCenter, draws_.back().first);
@@ -208,10 +215,12 @@ ReplayDialog::ReplayDialog(const DrawHistory& history, int window, TicketSource 
     for (int level = 1; level <= kPrizeLevelCount; ++level)
         table_->setItem(level - 1, kClassColumn, Cell(Q(PrizeLevelTitle(level)), false));
     table_->setItem(kTotalRow, kClassColumn, Cell(Q(texts::kReplayTotalRow), false));
-    table_->resizeRowsToContents();
-    int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
-    for (int row = 0; row < table_->rowCount(); ++row) height += table_->rowHeight(row);
-    table_->setFixedHeight(height);
+    // Every row in sight at one line's height: the table never scrolls.
+    const int rowHeight = table_->fontMetrics().height() + 6;
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowHeight +
+                           2 * table_->frameWidth());
     layout->addWidget(table_);
 
     auto* expectedNote = NamedLabel(this, "replayExpectedNote");
@@ -278,6 +287,7 @@ bool ReplayDialog::Run() {
     ShowResult();
     if (!finished || result.cancelled) note_->setText(Q(texts::kReplayCancelled));
     else if (tickets_.empty()) note_->setText(Q(texts::kReplayNoValidTickets));
+    note_->setVisible(!note_->text().isEmpty());
     return result_.has_value();
 }
 
@@ -287,6 +297,7 @@ void ReplayDialog::ShowResult() {
     summary_->clear();
     bestDraw_->clear();
     left_->clear();
+    left_->hide();
     if (!result_) {
         chart_->SetDraws({});
         return;
@@ -317,6 +328,7 @@ void ReplayDialog::ShowResult() {
     if (const std::string skipped = replay_texts::SkippedDrawsText(r); !skipped.empty()) left << Q(skipped);
     if (rejectedTickets_ > 0) left << Q(texts::kReplayRejectedTickets).arg(rejectedTickets_);
     left_->setText(left.join(QStringLiteral("；")));
+    left_->setVisible(!left_->text().isEmpty());
 
     chart_->SetDraws(r.perDraw);
     // The newest draws first in sight.
