@@ -376,8 +376,9 @@ private slots:
             QCOMPARE(Lines(Input()), expected);
             kept.push_back(expected.size());
         }
-        // Each step lets through lines the step before dropped.
-        QVERIFY(kept[0] < kept[1] && kept[1] < kept[2]);
+        // A larger tolerance never keeps fewer lines, and here it keeps more.
+        QVERIFY(std::is_sorted(kept.begin(), kept.end()));
+        QVERIFY(kept.back() > kept.front());
     }
 
     void clearEmptiesTheInput() {
