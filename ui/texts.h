@@ -189,4 +189,26 @@ inline constexpr const char* kDrawLabel = "开奖号码：";
 inline constexpr const char* kCheckButton = "中将核对";
 inline constexpr const char* kReadDrawsButton = "读取开奖";
 
+// The tolerant filter (容错) and the replay of a ticket set over the history.
+inline constexpr const char* kToleranceLabel = "容错";
+inline constexpr const char* kReplayButton = "历史回测";
+inline constexpr const char* kReplayCaption = "历史回测";
+inline constexpr const char* kReplayWindowLabel = "回测最近开奖期数：";
+inline constexpr const char* kReplayRunButton = "开始回测";
+inline constexpr const char* kReplayRunning = "正在回测 %1 注 × %2 期……";
+inline constexpr const char* kReplayReading = "正在读取投注……";
+inline constexpr const char* kReplayCancelled = "回测已取消，没有得出结果。";
+inline constexpr const char* kReplayNothingShown = "没有可回测的投注";
+inline constexpr const char* kReplayNoValidTickets = "没有符合规则的投注（每注6个不同的红球1~33和1个蓝球1~16）。";
+inline constexpr const char* kReplayRejectedTickets = "不合规则未计入: %1 注";
+inline constexpr const char* kReplayBestDraw = "最佳一期: %1 期，奖金 %2 元";
+inline constexpr const char* kReplayNoWinnings = "回测期内没有中奖";
+inline constexpr const char* kReplayTotalRow = "合计";
+inline constexpr const char* kReplayColumns[] = {"奖级", "实际中奖(注)", "期望中奖(注)", "奖金合计(元)"};
+inline constexpr const char* kReplayExpectedNote = "期望中奖：同样的注数与期数下，纯按中奖概率应中的注数。";
+inline constexpr const char* kReplayChartName = "每期奖金柱状图";
+inline constexpr const char* kReplayChartTip = "%1 期: 奖金 %2 元";
+inline constexpr const char* kReplayChartTop = "%1 元";
+inline constexpr const char* kClose = "关闭";
+
 }  // namespace mirelk::texts

@@ -9,6 +9,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 namespace mirelk::test {
 
@@ -41,11 +42,13 @@ private:
     QTimer timer_;
 };
 
-// While it lives, presses Cancel on the first transfer progress dialog it finds
+// While it lives, presses Cancel on the first progress dialog of this object
+// name (a transfer's, by default; "jobProgress" for a background job) it finds
 // as the active modal window, after noting what it saw.
 class ProgressCanceller {
 public:
-    ProgressCanceller() {
+    explicit ProgressCanceller(QString objectName = QStringLiteral("transferProgress"))
+        : objectName_(std::move(objectName)) {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start();
@@ -57,7 +60,7 @@ public:
 private:
     void Poll() {
         auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (cancelled || !dialog || dialog->objectName() != QLatin1String("transferProgress")) return;
+        if (cancelled || !dialog || dialog->objectName() != objectName_) return;
         sawModalProgress = dialog->isVisible() && dialog->windowModality() == Qt::ApplicationModal;
         if (auto* button = dialog->findChild<QPushButton*>()) {
             button->click();
@@ -65,6 +68,7 @@ private:
         }
     }
 
+    QString objectName_;
     QTimer timer_;
 };
 

@@ -39,6 +39,19 @@ private slots:
         QVERIFY2(ticks > 5, "the window's event loop ran while the job worked");
     }
 
+    // A dialog's command runs its job with the dialog as the parent; a job that
+    // ran to its end says so, however quick.
+    void aQuickJobUnderAParentRanToItsEnd() {
+        QWidget parent;
+        bool ran = false;
+        QVERIFY(RunInBackground(&parent, QStringLiteral("计算中"), [&ran](JobControl&) { ran = true; }));
+        QVERIFY(ran);
+        QWidget shown;
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QVERIFY(RunInBackground(&shown, QStringLiteral("计算中"), [](JobControl& control) { control.total = 1; control.done = 1; }));
+    }
+
     void cancelStopsTheWorkAndSaysSo() {
         bool sawDialog = false;
         QTimer press;

@@ -357,6 +357,41 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("过滤后共4个投注"));
     }
 
+    // The tolerance chosen on the screening page applies here too: a line stays
+    // when at most k of the enabled conditions fail.
+    void filterToleratesTheChosenNumberOfFailures() {
+        const QStringList candidates = {
+            QStringLiteral("03 09 14 20 27 31+05"), QStringLiteral("01 02 03 04 05 06+07"),
+            QStringLiteral("28 29 30 31 32 33|16"), QStringLiteral("05,11,16,22,25,32,09"),
+            QStringLiteral("01 02 03 04 05 33+01"), QStringLiteral("02 04 06 08 10 12+02"),
+            QStringLiteral("01 11 21 31 32 33+03"), QStringLiteral("07 08 09 10 11 12+04")};
+        auto* tolerance = frame_->View()->PageOfType<ScreeningPage>()->findChild<QComboBox*>(QStringLiteral("toleranceCombo"));
+        QVERIFY(tolerance);
+        std::vector<qsizetype> kept;
+        for (int k = 0; k <= kMaxTolerance; ++k) {
+            tolerance->setCurrentIndex(k);
+            const ConditionFilter filter = frame_->View()->Shared().CurrentConditionFilter();
+            QStringList expected;
+            for (const QString& line : candidates) {
+                const auto ticket = ParseTicketLine(line.toStdString());
+                int failed = 0;
+                for (int c = 0; c < kConditionCount; ++c) {
+                    const ConditionFilter::Entry& entry = filter[KindAt(c)];
+                    const int value = ComputeCondition(KindAt(c), ticket->reds);
+                    failed += entry.enabled && (value < entry.lower || value > entry.upper);
+                }
+                if (failed <= k) expected << line;
+            }
+            SetInput(candidates.join(QStringLiteral("\r\n")));
+            Click("filterButton");
+            QCOMPARE(Lines(Input()), expected);
+            kept.push_back(expected.size());
+        }
+        // A larger tolerance never keeps fewer lines, and here it keeps more.
+        QVERIFY(std::is_sorted(kept.begin(), kept.end()));
+        QVERIFY(kept.back() > kept.front());
+    }
+
     void clearEmptiesTheInput() {
         SetInput(QStringLiteral("1\n2\n3\n4"));
         Click("clearButton");

@@ -23,8 +23,12 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "core/ball_tips.h"
+#include "core/condition_filter.h"
+#include "core/conditions.h"
 #include "screening/screening_engine.h"
 #include "page_test.h"
 #include "ui/shell/workspace.h"
@@ -618,6 +622,90 @@ private slots:
         QVERIFY(std::none_of(removed.begin(), removed.end(), [&](const auto& r) { return r.first == sum; }));
         QCOMPARE(engine.funnel()->Removed(ConditionKind::Sum), 0);
         QCOMPARE(total, static_cast<long long>(engine.expandedCount() - engine.filteredCount()));
+    }
+
+    // "容错": one choice in the workspace, shown here, used by the engine and the
+    // backtest, written with "保存设置" and read back with "读取设置".
+    void toleranceReachesTheEngineAndTheSettingsFiles() {
+        auto* combo = Child<QComboBox>("toleranceCombo");
+        QCOMPARE(combo->count(), kMaxTolerance + 1);
+        QCOMPARE(combo->currentText(), QStringLiteral("0"));
+        QCOMPARE(combo->accessibleName(), QStringLiteral("容错"));
+        QCOMPARE(Child<QLabel>("toleranceLabel")->text(), QStringLiteral("容错"));
+        QVERIFY(!FilterTip().contains(QStringLiteral("容错")));
+
+        Workspace& shared = Shared();
+        QSignalSpy changed(&shared, &Workspace::conditionFilterChanged);
+        combo->setCurrentIndex(2);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(shared.Tolerance(), 2);
+        QCOMPARE(shared.CurrentConditionFilter().tolerance, 2);
+        QCOMPARE(page_->Engine().tolerance(), 2);
+        QCOMPARE(page_->Engine().CurrentConditionFilter().tolerance, 2);
+        QVERIFY2(FilterTip().contains(QStringLiteral("容错 2")), qPrintable(FilterTip()));
+
+        auto* settings = View()->PageOfType<SettingsPage>();
+        settings->findChild<QPushButton*>(QStringLiteral("saveSettingsButton"))->click();
+        const QByteArray config = test::ReadFile(DataPath(QStringLiteral("config")));
+        QVERIFY2(config.contains("RongCuo=2\r\n"), config.constData());
+
+        combo->setCurrentIndex(0);
+        QCOMPARE(page_->Engine().tolerance(), 0);
+        QVERIFY(!FilterTip().contains(QStringLiteral("容错")));
+        settings->findChild<QPushButton*>(QStringLiteral("loadSettingsButton"))->click();
+        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(shared.Tolerance(), 2);
+        QCOMPARE(page_->Engine().tolerance(), 2);
+
+        // A file written before the key existed: no tolerance. One out of range
+        // filters with the largest the list offers.
+        test::WriteFile(DataPath(QStringLiteral("config")), "[GuoLv]\r\nCheck1=1\r\n");
+        settings->findChild<QPushButton*>(QStringLiteral("loadSettingsButton"))->click();
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(page_->Engine().tolerance(), 0);
+        test::WriteFile(DataPath(QStringLiteral("config")), "[GuoLv]\r\nRongCuo=9\r\n");
+        settings->findChild<QPushButton*>(QStringLiteral("loadSettingsButton"))->click();
+        QCOMPARE(combo->currentIndex(), kMaxTolerance);
+        QCOMPARE(shared.CurrentConditionFilter().tolerance, kMaxTolerance);
+        QCOMPARE(page_->Engine().tolerance(), kMaxTolerance);
+    }
+
+    // With tolerance k a ticket passes when at most k enabled conditions fail:
+    // the page's result against a count of failures ticket by ticket.
+    void toleranceLetsTicketsFailUpToKConditions() {
+        const std::array<int, 12> reds = {2, 5, 8, 11, 13, 16, 19, 22, 24, 27, 30, 33};
+        for (int r : reds) QTest::mouseClick(Red(r), Qt::LeftButton);
+        QTest::mouseClick(Blue(1), Qt::LeftButton);
+        auto* combo = Child<QComboBox>("toleranceCombo");
+        const ScreeningEngine& engine = page_->Engine();
+        int previous = -1;
+        for (int k = 0; k <= kMaxTolerance; ++k) {
+            combo->setCurrentIndex(k);
+            FilterAction("filterExpansionAction")->trigger();
+            const ConditionFilter filter = Shared().CurrentConditionFilter();
+            int expected = 0;
+            for (int mask = 0; mask < (1 << 12); ++mask) {
+                if (std::popcount(static_cast<unsigned>(mask)) != 6) continue;
+                RedCombo combo6{};
+                size_t n = 0;
+                for (size_t i = 0; i < reds.size(); ++i)
+                    if (mask & (1 << i)) combo6[n++] = static_cast<std::int8_t>(reds[i]);
+                int failed = 0;
+                for (int c = 0; c < kConditionCount; ++c) {
+                    const ConditionFilter::Entry& entry = filter[KindAt(c)];
+                    const int value = ComputeCondition(KindAt(c), combo6);
+                    failed += entry.enabled && (value < entry.lower || value > entry.upper);
+                }
+                expected += failed <= k;
+            }
+            QCOMPARE(engine.filteredCount(), expected);
+            QCOMPARE(Child<QTableView>("resultList")->model()->rowCount(), expected);
+            QVERIFY(engine.filteredCount() >= previous);
+            if (k == 1) QVERIFY2(engine.filteredCount() > previous, "the default bounds fail some tickets once only");
+            previous = engine.filteredCount();
+        }
+        // The funnel says which tolerance it counted with.
+        QVERIFY2(FilterTip().contains(QStringLiteral("容错 3")), qPrintable(FilterTip()));
     }
 
     void ballTipsFollowThePointer() {

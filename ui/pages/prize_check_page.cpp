@@ -9,6 +9,7 @@
 #include "ui/controls/ticket_hints.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/check_list_model.h"
+#include "ui/pages/replay_dialog.h"
 #include "ui/shell/status.h"
 #include "ui/shell/workspace.h"
 #include "ui/texts.h"
@@ -27,6 +28,7 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     auto* readDraws = PlaceButton(this, texts::kReadDrawsButton, {126, 30, 50, 14}, "readDrawsButton");
     auto* check = PlaceButton(this, texts::kCheckButton, {180, 30, 50, 14}, "checkButton");
     auto* import = PlaceButton(this, texts::kImportButton, {234, 30, 56, 14}, "importButton");
+    auto* replay = PlaceButton(this, texts::kReplayButton, {294, 30, 56, 14}, "replayButton");
     PlaceLabel(this, texts::kPrizeHistoryHint, {5, 48, 320, 10}, "historyHint");
 
     PlaceLabel(this, texts::kInputAreaLabel, {5, 62, 60, 10}, "inputLabel");
@@ -46,6 +48,7 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     connect(readDraws, &QPushButton::clicked, this, &PrizeCheckPage::FillIssueList);
     connect(check, &QPushButton::clicked, this, &PrizeCheckPage::OnCheck);
     connect(import, &QPushButton::clicked, this, &PrizeCheckPage::OnImport);
+    connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
     connect(&workspace_, &Workspace::historyChanged, this, [this](const HistoryChange& change) {
         if (change.kind == HistoryChange::Replaced) FillIssueList();
     });

@@ -16,6 +16,7 @@
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_hints.h"
 #include "ui/controls/ticket_input_area.h"
+#include "ui/pages/replay_dialog.h"
 #include "ui/pages/scoring_list_model.h"
 #include "ui/shell/status.h"
 #include "ui/shell/workspace.h"
@@ -64,6 +65,7 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     PlaceLabel(this, texts::kNField, {86, 284, 14, 10}, "pickNLabel");
     pickN_ = DigitsField(this, 0, {101, 282, 34, 14}, "pickN");
     auto* filter = PlaceButton(this, texts::kFilterButton, {5, 299, 130, 14}, "filterButton");
+    auto* replay = PlaceButton(this, texts::kReplayButton, {5, 316, 130, 14}, "replayButton");
 
     // Right: scoring, the threshold with export and copy, and the result list.
     auto* score = PlaceButton(this, texts::kScoreButton, {142, 28, 56, 14}, "scoreButton");
@@ -98,6 +100,7 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     connect(import, &QPushButton::clicked, this, &ScoringPage::OnImport);
     connect(pick, &QPushButton::clicked, this, &ScoringPage::OnPick);
     connect(filter, &QPushButton::clicked, this, &ScoringPage::OnFilter);
+    connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
     connect(input_, &TicketInputArea::lineCountChanged, this, [this](int count) { ShowPickN(count / 2); });
 }
 

@@ -26,6 +26,7 @@
 #include "screening/screening_texts.h"
 #include "ui/common/fs_path.h"
 #include "ui/pages/ball_button.h"
+#include "ui/pages/replay_dialog.h"
 #include "ui/pages/result_list_model.h"
 #include "ui/shell/status.h"
 #include "ui/shell/workspace.h"
@@ -145,6 +146,9 @@ void ScreeningPage::ConnectControls() {
     for (QCheckBox* check : checks_) connect(check, &QCheckBox::toggled, this, &ScreeningPage::ConditionControlsChanged);
     for (QComboBox* bound : bounds_)
         connect(bound, &QComboBox::currentIndexChanged, this, &ScreeningPage::ConditionControlsChanged);
+    connect(tolerance_, &QComboBox::currentIndexChanged, this, [this](int k) {
+        if (!showingControls_ && k >= 0) workspace_.SetTolerance(k);
+    });
     connect(filterButton_, &QPushButton::clicked, this,
             [this] { filterMenu_->popup(filterButton_->mapToGlobal(QPoint(0, 0))); });
     for (size_t i = 0; i < filterActions_.size(); ++i)
@@ -162,6 +166,7 @@ void ScreeningPage::ConnectControls() {
     connect(clipboardButton_, &QPushButton::clicked, this, &ScreeningPage::CopyTickets);
     connect(saveScheme_, &QPushButton::clicked, this, &ScreeningPage::SaveScheme);
     connect(loadScheme_, &QPushButton::clicked, this, &ScreeningPage::LoadScheme);
+    connect(replayButton_, &QPushButton::clicked, this, &ScreeningPage::ReplayShownList);
 }
 
 // --- Showing outcomes ---------------------------------------------------------------
@@ -276,9 +281,11 @@ void ScreeningPage::ShowConditionFilter() {
     const auto& bounds = workspace_.BoundPositions();
     for (size_t k = 0; k < checks_.size(); ++k) checks_[k]->setChecked(flags[k] != 0);
     for (size_t i = 0; i < bounds_.size(); ++i) bounds_[i]->setCurrentIndex(bounds[i]);
+    tolerance_->setCurrentIndex(workspace_.Tolerance());
     showingControls_ = false;
     engine_->SetConditionFlags(flags);
     engine_->SetBoundPositions(bounds);
+    engine_->SetTolerance(workspace_.Tolerance());
     ShowBacktestTips();
 }
 
@@ -329,6 +336,16 @@ void ScreeningPage::LoadScheme() {
     if (file.isEmpty()) return;
     ShowStatus(Q(st::kSchemeLoading));
     Apply(engine_->LoadScheme(ToFsPath(file)));
+}
+
+void ScreeningPage::ReplayShownList() {
+    const std::span<const Ticket> shown = engine_->shownTickets();
+    if (shown.empty()) {
+        ShowStatus(Q(texts::kReplayNothingShown));
+        return;
+    }
+    // The dialog is modal: the shown list stays as it is while the worker reads it.
+    OpenReplayDialog(window(), workspace_, [shown] { return ReplayTicketsOf(shown); });
 }
 
 // --- Ball tips and painting ---------------------------------------------------------------

@@ -99,6 +99,7 @@ private:
     void SaveScheme();
     void LoadScheme();
     void PointerAt(const QPoint& globalPos);
+    void ReplayShownList();
 
     std::unique_ptr<ScreeningEngine> engine_;
     ResultListModel* model_ = nullptr;
@@ -117,6 +118,7 @@ private:
     QComboBox* water2_ = nullptr;         // "water2Combo"
     QComboBox* numberSeparator_ = nullptr;   // "numberSeparatorCombo"
     QComboBox* redBlueSeparator_ = nullptr;  // "redBlueSeparatorCombo"
+    QComboBox* tolerance_ = nullptr;         // "toleranceCombo": 容错 0..kMaxTolerance
     QRadioButton* standard_ = nullptr;     // "standardRadio"
     QRadioButton* withBankers_ = nullptr;  // "withBankersRadio"
 
@@ -144,6 +146,7 @@ private:
     QPushButton* clipboardButton_ = nullptr;
     QPushButton* saveScheme_ = nullptr;
     QPushButton* loadScheme_ = nullptr;
+    QPushButton* replayButton_ = nullptr;  // "replayButton": the shown list over the history
 
     QMenu* filterMenu_ = nullptr;  // "filterMenu"
     std::array<QAction*, 3> filterActions_{};

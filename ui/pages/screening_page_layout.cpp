@@ -203,6 +203,11 @@ void ScreeningPage::CreateConditionGroup() {
         conditionLabels_[static_cast<size_t>(k)] = label;
     }
     filterButton_ = MakeButton(this, st::kFilterButton, "filterButton", 215, 280, 60);
+    // The tolerance beside the button it changes: how many conditions a ticket may fail.
+    MakeLabel(this, texts::kToleranceLabel, "toleranceLabel", 283, 282, 20);
+    tolerance_ = MakeCombo(this, "toleranceCombo", 305, 281, 26);
+    tolerance_->setAccessibleName(Q(texts::kToleranceLabel));
+    for (int k = 0; k <= kMaxTolerance; ++k) tolerance_->addItem(QString::number(k));
     filterLabel_ = MakeLabel(this, "", "filterLabel", 215, 297, 132, 22);
     filterLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -224,6 +229,9 @@ void ScreeningPage::CreateResultGroup() {
     redBlueSeparator_ = MakeCombo(this, "redBlueSeparatorCombo", 405, 31, 48);
     for (int i = 0; i < kRedBlueSeparatorCount; ++i)
         redBlueSeparator_->addItem(QString::fromLatin1(RedBlueSeparatorLabel(i)));
+
+    // The shown list over the history, beside the separators that shape its text.
+    replayButton_ = MakeButton(this, texts::kReplayButton, "replayButton", 459, 23, 58);
 
     resultList_ = Place(new QTableView(this), "resultList", 367, 47, 150, 250);
     model_ = new ResultListModel(*engine_, this);

@@ -1,5 +1,7 @@
 #include "ui/shell/workspace.h"
 
+#include <algorithm>
+
 namespace mirelk {
 
 Workspace::Workspace(QObject* parent) : QObject(parent) {}
@@ -102,7 +104,7 @@ void Workspace::SetDefaultSeparators(int numSplit, int redBlueSplit) {
 }
 
 ConditionFilter Workspace::CurrentConditionFilter() const {
-    return MakeConditionFilter(settings_.check, settings_.sel);
+    return MakeConditionFilter(settings_.check, settings_.sel, settings_.rongCuo);
 }
 
 void Workspace::SetConditionFilter(const std::array<int, kConditionCount>& flags,
@@ -120,6 +122,17 @@ void Workspace::SelectDefaultBounds() {
         bounds[static_cast<size_t>(2 * k + 1)] = Info(KindAt(k)).defaultUpperPos;
     }
     SetConditionFilter(settings_.check, bounds);
+}
+
+// A value outside 0..kMaxTolerance read from a file stays stored as it was
+// until the user chooses; the filters use it clamped.
+int Workspace::Tolerance() const { return std::clamp(settings_.rongCuo, 0, kMaxTolerance); }
+
+void Workspace::SetTolerance(int tolerance) {
+    tolerance = std::clamp(tolerance, 0, kMaxTolerance);
+    if (tolerance == settings_.rongCuo) return;
+    settings_.rongCuo = tolerance;
+    emit conditionFilterChanged();
 }
 
 void Workspace::SetHistoryAddress(const QString& address) { settings_.downLoadHisAddress = address.toStdString(); }

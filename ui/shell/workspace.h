@@ -99,6 +99,10 @@ public:
                             const std::array<int, 2 * kConditionCount>& bounds);
     // Every bound back at its default position; the check boxes stay.
     void SelectDefaultBounds();
+    // RongCuo (容错): how many enabled conditions a ticket may fail and still
+    // pass, 0..kMaxTolerance; every filter of the window applies it.
+    int Tolerance() const;
+    void SetTolerance(int tolerance);
 
     // DownLoadHisAddress, and the program's version as the settings give it.
     QString HistoryAddress() const { return QString::fromStdString(settings_.downLoadHisAddress); }
@@ -119,7 +123,8 @@ signals:
     void statsChanged();
     // The settings were read again: every page shows them anew.
     void settingsChanged();
-    // A condition check box or bound changed (also when the settings were read).
+    // A condition check box, bound or the tolerance changed (also when the
+    // settings were read).
     void conditionFilterChanged();
     // The coverage rate changed (also when the settings were read).
     void coverageRateChanged(int perCover);
