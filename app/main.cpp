@@ -11,6 +11,7 @@
 #include "settings/app_settings.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/qt_translations.h"
 #include "ui/texts.h"
 
 namespace {
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     SetIdentity();
+    mirelk::InstallQtTranslations();
     // Lets the desktop find the menu entry, and with it the icon, of this window.
     QGuiApplication::setDesktopFileName(QStringLiteral(MIRELK_APP_ID));
 

@@ -249,6 +249,83 @@ private slots:
         QVERIFY(CountPixels(Blue(3)->grab().toImage(), inner, green) > 20);
     }
 
+    void ballGridsByKeyboard() {
+        frame_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        const auto focused = [] { return QApplication::focusWidget(); };
+        const auto key = [&](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(focused(), static_cast<Qt::Key>(k), modifiers);
+        };
+
+        // Tab enters the red grid; the arrows move within it and stop at its edges.
+        QPushButton* clear = Child<QPushButton>("redClearButton");
+        clear->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), Red(1));
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), Red(2));
+        key(Qt::Key_Down);
+        QCOMPARE(focused(), Red(13));
+        key(Qt::Key_Left);
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), Red(12));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(focused(), Red(23));
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QCOMPARE(focused(), Red(1));
+
+        // Space is the left click, Shift+Space and the menu key the right click.
+        key(Qt::Key_Space);
+        QCOMPARE(page_->Engine().redState(1), BallState::Selected);
+        key(Qt::Key_Right);
+        key(Qt::Key_Space, Qt::ShiftModifier);
+        QCOMPARE(page_->Engine().redState(2), BallState::Banker);
+        key(Qt::Key_Right);
+        key(Qt::Key_Menu);
+        QCOMPARE(page_->Engine().redState(3), BallState::Banker);
+        key(Qt::Key_Menu);
+        QCOMPARE(page_->Engine().redState(3), BallState::Unselected);
+        QCOMPARE(Red(3)->accessibleName(), QStringLiteral("03"));
+
+        // The focus ring: the face and the banker ring keep their colours, and the
+        // focused face differs from the same face without focus.
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), Red(2));
+        const QImage withFocus = Red(2)->grab().toImage();
+        const QRect inner = Red(2)->rect().adjusted(3, 3, -3, -3);
+        QVERIFY(CountPixels(withFocus, inner, QColor(50, 200, 50)) > 20);
+        QVERIFY(CountPixels(withFocus, Red(2)->rect(), QColor(200, 50, 200)) > 10);
+        QVERIFY(CountPixels(withFocus, Red(2)->rect(), Qt::white) >
+                CountPixels(Red(4)->grab().toImage(), Red(4)->rect(), Qt::white));
+        QVERIFY(CountPixels(Red(4)->grab().toImage(), inner, QColor(200, 0, 0)) > 20);
+
+        // Two digits pick that ball of the grid.
+        key(Qt::Key_2);
+        key(Qt::Key_5);
+        QCOMPARE(focused(), Red(25));
+        QCOMPARE(page_->Engine().redState(25), BallState::Selected);
+
+        // Tab leaves the grid as one stop, both ways.
+        key(Qt::Key_Tab);
+        QVERIFY(!qobject_cast<BallButton*>(focused()));
+        QVERIFY(focused() != nullptr);
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), Red(33));
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), clear);
+
+        // The blue grid: eight to a row.
+        Blue(1)->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Down);
+        QCOMPARE(focused(), Blue(9));
+        key(Qt::Key_Space);
+        QCOMPARE(page_->Engine().blueState(9), BallState::Selected);
+        QCOMPARE(Blue(9)->accessibleName(), QStringLiteral("09"));
+    }
+
     void aSeventhBankerIsRefused() {
         for (int r = 1; r <= 6; ++r) RightPress(r);
         RightPress(7);

@@ -156,6 +156,22 @@ private slots:
         QVERIFY(!QFile::exists(DataFile("config")));  // nothing else written
     }
 
+    void enterConfirmsTheAddressTrimmed() {
+        Start();
+        const QString address = QStringLiteral("http://example.org/his.xml");
+        auto* edit = Find<QLineEdit>("addressEdit");
+        edit->setText(QStringLiteral("  ") + address + QStringLiteral(" \t"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(View()->Shared().HistoryAddress(), address);
+        QCOMPARE(edit->text(), address);
+        QCOMPARE(test::ReadFile(DataFile("sysData")), "[Config]\r\nDownLoadHisAddress=" + address.toUtf8() + "\r\n");
+
+        // "确定" trims as well.
+        edit->setText(address + QStringLiteral("x "));
+        Click("addressOkButton");
+        QCOMPARE(View()->Shared().HistoryAddress(), address + QStringLiteral("x"));
+    }
+
     void restoreDefaultsLeavesSettingsAndFilesAlone() {
         Start();
         Combo("windowCombo")->setCurrentIndex(49);

@@ -236,6 +236,14 @@ private slots:
         QTest::keyClick(bar, Qt::Key_End);
         QCOMPARE(bar->value(), 70);
         QCOMPARE(page->FirstRow(), 70);
+        // Left steps like Up toward the older draws, Right like Down.
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(bar->value(), 69);
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(bar->value(), 68);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->value(), 69);
+        QCOMPARE(page->FirstRow(), 69);
     }
 };
 

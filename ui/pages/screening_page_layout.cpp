@@ -103,6 +103,7 @@ void ScreeningPage::CreateSelectionGroup() {
                                        kRedTop + kBallRowPitch * (i / kRedsPerRow), kBallWidth, kBallHeight));
         redButtons_[static_cast<size_t>(i)] = button;
     }
+    BallButton::MakeGrid({redButtons_.begin(), redButtons_.end()}, kRedsPerRow);
 
     MakeLabel(this, st::kBlueBallsCaption, "blueBallsCaption", 13, 91, 40);
     blueCount_ = MakeCombo(this, "blueCountCombo", 96, 89, 28);
@@ -117,6 +118,7 @@ void ScreeningPage::CreateSelectionGroup() {
                                        kBlueTop + kBallRowPitch * (i / kBluesPerRow), kBallWidth, kBallHeight));
         blueButtons_[static_cast<size_t>(i)] = button;
     }
+    BallButton::MakeGrid({blueButtons_.begin(), blueButtons_.end()}, kBluesPerRow);
 
     expansionMode_ = MakeCombo(this, "expansionModeCombo", 146, 102, 50);
     for (std::string_view item : st::kExpansionModeItems) expansionMode_->addItem(Q(item));

@@ -67,6 +67,7 @@ SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspa
     addressRow->addWidget(Label(texts::kAddressLabel, address_));
     addressRow->addWidget(address_, 1);
     addressRow->addWidget(AddButton("addressOkButton", texts::kOk, &SettingsPage::OnConfirmAddress));
+    connect(address_, &QLineEdit::returnPressed, this, &SettingsPage::OnConfirmAddress);
 
     auto* windowGroup = new QGroupBox(texts::Q(texts::kGroupWindow));
     windowGroup->setObjectName(QStringLiteral("windowGroup"));
@@ -161,8 +162,11 @@ void SettingsPage::ShowSettings() {
 }
 
 void SettingsPage::OnConfirmAddress() {
-    workspace_.SetHistoryAddress(address_->text());
-    SaveHistoryAddress(ToFsPath(ProgramDirectory()), address_->text().toStdString());
+    // A space copied along with the address would make every download fail.
+    const QString address = address_->text().trimmed();
+    address_->setText(address);
+    workspace_.SetHistoryAddress(address);
+    SaveHistoryAddress(ToFsPath(ProgramDirectory()), address.toStdString());
 }
 
 void SettingsPage::OnWindowChosen(int position) {
