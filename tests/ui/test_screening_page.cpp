@@ -3,6 +3,7 @@
 // ball tips popup.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -514,6 +515,41 @@ private slots:
         Child<QComboBox>("conditionLower01")->setCurrentIndex(5);
         FilterAction("filterExpansionAction")->trigger();
         QCOMPARE(frame_->StatusText(), QStringLiteral("错误：的过滤条件中左边大于右边"));
+    }
+
+    void filterMenuOpensBelowTheButtonAndIsOnTheAccessibilityBus() {
+        QPushButton* filter = Child<QPushButton>("filterButton");
+        QMenu* menu = page_->findChild<QMenu*>(QStringLiteral("filterMenu"));
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+        // The second click of a double click cannot reach an item.
+        const QRect button(filter->mapToGlobal(QPoint(0, 0)), filter->size());
+        QVERIFY2(!menu->geometry().intersects(button), "the menu covers the button");
+        menu->hide();
+
+        // The menu is the button's accessible child, named, with its three items.
+        QAccessibleInterface* buttonFace = QAccessible::queryAccessibleInterface(filter);
+        QVERIFY(buttonFace);
+        QCOMPARE(buttonFace->text(QAccessible::Name), QStringLiteral("过滤并输出"));
+        QCOMPARE(buttonFace->childCount(), 1);
+        QAccessibleInterface* menuFace = buttonFace->child(0);
+        QVERIFY(menuFace);
+        QCOMPARE(menuFace->object(), menu);
+        QCOMPARE(menuFace->role(), QAccessible::PopupMenu);
+        QCOMPARE(menuFace->text(QAccessible::Name), QStringLiteral("过滤模式"));
+        QCOMPARE(buttonFace->indexOfChild(menuFace), 0);
+        QCOMPARE(menuFace->childCount(), 3);
+        const QStringList items{QStringLiteral("过滤全复式"), QStringLiteral("过滤缩水结果"), QStringLiteral("过滤注水结果")};
+        for (int i = 0; i < 3; ++i) QCOMPARE(menuFace->child(i)->text(QAccessible::Name), items[i]);
+
+        // Pressed through the bus: the button opens the menu, an item runs its command.
+        QAccessibleActionInterface* press = buttonFace->actionInterface();
+        QVERIFY(press);
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(menu->isVisible());
+        menu->hide();
+        menuFace->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(frame_->StatusText(), QStringLiteral("错误：没有用于可筛选的投注"));
     }
 
     void exportClipboardAndSchemeRoundTrip() {

@@ -17,6 +17,7 @@
 #include "screening/screening_engine.h"
 #include "screening/screening_texts.h"
 #include "ui/common/dialog_units.h"
+#include "ui/common/popup_accessible.h"
 #include "ui/pages/ball_button.h"
 #include "ui/pages/result_list_model.h"
 #include "ui/pages/screening_page.h"
@@ -215,6 +216,7 @@ void ScreeningPage::CreateConditionGroup() {
         filterActions_[i] = filterMenu_->addAction(Q(st::kFilterMenuItems[i]));
         filterActions_[i]->setObjectName(QString::fromLatin1(actionNames[i]));
     }
+    ExposePopupMenu(filterButton_, filterMenu_);
 }
 
 void ScreeningPage::CreateResultGroup() {
