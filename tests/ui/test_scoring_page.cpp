@@ -211,6 +211,40 @@ private slots:
         for (int row = 0; row < Rows(); ++row) QCOMPARE(Cell(row, 0), QString::number(row + 1));
     }
 
+    // An assistive tool that has read many cells holds a persistent index for
+    // each. A sort leaves none of them on another row's data (a reset makes them
+    // all invalid) and puts the selection back on its ticket.
+    void aSortWithManyOpenIndexesKeepsTheirRowsAndTheSelection() {
+        ScoreRandomTickets(5000);
+        SortListModel* model = page_->List()->ListModel();
+        std::vector<QPersistentModelIndex> open;
+        std::vector<QString> seen;
+        for (int row = 0; row < Rows(); ++row)
+            for (int column : {1, 2}) {
+                open.emplace_back(model->index(row, column));
+                seen.push_back(Cell(row, column));
+            }
+        QVERIFY(open.size() >= 10000);
+        page_->List()->selectRow(1234);
+        const QString selectedLine = Cell(1234, 1);
+
+        ClickHeader(2);
+        for (int row = 1; row < Rows(); ++row) QVERIFY(Cell(row - 1, 2).toDouble() <= Cell(row, 2).toDouble());
+        const bool invalidated = !open.front().isValid();
+        for (size_t i = 0; i < open.size(); ++i) {
+            if (invalidated) {
+                QVERIFY(!open[i].isValid());
+                continue;
+            }
+            QVERIFY(open[i].isValid());
+            QCOMPARE(open[i].data().toString(), seen[i]);
+        }
+        const QModelIndexList selected = page_->List()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(Cell(selected.front().row(), 1), selectedLine);
+        QCOMPARE(Cell(page_->List()->currentIndex().row(), 1), selectedLine);
+    }
+
     // Export and copy take the rows above the threshold in the list's order.
     void exportAndCopyAfterADescendingSort() {
         ScoreRandomTickets(200);
