@@ -419,6 +419,13 @@ private slots:
         QCOMPARE(list->model()->index(2833599, 1).data().toString(), QStringLiteral("20 21 22 23 24 25|16"));
         const QModelIndex last = list->model()->index(2833599, 1);
         QVERIFY(list->viewport()->rect().intersects(list->visualRect(last)));
+        // The seven-digit row number shows whole: the same pixels as in a far wider column.
+        const QRect number = list->visualRect(list->model()->index(2833599, 0));
+        QVERIFY(number.width() > 40);
+        const QImage shown = list->viewport()->grab(number).toImage();
+        list->setColumnWidth(0, 300);
+        QCOMPARE(list->viewport()->grab(number).toImage(), shown);
+        list->setColumnWidth(0, number.width());
 
         // A 26th red is counted but never expanded; the list keeps the last expansion.
         QTest::mouseClick(Red(26), Qt::LeftButton);

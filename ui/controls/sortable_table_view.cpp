@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "ui/controls/row_number_column.h"
 #include "ui/controls/sort_list_model.h"
 
 namespace mirelk {
@@ -44,7 +45,7 @@ void SortableTableView::FitColumn(int column, int width, const QString& widestTe
     const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
     const QString title = model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
     const int titleWidth = horizontalHeader()->fontMetrics().horizontalAdvance(title) + 2 * cellMargin;
-    const int cellWidth = fontMetrics().horizontalAdvance(widestText) + cellMargin;
+    const int cellWidth = CellWidthFor(this, widestText);
     setColumnWidth(column, std::max({width, titleWidth, cellWidth}));
 }
 

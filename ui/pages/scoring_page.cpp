@@ -17,6 +17,7 @@
 #include "ui/controls/ticket_hints.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/scoring_list_model.h"
+#include "ui/controls/row_number_column.h"
 #include "ui/pages/screening_page.h"
 #include "ui/shell/status.h"
 #include "ui/shell/workspace.h"
@@ -86,6 +87,7 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     // The widest texts: a row number, a typed line, a total, a sub-score with its
     // value of up to three digits (a sum, a zone code).
     list_->FitColumn(kScoringNumberColumn, kNumberWidth, QStringLiteral("9999"));
+    KeepRowNumberColumnFitted(list_, kScoringNumberColumn, list_->columnWidth(kScoringNumberColumn));
     list_->FitColumn(kScoringLineColumn, kLineWidth, QStringLiteral("01 02 03 04 05 06+07"));
     list_->FitColumn(kScoringTotalColumn, kScoreWidth, QStringLiteral("100.00"));
     for (int column = kScoringFirstSubScoreColumn; column < kScoringColumnCount; ++column)

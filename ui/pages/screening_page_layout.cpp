@@ -18,6 +18,7 @@
 #include "screening/screening_texts.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/popup_accessible.h"
+#include "ui/controls/row_number_column.h"
 #include "ui/pages/ball_button.h"
 #include "ui/pages/result_list_model.h"
 #include "ui/pages/screening_page.h"
@@ -242,6 +243,7 @@ void ScreeningPage::CreateResultGroup() {
     resultList_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     resultList_->setColumnWidth(0, 40);
     resultList_->setColumnWidth(1, 150);
+    KeepRowNumberColumnFitted(resultList_, 0, 40);
     resultList_->horizontalHeader()->setHighlightSections(false);
 
     exportButton_ = MakeButton(this, st::kExportButton, "exportButton", 367, 302, 72);
