@@ -3,6 +3,9 @@
 // histories whose counts are known.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -65,6 +68,39 @@ private slots:
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
         for (QRadioButton* radio : page->findChildren<QRadioButton*>())
             QVERIFY2(test::RadioTextExtent(radio) <= radio->width(), qPrintable(radio->text()));
+    }
+
+    // 1000 … 3000 show their four digits, in the drop-down and in its list.
+    void theWindowDropDownShowsFourDigits() {
+        test::RunningProgram program(TenOddThrees(), kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
+        QComboBox* combo = WindowCombo(page);
+        combo->setCurrentIndex(combo->count() - 1);
+        QCOMPARE(combo->currentText(), QStringLiteral("3000"));
+        auto* group = page->findChild<QGroupBox*>(QStringLiteral("analysisGroup"));
+        QVERIFY(group->geometry().contains(combo->geometry()));
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("最近开奖")) QVERIFY(label->geometry().right() < combo->geometry().left());
+
+        // The same pixels as a drop-down far wider: nothing of "3000" is cut.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect text(0, 0, field.left() + combo->fontMetrics().horizontalAdvance(QStringLiteral("3000")) + 2,
+                         combo->height());
+        QVERIFY(text.right() < field.right());
+        const QImage shown = combo->grab(text).toImage();
+        const QRect fitted = combo->geometry();
+        combo->setGeometry(fitted.adjusted(0, 0, 200, 0));
+        QCOMPARE(combo->grab(text).toImage(), shown);
+        combo->setGeometry(fitted);
+
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        QVERIFY(list->visualRect(list->model()->index(combo->count() - 1, 0)).width() >=
+                list->fontMetrics().horizontalAdvance(QStringLiteral("3000")) + 2 * margin);
+        combo->hidePopup();
     }
 
     void aWindowAboveTheDrawsMovesToTheSmallestEntryAboveThem_data() {

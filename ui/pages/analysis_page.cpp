@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -29,6 +30,18 @@ QLabel* MakeLabel(const char* text, QWidget* page, int x, int y, int width, int 
 
 }  // namespace
 
+void AnalysisPage::FitWindowCombo(const QRect& group) {
+    // Wide enough for the four digits of 1000 … 3000 with the arrow beside
+    // them, and inside the group box: the combo gives up room to its left first.
+    const QRect place = windowCombo_->geometry();
+    const int width = std::max(place.width(), windowCombo_->sizeHint().width());
+    const int right = group.right() - DluRect(0, 0, 2, 0).width();
+    const int left = std::min(place.x(), right - width + 1);
+    windowCombo_->setGeometry(left, place.y(), width, place.height());
+    QAbstractItemView* list = windowCombo_->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
+}
+
 AnalysisPage::AnalysisPage(Workspace& workspace, QWidget* parent)
     : ChartPage(workspace, parent, QRect(117, 11, 398, 289)) {
     setObjectName(QStringLiteral("analysisPage"));
@@ -55,6 +68,7 @@ AnalysisPage::AnalysisPage(Workspace& workspace, QWidget* parent)
         windowCombo_->addItem(QString::number(HistogramWindowOf(entry)));
     windowCombo_->setCurrentIndex(kHistogramDefaultWindowEntry);
     windowEntry_ = kHistogramDefaultWindowEntry;
+    FitWindowCombo(group->geometry());
     items_->button(0)->setChecked(true);
     item_ = 0;
 }

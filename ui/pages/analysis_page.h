@@ -29,6 +29,8 @@ protected:
     void PaintChart(QPainter& painter, const ChartRect& chart) const override;
 
 private:
+    // Sizes the window drop-down and its list for four digits inside `group`.
+    void FitWindowCombo(const QRect& group);
     void OnWindowChanged(int entry);
     void OnItemChanged();
 
