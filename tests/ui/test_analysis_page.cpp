@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(Radio(page, 19)->accessibleName(), QStringLiteral("红球频率"));
         // The chart rectangle is the marker's place: 117,11 398×289 dialog units.
         QCOMPARE(page->ChartArea(), QRect(176, 18, 597, 470));
-        QCOMPARE(page->RepaintArea(), QRect(126, 8, 652, 510));
+        QCOMPARE(page->ChartZone(), QRect(126, 8, 652, 510));
         QVERIFY(page->findChild<QGroupBox*>(QStringLiteral("analysisGroup")));
     }
 
@@ -101,6 +101,21 @@ private slots:
         QVERIFY(list->visualRect(list->model()->index(combo->count() - 1, 0)).width() >=
                 list->fontMetrics().horizontalAdvance(QStringLiteral("3000")) + 2 * margin);
         combo->hidePopup();
+    }
+
+    // A new item or window repaints the whole page, so the count above a
+    // full-height bar (drawn above the chart) is never left half drawn.
+    void aChangeRepaintsEveryLabel() {
+        test::RunningProgram program(TenOddThrees(), kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
+        test::PaintRecorder recorder(page);
+        const QRect chart = page->ChartArea();
+        const QRect aboveTheChart(chart.left(), 0, chart.width(), chart.top());
+        QRegion painted = test::PaintedAfter(page, recorder, [&] { Radio(page, 1)->click(); });
+        QVERIFY(painted.contains(aboveTheChart));
+        QVERIFY(painted.contains(page->rect()));
+        painted = test::PaintedAfter(page, recorder, [&] { WindowCombo(page)->setCurrentIndex(0); });
+        QVERIFY(painted.contains(page->rect()));
     }
 
     void aWindowAboveTheDrawsMovesToTheSmallestEntryAboveThem_data() {

@@ -27,6 +27,7 @@
 
 #include "core/ball_tips.h"
 #include "screening/screening_engine.h"
+#include "screening/screening_texts.h"
 #include "page_test.h"
 #include "ui/shell/workspace.h"
 #include "net/program_directory.h"
@@ -325,6 +326,25 @@ private slots:
         key(Qt::Key_Space);
         QCOMPARE(page_->Engine().blueState(9), BallState::Selected);
         QCOMPARE(Blue(9)->accessibleName(), QStringLiteral("09"));
+    }
+
+    // A seven-digit water count shows whole, on two lines, clear of the button.
+    void theWaterLabelHoldsASevenDigitCount() {
+        QLabel* label = Child<QLabel>("waterLabel");
+        const QString text = QString::fromStdString(screening_texts::WaterLabel(2893312, 1));
+        label->setText(text);
+        QVERIFY(!label->geometry().intersects(Child<QPushButton>("waterButton")->geometry()));
+        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, text);
+        QVERIFY2(label->contentsRect().contains(needed), qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
+        QVERIFY(label->geometry().bottom() < Child<QWidget>("groupWater")->geometry().bottom());
+
+        // Drawn: ink on both lines, none past the label's right edge.
+        const QImage page = page_->grab().toImage();
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        const QRect area = label->geometry();
+        const int half = area.top() + area.height() / 2;
+        QVERIFY(CountNearPixels(page, QRect(area.left(), area.top(), area.width(), half - area.top()), ink) > 10);
+        QVERIFY(CountNearPixels(page, QRect(area.left(), half, area.width(), area.bottom() - half + 1), ink) > 10);
     }
 
     void aSeventhBankerIsRefused() {

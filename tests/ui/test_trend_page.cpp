@@ -175,13 +175,30 @@ private slots:
         QVERIFY(test::SameColour(image.pixel(c.left + 2, TrendGridY(c, 1)), kGrid));  // grid lines stay
     }
 
+    // A scroll or a new item repaints the whole page: the last tick label,
+    // centred on the chart's right edge, and the row labels are never left
+    // half drawn.
+    void aChangeRepaintsEveryLabel() {
+        test::RunningProgram program(LowThenHigh(10, 30), kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
+        Radio(page, 0)->click();
+        test::PaintRecorder recorder(page);
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        const QRect lastTickLabel(c.right - 20, c.bottom, 40, 30);
+        QRegion painted = test::PaintedAfter(page, recorder, [&] { page->Trackbar()->setValue(0); });
+        QVERIFY(painted.contains(lastTickLabel));
+        QVERIFY(painted.contains(page->rect()));
+        painted = test::PaintedAfter(page, recorder, [&] { Radio(page, kSumItem)->click(); });
+        QVERIFY(painted.contains(page->rect()));
+    }
+
     void theHiddenItemDrawsOnlyTheAxes() {
         test::RunningProgram program(test::HistoryText(40), kTrendPage);
         auto* page = program.PageAs<TrendPage>(kTrendPage);
         Radio(page, 20)->click();
         QCOMPARE(page->SelectedItem(), 20);
         const QImage image = test::Grab(page);
-        const QRect area = page->RepaintArea();
+        const QRect area = page->ChartZone();
         QCOMPARE(test::CountColour(image, area, kTrend), 0);
         QCOMPARE(test::CountColour(image, area, kGrid), 0);
         const ChartRect c = ChartRectOf(page->ChartArea());

@@ -159,7 +159,11 @@ void ScreeningPage::CreateWaterGroup() {
     water2_ = MakeCombo(this, "water2Combo", 109, 267, 30);
     for (QComboBox* combo : {water1_, water2_})
         for (int n = 0; n < kWaterPositions; ++n) combo->addItem(Q(st::WaterItem(n)));
-    waterLabel_ = MakeLabel(this, "", "waterLabel", 13, 287, 122);
+    // Two lines high: a seven-digit count breaks the text at its gap instead of
+    // running under the button.
+    waterLabel_ = MakeLabel(this, "", "waterLabel", 13, 284, 122, 18);
+    waterLabel_->setWordWrap(true);
+    waterLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     waterButton_ = MakeButton(this, st::kWaterButton, "waterButton", 137, 284, 58);
 
     saveScheme_ = MakeButton(this, st::kSaveSchemeButton, "saveSchemeButton", 7, 309, 90);

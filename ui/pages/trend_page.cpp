@@ -152,7 +152,7 @@ QString TrendPage::TipAt(const QPoint& pos, QRect* area) const {
 }
 
 void TrendPage::wheelEvent(QWheelEvent* event) {
-    if (!RepaintArea().contains(event->position().toPoint())) {
+    if (!ChartZone().contains(event->position().toPoint())) {
         ChartPage::wheelEvent(event);
         return;
     }
