@@ -83,6 +83,9 @@ inline QRegion PaintedAfter(QWidget* widget, PaintRecorder& recorder, const std:
     return painted;
 }
 
+// Whether `region` covers all of `area` (QRegion::contains only asks for overlap).
+inline bool Covers(const QRegion& region, const QRegion& area) { return (area - region).isEmpty(); }
+
 inline bool SameColour(QRgb pixel, const QColor& colour) { return QColor(pixel).rgb() == colour.rgb(); }
 
 // How many pixels of `area` have exactly this colour.

@@ -112,10 +112,10 @@ private slots:
         const QRect chart = page->ChartArea();
         const QRect aboveTheChart(chart.left(), 0, chart.width(), chart.top());
         QRegion painted = test::PaintedAfter(page, recorder, [&] { Radio(page, 1)->click(); });
-        QVERIFY(painted.contains(aboveTheChart));
-        QVERIFY(painted.contains(page->rect()));
+        QVERIFY(test::Covers(painted, aboveTheChart));
+        QVERIFY(test::Covers(painted, page->visibleRegion()));
         painted = test::PaintedAfter(page, recorder, [&] { WindowCombo(page)->setCurrentIndex(0); });
-        QVERIFY(painted.contains(page->rect()));
+        QVERIFY(test::Covers(painted, page->visibleRegion()));
     }
 
     void aWindowAboveTheDrawsMovesToTheSmallestEntryAboveThem_data() {

@@ -14,6 +14,7 @@
 #include "core/chart_geometry.h"
 #include "core/conditions.h"
 #include "ui/pages/chart_page.h"
+#include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
 #include "ui/shell/workspace.h"
 #include "ui/pages/trend_page.h"
@@ -76,6 +77,21 @@ private slots:
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
         for (QRadioButton* radio : page->findChildren<QRadioButton*>())
             QVERIFY2(test::RadioTextExtent(radio) <= radio->width(), qPrintable(radio->text()));
+        // "分析条件:" stands inside the group box, clear of its border, where the
+        // data analysis page has its label.
+        auto* label = page->findChild<QLabel*>(QStringLiteral("itemLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("分析条件:"));
+        const QRect group = page->findChild<QWidget*>(QStringLiteral("trendGroup"))->geometry();
+        QVERIFY(label->x() >= group.x() + 3);
+        QVERIFY(group.contains(label->geometry()));
+        QCOMPARE(label->x(), DluRect(9, 0, 0, 0).x());
+        const QImage image = test::Grab(page);
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        int inkOnBorder = 0;
+        for (int y = label->geometry().top(); y <= label->geometry().bottom(); ++y)
+            inkOnBorder += test::SameColour(image.pixel(group.x(), y), ink) ? 1 : 0;
+        QCOMPARE(inkOnBorder, 0);
     }
 
     // The trackbar follows the history: an added draw can be reached, a loaded
@@ -186,10 +202,10 @@ private slots:
         const ChartRect c = ChartRectOf(page->ChartArea());
         const QRect lastTickLabel(c.right - 20, c.bottom, 40, 30);
         QRegion painted = test::PaintedAfter(page, recorder, [&] { page->Trackbar()->setValue(0); });
-        QVERIFY(painted.contains(lastTickLabel));
-        QVERIFY(painted.contains(page->rect()));
+        QVERIFY(test::Covers(painted, lastTickLabel));
+        QVERIFY(test::Covers(painted, page->visibleRegion()));
         painted = test::PaintedAfter(page, recorder, [&] { Radio(page, kSumItem)->click(); });
-        QVERIFY(painted.contains(page->rect()));
+        QVERIFY(test::Covers(painted, page->visibleRegion()));
     }
 
     void theHiddenItemDrawsOnlyTheAxes() {

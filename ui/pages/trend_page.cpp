@@ -55,8 +55,10 @@ TrendPage::TrendPage(Workspace& workspace, QWidget* parent) : ChartPage(workspac
     auto* group = new QGroupBox(texts::Q(texts::kTrendGroup), this);
     group->setObjectName(QStringLiteral("trendGroup"));
     group->setGeometry(DluRect(7, 7, 62, 305));
+    // Inside the group box, clear of its border, as on the data analysis page.
     auto* label = new QLabel(texts::Q(texts::kTrendItemLabel), this);
-    label->setGeometry(DluRect(7, 24, 36, 8));
+    label->setObjectName(QStringLiteral("itemLabel"));
+    label->setGeometry(DluRect(9, 24, 36, 8));
     items_ = MakeChartRadios(this, TrendItems(), {14, 36, QPoint(14, 264), QPoint(14, 276), 104});
     items_->button(kFrequencyItem)->hide();
 
