@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "net/program_directory.h"
 #include "scoring/line_export.h"
@@ -44,6 +46,26 @@ QLineEdit* DigitsField(QWidget* page, int value, const QRect& designRect, const 
 
 int FieldValue(const QLineEdit* field) { return field->text().toInt(); }
 
+// Widens a digits field until its largest value (nine digits) shows without
+// scrolling; the room comes from the button on its left, and the "N=" label
+// between them moves along.
+void FitDigitsField(QPushButton* button, QLabel* label, QLineEdit* field) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QMargins text = field->textMargins();
+    constexpr int kLineEditMargin = 2;  // QLineEdit's own room on each side of the text
+    const int contents = field->fontMetrics().horizontalAdvance(QStringLiteral("999999999")) + 2 * kLineEditMargin +
+                         text.left() + text.right() + 1;
+    const QSize needed =
+        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, field->height()), field);
+    const int grow = needed.width() - field->width();
+    if (grow <= 0) return;
+    field->setGeometry(field->geometry().adjusted(-grow, 0, 0, 0));
+    label->move(label->x() - grow, label->y());
+    button->resize(button->width() - grow, button->height());
+}
+
 }  // namespace
 
 ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
@@ -63,8 +85,9 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     PlaceLabel(this, texts::kNField, {86, 267, 14, 10}, "randomNLabel");
     randomN_ = DigitsField(this, kDefaultRandomCount, {101, 265, 34, 14}, "randomN");
     auto* pick = PlaceButton(this, texts::kPickButton, {5, 282, 80, 14}, "pickButton");
-    PlaceLabel(this, texts::kNField, {86, 284, 14, 10}, "pickNLabel");
+    auto* pickLabel = PlaceLabel(this, texts::kNField, {86, 284, 14, 10}, "pickNLabel");
     pickN_ = DigitsField(this, 0, {101, 282, 34, 14}, "pickN");
+    FitDigitsField(pick, pickLabel, pickN_);
     auto* filter = PlaceButton(this, texts::kFilterButton, {5, 299, 130, 14}, "filterButton");
 
     // Right: scoring, the threshold with export and copy, and the result list.
