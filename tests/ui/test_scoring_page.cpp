@@ -152,15 +152,12 @@ private slots:
     // The pick-N field shows its largest values whole, cursor at the end: the
     // same pixels as a far wider field, so nothing scrolled out of sight.
     void pickNShowsItsLargestValues() {
-        Start<ScoringPage>(true);
-        page_ = View()->PageOfType<ScoringPage>();
         auto* field = Child<QLineEdit>("pickN");
         const QRect page(0, 0, 795, 540);
         QVERIFY(page.contains(field->geometry()));
         QVERIFY(!field->geometry().intersects(Child<QLabel>("pickNLabel")->geometry()));
         QVERIFY(!Child<QLabel>("pickNLabel")->geometry().intersects(Child<QPushButton>("pickButton")->geometry()));
         for (const QString value : {QStringLiteral("4800000"), QStringLiteral("999999999")}) {
-            field->setFocus();
             field->setText(value);
             field->end(false);
             const QRect fitted = field->geometry();
