@@ -62,12 +62,16 @@ private:
     void ApplyToolBarLayout(bool measure);
     void UpdatePageChecks(int currentPage);
     void ShowAbout();
+    // Shows each lock-key pane enabled while its lock is on.
+    void UpdateLockPanes();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     int textTips_ = 1;
     QSize labelSize_;
     PageStack* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* statusPane0_ = nullptr;
+    std::array<QLabel*, 3> lockPanes_{};  // CAP, NUM, SCRL
     std::array<QAction*, kPageCount> pageActions_{};
     QAction* textLabelsAction_ = nullptr;
     QAction* statusBarAction_ = nullptr;
