@@ -9,6 +9,7 @@
 
 #include "net/program_directory.h"
 #include "settings/app_settings.h"
+#include "ui/shell/data_folder_lock.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/qt_translations.h"
@@ -83,6 +84,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     mirelk::SetProgramDirectory(directory);
+    QString lockError;
+    const auto lock = mirelk::LockDataFolder(directory, &lockError);
+    if (!lock) {
+        std::fprintf(stderr, "%s\n", lockError.toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, Q(mirelk::texts::kWindowTitle), lockError);
+        return 1;
+    }
 
     mirelk::MainWindow frame;
     frame.View()->InitialUpdate();

@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "cli/screening_args.h"
 #include "core/condition_backtest.h"
-#include "core/fileio.h"
+#include "settings/ini_document.h"
 #include "screening/backtest_texts.h"
 #include "settings/app_settings.h"
 
@@ -48,13 +48,9 @@ int RunBacktest(const Args& args, CommandIo& io) {
     if (filter == "none") {
         settings.check.fill(0);
     } else if (filter != "default") {
-        std::string error;
-        const auto configText = ReadWholeFile(filter, &error);
-        if (!configText) {
-            io.err << "文件打开失败: " << filter << " (" << error << ")\n";
-            return kExitBadInput;
-        }
-        ReadConditionSettings(*configText, settings);
+        std::string configText;
+        if (!ReadBoundedFile(filter, kMaxIniFileBytes, io, configText)) return kExitBadInput;
+        ReadConditionSettings(configText, settings);
     }
     DrawHistory history;
     if (!LoadHistoryOption(args, io, history)) return kExitBadInput;

@@ -1,7 +1,6 @@
 #include "cli/command.h"
 
 #include <cerrno>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -82,8 +81,8 @@ bool LoadHistoryOption(const Args& args, CommandIo& io, DrawHistory& history) {
     }
     const auto report = history.LoadFile(*file);
     if (!report.ok) {
-        io.err << "mirelk-cli: cannot read history file " << *file << ": " << report.statusText;
-        if (report.statusText == std::strerror(EFBIG)) io.err << " (more than " << Bytes(kMaxHistoryFileBytes) << ')';
+        io.err << "mirelk-cli: cannot read history file: " << report.statusText;
+        if (report.fileError == EFBIG) io.err << " (more than " << Bytes(kMaxHistoryFileBytes) << ')';
         io.err << '\n';
         return false;
     }
@@ -132,7 +131,7 @@ bool ReadStandardInput(CommandIo& io, std::string& text) {
     }
     if (io.in.bad()) {
         const int code = errno;
-        io.err << "mirelk-cli: cannot read standard input: " << (code ? std::strerror(code) : "read error") << '\n';
+        io.err << "mirelk-cli: cannot read standard input: " << (code ? FileErrorReason(code) : "read error") << '\n';
         return false;
     }
     return true;
@@ -140,11 +139,11 @@ bool ReadStandardInput(CommandIo& io, std::string& text) {
 }  // namespace
 
 bool ReadBoundedFile(const std::string& file, std::size_t maxBytes, CommandIo& io, std::string& text) {
-    std::string error;
-    auto content = ReadWholeFile(file, &error, maxBytes);
+    FileError error;
+    auto content = mirelk::ReadBoundedFile(file, maxBytes, &error);
     if (!content) {
-        if (error == std::strerror(EFBIG)) return TooLarge(io, file, maxBytes);
-        io.err << "文件打开失败: " << file << " (" << error << ")\n";
+        if (error.code == EFBIG) return TooLarge(io, file, maxBytes);
+        io.err << "文件打开失败: " << error.text << '\n';
         return false;
     }
     text = std::move(*content);

@@ -1,7 +1,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "core/fileio.h"
 
 namespace {
 // The size of standard input when it is a regular file, else -1.
@@ -29,7 +29,7 @@ int Run(int argc, char** argv) {
     // would look like an empty result.
     const int code = errno;
     std::cerr << "mirelk-cli: writing to standard output failed" << (code ? ": " : "")
-              << (code ? std::strerror(code) : "") << '\n';
+              << (code ? mirelk::FileErrorReason(code) : "") << '\n';
     return mirelk::cli::kExitBadInput;
 }
 }  // namespace

@@ -13,8 +13,13 @@
 namespace mirelk {
 
 namespace {
-void SetError(std::string* error, int code) {
-    if (error) *error = std::strerror(code);
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr std::size_t kTemporaryRandomChars = 6;  // the XXXXXX of mkstemp
+
+void SetError(FileError* error, int code, const std::filesystem::path& path) {
+    if (!error) return;
+    error->code = code;
+    error->text = FileErrorText(code, path);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -28,55 +33,142 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
+
+// 0 for a regular file, else the error number that refuses it.
+int RefusalOf(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return 0;
+    return S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFileError;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error, std::size_t maxBytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        SetError(error, errno);
-        return std::nullopt;
+std::string FileErrorReason(int code) {
+    switch (code) {
+        case kNotRegularFileError: return "不是普通文件";
+        case EFBIG:
+        case EOVERFLOW: return "文件过大";
+        case EROFS: return "只读文件系统";
+        case ENOSPC:
+        case EDQUOT: return "磁盘空间不足";
+        case EACCES:
+        case EPERM: return "没有权限";
+        case EIO: return "读写错误";
+        case ENOENT: return "文件不存在";
+        case EISDIR: return "是目录";
+        case ENOTDIR: return "路径中有一项不是目录";
+        case ENAMETOOLONG: return "文件名过长";
+        case ELOOP: return "符号链接层数过多";
+        case EEXIST: return "文件已存在";
+        case EMFILE:
+        case ENFILE: return "打开的文件过多";
+        case ENOMEM: return "内存不足";
+        case EBUSY:
+        case ETXTBSY: return "文件正被使用";
+        case EXDEV: return "不能跨文件系统改名";
+        default: return std::strerror(code);
     }
+}
+
+std::string FileErrorText(int code, const std::filesystem::path& path) {
+    // A path the system refused as too long would fill the status line; it is cut
+    // at a character boundary.
+    constexpr std::size_t kMaxShownPathBytes = 1024;
+    std::string shown = path.string();
+    if (shown.size() > kMaxShownPathBytes) {
+        std::size_t cut = kMaxShownPathBytes;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown.resize(cut);
+        shown += "…";
+    }
+    return FileErrorReason(code) + "：" + shown;
+}
+
+std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                           FileError* error) {
+    const auto fail = [&](int code) -> std::optional<std::string> {
+        SetError(error, code, path);
+        return std::nullopt;
+    };
+    // Looked at before opening, so that no device is ever opened ...
     struct stat info {};
-    if (::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        std::fclose(file);
-        SetError(error, EFBIG);
-        return std::nullopt;
-    }
+    if (::stat(path.c_str(), &info) != 0) return fail(errno);
+    if (const int refusal = RefusalOf(info)) return fail(refusal);
+    // ... and again after, in case the path was swapped in between. O_NONBLOCK:
+    // opening a FIFO for reading would otherwise wait for a writer for ever.
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0) return fail(errno);
+    if (::fstat(fd.get(), &info) != 0) return fail(errno);
+    if (const int refusal = RefusalOf(info)) return fail(refusal);
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
+    if (size > maxBytes) return fail(EFBIG);
+
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
     char buffer[1 << 16];
-    size_t got;
-    bool tooLarge = false;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        if (got > maxBytes - bytes.size()) {
-            tooLarge = true;
-            break;
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return fail(errno);
         }
-        bytes.append(buffer, got);
-    }
-    const bool failed = std::ferror(file) != 0;
-    const int code = errno;
-    std::fclose(file);
-    if (tooLarge || failed) {
-        SetError(error, tooLarge ? EFBIG : code);
-        return std::nullopt;
+        if (got == 0) break;
+        const auto count = static_cast<std::size_t>(got);
+        if (count > maxBytes - bytes.size()) return fail(EFBIG);  // grew while being read
+        bytes.append(buffer, count);
     }
     return bytes;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-    std::filesystem::path temp = path;
-    temp += ".tmp-XXXXXX";
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error, std::size_t maxBytes) {
+    FileError failure;
+    auto bytes = ReadBoundedFile(path, maxBytes, &failure);
+    if (!bytes && error) *error = std::move(failure.text);
+    return bytes;
+}
+
+std::filesystem::path ReplacementTarget(const std::filesystem::path& path) {
+    // The kernel's own limit of links followed in one path (MAXSYMLINKS).
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path current = path;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+        if (ec) return path;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return path;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileError* error) {
+    // Beside the file finally replaced, so that the rename stays on its file system.
+    const std::filesystem::path target = ReplacementTarget(path);
+    std::filesystem::path temp = target;
+    temp += std::string(kTemporarySuffix) + std::string(kTemporaryRandomChars, 'X');
     std::string pattern = temp.string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        SetError(error, errno);
+        SetError(error, errno, target);
         return false;
     }
     // mkstemp creates 0600: keep the permissions of the file being replaced, or
     // give a new one the usual permissions of a user's document.
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
+    if (::stat(target.c_str(), &old) == 0) {
         ::fchmod(fd, old.st_mode & 07777);
     } else {
         const mode_t mask = ::umask(0);
@@ -89,15 +181,32 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ok = false;
         code = errno;
     }
-    if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) {
+    if (ok && std::rename(pattern.c_str(), target.c_str()) != 0) {
         ok = false;
         code = errno;
     }
     if (!ok) {
         ::unlink(pattern.c_str());
-        SetError(error, code);
+        SetError(error, code, target);
     }
     return ok;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    FileError failure;
+    const bool ok = WriteFileAtomically(path, bytes, &failure);
+    if (!ok && error) *error = std::move(failure.text);
+    return ok;
+}
+
+std::string_view SaveTemporaryTarget(std::string_view name) {
+    const std::size_t tail = kTemporarySuffix.size() + kTemporaryRandomChars;
+    if (name.size() <= tail) return {};
+    const std::string_view suffix = name.substr(name.size() - tail);
+    if (suffix.substr(0, kTemporarySuffix.size()) != kTemporarySuffix) return {};
+    for (char c : suffix.substr(kTemporarySuffix.size()))
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return {};
+    return name.substr(0, name.size() - tail);
 }
 
 std::filesystem::path UniqueFilePath(const std::filesystem::path& directory, const std::string& stem,

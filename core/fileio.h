@@ -1,5 +1,6 @@
 #pragma once
-// Reading whole files and replacing files without ever leaving a half-written one.
+// Reading outside files within a bound, replacing files without ever leaving a
+// half-written one, and telling the user in Chinese why a file failed.
 
 #include <cstddef>
 #include <filesystem>
@@ -12,17 +13,54 @@ namespace mirelk {
 
 inline constexpr std::size_t kNoFileSizeLimit = std::numeric_limits<std::size_t>::max();
 
-// The file's bytes, or nullopt with `error` set to the system's description.
-// A file longer than `maxBytes` (a regular file by its size, a device or pipe
-// once that much has been read) is refused with the description of EFBIG, so
-// /dev/zero or an endless pipe can never fill the memory.
+// The error number of a path that exists but is no regular file (a FIFO, a
+// device, a socket). No errno value is negative, so it never collides with one.
+inline constexpr int kNotRegularFileError = -1;
+
+// Why a file operation failed: the error number (errno, or kNotRegularFileError)
+// and the text for the user, the reason and the path.
+struct FileError {
+    int code = 0;
+    std::string text;
+};
+
+// The reason of a file error as the user reads it: Chinese for the errors a
+// player meets (a full disk, a read-only folder, a missing file ...), the C
+// library's English text for any other.
+std::string FileErrorReason(int code);
+// "<reason>：<path>", a path of more than 1024 bytes cut there.
+std::string FileErrorText(int code, const std::filesystem::path& path);
+
+// The bytes of a regular file of at most `maxBytes`, or nullopt with `error` set.
+// Anything else is refused before a byte is read: a directory (EISDIR), a FIFO,
+// a device or a socket (kNotRegularFileError), so a FIFO cannot block the caller
+// and /dev/zero cannot fill the memory, and a file longer than `maxBytes`
+// (EFBIG), also one that grows past it while it is read. Symbolic links are
+// followed. Every reader of a file from outside the program goes through here.
+std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                           FileError* error = nullptr);
+
+// ReadBoundedFile with the error's text only.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr,
                                          std::size_t maxBytes = kNoFileSizeLimit);
 
-// Writes `bytes` to a temporary file in the same directory, flushes it to disk and
-// renames it over `path`. On any failure the old file is left exactly as it was,
-// the temporary file is removed, and `error` gets the system's description.
+// The file a replacement of `path` must rename over: `path` itself, or, when it
+// is a symbolic link (or a chain of them), the file it finally points at, which
+// need not exist yet. Renaming over the link would turn a file shared through
+// the link into a private copy. A loop or an unreadable link gives `path`.
+std::filesystem::path ReplacementTarget(const std::filesystem::path& path);
+
+// Writes `bytes` to a temporary file "<name>.tmp-XXXXXX" beside the replacement
+// target of `path`, flushes it to disk and renames it over that target. On any
+// failure the old file is left exactly as it was, the temporary file is removed,
+// and `error` is set.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileError* error);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+// The name of the file that a temporary file of WriteFileAtomically was made for
+// ("his.xml" for "his.xml.tmp-a1B2c3"), or empty when `name` is no such file.
+// A run killed while saving leaves one behind.
+std::string_view SaveTemporaryTarget(std::string_view name);
 
 // A path in `directory` named `stem` + `extension` that does not exist yet: the
 // plain name, else stem-2, stem-3 ... Used for time-stamped files so that two in

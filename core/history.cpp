@@ -8,10 +8,11 @@
 namespace mirelk {
 
 namespace {
-HistoryFileReport FileError(const std::string& description) {
+HistoryFileReport FailedReport(const FileError& error) {
     HistoryFileReport report;
     report.ok = false;
-    report.statusText = description.substr(0, 1024);
+    report.fileError = error.code;
+    report.statusText = error.text;
     report.diagnostic = kOpenFailedDiagnostic + report.statusText;
     return report;
 }
@@ -30,9 +31,9 @@ HistoryFileReport DrawHistory::Load(const std::filesystem::path& directory) {
 }
 
 HistoryFileReport DrawHistory::LoadFile(const std::filesystem::path& file) {
-    std::string error;
-    const auto content = ReadWholeFile(file, &error, kMaxHistoryFileBytes);
-    if (!content) return FileError(error);
+    FileError error;
+    const auto content = ReadBoundedFile(file, kMaxHistoryFileBytes, &error);
+    if (!content) return FailedReport(error);
     return LoadText(*content);
 }
 
@@ -89,8 +90,8 @@ HistoryFileReport DrawHistory::Save(const std::filesystem::path& directory) cons
 }
 
 HistoryFileReport DrawHistory::SaveFile(const std::filesystem::path& file) const {
-    std::string error;
-    if (!WriteFileAtomically(file, ToText(), &error)) return FileError(error);
+    FileError error;
+    if (!WriteFileAtomically(file, ToText(), &error)) return FailedReport(error);
     return {};
 }
 

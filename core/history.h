@@ -12,18 +12,29 @@
 namespace mirelk {
 
 inline constexpr const char* kHistoryFileName = "his.xml";
-// The largest history file that is read (or downloaded): about a hundred times
-// the size a century of draws takes, so only a broken or hostile file reaches it.
-inline constexpr std::size_t kMaxHistoryFileBytes = 64u << 20;
+// The copy of "his.xml" kept before a save that would drop draws of the file.
+inline constexpr const char* kHistoryBackupFileName = "his.xml.bak";
+// The largest history file that is read (or downloaded). The draws it holds have
+// no upper limit of their own, and a long generated history of millions of draws
+// is legitimate, so the bound is set by memory: a file this long takes about
+// 1 GB once loaded. Only a broken or hostile file goes beyond it.
+inline constexpr std::size_t kMaxHistoryFileBytes = std::size_t{256} << 20;
 
 // What a load or save tells the user; the caller shows it. Empty texts mean
 // nothing to show.
 struct HistoryFileReport {
     bool ok = true;               // opened (load) / written (save)
-    std::string statusText;       // status line: the system's description of a file error
+    int fileError = 0;            // the error number when !ok (see FileError)
+    std::string statusText;       // status line: why the file failed and its path
     std::string messageBox;       // message box text (malformed line)
     std::string diagnostic;       // one line for standard output, without the line end
     int malformedLine = 0;        // 1-based line that stopped the load, 0 when none
+
+    // After a load: the store now holds the whole file, every line of it. False
+    // when the file could not be read (the store kept what it held) or a
+    // malformed line stopped the load (the store holds the draws before it).
+    // Saving a store that is not whole would drop draws that are in the file.
+    bool Whole() const { return ok && malformedLine == 0; }
 };
 
 class DrawHistory {
@@ -33,7 +44,8 @@ public:
     // stops; the draws before it stay. The caller then recomputes the statistics.
     HistoryFileReport Load(const std::filesystem::path& directory);
     // Same, from a file of any name (command line, downloads being checked).
-    // A file longer than kMaxHistoryFileBytes cannot be opened ("File too large").
+    // Anything but a regular file of at most kMaxHistoryFileBytes is refused
+    // before a byte is read (a FIFO, a device, a directory, "文件过大").
     HistoryFileReport LoadFile(const std::filesystem::path& file);
 
     // Writes the store to "his.xml" of `directory` as "issue:numbers" lines with

@@ -14,6 +14,8 @@
 
 #include <cstdio>
 
+#include "core/fileio.h"
+
 #include <unistd.h>
 
 namespace mirelk {
@@ -157,7 +159,11 @@ DownloadOutcome HttpTransfer::run(const QString& address, const BodyStarts& star
 
 DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& localPath,
                                      const AcceptDownloadedFile& accept, qint64 maxBytes) {
-    const QFileInfo target(localPath);
+    // A target that is a symbolic link is replaced where the link points, so a
+    // history shared through a link stays shared.
+    const std::filesystem::path replacedPath = ReplacementTarget(QFile::encodeName(localPath).toStdString());
+    const QString replaced = QFile::decodeName(QByteArray::fromStdString(replacedPath.string()));
+    const QFileInfo target(replaced);
     // Beside the target, so that the final rename never crosses file systems.
     QTemporaryFile part(target.absolutePath() + QLatin1Char('/') + target.fileName() +
                         QStringLiteral(".XXXXXX.part"));
@@ -170,11 +176,11 @@ DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& loca
     if (outcome != DownloadOutcome::Downloaded) return outcome;
 
     if (!part.flush() || ::fsync(part.handle()) != 0) return DownloadOutcome::CreateFailed;
-    TakePermissions(part, localPath);
+    TakePermissions(part, replaced);
     part.close();
     if (accept && !accept(part.fileName())) return DownloadOutcome::ConnectFailed;
     // rename(2) replaces the old file in one step; QFile::rename refuses to.
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(localPath).constData()) != 0)
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(replaced).constData()) != 0)
         return DownloadOutcome::CreateFailed;
     part.setAutoRemove(false);
     return DownloadOutcome::Downloaded;

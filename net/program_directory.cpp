@@ -4,9 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <string>
+
+#include "core/fileio.h"
+#include "core/history.h"
 #include "net/http_transfer.h"
+#include "settings/app_settings.h"
 
 namespace mirelk {
 
@@ -16,6 +22,19 @@ QString g_programDirectory;
 bool IsWritableDirectory(const QString& path) {
     const QFileInfo info(path);
     return info.isDir() && info.isWritable();
+}
+
+// The files of the data directory that are replaced through a save temporary.
+bool IsDataFileName(const QString& name) {
+    for (const char* file : {kHistoryFileName, kHistoryBackupFileName, kConfigFileName, kSysDataFileName})
+        if (name == QLatin1String(file)) return true;
+    return false;
+}
+
+// An exported ticket file: its time stamp, a number when two share a second, ".txt".
+bool IsExportFileName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]{14}(-[0-9]+)?\\.txt$"));
+    return pattern.match(name).hasMatch();
 }
 
 QString WithTrailingSlash(QString path) {
@@ -64,12 +83,20 @@ bool MakeStartupFolders() {
 
 int RemoveStaleDownloads(const QString& programDirectory) {
     if (programDirectory.isEmpty()) return 0;
+    const QDir data(programDirectory);
     int removed = 0;
-    for (const QString& folder : {programDirectory, QDir(programDirectory).filePath(QString::fromUtf8(kUpdateFolder))}) {
-        const QDir dir(folder);
-        for (const QString& name : dir.entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden))
-            if (IsPartialDownloadName(name) && QFile::remove(dir.filePath(name))) ++removed;
-    }
+    const auto removeFrom = [&removed](const QDir& dir, const QString& pattern, const auto& isStale) {
+        for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
+            if (isStale(name) && QFile::remove(dir.filePath(name))) ++removed;
+    };
+    for (const QString& folder : {programDirectory, data.filePath(QString::fromUtf8(kUpdateFolder))})
+        removeFrom(QDir(folder), QStringLiteral("*.part"), IsPartialDownloadName);
+    removeFrom(data, QStringLiteral("*.tmp-*"), [](const QString& name) {
+        return IsDataFileName(QString::fromStdString(std::string(SaveTemporaryTarget(name.toStdString()))));
+    });
+    removeFrom(QDir(data.filePath(QString::fromUtf8(kExportFolder))), QStringLiteral("*.tmp-*"), [](const QString& name) {
+        return IsExportFileName(QString::fromStdString(std::string(SaveTemporaryTarget(name.toStdString()))));
+    });
     return removed;
 }
 

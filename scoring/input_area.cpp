@@ -92,16 +92,17 @@ InputUpdate FilterLines(std::string_view text, const ConditionFilter& filter) {
 InputUpdate ClearInput() { return Applied({}, 0, {}); }
 
 InputUpdate ImportTicketFile(const std::filesystem::path& file) {
-    std::string error;
-    const auto bytes = ReadWholeFile(file, &error, kMaxInputTextBytes);
+    FileError error;
+    const auto bytes = ReadBoundedFile(file, kMaxInputTextBytes, &error);
     if (!bytes) {
-        InputUpdate update = Refused(error.substr(0, 1024));
+        InputUpdate update = Refused(error.text);
         update.diagnostic = "文件打开失败: " + update.status;
         return update;
     }
     std::string text = DecodeUtf8OrGb18030(*bytes);
     if (text.size() > kMaxInputTextBytes) {
-        InputUpdate update = Refused(std::strerror(EFBIG));
+        // The GB18030 text grew past the bound once decoded.
+        InputUpdate update = Refused(FileErrorText(EFBIG, file));
         update.diagnostic = "文件打开失败: " + update.status;
         return update;
     }

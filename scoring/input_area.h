@@ -69,9 +69,9 @@ InputUpdate ClearInput();
 
 // Replaces the input by the text of a file: strict UTF-8 as it is, other bytes
 // decoded as GB18030; lines that are not tickets stay as they are. When the
-// file cannot be opened, or its text would exceed kMaxInputTextBytes ("File too
-// large"), the input stays, the status shows the system's
-// description of the error and the diagnostic "文件打开失败: ..." is set.
+// file cannot be read (see ReadBoundedFile), or its text would exceed
+// kMaxInputTextBytes ("文件过大"), the input stays, the status says why with the
+// path and the diagnostic "文件打开失败: ..." is set.
 InputUpdate ImportTicketFile(const std::filesystem::path& file);
 
 }  // namespace mirelk

@@ -42,7 +42,7 @@ bool NewFileWriter::Create(const std::filesystem::path& directory, const std::st
         if (file_) return true;
         if (errno != EEXIST) break;
     }
-    error_ = std::strerror(errno);
+    error_ = FileErrorText(errno, path_);
     return false;
 }
 
@@ -50,7 +50,7 @@ bool NewFileWriter::Write(std::string_view bytes) {
     if (!file_ || failed_) return false;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
         failed_ = true;
-        error_ = std::strerror(errno);
+        error_ = FileErrorText(errno, path_);
     }
     return !failed_;
 }
@@ -61,7 +61,7 @@ bool NewFileWriter::Finish() {
     file_ = nullptr;
     if (!closed && !failed_) {
         failed_ = true;
-        error_ = std::strerror(errno);
+        error_ = FileErrorText(errno, path_);
     }
     if (failed_) {
         std::error_code ec;

@@ -12,12 +12,22 @@ void AppendField(std::string& out, int value) {
     out += "  ";
 }
 
-// Reads `count` fields of one line, each required to lie in lo..hi.
+bool IsDigits(std::string_view token) {
+    if (token.empty()) return false;
+    for (char c : token)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Reads `count` fields of one line, each required to lie in lo..hi. A short line
+// leaves the rest 0; a field that is no number (a binary file) refuses the line.
 template <size_t Count, typename Store>
 bool ReadFields(std::string_view line, int lo, int hi, Store store) {
     int pos = 0;
     for (size_t i = 0; i < Count; ++i) {
-        const int value = ParseNumber(Tokenize(line, " ", pos));
+        const std::string_view token = Tokenize(line, " ", pos);
+        if (!token.empty() && !IsDigits(token)) return false;
+        const int value = ParseNumber(token);
         if (value < lo || value > hi) return false;
         store(i, value);
     }
@@ -42,6 +52,10 @@ bool ParseScheme(std::string_view text, SchemeData& scheme) {
     const std::string_view line1 = Tokenize(text, "\r\n", linePos);
     const std::string_view line2 = Tokenize(text, "\r\n", linePos);
     const std::string_view line3 = Tokenize(text, "\r\n", linePos);
+
+    // A file without a first line (empty, or only line ends) holds no selection;
+    // read as all zeros it would clear the page and call that a success.
+    if (line1.find_first_not_of(' ') == std::string_view::npos) return false;
 
     SchemeData read;
     const auto asState = [](int value) { return static_cast<BallState>(value); };

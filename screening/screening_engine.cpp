@@ -555,13 +555,12 @@ ScreeningOutcome ScreeningEngine::SaveScheme(const std::filesystem::path& direct
 
 ScreeningOutcome ScreeningEngine::LoadScheme(const std::filesystem::path& file) {
     ScreeningOutcome out;
-    std::string error;
-    const auto bytes = ReadWholeFile(file, &error, kMaxSchemeFileBytes);
+    FileError error;
+    const auto bytes = ReadBoundedFile(file, kMaxSchemeFileBytes, &error);
     if (!bytes) {
-        if (error.size() > 1024) error.resize(1024);
-        std::printf("%s%s\n", std::string(texts::kFileOpenFailedDiagnostic).c_str(), error.c_str());
+        std::printf("%s%s\n", std::string(texts::kFileOpenFailedDiagnostic).c_str(), error.text.c_str());
         std::fflush(stdout);
-        out.status = error;
+        out.status = error.text;
         return out;
     }
     SchemeData scheme;

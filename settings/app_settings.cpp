@@ -1,5 +1,7 @@
 #include "settings/app_settings.h"
 
+#include <cerrno>
+
 #include "core/fileio.h"
 #include "settings/cini.h"
 #include "settings/ini_document.h"
@@ -16,8 +18,13 @@ constexpr const char* kConfig = "Config";
 std::string CheckKey(int k) { return "Check" + std::to_string(k + 1); }
 std::string SelKey(int i) { return "Sel" + std::to_string(i + 1); }
 
-IniDocument ReadDocument(const std::filesystem::path& path) {
-    return IniDocument(ReadWholeFile(path).value_or(std::string()));
+// A missing file reads as an empty one; any other failure is kept in `error`
+// (the first one only) and also reads as empty, so the defaults apply.
+IniDocument ReadDocument(const std::filesystem::path& path, FileError* error) {
+    FileError failure;
+    const auto text = ReadBoundedFile(path, kMaxIniFileBytes, &failure);
+    if (!text && failure.code != ENOENT && error && error->code == 0) *error = std::move(failure);
+    return IniDocument(text.value_or(std::string()));
 }
 
 void ReadConditionKeys(const IniDocument& config, AppSettings& s) {
@@ -40,16 +47,16 @@ AppSettings AppSettings::Defaults() {
     return s;
 }
 
-AppSettings LoadAppSettings(const std::filesystem::path& directory) {
+AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* error) {
     // Each file is read once; the values are those key-by-key reads would give.
     AppSettings s = AppSettings::Defaults();
-    const IniDocument config = ReadDocument(directory / kConfigFileName);
+    const IniDocument config = ReadDocument(directory / kConfigFileName, error);
     ReadConditionKeys(config, s);
     s.fenXiTimes = config.GetInt(kSys, "FenXiTimes", kDefaultAnalysisWindow);
     s.numSplit = config.GetInt(kSys, "NumSplit", 0);
     s.redBlueSplit = config.GetInt(kSys, "RedBlueSplit", 0);
     s.perCover = config.GetInt(kSys, "PerCover", 0);
-    const IniDocument sysData = ReadDocument(directory / kSysDataFileName);
+    const IniDocument sysData = ReadDocument(directory / kSysDataFileName, error);
     s.downLoadHisAddress = sysData.GetText(kConfig, "DownLoadHisAddress", kDefaultHistoryAddress);
     s.version = sysData.GetText(kConfig, "Version", kDefaultVersion);
     return s;
@@ -59,11 +66,11 @@ void ReadConditionSettings(std::string_view configText, AppSettings& settings) {
     ReadConditionKeys(IniDocument(configText), settings);
 }
 
-bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& s) {
+bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& s, FileError* error) {
     // Same keys in the same order as key-by-key writes would give, but each file
-    // is replaced once.
+    // is replaced once. A file that cannot be read is replaced by the keys alone.
     const auto configPath = directory / kConfigFileName;
-    IniDocument config = ReadDocument(configPath);
+    IniDocument config = ReadDocument(configPath, nullptr);
     for (int k = 0; k < kConditionCount; ++k)
         config.Set(kGuoLv, CheckKey(k), std::to_string(s.check[static_cast<size_t>(k)]));
     for (int i = 0; i < 2 * kConditionCount; ++i)
@@ -73,13 +80,15 @@ bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& 
     config.Set(kSys, "NumSplit", std::to_string(s.numSplit));
     config.Set(kSys, "RedBlueSplit", std::to_string(s.redBlueSplit));
     config.Set(kSys, "PerCover", std::to_string(s.perCover));
-    const bool configOk = WriteFileAtomically(configPath, config.Serialize());
-    const bool addressOk = SaveHistoryAddress(directory, s.downLoadHisAddress);
+    FileError configError;
+    const bool configOk = WriteFileAtomically(configPath, config.Serialize(), &configError);
+    const bool addressOk = SaveHistoryAddress(directory, s.downLoadHisAddress, configOk ? error : nullptr);
+    if (!configOk && error) *error = std::move(configError);
     return configOk && addressOk;
 }
 
-bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address) {
-    return CIni(directory, kSysDataFileName, kConfig).WriteText("DownLoadHisAddress", address);
+bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address, FileError* error) {
+    return CIni(directory, kSysDataFileName, kConfig).WriteText("DownLoadHisAddress", address, error);
 }
 
 int AnalysisWindowAt(int position) { return position * kAnalysisWindowStep + kAnalysisWindowStep; }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/conditions.h"
+#include "core/fileio.h"
 
 namespace mirelk {
 
@@ -35,17 +36,23 @@ struct AppSettings {
     static AppSettings Defaults();
 };
 
-// Reads both files; a missing file, section or key gives the default.
-AppSettings LoadAppSettings(const std::filesystem::path& directory);
+// Reads both files; a missing file, section or key gives the default. A file
+// that exists but cannot be read (no regular file, longer than kMaxIniFileBytes,
+// no permission) gives the defaults too, and the first such failure is kept in
+// `error` when given.
+AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* error = nullptr);
 // Reads the condition keys (section "GuoLv": Check1..Check20, Sel1..Sel40,
 // RongCuo) of the text of a "config" file into `settings`; missing keys give the
 // defaults (files written before RongCuo existed lack it: tolerance 0).
 void ReadConditionSettings(std::string_view configText, AppSettings& settings);
 // Writes every key except "Version": "config" (GuoLv, then Sys) and "sysData"
-// (Config), each file replaced at once. Returns false when a file cannot be written.
-bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& settings);
+// (Config), each file replaced at once. Returns false when a file cannot be
+// written, with the reason in `error` when given.
+bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& settings,
+                     FileError* error = nullptr);
 // Writes "DownLoadHisAddress" alone.
-bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address);
+bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address,
+                        FileError* error = nullptr);
 
 // The window the settings page ends up with for a stored value: the entry at
 // value / 10 - 1 of the list 10, 20 ... 3000, so 105 gives 100; a value outside

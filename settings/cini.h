@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/fileio.h"
+
 namespace mirelk {
 
 class CIni {
@@ -20,8 +22,9 @@ public:
     std::string ReadText(const std::string& key, const std::string& defaultText) const;
     // The leading integer of the text (a text without digits gives 0).
     int ReadInt(const std::string& key, int defaultValue) const;
-    bool WriteText(const std::string& key, const std::string& text) const;
-    bool WriteInt(const std::string& key, int value) const;
+    // False when the file cannot be replaced, with the reason in `error` when given.
+    bool WriteText(const std::string& key, const std::string& text, FileError* error = nullptr) const;
+    bool WriteInt(const std::string& key, int value, FileError* error = nullptr) const;
 
 private:
     std::filesystem::path path_;

@@ -26,7 +26,8 @@ install_packages() {
 }
 
 build() {
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    # MIRELK_WERROR=ON (what CI sets) turns any compiler warning into an error.
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRELK_WERROR="${MIRELK_WERROR:-OFF}"
     cmake --build "$BUILD_DIR" -j"$(nproc)"
 }
 

@@ -85,6 +85,26 @@ inline constexpr const char* kSaveAfterIncompleteLoad =
     "现在保存，文件中将只剩这%2期，其后的内容会丢失；原文件将另存为“his.xml.bak”。\n\n"
     "确定要保存吗？";
 inline constexpr const char* kHistoryBackupFailed = "无法保留原文件“his.xml.bak”：%1";
+// The store does not hold the whole "his.xml" (it could not be read): saving or a
+// download would replace what is still in the file.
+inline constexpr const char* kSaveAfterFailedLoad =
+    "开奖数据文件“his.xml”没有能够读入，列表中只有 %1 期。保存将用列表替换该文件（原文件保留为“his.xml.bak”）。是否保存？";
+inline constexpr const char* kDownloadAfterIncompleteLoad =
+    "开奖数据文件“his.xml”没有完整读入。下载将替换该文件（原文件保留为“his.xml.bak”）。是否继续？";
+// Added or deleted draws not yet saved.
+inline constexpr const char* kHistoryModifiedSaveQuestion = "开奖数据已修改，是否保存？";
+inline constexpr const char* kDiscardEditsQuestion = "开奖数据已修改且尚未保存，%1将丢弃这些修改。是否继续？";
+inline constexpr const char* kDiscardByLoad = "载入";
+inline constexpr const char* kDiscardByDownload = "下载";
+inline constexpr const char* kUnsavedHistoryKept = "上次退出时尚未保存的开奖数据保留在“his.xml.unsaved”中。";
+inline constexpr const char* kHistorySaved = "已保存开奖数据 %1 期";
+inline constexpr const char* kDrawAdded = "已添加第 %1 期";
+inline constexpr const char* kDrawDeleted = "已删除第 %1 期";
+inline constexpr const char* kDuplicateIssueQuestion = "期号“%1”已在历史开奖数据中。是否仍然添加？";
+// A second window on one data folder.
+inline constexpr const char* kDataFolderInUse =
+    "数据文件夹“%1”正由另一个 Mirelk 窗口（进程 %2）使用。请先关闭那个窗口，或用 --data-dir 选择另一个数据文件夹。";
+inline constexpr const char* kDataFolderLockFailed = "无法在数据文件夹“%1”中建立锁文件，Mirelk 未能启动。";
 inline constexpr const char* kDownloadingHistory = "正在下载最新开奖结果……";
 inline constexpr const char* kAddDrawCaption = "添加开奖结果";
 inline constexpr const char* kAddDrawIssueLabel = "开奖期号:";

@@ -267,12 +267,26 @@ TEST(CliInput, InputsPastTheirLimitAreRefusedNotCut) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("larger than"), std::string::npos) << run.err;
 
-    // Endless devices stop at the limit instead of filling the memory.
+    // A history past its limit says the limit.
+    const std::string bigHistory = WriteTemp("big-his.xml", "");
+    std::filesystem::resize_file(bigHistory, mirelk::kMaxHistoryFileBytes + 1);
+    run = Cli({"stats", "--history", bigHistory});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("文件过大：" + bigHistory + " (more than 268435456 bytes)"), std::string::npos)
+        << run.err;
+    std::filesystem::remove(bigHistory);
+
+    // Endless devices are no files to read: refused before a byte is read.
     run = Cli({"stats", "--history", "/dev/zero"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("more than 67108864 bytes"), std::string::npos) << run.err;
-    run = Cli({"screen", "--reds", "1-9", "--blues", "1", "--filter", "/dev/zero"});
-    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot read history file: 不是普通文件：/dev/zero"), std::string::npos) << run.err;
+    for (const char* option : {"--filter", "INPUT"}) {
+        std::vector<std::string> argv = {"screen", "--reds", "1-9", "--blues", "1", "--filter", "/dev/zero"};
+        if (std::string(option) == "INPUT") argv = {"score", "--history", kHistory, "/dev/zero"};
+        run = Cli(argv);
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_NE(run.err.find("文件打开失败: 不是普通文件：/dev/zero"), std::string::npos) << run.err;
+    }
     std::filesystem::remove(bigInput);
     std::filesystem::remove(bigConfig);
 }

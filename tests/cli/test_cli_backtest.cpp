@@ -1,6 +1,10 @@
 // mirelk-cli backtest and screen --funnel: the engine's figures, printed.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <sstream>
@@ -11,6 +15,7 @@
 #include "screening/backtest_texts.h"
 #include "screening/screening_engine.h"
 #include "settings/app_settings.h"
+#include "settings/ini_document.h"
 
 using namespace mirelk;
 
@@ -95,7 +100,34 @@ TEST(CliBacktest, WrongUsageAndUnreadableFiles) {
     EXPECT_EQ(Cli({"backtest", "--history", "/nonexistent/his.xml"}).status, 1);
     const CliRun missing = Cli({"backtest", "--history", kBundledHistory, "--filter", "/nonexistent/config"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("文件打开失败"), std::string::npos);
+    EXPECT_NE(missing.err.find("文件打开失败: 文件不存在：/nonexistent/config"), std::string::npos) << missing.err;
+}
+
+TEST(CliBacktest, FilterFilesAreBoundedAndMustBeRegular) {
+    // /dev/zero grew without end; a FIFO blocked for ever; an over-long file
+    // (sparse) was read whole. Each is refused before a byte is read.
+    const std::string fifo = ::testing::TempDir() + "/mirelk-backtest-fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = ::testing::TempDir() + "/mirelk-backtest-big-config";
+    std::ofstream(big, std::ios::binary) << "[GuoLv]\r\n";
+    std::filesystem::resize_file(big, kMaxIniFileBytes + 1);
+    const struct {
+        std::string filter;
+        std::string says;
+    } cases[] = {
+        {"/dev/zero", "不是普通文件：/dev/zero"},
+        {fifo, "不是普通文件：" + fifo},
+        {big, "larger than " + std::to_string(kMaxIniFileBytes) + " bytes"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli({"backtest", "--history", kBundledHistory, "--filter", c.filter});
+        EXPECT_EQ(run.status, 1) << c.filter;
+        EXPECT_EQ(run.out, "") << c.filter;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    std::remove(fifo.c_str());
+    std::remove(big.c_str());
 }
 
 // screen --funnel: the engine's funnel lines on standard error, after the labels;

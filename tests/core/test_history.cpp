@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -88,13 +89,63 @@ TEST(HistoryFile, FileLargerThanTheLimitIsNotRead) {
     std::filesystem::resize_file(big, kMaxHistoryFileBytes + 1);
     auto report = history.Load(dir.path());
     EXPECT_FALSE(report.ok);
-    EXPECT_EQ(report.statusText, std::strerror(EFBIG));
+    EXPECT_FALSE(report.Whole());
+    EXPECT_EQ(report.fileError, EFBIG);
+    EXPECT_EQ(report.statusText, "文件过大：" + big.string());
     EXPECT_EQ(history.Count(), 1);  // the store is kept, as for any unreadable file
 
-    // A device that never ends is refused once the limit is passed.
+    // A device that never ends is refused without reading it.
     report = history.LoadFile("/dev/zero");
     EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.fileError, kNotRegularFileError);
     EXPECT_EQ(history.Count(), 1);
+}
+
+TEST(HistoryFile, SeventyMegabyteFileIsRead) {
+    // 2.3 million draws take about 70 MB: a legitimate history, which the old
+    // 64 MiB limit refused unread. A sparse file of that size is opened and read
+    // (its malformed first line then stops the load).
+    ScratchDir dir;
+    const auto big = dir.Write(kHistoryFileName, "broken\n");
+    std::filesystem::resize_file(big, 70'000'000);
+    DrawHistory history;
+    const auto report = history.Load(dir.path());
+    EXPECT_TRUE(report.ok) << report.statusText;
+    EXPECT_EQ(report.malformedLine, 1);
+    EXPECT_FALSE(report.Whole());
+}
+
+TEST(HistoryFile, WholeTellsAFullLoadFromAFailedOrPartialOne) {
+    // A FIFO as "his.xml" (it would block a plain open for ever), a directory,
+    // a malformed line, and the whole file: only the last may be saved over the
+    // file without losing draws.
+    ScratchDir fifoDir, folderDir, partialDir, wholeDir;
+    ASSERT_EQ(::mkfifo((fifoDir.path() / kHistoryFileName).c_str(), 0600), 0);
+    std::filesystem::create_directory(folderDir.path() / kHistoryFileName);
+    partialDir.Write(kHistoryFileName, "1:01 02 03 04 05 06|07\r\nbroken\r\n3:01 02 03 04 05 06|07\r\n");
+    wholeDir.Write(kHistoryFileName, "1:01 02 03 04 05 06|07\r\n2:01 02 03 04 05 06|08\r\n");
+    const struct {
+        const char* name;
+        const ScratchDir& dir;
+        bool ok;
+        int fileError;
+        int count;  // from a store that held 5 draws
+        bool whole;
+    } cases[] = {
+        {"FIFO", fifoDir, false, kNotRegularFileError, 5, false},
+        {"directory", folderDir, false, EISDIR, 5, false},
+        {"malformed line", partialDir, true, 0, 1, false},
+        {"whole file", wholeDir, true, 0, 2, true},
+    };
+    for (const auto& c : cases) {
+        DrawHistory history;
+        for (int i = 0; i < 5; ++i) history.Append(std::to_string(i), "01 02 03 04 05 06|07");
+        const auto report = history.Load(c.dir.path());
+        EXPECT_EQ(report.ok, c.ok) << c.name;
+        EXPECT_EQ(report.fileError, c.fileError) << c.name;
+        EXPECT_EQ(history.Count(), c.count) << c.name;
+        EXPECT_EQ(report.Whole(), c.whole) << c.name;
+    }
 }
 
 TEST(HistoryFile, RealHistoryLoadsAndSavesBackByteForByte) {

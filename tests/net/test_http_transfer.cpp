@@ -43,6 +43,8 @@ private slots:
     void partialDownloadNames_data();
     void partialDownloadNames();
     void staleDownloadsAreRemovedAtStartup();
+    void staleSaveTemporariesAreRemovedAtStartup();
+    void downloadThroughALinkReplacesItsTarget();
     void requestCarriesTheUserAgent();
 };
 
@@ -270,6 +272,53 @@ void HttpTransferTest::staleDownloadsAreRemovedAtStartup() {
              (QStringList{QStringLiteral("his.xml"), QStringLiteral("notes.part"), QStringLiteral("update")}));
     QCOMPARE(EntryNames(update), QStringList{QStringLiteral("MirelkV2.0427.rar")});
     QCOMPARE(RemoveStaleDownloads(QString()), 0);
+}
+
+void HttpTransferTest::staleSaveTemporariesAreRemovedAtStartup() {
+    // What a run killed in mid-save leaves (the atomic writer's "<name>.tmp-XXXXXX"),
+    // beside files of the same look that are not the program's and must stay.
+    QTemporaryDir root;
+    const QString exports = root.filePath(QString::fromUtf8(kExportFolder));
+    const QStringList stale{QStringLiteral("his.xml.tmp-a1B2c3"), QStringLiteral("his.xml.bak.tmp-Zz09aa"),
+                            QStringLiteral("config.tmp-000000"), QStringLiteral("sysData.tmp-xYz123")};
+    const QStringList kept{QStringLiteral("his.xml"),
+                           QStringLiteral("config"),
+                           QStringLiteral("notes.txt.tmp-a1B2c3"),   // not one of the data files
+                           QStringLiteral("his.xml.tmp-a1B2c"),      // five characters
+                           QStringLiteral("his.xml.tmp-a1B2c3.txt"),  // another name altogether
+                           QString::fromUtf8(kExportFolder)};
+    for (const QString& name : stale + kept)
+        if (name != QString::fromUtf8(kExportFolder)) QVERIFY(WriteBytes(root.filePath(name), "x"));
+    QVERIFY(WriteBytes(exports + QStringLiteral("/20261215093000.txt.tmp-Ab12Cd"), "partial"));
+    QVERIFY(WriteBytes(exports + QStringLiteral("/20261215093000-2.txt.tmp-Ab12Cd"), "partial"));
+    QVERIFY(WriteBytes(exports + QStringLiteral("/20261215093000.txt"), "kept"));
+    QVERIFY(WriteBytes(exports + QStringLiteral("/my list.txt.tmp-Ab12Cd"), "the user's"));
+
+    QCOMPARE(RemoveStaleDownloads(root.path() + QLatin1Char('/')), stale.size() + 2);
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(EntryNames(root.path()), expected);
+    QCOMPARE(EntryNames(exports),
+             (QStringList{QStringLiteral("20261215093000.txt"), QStringLiteral("my list.txt.tmp-Ab12Cd")}));
+}
+
+void HttpTransferTest::downloadThroughALinkReplacesItsTarget() {
+    // A history shared into the data folder by a relative symbolic link.
+    ServedFolder served;
+    QVERIFY(served.put(QStringLiteral("his.xml"), BundledHistory()));
+    QTemporaryDir root;
+    const QString shared = root.filePath(QStringLiteral("shared/his.xml"));
+    QVERIFY(WriteBytes(shared, SmallHistory()));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("data"))));
+    const QString link = root.filePath(QStringLiteral("data/his.xml"));
+    QVERIFY(QFile::link(QStringLiteral("../shared/his.xml"), link));
+
+    HttpTransfer transfer;
+    QCOMPARE(transfer.toFile(served.address(QStringLiteral("his.xml")), link), DownloadOutcome::Downloaded);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(ReadBytes(shared), BundledHistory());
+    QCOMPARE(EntryNames(root.filePath(QStringLiteral("shared"))), QStringList{QStringLiteral("his.xml")});
+    QCOMPARE(EntryNames(root.filePath(QStringLiteral("data"))), QStringList{QStringLiteral("his.xml")});
 }
 
 void HttpTransferTest::requestCarriesTheUserAgent() {

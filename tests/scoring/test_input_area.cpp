@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -249,8 +251,20 @@ TEST_F(ImportTest, Gb18030FileIsDecoded) {
 TEST_F(ImportTest, MissingFileLeavesTheInput) {
     const InputUpdate update = ImportTicketFile(dir_ / "missing.txt");
     EXPECT_FALSE(update.applied);
-    EXPECT_EQ(update.status, "No such file or directory");
-    EXPECT_EQ(update.diagnostic, "文件打开失败: No such file or directory");
+    const std::string why = "文件不存在：" + (dir_ / "missing.txt").string();
+    EXPECT_EQ(update.status, why);
+    EXPECT_EQ(update.diagnostic, "文件打开失败: " + why);
+}
+
+TEST_F(ImportTest, FifoOrDeviceIsRefusedUnread) {
+    // A FIFO would block the window for ever; /dev/zero would fill the memory.
+    const auto fifo = dir_ / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& file : {fifo, std::filesystem::path("/dev/zero")}) {
+        const InputUpdate update = ImportTicketFile(file);
+        EXPECT_FALSE(update.applied);
+        EXPECT_EQ(update.status, "不是普通文件：" + file.string());
+    }
 }
 
 TEST_F(ImportTest, FileLargerThanTheInputAreaIsRefusedNotReadAsEmpty) {
@@ -260,8 +274,8 @@ TEST_F(ImportTest, FileLargerThanTheInputAreaIsRefusedNotReadAsEmpty) {
     std::filesystem::resize_file(file, kMaxInputTextBytes + 1);
     const InputUpdate update = ImportTicketFile(file);
     EXPECT_FALSE(update.applied);
-    EXPECT_EQ(update.status, "File too large");
-    EXPECT_EQ(update.diagnostic, "文件打开失败: File too large");
+    EXPECT_EQ(update.status, "文件过大：" + file.string());
+    EXPECT_EQ(update.diagnostic, "文件打开失败: 文件过大：" + file.string());
 }
 
 }  // namespace

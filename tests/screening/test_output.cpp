@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -173,9 +175,23 @@ TEST_F(OutputTest, SchemeFileLargerThanAnySchemeIsNotRead) {
     ::testing::internal::CaptureStdout();
     const auto out = engine.LoadScheme(file);
     const std::string printed = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.status, "File too large");
-    EXPECT_NE(printed.find("File too large"), std::string::npos);
+    EXPECT_EQ(out.status, "文件过大：" + file.string());
+    EXPECT_NE(printed.find("文件过大：" + file.string()), std::string::npos);
     EXPECT_EQ(engine.redState(1), BallState::Unselected);
+}
+
+TEST_F(OutputTest, SchemeThatIsNoRegularFileIsNotOpened) {
+    // A FIFO would block the window for ever; /dev/zero never ends.
+    const fs::path fifo = dir_ / "fifo.sch";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& file : {fifo, fs::path("/dev/zero")}) {
+        ScreeningEngine engine(1);
+        ::testing::internal::CaptureStdout();
+        const auto out = engine.LoadScheme(file);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.status, "不是普通文件：" + file.string());
+        EXPECT_EQ(engine.redState(1), BallState::Unselected);
+    }
 }
 
 TEST_F(OutputTest, SchemeShortLinesAndSkippedEmptyLines) {
@@ -207,6 +223,10 @@ TEST_F(OutputTest, SchemeWithABadValueChangesNothing) {
         {"water 34", "1  1  1  1  1  1\r\n1\r\n0  0  34"},
         {"reduction mode 2", "1  1  1  1  1  1\r\n1\r\n0  0  0  0  2"},
         {"seven bankers", "2  2  2  2  2  2  2  1\r\n1\r\n0"},
+        {"empty file", ""},
+        {"only line ends", "\r\n\r\n\n"},
+        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)},
+        {"text that is no scheme", "hello world\r\n"},
     };
     for (const auto& c : cases) {
         const fs::path file = dir_ / "bad.sch";

@@ -37,14 +37,27 @@ TEST(PageTexts, DropDownItems) {
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
+namespace {
+// Puts LC_NUMERIC back to "C" however the test ends.
+struct NumericLocaleGuard {
+    ~NumericLocaleGuard() { std::setlocale(LC_NUMERIC, "C"); }
+};
+
+// Switches LC_NUMERIC to an installed locale that writes a decimal comma.
+bool UseCommaLocale() {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8", "es_ES.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",") return true;
+    return false;
+}
+}  // namespace
+
 TEST(PageTexts, RatiosKeepTheDecimalPointInACommaLocale) {
     // A window program adopts the user's locale, which may write 14,29.
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    const NumericLocaleGuard guard;
+    if (!UseCommaLocale()) GTEST_SKIP() << "no locale with a decimal comma is installed (e.g. de_DE.UTF-8)";
     EXPECT_EQ(texts::ReductionLabel(1, 7), "缩水后注数:1  缩水比例:14.29");
     EXPECT_EQ(texts::FilterLabel(0, 7), "过滤后注数:0\r\n过滤比例:0.00");
     EXPECT_EQ(texts::ReductionLabel(0, 0), "缩水后注数:0  缩水比例:0.00");
-    // Without such a locale installed this checks the C locale only.
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(PageTexts, CoverageTipGivesTheFiguresOfTheRowsUsed) {

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "settings/app_settings.h"
+#include "settings/cini.h"
 #include "settings/ini_document.h"
 #include "support/scratch_dir.h"
 
@@ -109,4 +116,81 @@ TEST(AppSettings, AnalysisWindowFromStoredValue) {
     const int cases[][2] = {{105, 100}, {3000, 3000}, {10, 10}, {19, 10}, {100, 100},
                             {9, 0},     {0, 0},       {3010, 0}, {-20, 0}};
     for (const auto& c : cases) EXPECT_EQ(AnalysisWindowFromSetting(c[0]), c[1]) << c[0];
+}
+
+TEST(AppSettings, UnreadableFilesGiveTheDefaultsWithoutBlockingOrFillingMemory) {
+    // A FIFO would block start-up for ever, a link to /dev/zero would grow
+    // without end, and a file past kMaxIniFileBytes (sparse here) is no settings
+    // file: each gives the defaults, and the reason.
+    const auto fifo = [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+    const auto zero = [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); };
+    const auto huge = [](const std::filesystem::path& path) {
+        std::ofstream(path, std::ios::binary) << "[Sys]\r\nFenXiTimes=300\r\n";
+        std::filesystem::resize_file(path, kMaxIniFileBytes + 1);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        int code;
+    } cases[] = {
+        {"FIFO", fifo, kNotRegularFileError},
+        {"link to /dev/zero", zero, kNotRegularFileError},
+        {"over the limit", huge, EFBIG},
+    };
+    for (const auto& c : cases)
+        for (const char* file : {kConfigFileName, kSysDataFileName}) {
+            ScratchDir dir;
+            dir.Write(kConfigFileName, "[Sys]\r\nFenXiTimes=200\r\n");
+            dir.Write(kSysDataFileName, "[Config]\r\nDownLoadHisAddress=http://example.org/his.xml\r\n");
+            std::filesystem::remove(dir.path() / file);
+            c.make(dir.path() / file);
+            FileError error;
+            const AppSettings s = LoadAppSettings(dir.path(), &error);
+            EXPECT_EQ(error.code, c.code) << c.name << ' ' << file;
+            EXPECT_EQ(error.text, FileErrorText(c.code, dir.path() / file)) << c.name << ' ' << file;
+            const bool configRead = std::string(file) != kConfigFileName;
+            EXPECT_EQ(s.fenXiTimes, configRead ? 200 : kDefaultAnalysisWindow) << c.name << ' ' << file;
+            EXPECT_EQ(s.downLoadHisAddress, configRead ? kDefaultHistoryAddress : "http://example.org/his.xml")
+                << c.name << ' ' << file;
+            // The accessor of one key reads through the same bound.
+            EXPECT_EQ(CIni(dir.path(), file, "Sys").ReadInt("FenXiTimes", -1), -1) << c.name << ' ' << file;
+        }
+
+    // A missing file is no failure: it is what a first start finds.
+    ScratchDir empty;
+    FileError error;
+    LoadAppSettings(empty.path(), &error);
+    EXPECT_EQ(error.code, 0);
+}
+
+TEST(AppSettings, SavingThroughLinksKeepsTheLinks) {
+    // "config" and "sysData" shared from another folder by symbolic links.
+    ScratchDir shared, data;
+    shared.Write(kConfigFileName, "; shared\r\n");
+    shared.Write(kSysDataFileName, "");
+    for (const char* file : {kConfigFileName, kSysDataFileName})
+        std::filesystem::create_symlink(shared.path() / file, data.path() / file);
+    AppSettings s = AppSettings::Defaults();
+    s.fenXiTimes = 500;
+    s.downLoadHisAddress = "http://example.org/his.xml";
+    FileError error;
+    ASSERT_TRUE(SaveAppSettings(data.path(), s, &error)) << error.text;
+    for (const char* file : {kConfigFileName, kSysDataFileName})
+        EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(data.path() / file))) << file;
+    const AppSettings back = LoadAppSettings(shared.path());
+    EXPECT_EQ(back.fenXiTimes, 500);
+    EXPECT_EQ(back.downLoadHisAddress, "http://example.org/his.xml");
+    EXPECT_EQ(shared.Read(kConfigFileName).substr(0, 10), "; shared\r\n");
+}
+
+TEST(AppSettings, SaveFailureSaysWhy) {
+    ScratchDir dir;
+    // A folder where "config" should be: the rename over it fails.
+    std::filesystem::create_directories(dir.path() / kConfigFileName / "x");
+    FileError error;
+    EXPECT_FALSE(SaveAppSettings(dir.path(), AppSettings::Defaults(), &error));
+    EXPECT_EQ(error.code, EISDIR);
+    EXPECT_EQ(error.text, FileErrorText(EISDIR, dir.path() / kConfigFileName));
+    EXPECT_FALSE(SaveHistoryAddress(dir.path() / "missing", "http://example.org/", &error));
+    EXPECT_EQ(error.code, ENOENT);
 }

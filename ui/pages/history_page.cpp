@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -107,15 +108,42 @@ void HistoryPage::SyncChartToList() {
     chart_->SetFirstRow(list_->TopVisibleRow());
 }
 
-void HistoryPage::OnLoad() { LoadHistory(); }
+bool HistoryPage::Ask(const QString& text, const char* objectName) {
+    QMessageBox question(QMessageBox::Question, texts::Q(texts::kWindowTitle), text, QMessageBox::Yes | QMessageBox::No,
+                         window());
+    question.setObjectName(QString::fromLatin1(objectName));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
+bool HistoryPage::MayDiscardEdits(const char* command) {
+    if (!workspace_.HistoryModified()) return true;
+    return Ask(texts::Q(texts::kDiscardEditsQuestion).arg(texts::Q(command)), "discardEditsQuestion");
+}
+
+bool HistoryPage::FileNotHeldWhole() const {
+    if (workspace_.HistoryWhole()) return false;
+    return QFileInfo::exists(QDir(ProgramDirectory()).filePath(QString::fromUtf8(kHistoryFileName)));
+}
+
+void HistoryPage::OnLoad() {
+    if (MayDiscardEdits(texts::kDiscardByLoad)) LoadHistory();
+}
 
 void HistoryPage::OnAdd() {
-    AddDrawDialog dialog(QString::fromStdString(ProposedIssue(workspace_.History())), QString(), window());
-    if (dialog.exec() == QDialog::Accepted)
-        workspace_.AppendDraw(dialog.IssueText().toStdString(), dialog.NumbersText().toStdString());
+    const DrawHistory& history = workspace_.History();
+    AddDrawDialog dialog(QString::fromStdString(ProposedIssue(history)), QString(), window());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::string issue = dialog.IssueText().toStdString();
+    // Two draws of one issue make the prize check's choice ambiguous.
+    if (history.FindIssue(issue) >= 0 &&
+        !Ask(texts::Q(texts::kDuplicateIssueQuestion).arg(dialog.IssueText()), "duplicateIssueQuestion"))
+        return;
+    workspace_.AppendDraw(issue, dialog.NumbersText().toStdString());
     // Nothing is recomputed: the statistics change with the next load only.
     SyncChartToList();
     chart_->update();
+    ShowStatus(texts::Q(texts::kDrawAdded).arg(dialog.IssueText()));
 }
 
 void HistoryPage::OnDelete() {
@@ -124,9 +152,15 @@ void HistoryPage::OnDelete() {
         ShowStatus(texts::Q(texts::kDeleteNothingSelected));
         return;
     }
+    const QString issue = QString::fromStdString(workspace_.History().IssueText(row));
     workspace_.RemoveDraw(row);
+    // Nothing stays selected: the list has lost the focus to the button and
+    // would not show a selection, so a further click must not delete unseen.
+    list_->clearSelection();
+    list_->setCurrentIndex({});
     SyncChartToList();
     chart_->update();
+    ShowStatus(texts::Q(texts::kDrawDeleted).arg(issue));
 }
 
 bool HistoryPage::BackUpHistoryFile() {
@@ -140,21 +174,28 @@ bool HistoryPage::BackUpHistoryFile() {
     return false;
 }
 
-void HistoryPage::OnSave() {
-    if (const int line = workspace_.IncompleteLoadLine(); line > 0) {
-        // The draws after the malformed line are still in the file but not in the
-        // store; saving would drop them without a word.
-        QMessageBox question(QMessageBox::Question, texts::Q(texts::kWindowTitle),
-                             texts::Q(texts::kSaveAfterIncompleteLoad).arg(line).arg(workspace_.History().Count()),
-                             QMessageBox::Yes | QMessageBox::No, window());
-        question.setObjectName(QStringLiteral("incompleteSaveQuestion"));
-        question.setDefaultButton(QMessageBox::No);
-        if (question.exec() != QMessageBox::Yes) return;
-        if (!BackUpHistoryFile()) return;
+bool HistoryPage::SaveHistory() {
+    if (FileNotHeldWhole()) {
+        // The draws after a malformed line, or the whole of a file that could not
+        // be read, are still in the file but not in the list: saving would drop
+        // them without a word.
+        const int line = workspace_.IncompleteLoadLine();
+        const int count = workspace_.History().Count();
+        const QString question = line > 0 ? texts::Q(texts::kSaveAfterIncompleteLoad).arg(line).arg(count)
+                                          : texts::Q(texts::kSaveAfterFailedLoad).arg(count);
+        if (!Ask(question, "incompleteSaveQuestion")) return false;
+        if (!BackUpHistoryFile()) return false;
     }
     const HistoryFileReport report = workspace_.SaveHistory(ToFsPath(ProgramDirectory()));
-    if (!report.ok) ReportFileError(report);
+    if (!report.ok) {
+        ReportFileError(report);
+        return false;
+    }
+    ShowStatus(texts::Q(texts::kHistorySaved).arg(workspace_.History().Count()));
+    return true;
 }
+
+void HistoryPage::OnSave() { SaveHistory(); }
 
 HistoryReplaceChoice HistoryPage::AskReplaceWithFewerDraws(int newCount, int loadedCount) {
     QMessageBox question(QMessageBox::Question, texts::Q(texts::kWindowTitle),
@@ -166,6 +207,11 @@ HistoryReplaceChoice HistoryPage::AskReplaceWithFewerDraws(int newCount, int loa
 }
 
 void HistoryPage::OnDownload() {
+    if (!MayDiscardEdits(texts::kDiscardByDownload)) return;
+    if (FileNotHeldWhole()) {
+        if (!Ask(texts::Q(texts::kDownloadAfterIncompleteLoad), "incompleteDownloadQuestion")) return;
+        if (!BackUpHistoryFile()) return;
+    }
     HttpTransfer transfer;
     HistoryDownloadResult result;
     RunBehindProgressDialog(window(), transfer, texts::Q(texts::kDownloadingHistory), [&] {

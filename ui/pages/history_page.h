@@ -33,6 +33,10 @@ public:
     DrawListView* List() const { return list_; }
     HistoryChart* Chart() const { return chart_; }
 
+    // Writes the list as "his.xml" after the questions "保存" asks (a file not
+    // read whole is kept as "his.xml.bak" first). Returns whether it was written.
+    bool SaveHistory();
+
     // The five buttons.
     void OnLoad();
     void OnAdd();
@@ -44,6 +48,13 @@ private:
     // The Yes/No question (No by default) before a download with fewer draws than
     // the loaded history replaces it.
     HistoryReplaceChoice AskReplaceWithFewerDraws(int newCount, int loadedCount);
+    // A Yes/No question, No by default; true for Yes.
+    bool Ask(const QString& text, const char* objectName);
+    // Before "载入" or a download replaces edits not yet saved: true to go on.
+    bool MayDiscardEdits(const char* command);
+    // Whether "his.xml" is a file the store does not hold whole: replacing it
+    // would lose what is only in the file.
+    bool FileNotHeldWhole() const;
     QPushButton* AddButton(const char* name, const char* text, const QRect& rect, void (HistoryPage::*handler)());
     // The chart starts at the list's top visible row.
     void SyncChartToList();

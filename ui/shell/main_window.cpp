@@ -2,6 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <cstdio>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSessionManager>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -16,6 +21,9 @@
 #include "ui/shell/lock_keys.h"
 #include "ui/shell/svg_icon.h"
 #include "ui/shell/text_tips_profile.h"
+#include "net/program_directory.h"
+#include "ui/common/fs_path.h"
+#include "ui/pages/history_page.h"
 #include "ui/shell/page_stack.h"
 #include "ui/texts.h"
 
@@ -60,6 +68,31 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTex
     setCentralWidget(view_);
     connect(view_, &PageStack::currentPageChanged, this, &MainWindow::UpdatePageChecks);
     UpdatePageChecks(view_->CurrentPage());
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepUnsavedEditsForSessionEnd(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!view_->Shared().HistoryModified()) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    QMessageBox question(QMessageBox::Question, Q(texts::kWindowTitle), Q(texts::kHistoryModifiedSaveQuestion),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("unsavedHistoryQuestion"));
+    question.setDefaultButton(QMessageBox::Yes);
+    const int answer = question.exec();
+    const bool leave = answer == QMessageBox::No ||
+                       (answer == QMessageBox::Yes && view_->PageOfType<HistoryPage>()->SaveHistory());
+    if (leave) QMainWindow::closeEvent(event);
+    else event->ignore();
+}
+
+void MainWindow::KeepUnsavedEditsForSessionEnd() {
+    const Workspace& shared = view_->Shared();
+    if (!shared.HistoryModified()) return;
+    const HistoryFileReport report = shared.KeepUnsavedHistory(ToFsPath(ProgramDirectory()));
+    if (!report.ok) std::fprintf(stderr, "%s\n", report.statusText.c_str());
 }
 
 MainWindow::~MainWindow() {

@@ -52,6 +52,9 @@ public:
 protected:
     // A change of the system's font or style measures the labels again.
     void changeEvent(QEvent* event) override;
+    // With draws added or deleted and not yet saved, asks "开奖数据已修改，是否保存？"
+    // (是: save, and stay open when saving fails; 否: leave; 取消: stay).
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateActions();
@@ -65,6 +68,9 @@ private:
     // Shows each lock-key pane enabled while its lock is on.
     void UpdateLockPanes();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The session is ending (logout): no question can be asked, so edits not yet
+    // saved are kept in "his.xml.unsaved" and "his.xml" is left as it is.
+    void KeepUnsavedEditsForSessionEnd();
 
     int textTips_ = 1;
     QSize labelSize_;

@@ -1,5 +1,7 @@
 #include "ui/shell/page_stack.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -66,6 +68,8 @@ void PageStack::InitialUpdate() {
     RemoveStaleDownloads(ProgramDirectory());
     workspace_.LoadSettings(ToFsPath(ProgramDirectory()));
     ReportBundledHistory();
+    if (QFileInfo::exists(QDir(ProgramDirectory()).filePath(QStringLiteral("his.xml.unsaved"))))
+        ShowStatus(texts::Q(texts::kUnsavedHistoryKept));
 }
 
 void PageStack::CreatePages() {

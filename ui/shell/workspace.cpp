@@ -21,6 +21,7 @@ HistoryFileReport Workspace::LoadHistory(const std::filesystem::path& directory)
     ChangeHistory({HistoryChange::Replaced, -1}, [&] { history_ = std::move(loaded); });
     incompleteLoadLine_ = report.malformedLine;
     historyWhole_ = report.malformedLine == 0;
+    historyModified_ = false;
     RecomputeStats();
     return report;
 }
@@ -30,18 +31,25 @@ HistoryFileReport Workspace::SaveHistory(const std::filesystem::path& directory)
     if (report.ok) {
         incompleteLoadLine_ = 0;
         historyWhole_ = true;
+        historyModified_ = false;
     }
     return report;
+}
+
+HistoryFileReport Workspace::KeepUnsavedHistory(const std::filesystem::path& directory) const {
+    return history_.SaveFile(directory / (std::string(kHistoryFileName) + ".unsaved"));
 }
 
 void Workspace::AppendDraw(const std::string& issue, const std::string& numbers) {
     const int row = history_.Count();
     ChangeHistory({HistoryChange::Appended, row}, [&] { history_.Append(issue, numbers); });
+    historyModified_ = true;
 }
 
 void Workspace::RemoveDraw(int row) {
     if (row < 0 || row >= history_.Count()) return;
     ChangeHistory({HistoryChange::Removed, row}, [&] { history_.Remove(row); });
+    historyModified_ = true;
 }
 
 void Workspace::SetAnalysisWindow(int window) {

@@ -47,6 +47,11 @@ public:
     bool HistoryWhole() const { return historyWhole_; }
     // The line that stopped the last load, 0 when it read the whole file.
     int IncompleteLoadLine() const { return incompleteLoadLine_; }
+    // Whether draws were added or deleted since the store was last loaded or saved.
+    bool HistoryModified() const { return historyModified_; }
+    // Keeps the store, edits and all, as "his.xml.unsaved" of `directory` (for a
+    // window closed by the system with edits not yet saved); "his.xml" stays as it is.
+    HistoryFileReport KeepUnsavedHistory(const std::filesystem::path& directory) const;
 
     // --- Ball statistics --------------------------------------------------------
     // BallStats over the newest AnalysisWindow() draws, recomputed after every
@@ -111,6 +116,7 @@ private:
 
     DrawHistory history_;
     bool historyWhole_ = false;
+    bool historyModified_ = false;
     int incompleteLoadLine_ = 0;
     int analysisWindow_ = kInitialAnalysisWindow;
     BallStats ballStats_{};
