@@ -10,6 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "net/program_directory.h"
 #include "scoring/line_export.h"
@@ -61,9 +62,12 @@ void FitDigitsField(QPushButton* button, QLabel* label, QLineEdit* field) {
         field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, field->height()), field);
     const int grow = needed.width() - field->width();
     if (grow <= 0) return;
+    const int gap = label->x() - button->geometry().right();
     field->setGeometry(field->geometry().adjusted(-grow, 0, 0, 0));
-    label->move(label->x() - grow, label->y());
-    button->resize(button->width() - grow, button->height());
+    // The label keeps no more room than its text needs.
+    const int labelWidth = std::min(label->width(), label->fontMetrics().horizontalAdvance(label->text()) + 2);
+    label->setGeometry(field->x() - labelWidth, label->y(), labelWidth, label->height());
+    button->resize(label->x() - gap - button->x() + 1, button->height());
 }
 
 }  // namespace
