@@ -1,6 +1,7 @@
 #include "ui/pages/ball_button.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -59,7 +60,7 @@ void BallButton::TypeDigit(int digit) {
 }
 
 void BallButton::keyPressEvent(QKeyEvent* event) {
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     BallButton* next = nullptr;
     switch (event->key()) {
     case Qt::Key_Left: next = Neighbour(0, -1); break;
