@@ -157,7 +157,7 @@ private slots:
         QVERIFY(page.contains(field->geometry()));
         QVERIFY(!field->geometry().intersects(Child<QLabel>("pickNLabel")->geometry()));
         QVERIFY(!Child<QLabel>("pickNLabel")->geometry().intersects(Child<QPushButton>("pickButton")->geometry()));
-        for (const QString value : {QStringLiteral("4800000"), QStringLiteral("999999999")}) {
+        for (const QString& value : {QStringLiteral("4800000"), QStringLiteral("999999999")}) {
             field->setText(value);
             field->end(false);
             const QRect fitted = field->geometry();
