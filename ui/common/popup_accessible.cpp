@@ -61,6 +61,13 @@ void ExposePopupMenu(QAbstractButton* button, QMenu* menu) {
     menu->setAccessibleName(menu->title());
     menu->setWindowTitle(menu->title());
     button->setProperty(kPopupProperty, QVariant::fromValue<QObject*>(menu));
+    // An interface made for the button before (an assistive tool was already
+    // listening while the page was built) is a plain button's: replace it.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    if (face && !dynamic_cast<PopupButtonAccessible*>(face)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+        QAccessible::queryAccessibleInterface(button);
+    }
 }
 
 }  // namespace mirelk

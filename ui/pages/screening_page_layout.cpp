@@ -161,7 +161,7 @@ void ScreeningPage::CreateWaterGroup() {
         for (int n = 0; n < kWaterPositions; ++n) combo->addItem(Q(st::WaterItem(n)));
     // Two lines high: a seven-digit count breaks the text at its gap instead of
     // running under the button.
-    waterLabel_ = MakeLabel(this, "", "waterLabel", 13, 284, 122, 18);
+    waterLabel_ = MakeLabel(this, "", "waterLabel", 13, 280, 122, 23);
     waterLabel_->setWordWrap(true);
     waterLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     waterButton_ = MakeButton(this, st::kWaterButton, "waterButton", 137, 284, 58);
