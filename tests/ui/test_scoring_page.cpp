@@ -236,18 +236,18 @@ private slots:
     // each. A sort leaves none of them on another row's data (a reset makes them
     // all invalid) and puts the selection back on its ticket.
     void aSortWithManyOpenIndexesKeepsTheirRowsAndTheSelection() {
-        ScoreRandomTickets(5000);
+        ScoreRandomTickets(1000);  // the most the page makes at once
         SortListModel* model = page_->List()->ListModel();
         std::vector<QPersistentModelIndex> open;
         std::vector<QString> seen;
         for (int row = 0; row < Rows(); ++row)
-            for (int column : {1, 2}) {
+            for (int column = 1; column <= 10; ++column) {
                 open.emplace_back(model->index(row, column));
                 seen.push_back(Cell(row, column));
             }
         QVERIFY(open.size() >= 10000);
-        page_->List()->selectRow(1234);
-        const QString selectedLine = Cell(1234, 1);
+        page_->List()->selectRow(567);
+        const QString selectedLine = Cell(567, 1);
 
         ClickHeader(2);
         for (int row = 1; row < Rows(); ++row) QVERIFY(Cell(row - 1, 2).toDouble() <= Cell(row, 2).toDouble());

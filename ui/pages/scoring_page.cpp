@@ -14,6 +14,7 @@
 
 #include "net/program_directory.h"
 #include "scoring/line_export.h"
+#include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
 #include "ui/controls/placed_controls.h"
 #include "ui/controls/sortable_table_view.h"
@@ -48,9 +49,10 @@ QLineEdit* DigitsField(QWidget* page, int value, const QRect& designRect, const 
 int FieldValue(const QLineEdit* field) { return field->text().toInt(); }
 
 // Widens a digits field until its largest value (nine digits) shows without
-// scrolling; the room comes from the button on its left, and the "N=" label
-// between them moves along.
-void FitDigitsField(QPushButton* button, QLabel* label, QLineEdit* field) {
+// scrolling: first to the right, up to `rightLimit` (a pixel column), then to
+// the left, where the room comes from the button; the "N=" label between them
+// moves along and keeps only the room its text needs.
+void FitDigitsField(QPushButton* button, QLabel* label, QLineEdit* field, int rightLimit) {
     QStyleOptionFrame option;
     option.initFrom(field);
     option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
@@ -58,14 +60,13 @@ void FitDigitsField(QPushButton* button, QLabel* label, QLineEdit* field) {
     constexpr int kLineEditMargin = 2;  // QLineEdit's own room on each side of the text
     const int contents = field->fontMetrics().horizontalAdvance(QStringLiteral("999999999")) + 2 * kLineEditMargin +
                          text.left() + text.right() + 1;
-    const QSize needed =
-        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, field->height()), field);
-    const int grow = needed.width() - field->width();
-    if (grow <= 0) return;
+    const int needed =
+        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, field->height()), field).width();
+    if (needed <= field->width()) return;
     const int gap = label->x() - button->geometry().right();
-    field->setGeometry(field->geometry().adjusted(-grow, 0, 0, 0));
-    // The label keeps no more room than its text needs.
-    const int labelWidth = std::min(label->width(), label->fontMetrics().horizontalAdvance(label->text()) + 2);
+    const int right = std::max(field->geometry().right(), std::min(rightLimit, field->x() + needed - 1));
+    field->setGeometry(right - needed + 1, field->y(), needed, field->height());
+    const int labelWidth = std::min(label->width(), label->fontMetrics().horizontalAdvance(label->text()) + 1);
     label->setGeometry(field->x() - labelWidth, label->y(), labelWidth, label->height());
     button->resize(label->x() - gap - button->x() + 1, button->height());
 }
@@ -91,7 +92,8 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     auto* pick = PlaceButton(this, texts::kPickButton, {5, 282, 80, 14}, "pickButton");
     auto* pickLabel = PlaceLabel(this, texts::kNField, {86, 284, 14, 10}, "pickNLabel");
     pickN_ = DigitsField(this, 0, {101, 282, 34, 14}, "pickN");
-    FitDigitsField(pick, pickLabel, pickN_);
+    // The list starts at 142 units: the field may reach to 139.
+    FitDigitsField(pick, pickLabel, pickN_, DluRect(139, 0, 0, 0).x() - 1);
     auto* filter = PlaceButton(this, texts::kFilterButton, {5, 299, 130, 14}, "filterButton");
 
     // Right: scoring, the threshold with export and copy, and the result list.
