@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QWheelEvent>
+#include <utility>
 
 #include "chart_fixture.h"
 #include "page_test.h"
@@ -256,26 +257,16 @@ private slots:
         auto* page = program.PageAs<TrendPage>(kTrendPage);
         QSlider* bar = page->Trackbar();
         QCOMPARE(bar->value(), 70);
-        QTest::keyClick(bar, Qt::Key_Up);
-        QCOMPARE(bar->value(), 69);
-        QTest::keyClick(bar, Qt::Key_PageUp);
-        QCOMPARE(bar->value(), 39);
-        QTest::keyClick(bar, Qt::Key_Home);
-        QCOMPARE(bar->value(), 0);
-        QTest::keyClick(bar, Qt::Key_Down);
-        QCOMPARE(bar->value(), 1);
-        QTest::keyClick(bar, Qt::Key_PageDown);
-        QCOMPARE(bar->value(), 31);
-        QTest::keyClick(bar, Qt::Key_End);
-        QCOMPARE(bar->value(), 70);
-        QCOMPARE(page->FirstRow(), 70);
-        // Left steps like Up toward the older draws, Right like Down.
-        QTest::keyClick(bar, Qt::Key_Left);
-        QCOMPARE(bar->value(), 69);
-        QTest::keyClick(bar, Qt::Key_Left);
-        QCOMPARE(bar->value(), 68);
-        QTest::keyClick(bar, Qt::Key_Right);
-        QCOMPARE(bar->value(), 69);
+        // Each key and the position it leaves; Left steps like Up toward the
+        // older draws, Right like Down.
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Up, 69},   {Qt::Key_PageUp, 39}, {Qt::Key_Home, 0},  {Qt::Key_Down, 1},   {Qt::Key_PageDown, 31},
+            {Qt::Key_End, 70},  {Qt::Key_Left, 69},   {Qt::Key_Left, 68}, {Qt::Key_Right, 69},
+        };
+        for (const auto& [key, position] : steps) {
+            QTest::keyClick(bar, key);
+            QCOMPARE(bar->value(), position);
+        }
         QCOMPARE(page->FirstRow(), 69);
     }
 };
