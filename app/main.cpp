@@ -12,6 +12,7 @@
 #include "ui/shell/data_folder_lock.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/qt_translations.h"
 #include "ui/texts.h"
 
 namespace {
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     SetIdentity();
+    mirelk::InstallQtTranslations();
     // Lets the desktop find the menu entry, and with it the icon, of this window.
     QGuiApplication::setDesktopFileName(QStringLiteral(MIRELK_APP_ID));
 

@@ -5,11 +5,14 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QRadioButton>
 #include <QRect>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "shell_fixture.h"
@@ -42,6 +45,46 @@ struct RunningProgram {
         return static_cast<Page*>(frame->View()->PageAt(page));
     }
 };
+
+// The region that the widget's paint events covered since the last Take().
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion Take() {
+        QRegion painted = painted_;
+        painted_ = {};
+        return painted;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion painted_;
+};
+
+// The region of `widget` painted after `change`, once the window has painted
+// what was pending before it.
+inline QRegion PaintedAfter(QWidget* widget, PaintRecorder& recorder, const std::function<void()>& change) {
+    if (!QTest::qWaitForWindowExposed(widget->window())) return {};
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    recorder.Take();
+    change();
+    QRegion painted;
+    for (int i = 0; i < 100 && painted.isEmpty(); ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCoreApplication::processEvents();
+        painted = recorder.Take();
+        if (painted.isEmpty()) QTest::qWait(10);
+    }
+    return painted;
+}
+
+// Whether `region` covers all of `area` (QRegion::contains only asks for overlap).
+inline bool Covers(const QRegion& region, const QRegion& area) { return (area - region).isEmpty(); }
 
 inline bool SameColour(QRgb pixel, const QColor& colour) { return QColor(pixel).rgb() == colour.rgb(); }
 

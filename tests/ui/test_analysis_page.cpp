@@ -3,6 +3,9 @@
 // histories whose counts are known.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -54,7 +57,7 @@ private slots:
         QCOMPARE(Radio(page, 19)->accessibleName(), QStringLiteral("红球频率"));
         // The chart rectangle is the marker's place: 117,11 398×289 dialog units.
         QCOMPARE(page->ChartArea(), QRect(176, 18, 597, 470));
-        QCOMPARE(page->RepaintArea(), QRect(126, 8, 652, 510));
+        QCOMPARE(page->ChartZone(), QRect(126, 8, 652, 510));
         QVERIFY(page->findChild<QGroupBox*>(QStringLiteral("analysisGroup")));
     }
 
@@ -65,6 +68,58 @@ private slots:
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
         for (QRadioButton* radio : page->findChildren<QRadioButton*>())
             QVERIFY2(test::RadioTextExtent(radio) <= radio->width(), qPrintable(radio->text()));
+    }
+
+    // 1000 … 3000 show their four digits, in the drop-down and in its list.
+    void theWindowDropDownShowsFourDigits() {
+        test::RunningProgram program(TenOddThrees(), kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
+        QComboBox* combo = WindowCombo(page);
+        {
+            // Shown only: ten draws would move the window to the smallest entry above them.
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentIndex(combo->count() - 1);
+        }
+        QCOMPARE(combo->currentText(), QStringLiteral("3000"));
+        auto* group = page->findChild<QGroupBox*>(QStringLiteral("analysisGroup"));
+        QVERIFY(group->geometry().contains(combo->geometry()));
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("最近开奖")) QVERIFY(label->geometry().right() < combo->geometry().left());
+
+        // The same pixels as a drop-down far wider: nothing of "3000" is cut.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect text(0, 0, field.left() + combo->fontMetrics().horizontalAdvance(QStringLiteral("3000")) + 2,
+                         combo->height());
+        QVERIFY(text.right() <= field.right());
+        const QImage shown = combo->grab(text).toImage();
+        const QRect fitted = combo->geometry();
+        combo->setGeometry(fitted.adjusted(0, 0, 200, 0));
+        QCOMPARE(combo->grab(text).toImage(), shown);
+        combo->setGeometry(fitted);
+
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        QVERIFY(list->visualRect(list->model()->index(combo->count() - 1, 0)).width() >=
+                list->fontMetrics().horizontalAdvance(QStringLiteral("3000")) + 2 * margin);
+        combo->hidePopup();
+    }
+
+    // A new item or window repaints the whole page, so the count above a
+    // full-height bar (drawn above the chart) is never left half drawn.
+    void aChangeRepaintsEveryLabel() {
+        test::RunningProgram program(TenOddThrees(), kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
+        test::PaintRecorder recorder(page);
+        const QRect chart = page->ChartArea();
+        const QRect aboveTheChart(chart.left(), 0, chart.width(), chart.top());
+        QRegion painted = test::PaintedAfter(page, recorder, [&] { Radio(page, 1)->click(); });
+        QVERIFY(test::Covers(painted, aboveTheChart));
+        QVERIFY(test::Covers(painted, page->visibleRegion()));
+        painted = test::PaintedAfter(page, recorder, [&] { WindowCombo(page)->setCurrentIndex(0); });
+        QVERIFY(test::Covers(painted, page->visibleRegion()));
     }
 
     void aWindowAboveTheDrawsMovesToTheSmallestEntryAboveThem_data() {

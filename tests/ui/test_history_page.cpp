@@ -167,6 +167,15 @@ private slots:
         Page()->List()->setCurrentIndex(Page()->List()->model()->index(45, 0));
         QTest::keyClick(Page()->List(), Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(Page()->Chart()->FirstRow(), 0);
+        // Home and End alone go to the first and the last draw as well.
+        const int last = Page()->List()->model()->rowCount() - 1;
+        QTest::keyClick(Page()->List(), Qt::Key_End);
+        QCOMPARE(Page()->List()->SelectedRow(), last);
+        QCOMPARE(Page()->List()->currentIndex().row(), last);
+        QVERIFY(Page()->Chart()->FirstRow() > 0);
+        QTest::keyClick(Page()->List(), Qt::Key_Home);
+        QCOMPARE(Page()->List()->SelectedRow(), 0);
+        QCOMPARE(Page()->Chart()->FirstRow(), 0);
     }
 
     void aDrawWithRed33AndBlue1FillsItsCells() {

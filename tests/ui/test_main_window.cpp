@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -18,6 +19,7 @@
 #include "ui/common/fs_path.h"
 #include "ui/pages/page.h"
 #include "ui/shell/about_dialog.h"
+#include "ui/shell/lock_keys.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/status.h"
 #include "ui/shell/page_stack.h"
@@ -129,6 +131,45 @@ private slots:
         QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPaneCaps")->text(), QStringLiteral("CAP"));
         QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPaneNum")->text(), QStringLiteral("NUM"));
         QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPaneScrl")->text(), QStringLiteral("SCRL"));
+    }
+
+    // The lock panes follow the keyboard's lock states, read after every key and
+    // on focus changes; where nothing tells them they stay grey.
+    void lockPanesFollowTheLockStates() {
+        std::optional<LockStates> keyboard;
+        SetLockStateReader([&] { return keyboard; });
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        const auto enabled = [&] {
+            QString on;
+            for (const char* name : {"statusPaneCaps", "statusPaneNum", "statusPaneScrl"})
+                on += frame->statusBar()->findChild<QLabel*>(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+            return on;
+        };
+        QCOMPARE(enabled(), QStringLiteral("000"));
+
+        keyboard = LockStates{true, false, false};
+        QTest::keyClick(frame->windowHandle(), Qt::Key_CapsLock);
+        QCOMPARE(enabled(), QStringLiteral("100"));
+        keyboard = LockStates{true, true, true};
+        QTest::keyClick(frame->windowHandle(), Qt::Key_NumLock);
+        QCOMPARE(enabled(), QStringLiteral("111"));
+
+        // Switched in another window: seen when the focus comes back.
+        keyboard = LockStates{false, true, false};
+        auto* edit = new QLineEdit(frame.get());
+        edit->show();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        edit->setFocus();
+        QCOMPARE(enabled(), QStringLiteral("010"));
+
+        keyboard.reset();
+        QTest::keyClick(frame->windowHandle(), Qt::Key_A);
+        QCOMPARE(enabled(), QStringLiteral("000"));
+        frame.reset();
+        SetLockStateReader(nullptr);
     }
 
     void pageCommandSwitchesPageAndMovesCheck_data() {

@@ -149,6 +149,27 @@ private slots:
         }
     }
 
+    // The pick-N field shows its largest values whole, cursor at the end: the
+    // same pixels as a far wider field, so nothing scrolled out of sight.
+    void pickNShowsItsLargestValues() {
+        auto* field = Child<QLineEdit>("pickN");
+        const QRect page(0, 0, 795, 540);
+        QVERIFY(page.contains(field->geometry()));
+        QVERIFY(!field->geometry().intersects(Child<QLabel>("pickNLabel")->geometry()));
+        QVERIFY(!Child<QLabel>("pickNLabel")->geometry().intersects(Child<QPushButton>("pickButton")->geometry()));
+        for (const QString& value : {QStringLiteral("4800000"), QStringLiteral("999999999")}) {
+            field->setText(value);
+            field->end(false);
+            const QRect fitted = field->geometry();
+            const QImage shown = field->grab().toImage();
+            field->setGeometry(fitted.adjusted(-200, 0, 0, 0));
+            field->end(false);
+            const QImage wide = field->grab().toImage().copy(QRect(0, 0, fitted.width() - 3, fitted.height()));
+            field->setGeometry(fitted);
+            QCOMPARE(shown.copy(QRect(0, 0, fitted.width() - 3, fitted.height())), wide);
+        }
+    }
+
     void typedLinesAreCountedAndHalvedIntoPickN() {
         TicketEdit* edit = page_->InputArea()->Edit();
         QTest::keyClicks(edit, QStringLiteral("01 02 03 04 05 06+07"));
@@ -209,6 +230,40 @@ private slots:
         QCOMPARE(Cell(page_->List()->currentIndex().row(), 1), selectedLine);
         ClickHeader(0);
         for (int row = 0; row < Rows(); ++row) QCOMPARE(Cell(row, 0), QString::number(row + 1));
+    }
+
+    // An assistive tool that has read many cells holds a persistent index for
+    // each. A sort leaves none of them on another row's data (a reset makes them
+    // all invalid) and puts the selection back on its ticket.
+    void aSortWithManyOpenIndexesKeepsTheirRowsAndTheSelection() {
+        ScoreRandomTickets(1000);  // the most the page makes at once
+        SortListModel* model = page_->List()->ListModel();
+        std::vector<QPersistentModelIndex> open;
+        std::vector<QString> seen;
+        for (int row = 0; row < Rows(); ++row)
+            for (int column = 1; column <= 10; ++column) {
+                open.emplace_back(model->index(row, column));
+                seen.push_back(Cell(row, column));
+            }
+        QVERIFY(open.size() >= 10000);
+        page_->List()->selectRow(567);
+        const QString selectedLine = Cell(567, 1);
+
+        ClickHeader(2);
+        for (int row = 1; row < Rows(); ++row) QVERIFY(Cell(row - 1, 2).toDouble() <= Cell(row, 2).toDouble());
+        const bool invalidated = !open.front().isValid();
+        for (size_t i = 0; i < open.size(); ++i) {
+            if (invalidated) {
+                QVERIFY(!open[i].isValid());
+                continue;
+            }
+            QVERIFY(open[i].isValid());
+            QCOMPARE(open[i].data().toString(), seen[i]);
+        }
+        const QModelIndexList selected = page_->List()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(Cell(selected.front().row(), 1), selectedLine);
+        QCOMPARE(Cell(page_->List()->currentIndex().row(), 1), selectedLine);
     }
 
     // Export and copy take the rows above the threshold in the list's order.

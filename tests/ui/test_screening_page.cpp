@@ -3,6 +3,7 @@
 // ball tips popup.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include "core/condition_filter.h"
 #include "core/conditions.h"
 #include "screening/screening_engine.h"
+#include "screening/screening_texts.h"
 #include "page_test.h"
 #include "ui/shell/workspace.h"
 #include "net/program_directory.h"
@@ -253,6 +255,102 @@ private slots:
         QVERIFY(CountPixels(Blue(3)->grab().toImage(), inner, green) > 20);
     }
 
+    void ballGridsByKeyboard() {
+        frame_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        const auto focused = [] { return QApplication::focusWidget(); };
+        const auto key = [&](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(focused(), static_cast<Qt::Key>(k), modifiers);
+        };
+
+        // Tab enters the red grid; the arrows move within it and stop at its edges.
+        QPushButton* clear = Child<QPushButton>("redClearButton");
+        clear->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), Red(1));
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), Red(2));
+        key(Qt::Key_Down);
+        QCOMPARE(focused(), Red(13));
+        key(Qt::Key_Left);
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), Red(12));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(focused(), Red(23));
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QCOMPARE(focused(), Red(1));
+
+        // Space is the left click, Shift+Space and the menu key the right click.
+        key(Qt::Key_Space);
+        QCOMPARE(page_->Engine().redState(1), BallState::Selected);
+        key(Qt::Key_Right);
+        key(Qt::Key_Space, Qt::ShiftModifier);
+        QCOMPARE(page_->Engine().redState(2), BallState::Banker);
+        key(Qt::Key_Right);
+        key(Qt::Key_Menu);
+        QCOMPARE(page_->Engine().redState(3), BallState::Banker);
+        key(Qt::Key_Menu);
+        QCOMPARE(page_->Engine().redState(3), BallState::Unselected);
+        QCOMPARE(Red(3)->accessibleName(), QStringLiteral("03"));
+
+        // The focus ring: the face and the banker ring keep their colours, and the
+        // focused face differs from the same face without focus.
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), Red(2));
+        const QImage withFocus = Red(2)->grab().toImage();
+        const QRect inner = Red(2)->rect().adjusted(3, 3, -3, -3);
+        QVERIFY(CountPixels(withFocus, inner, QColor(50, 200, 50)) > 20);
+        QVERIFY(CountPixels(withFocus, Red(2)->rect(), QColor(200, 50, 200)) > 10);
+        QVERIFY(CountPixels(withFocus, Red(2)->rect(), Qt::white) >
+                CountPixels(Red(4)->grab().toImage(), Red(4)->rect(), Qt::white));
+        QVERIFY(CountPixels(Red(4)->grab().toImage(), inner, QColor(200, 0, 0)) > 20);
+
+        // Two digits pick that ball of the grid.
+        key(Qt::Key_2);
+        key(Qt::Key_5);
+        QCOMPARE(focused(), Red(25));
+        QCOMPARE(page_->Engine().redState(25), BallState::Selected);
+
+        // Tab leaves the grid as one stop, both ways.
+        key(Qt::Key_Tab);
+        QVERIFY(!qobject_cast<BallButton*>(focused()));
+        QVERIFY(focused() != nullptr);
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), Red(33));
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), clear);
+
+        // The blue grid: eight to a row.
+        Blue(1)->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Down);
+        QCOMPARE(focused(), Blue(9));
+        key(Qt::Key_Space);
+        QCOMPARE(page_->Engine().blueState(9), BallState::Selected);
+        QCOMPARE(Blue(9)->accessibleName(), QStringLiteral("09"));
+    }
+
+    // A seven-digit water count shows whole, on two lines, clear of the button.
+    void theWaterLabelHoldsASevenDigitCount() {
+        QLabel* label = Child<QLabel>("waterLabel");
+        const QString text = QString::fromStdString(screening_texts::WaterLabel(2893312, 1));
+        label->setText(text);
+        QVERIFY(!label->geometry().intersects(Child<QPushButton>("waterButton")->geometry()));
+        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, text);
+        QVERIFY2(label->contentsRect().contains(needed), qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
+        QVERIFY(label->geometry().bottom() < Child<QWidget>("groupWater")->geometry().bottom());
+
+        // Drawn: ink on both lines, none past the label's right edge.
+        const QImage page = page_->grab().toImage();
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        const QRect area = label->geometry();
+        const int half = area.top() + area.height() / 2;
+        QVERIFY(CountNearPixels(page, QRect(area.left(), area.top(), area.width(), half - area.top()), ink) > 10);
+        QVERIFY(CountNearPixels(page, QRect(area.left(), half, area.width(), area.bottom() - half + 1), ink) > 10);
+    }
+
     void aSeventhBankerIsRefused() {
         for (int r = 1; r <= 6; ++r) RightPress(r);
         RightPress(7);
@@ -345,6 +443,13 @@ private slots:
         QCOMPARE(list->model()->index(2833599, 1).data().toString(), QStringLiteral("20 21 22 23 24 25|16"));
         const QModelIndex last = list->model()->index(2833599, 1);
         QVERIFY(list->viewport()->rect().intersects(list->visualRect(last)));
+        // The seven-digit row number shows whole: the same pixels as in a far wider column.
+        const QRect number = list->visualRect(list->model()->index(2833599, 0));
+        QVERIFY(number.width() > 40);
+        const QImage shown = list->viewport()->grab(number).toImage();
+        list->setColumnWidth(0, 300);
+        QCOMPARE(list->viewport()->grab(number).toImage(), shown);
+        list->setColumnWidth(0, number.width());
 
         // A 26th red is counted but never expanded; the list keeps the last expansion.
         QTest::mouseClick(Red(26), Qt::LeftButton);
@@ -441,6 +546,41 @@ private slots:
         Child<QComboBox>("conditionLower01")->setCurrentIndex(5);
         FilterAction("filterExpansionAction")->trigger();
         QCOMPARE(frame_->StatusText(), QStringLiteral("错误：的过滤条件中左边大于右边"));
+    }
+
+    void filterMenuOpensBelowTheButtonAndIsOnTheAccessibilityBus() {
+        QPushButton* filter = Child<QPushButton>("filterButton");
+        QMenu* menu = page_->findChild<QMenu*>(QStringLiteral("filterMenu"));
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+        // The second click of a double click cannot reach an item.
+        const QRect button(filter->mapToGlobal(QPoint(0, 0)), filter->size());
+        QVERIFY2(!menu->geometry().intersects(button), "the menu covers the button");
+        menu->hide();
+
+        // The menu is the button's accessible child, named, with its three items.
+        QAccessibleInterface* buttonFace = QAccessible::queryAccessibleInterface(filter);
+        QVERIFY(buttonFace);
+        QCOMPARE(buttonFace->text(QAccessible::Name), QStringLiteral("过滤并输出"));
+        QCOMPARE(buttonFace->childCount(), 1);
+        QAccessibleInterface* menuFace = buttonFace->child(0);
+        QVERIFY(menuFace);
+        QCOMPARE(menuFace->object(), menu);
+        QCOMPARE(menuFace->role(), QAccessible::PopupMenu);
+        QCOMPARE(menuFace->text(QAccessible::Name), QStringLiteral("过滤模式"));
+        QCOMPARE(buttonFace->indexOfChild(menuFace), 0);
+        QCOMPARE(menuFace->childCount(), 3);
+        const QStringList items{QStringLiteral("过滤全复式"), QStringLiteral("过滤缩水结果"), QStringLiteral("过滤注水结果")};
+        for (int i = 0; i < 3; ++i) QCOMPARE(menuFace->child(i)->text(QAccessible::Name), items[i]);
+
+        // Pressed through the bus: the button opens the menu, an item runs its command.
+        QAccessibleActionInterface* press = buttonFace->actionInterface();
+        QVERIFY(press);
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(menu->isVisible());
+        menu->hide();
+        menuFace->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(frame_->StatusText(), QStringLiteral("错误：没有用于可筛选的投注"));
     }
 
     void exportClipboardAndSchemeRoundTrip() {

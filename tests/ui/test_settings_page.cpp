@@ -2,14 +2,19 @@
 // saving and the address, and the three update commands against the project's
 // update server.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -172,6 +177,22 @@ private slots:
         QVERIFY(QFileInfo(DataFile("config")).isDir());
     }
 
+    void enterConfirmsTheAddressTrimmed() {
+        Start();
+        const QString address = QStringLiteral("http://example.org/his.xml");
+        auto* edit = Find<QLineEdit>("addressEdit");
+        edit->setText(QStringLiteral("  ") + address + QStringLiteral(" \t"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(View()->Shared().HistoryAddress(), address);
+        QCOMPARE(edit->text(), address);
+        QCOMPARE(test::ReadFile(DataFile("sysData")), "[Config]\r\nDownLoadHisAddress=" + address.toUtf8() + "\r\n");
+
+        // "确定" trims as well.
+        edit->setText(address + QStringLiteral("x "));
+        Click("addressOkButton");
+        QCOMPARE(View()->Shared().HistoryAddress(), address + QStringLiteral("x"));
+    }
+
     void restoreDefaultsLeavesSettingsAndFilesAlone() {
         Start();
         Combo("windowCombo")->setCurrentIndex(49);
@@ -253,6 +274,37 @@ private slots:
         frame_->SetStatusText(QStringLiteral("-"));
         Click("downloadUpdateButton");
         QCOMPARE(frame_->StatusText(), QStringLiteral("当前版本:V2.0427,已是最新版。"));
+    }
+
+    // Long notes come in a bounded window that scrolls, with the same text and OK.
+    void longUpdateNotesScrollInABoundedWindow() {
+        Start(40);
+        test::ServedFolder served;
+        QVERIFY(served.started());
+        QByteArray notes = "V2.0501\r\n";
+        for (int i = 1; i <= 200; ++i) notes += QByteArray::number(i) + ". 修正了一个很长的说明里提到的问题\r\n";
+        QVERIFY(served.put(QStringLiteral("version.xml"), notes));
+        View()->Shared().SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+        Click("checkUpdateButton");
+        QCOMPARE(View()->Shared().NewVersion(), QStringLiteral("V2.0501"));
+
+        test::WithModal([&] { Click("updateNotesButton"); },
+                        [&](QWidget* modal) {
+                            QCOMPARE(modal->objectName(), QStringLiteral("updateNotesDialog"));
+                            auto* text = modal->findChild<QPlainTextEdit*>(QStringLiteral("updateNotesText"));
+                            QVERIFY(text);
+                            QCOMPARE(text->toPlainText().remove(QLatin1Char('\r')), QString::fromUtf8(notes).remove(QLatin1Char('\r')));
+                            QVERIFY(text->isReadOnly());
+                            const QRect screen = modal->screen()->availableGeometry();
+                            QVERIFY(modal->width() <= screen.width() && modal->height() <= screen.height());
+                            QVERIFY(text->verticalScrollBar()->maximum() > 0);
+                            auto* buttons = modal->findChild<QDialogButtonBox*>();
+                            QVERIFY(buttons);
+                            QAbstractButton* ok = buttons->button(QDialogButtonBox::Ok);
+                            QVERIFY(ok);
+                            QVERIFY(modal->rect().contains(QRect(ok->mapTo(modal, QPoint(0, 0)), ok->size())));
+                            ok->click();
+                        });
     }
 
     void updateFailuresAndCancel() {

@@ -8,12 +8,14 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QWheelEvent>
+#include <utility>
 
 #include "chart_fixture.h"
 #include "page_test.h"
 #include "core/chart_geometry.h"
 #include "core/conditions.h"
 #include "ui/pages/chart_page.h"
+#include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
 #include "ui/shell/workspace.h"
 #include "ui/pages/trend_page.h"
@@ -76,6 +78,21 @@ private slots:
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
         for (QRadioButton* radio : page->findChildren<QRadioButton*>())
             QVERIFY2(test::RadioTextExtent(radio) <= radio->width(), qPrintable(radio->text()));
+        // "分析条件:" stands inside the group box, clear of its border, where the
+        // data analysis page has its label.
+        auto* label = page->findChild<QLabel*>(QStringLiteral("itemLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("分析条件:"));
+        const QRect group = page->findChild<QWidget*>(QStringLiteral("trendGroup"))->geometry();
+        QVERIFY(label->x() >= group.x() + 3);
+        QVERIFY(group.contains(label->geometry()));
+        QCOMPARE(label->x(), DluRect(9, 0, 0, 0).x());
+        const QImage image = test::Grab(page);
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        int inkOnBorder = 0;
+        for (int y = label->geometry().top(); y <= label->geometry().bottom(); ++y)
+            inkOnBorder += test::SameColour(image.pixel(group.x(), y), ink) ? 1 : 0;
+        QCOMPARE(inkOnBorder, 0);
     }
 
     // The trackbar follows the history: an added draw can be reached, a loaded
@@ -175,13 +192,30 @@ private slots:
         QVERIFY(test::SameColour(image.pixel(c.left + 2, TrendGridY(c, 1)), kGrid));  // grid lines stay
     }
 
+    // A scroll or a new item repaints the whole page: the last tick label,
+    // centred on the chart's right edge, and the row labels are never left
+    // half drawn.
+    void aChangeRepaintsEveryLabel() {
+        test::RunningProgram program(LowThenHigh(10, 30), kTrendPage);
+        auto* page = program.PageAs<TrendPage>(kTrendPage);
+        Radio(page, 0)->click();
+        test::PaintRecorder recorder(page);
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        const QRect lastTickLabel(c.right - 20, c.bottom, 40, 30);
+        QRegion painted = test::PaintedAfter(page, recorder, [&] { page->Trackbar()->setValue(0); });
+        QVERIFY(test::Covers(painted, lastTickLabel));
+        QVERIFY(test::Covers(painted, page->visibleRegion()));
+        painted = test::PaintedAfter(page, recorder, [&] { Radio(page, kSumItem)->click(); });
+        QVERIFY(test::Covers(painted, page->visibleRegion()));
+    }
+
     void theHiddenItemDrawsOnlyTheAxes() {
         test::RunningProgram program(test::HistoryText(40), kTrendPage);
         auto* page = program.PageAs<TrendPage>(kTrendPage);
         Radio(page, 20)->click();
         QCOMPARE(page->SelectedItem(), 20);
         const QImage image = test::Grab(page);
-        const QRect area = page->RepaintArea();
+        const QRect area = page->ChartZone();
         QCOMPARE(test::CountColour(image, area, kTrend), 0);
         QCOMPARE(test::CountColour(image, area, kGrid), 0);
         const ChartRect c = ChartRectOf(page->ChartArea());
@@ -223,19 +257,17 @@ private slots:
         auto* page = program.PageAs<TrendPage>(kTrendPage);
         QSlider* bar = page->Trackbar();
         QCOMPARE(bar->value(), 70);
-        QTest::keyClick(bar, Qt::Key_Up);
-        QCOMPARE(bar->value(), 69);
-        QTest::keyClick(bar, Qt::Key_PageUp);
-        QCOMPARE(bar->value(), 39);
-        QTest::keyClick(bar, Qt::Key_Home);
-        QCOMPARE(bar->value(), 0);
-        QTest::keyClick(bar, Qt::Key_Down);
-        QCOMPARE(bar->value(), 1);
-        QTest::keyClick(bar, Qt::Key_PageDown);
-        QCOMPARE(bar->value(), 31);
-        QTest::keyClick(bar, Qt::Key_End);
-        QCOMPARE(bar->value(), 70);
-        QCOMPARE(page->FirstRow(), 70);
+        // Each key and the position it leaves; Left steps like Up toward the
+        // older draws, Right like Down.
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Up, 69},   {Qt::Key_PageUp, 39}, {Qt::Key_Home, 0},  {Qt::Key_Down, 1},   {Qt::Key_PageDown, 31},
+            {Qt::Key_End, 70},  {Qt::Key_Left, 69},   {Qt::Key_Left, 68}, {Qt::Key_Right, 69},
+        };
+        for (const auto& [key, position] : steps) {
+            QTest::keyClick(bar, key);
+            QCOMPARE(bar->value(), position);
+        }
+        QCOMPARE(page->FirstRow(), 69);
     }
 };
 

@@ -33,27 +33,16 @@ QVariant SortListModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 void SortListModel::Sort(const SortState& state) {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    // The run rows under the persistent indexes (selection, current row), found
-    // again at their new positions once sorted.
-    std::vector<int> runRows;
-    runRows.reserve(static_cast<size_t>(before.size()));
-    for (const QModelIndex& index : before) runRows.push_back(Order()[static_cast<size_t>(index.row())]);
-
+    beginResetModel();
     SortRun(state);
+    endResetModel();
+}
 
-    if (!before.isEmpty()) {
-        std::vector<int> positionOf(Order().size());
-        for (size_t position = 0; position < Order().size(); ++position)
-            positionOf[static_cast<size_t>(Order()[position])] = static_cast<int>(position);
-        QModelIndexList after;
-        after.reserve(before.size());
-        for (qsizetype i = 0; i < before.size(); ++i)
-            after << index(positionOf[static_cast<size_t>(runRows[static_cast<size_t>(i)])], before[i].column());
-        changePersistentIndexList(before, after);
-    }
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+std::vector<int> SortListModel::PositionsOfRunRows() const {
+    std::vector<int> positionOf(Order().size());
+    for (size_t position = 0; position < Order().size(); ++position)
+        positionOf[static_cast<size_t>(Order()[position])] = static_cast<int>(position);
+    return positionOf;
 }
 
 }  // namespace mirelk

@@ -20,9 +20,16 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // Sorts every row as the list's header click asks; the selection and the
-    // current row stay on the rows they were on.
+    // Sorts every row as the list's header click asks. The model is reset: an
+    // assistive tool that has read many cells holds a persistent index for each,
+    // and Qt moves those one at a time, so a sort could take minutes. The
+    // indexes go invalid instead; the view puts its selection back.
     void Sort(const SortState& state);
+
+    // The run row shown at list position `position`.
+    int RunRowAt(int position) const { return Order()[static_cast<size_t>(position)]; }
+    // The list position of every run row, indexed by run row.
+    std::vector<int> PositionsOfRunRows() const;
 
     // The text of the cell at list position `row` (in the current order).
     QString CellAt(int row, int column) const;

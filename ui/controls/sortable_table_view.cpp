@@ -1,9 +1,11 @@
 #include "ui/controls/sortable_table_view.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 
+#include "ui/controls/row_number_column.h"
 #include "ui/controls/sort_list_model.h"
 
 namespace mirelk {
@@ -43,14 +45,36 @@ void SortableTableView::FitColumn(int column, int width, const QString& widestTe
     const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
     const QString title = model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
     const int titleWidth = horizontalHeader()->fontMetrics().horizontalAdvance(title) + 2 * cellMargin;
-    const int cellWidth = fontMetrics().horizontalAdvance(widestText) + cellMargin;
+    const int cellWidth = CellWidthFor(this, widestText);
     setColumnWidth(column, std::max({width, titleWidth, cellWidth}));
 }
 
 void SortableTableView::OnHeaderClicked(int column) {
     if (!model_) return;
     sort_.Click(column);
+    // The sort resets the model; the selection, the current row and the scroll
+    // position are taken by run row and put back at the rows' new places.
+    std::vector<int> selectedRuns;
+    for (const QModelIndex& row : selectionModel()->selectedRows()) selectedRuns.push_back(model_->RunRowAt(row.row()));
+    const QModelIndex current = currentIndex();
+    const int currentRun = current.isValid() ? model_->RunRowAt(current.row()) : -1;
+    const int top = verticalScrollBar()->value();
+
     model_->Sort(sort_);
+
+    if (currentRun < 0 && selectedRuns.empty()) return;
+    const std::vector<int> positionOf = model_->PositionsOfRunRows();
+    const int lastColumn = model_->columnCount() - 1;
+    if (currentRun >= 0)
+        selectionModel()->setCurrentIndex(
+            model_->index(positionOf[static_cast<size_t>(currentRun)], current.column()), QItemSelectionModel::NoUpdate);
+    QItemSelection selection;
+    for (int run : selectedRuns) {
+        const int row = positionOf[static_cast<size_t>(run)];
+        selection.select(model_->index(row, 0), model_->index(row, lastColumn));
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    verticalScrollBar()->setValue(top);
 }
 
 }  // namespace mirelk

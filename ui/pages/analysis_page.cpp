@@ -1,12 +1,15 @@
 #include "ui/pages/analysis_page.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "core/chart_data.h"
 #include "ui/common/dialog_units.h"
@@ -29,13 +32,34 @@ QLabel* MakeLabel(const char* text, QWidget* page, int x, int y, int width, int 
 
 }  // namespace
 
+void AnalysisPage::FitWindowCombo(QLabel* label, const QRect& group) {
+    // Wide enough for the four digits of 1000 … 3000 beside the arrow, inside the
+    // group box: the combo takes the room its label's text leaves free.
+    const QRect place = windowCombo_->geometry();
+    QStyleOptionComboBox option;
+    option.initFrom(windowCombo_);
+    option.rect = QRect(QPoint(0, 0), place.size());
+    const QRect field =
+        windowCombo_->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, windowCombo_);
+    // The style draws the text one pixel inside the field on each side.
+    const int widest = windowCombo_->fontMetrics().horizontalAdvance(windowCombo_->itemText(windowCombo_->count() - 1));
+    const int width = std::max(place.width(), place.width() - field.width() + widest + 2);
+    const int right = group.right() - 1;
+    const int left = std::min(place.x(), right - width + 1);
+    windowCombo_->setGeometry(left, place.y(), width, place.height());
+    const int labelText = label->fontMetrics().horizontalAdvance(label->text());
+    label->resize(std::min(label->width(), std::max(labelText, left - label->x())), label->height());
+    QAbstractItemView* list = windowCombo_->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
+}
+
 AnalysisPage::AnalysisPage(Workspace& workspace, QWidget* parent)
     : ChartPage(workspace, parent, QRect(117, 11, 398, 289)) {
     setObjectName(QStringLiteral("analysisPage"));
     auto* group = new QGroupBox(texts::Q(texts::kAnalysisGroup), this);
     group->setObjectName(QStringLiteral("analysisGroup"));
     group->setGeometry(DluRect(7, 7, 74, 305));
-    MakeLabel(texts::kAnalysisWindowLabel, this, 9, 23, 33, 8);
+    QLabel* windowLabel = MakeLabel(texts::kAnalysisWindowLabel, this, 9, 23, 33, 8);
     windowCombo_ = new QComboBox(this);
     windowCombo_->setObjectName(QStringLiteral("windowCombo"));
     windowCombo_->setAccessibleName(texts::Q(texts::kAnalysisWindowLabel));
@@ -55,6 +79,7 @@ AnalysisPage::AnalysisPage(Workspace& workspace, QWidget* parent)
         windowCombo_->addItem(QString::number(HistogramWindowOf(entry)));
     windowCombo_->setCurrentIndex(kHistogramDefaultWindowEntry);
     windowEntry_ = kHistogramDefaultWindowEntry;
+    FitWindowCombo(windowLabel, group->geometry());
     items_->button(0)->setChecked(true);
     item_ = 0;
 }

@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QLabel;
 
 namespace mirelk {
 
@@ -29,6 +30,9 @@ protected:
     void PaintChart(QPainter& painter, const ChartRect& chart) const override;
 
 private:
+    // Sizes the window drop-down and its list for four digits inside `group`,
+    // beside its label.
+    void FitWindowCombo(QLabel* label, const QRect& group);
     void OnWindowChanged(int entry);
     void OnItemChanged();
 

@@ -4,12 +4,16 @@
 // screening engine for the new state and sets it back here.
 
 #include <QPushButton>
+#include <vector>
 
 #include "screening/screening_types.h"
 
 namespace mirelk {
 
-// Common part: the number on the face and the state.
+// Common part: the number on the face and the state, and the keyboard: a grid
+// of balls is one stop of the Tab chain, the arrow keys move within it, Space
+// is a left click, Shift+Space or the menu key the right click, and two digits
+// typed in quick succession pick that ball of the grid.
 class BallButton : public QPushButton {
     Q_OBJECT
 public:
@@ -20,15 +24,29 @@ public:
     // Repaints when the state changes.
     void SetState(BallState state);
 
+    // Makes these buttons, in number order, one keyboard grid of `columns`
+    // columns.
+    static void MakeGrid(const std::vector<BallButton*>& grid, int columns);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     // Face colour for the current state.
     virtual QColor FaceColour() const = 0;
     virtual bool DrawsRing() const { return false; }
+    // What the right mouse button does; nothing unless the kind has one.
+    virtual void RightAction() {}
 
 private:
+    // The ball `rows` rows and `columns` columns away in the grid, or null.
+    BallButton* Neighbour(int rows, int columns) const;
+    void TypeDigit(int digit);
+
     int number_;
     BallState state_ = BallState::Unselected;
+    std::vector<BallButton*> grid_;
+    int columns_ = 1;
 };
 
 // Red ball 1..33: green when chosen, red otherwise; a magenta ring for a banker.
@@ -44,8 +62,10 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     QColor FaceColour() const override;
     bool DrawsRing() const override;
+    void RightAction() override { emit rightPressed(Number()); }
 };
 
 // Blue ball 1..16: green when chosen, dark blue otherwise.

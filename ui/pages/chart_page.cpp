@@ -23,9 +23,9 @@ const DrawHistory& ChartPage::History() const { return workspace_.History(); }
 
 QRect ChartPage::ChartArea() const { return marker_->geometry(); }
 
-QRect ChartPage::RepaintArea() const { return WidgetRectOf(ChartRepaintArea(Chart())); }
+QRect ChartPage::ChartZone() const { return WidgetRectOf(ChartRepaintArea(Chart())); }
 
-void ChartPage::RepaintChart() { update(RepaintArea()); }
+void ChartPage::RepaintChart() { update(); }
 
 void ChartPage::paintEvent(QPaintEvent* event) {
     Page::paintEvent(event);

@@ -31,13 +31,16 @@ public:
 
     // The marker's rectangle, where the chart goes.
     QRect ChartArea() const;
-    // The area a change repaints: the chart with its axes, tick labels and the
-    // counts above full-height bars.
-    QRect RepaintArea() const;
+    // The chart with its axes and the labels around it, the zone where the
+    // pointer is over the chart.
+    QRect ChartZone() const;
 
 protected:
     const DrawHistory& History() const;
     ChartRect Chart() const { return ChartRectOf(ChartArea()); }
+    // Repaints the whole page: labels reach past any fixed margin (a full-height
+    // bar's count above the chart, the last tick label centred on its right
+    // edge), and a whole page costs under a millisecond.
     void RepaintChart();
     // Draws the chart (the axes are already drawn).
     virtual void PaintChart(QPainter& painter, const ChartRect& chart) const = 0;

@@ -67,6 +67,11 @@ void DrawListView::SetRowHeight(int pixels) {
     doItemsLayout();
 }
 
+QModelIndex DrawListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
+}
+
 int DrawListView::TopVisibleRow() const {
     const int row = rowAt(0);
     return row < 0 ? 0 : row;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/controls/placed_controls.h"
+#include "ui/controls/row_number_column.h"
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_hints.h"
 #include "ui/controls/ticket_input_area.h"
@@ -44,6 +45,7 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     const QString widest[kCheckColumnCount] = {QStringLiteral("9999"), QStringLiteral("01 02 03 04 05 06+07"),
                                                QStringLiteral("5000000")};
     for (int column = 0; column < kCheckColumnCount; ++column) list_->FitColumn(column, widths[column], widest[column]);
+    KeepRowNumberColumnFitted(list_, 0, list_->columnWidth(0));
 
     connect(readDraws, &QPushButton::clicked, this, &PrizeCheckPage::FillIssueList);
     connect(check, &QPushButton::clicked, this, &PrizeCheckPage::OnCheck);

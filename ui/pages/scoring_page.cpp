@@ -8,9 +8,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "net/program_directory.h"
 #include "scoring/line_export.h"
+#include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
 #include "ui/controls/placed_controls.h"
 #include "ui/controls/sortable_table_view.h"
@@ -18,6 +22,7 @@
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/replay_dialog.h"
 #include "ui/pages/scoring_list_model.h"
+#include "ui/controls/row_number_column.h"
 #include "ui/shell/status.h"
 #include "ui/shell/workspace.h"
 #include "ui/texts.h"
@@ -43,6 +48,29 @@ QLineEdit* DigitsField(QWidget* page, int value, const QRect& designRect, const 
 
 int FieldValue(const QLineEdit* field) { return field->text().toInt(); }
 
+// Widens a digits field until its largest value (nine digits) shows without
+// scrolling: first to the right, up to `rightLimit` (a pixel column), then to
+// the left, where the room comes from the button; the "N=" label between them
+// moves along and keeps only the room its text needs.
+void FitDigitsField(QPushButton* button, QLabel* label, QLineEdit* field, int rightLimit) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QMargins text = field->textMargins();
+    constexpr int kLineEditMargin = 2;  // QLineEdit's own room on each side of the text
+    const int contents = field->fontMetrics().horizontalAdvance(QStringLiteral("999999999")) + 2 * kLineEditMargin +
+                         text.left() + text.right() + 1;
+    const int needed =
+        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, field->height()), field).width();
+    if (needed <= field->width()) return;
+    const int gap = label->x() - button->geometry().right();
+    const int right = std::max(field->geometry().right(), std::min(rightLimit, field->x() + needed - 1));
+    field->setGeometry(right - needed + 1, field->y(), needed, field->height());
+    const int labelWidth = std::min(label->width(), label->fontMetrics().horizontalAdvance(label->text()) + 1);
+    label->setGeometry(field->x() - labelWidth, label->y(), labelWidth, label->height());
+    button->resize(label->x() - gap - button->x() + 1, button->height());
+}
+
 }  // namespace
 
 ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
@@ -62,8 +90,10 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     PlaceLabel(this, texts::kNField, {86, 267, 14, 10}, "randomNLabel");
     randomN_ = DigitsField(this, kDefaultRandomCount, {101, 265, 34, 14}, "randomN");
     auto* pick = PlaceButton(this, texts::kPickButton, {5, 282, 80, 14}, "pickButton");
-    PlaceLabel(this, texts::kNField, {86, 284, 14, 10}, "pickNLabel");
+    auto* pickLabel = PlaceLabel(this, texts::kNField, {86, 284, 14, 10}, "pickNLabel");
     pickN_ = DigitsField(this, 0, {101, 282, 34, 14}, "pickN");
+    // The list starts at 142 units: the field may reach to 139.
+    FitDigitsField(pick, pickLabel, pickN_, DluRect(139, 0, 0, 0).x() - 1);
     auto* filter = PlaceButton(this, texts::kFilterButton, {5, 299, 130, 14}, "filterButton");
     auto* replay = PlaceButton(this, texts::kReplayButton, {5, 316, 130, 14}, "replayButton");
 
@@ -87,6 +117,7 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     // The widest texts: a row number, a typed line, a total, a sub-score with its
     // value of up to three digits (a sum, a zone code).
     list_->FitColumn(kScoringNumberColumn, kNumberWidth, QStringLiteral("9999"));
+    KeepRowNumberColumnFitted(list_, kScoringNumberColumn, list_->columnWidth(kScoringNumberColumn));
     list_->FitColumn(kScoringLineColumn, kLineWidth, QStringLiteral("01 02 03 04 05 06+07"));
     list_->FitColumn(kScoringTotalColumn, kScoreWidth, QStringLiteral("100.00"));
     for (int column = kScoringFirstSubScoreColumn; column < kScoringColumnCount; ++column)

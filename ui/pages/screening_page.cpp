@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -100,6 +101,18 @@ ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
 
 ScreeningPage::~ScreeningPage() = default;
 
+QPoint ScreeningPage::FilterMenuPosition() const {
+    // Below the button, not under the pointer: the second click of a double
+    // click lands on the button, never on the first command. Above it when the
+    // screen ends below the button.
+    const QPoint below = filterButton_->mapToGlobal(QPoint(0, filterButton_->height()));
+    const QScreen* screen = filterButton_->screen();
+    const int height = filterMenu_->sizeHint().height();
+    if (screen && below.y() + height > screen->availableGeometry().bottom() + 1)
+        return filterButton_->mapToGlobal(QPoint(0, -height));
+    return below;
+}
+
 void ScreeningPage::ConnectControls() {
     for (RedBallButton* button : redButtons_) {
         connect(button, &RedBallButton::leftClicked, this, &ScreeningPage::RedLeftClicked);
@@ -150,7 +163,7 @@ void ScreeningPage::ConnectControls() {
         if (!showingControls_ && k >= 0) workspace_.SetTolerance(k);
     });
     connect(filterButton_, &QPushButton::clicked, this,
-            [this] { filterMenu_->popup(filterButton_->mapToGlobal(QPoint(0, 0))); });
+            [this] { filterMenu_->popup(FilterMenuPosition()); });
     for (size_t i = 0; i < filterActions_.size(); ++i)
         connect(filterActions_[i], &QAction::triggered, this,
                 [this, i] { RunFilter(static_cast<FilterSource>(static_cast<int>(i))); });

@@ -64,6 +64,8 @@ private:
     void CreateConditionGroup();
     void CreateResultGroup();
     void ConnectControls();
+    // Where the "过滤并输出" menu opens, in global coordinates.
+    QPoint FilterMenuPosition() const;
 
     // Shows what an engine operation asks for.
     void Apply(const ScreeningOutcome& outcome);

@@ -17,6 +17,8 @@
 #include "screening/screening_engine.h"
 #include "screening/screening_texts.h"
 #include "ui/common/dialog_units.h"
+#include "ui/common/popup_accessible.h"
+#include "ui/controls/row_number_column.h"
 #include "ui/pages/ball_button.h"
 #include "ui/pages/result_list_model.h"
 #include "ui/pages/screening_page.h"
@@ -103,6 +105,7 @@ void ScreeningPage::CreateSelectionGroup() {
                                        kRedTop + kBallRowPitch * (i / kRedsPerRow), kBallWidth, kBallHeight));
         redButtons_[static_cast<size_t>(i)] = button;
     }
+    BallButton::MakeGrid({redButtons_.begin(), redButtons_.end()}, kRedsPerRow);
 
     MakeLabel(this, st::kBlueBallsCaption, "blueBallsCaption", 13, 91, 40);
     blueCount_ = MakeCombo(this, "blueCountCombo", 96, 89, 28);
@@ -117,6 +120,7 @@ void ScreeningPage::CreateSelectionGroup() {
                                        kBlueTop + kBallRowPitch * (i / kBluesPerRow), kBallWidth, kBallHeight));
         blueButtons_[static_cast<size_t>(i)] = button;
     }
+    BallButton::MakeGrid({blueButtons_.begin(), blueButtons_.end()}, kBluesPerRow);
 
     expansionMode_ = MakeCombo(this, "expansionModeCombo", 146, 102, 50);
     for (std::string_view item : st::kExpansionModeItems) expansionMode_->addItem(Q(item));
@@ -155,7 +159,11 @@ void ScreeningPage::CreateWaterGroup() {
     water2_ = MakeCombo(this, "water2Combo", 109, 267, 30);
     for (QComboBox* combo : {water1_, water2_})
         for (int n = 0; n < kWaterPositions; ++n) combo->addItem(Q(st::WaterItem(n)));
-    waterLabel_ = MakeLabel(this, "", "waterLabel", 13, 287, 122);
+    // Two lines high: a seven-digit count breaks the text at its gap instead of
+    // running under the button.
+    waterLabel_ = MakeLabel(this, "", "waterLabel", 13, 280, 122, 23);
+    waterLabel_->setWordWrap(true);
+    waterLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     waterButton_ = MakeButton(this, st::kWaterButton, "waterButton", 137, 284, 58);
 
     saveScheme_ = MakeButton(this, st::kSaveSchemeButton, "saveSchemeButton", 7, 309, 90);
@@ -218,6 +226,7 @@ void ScreeningPage::CreateConditionGroup() {
         filterActions_[i] = filterMenu_->addAction(Q(st::kFilterMenuItems[i]));
         filterActions_[i]->setObjectName(QString::fromLatin1(actionNames[i]));
     }
+    ExposePopupMenu(filterButton_, filterMenu_);
 }
 
 void ScreeningPage::CreateResultGroup() {
@@ -246,6 +255,7 @@ void ScreeningPage::CreateResultGroup() {
     resultList_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     resultList_->setColumnWidth(0, 40);
     resultList_->setColumnWidth(1, 150);
+    KeepRowNumberColumnFitted(resultList_, 0, 40);
     resultList_->horizontalHeader()->setHighlightSections(false);
 
     exportButton_ = MakeButton(this, st::kExportButton, "exportButton", 367, 302, 72);

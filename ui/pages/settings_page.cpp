@@ -1,15 +1,21 @@
 #include "ui/pages/settings_page.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 #include "core/text.h"
@@ -67,6 +73,7 @@ SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspa
     addressRow->addWidget(Label(texts::kAddressLabel, address_));
     addressRow->addWidget(address_, 1);
     addressRow->addWidget(AddButton("addressOkButton", texts::kOk, &SettingsPage::OnConfirmAddress));
+    connect(address_, &QLineEdit::returnPressed, this, &SettingsPage::OnConfirmAddress);
 
     auto* windowGroup = new QGroupBox(texts::Q(texts::kGroupWindow));
     windowGroup->setObjectName(QStringLiteral("windowGroup"));
@@ -161,9 +168,12 @@ void SettingsPage::ShowSettings() {
 }
 
 void SettingsPage::OnConfirmAddress() {
-    workspace_.SetHistoryAddress(address_->text());
+    // A space copied along with the address would make every download fail.
+    const QString address = address_->text().trimmed();
+    address_->setText(address);
+    workspace_.SetHistoryAddress(address);
     FileError error;
-    if (SaveHistoryAddress(ToFsPath(ProgramDirectory()), address_->text().toStdString(), &error))
+    if (SaveHistoryAddress(ToFsPath(ProgramDirectory()), address.toStdString(), &error))
         ShowStatus(texts::Q(texts::kAddressSaved));
     else
         ShowStatus(texts::Q(texts::kSettingsNotSaved).arg(QString::fromStdString(error.text)));
@@ -196,9 +206,42 @@ UpdateState SettingsPage::CurrentUpdateState() const {
     return {workspace_.Version(), workspace_.NewVersion(), workspace_.UpdateNotes()};
 }
 
+namespace {
+
+// More lines than this and a message box would outgrow the screen and push its
+// button out of sight.
+constexpr int kMessageBoxLines = 20;
+constexpr int kMessageBoxChars = 2000;
+
+// The long text in a bounded window that scrolls, with the message box's OK.
+void ShowLongText(QWidget* parent, const QString& text) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("updateNotesDialog"));
+    dialog.setWindowTitle(texts::Q(texts::kWindowTitle));
+    auto* view = new QPlainTextEdit(text, &dialog);
+    view->setObjectName(QStringLiteral("updateNotesText"));
+    view->setReadOnly(true);
+    view->setAccessibleName(texts::Q(texts::kWindowTitle));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(view);
+    layout->addWidget(buttons);
+    const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    dialog.resize(std::min(560, screen.width() * 3 / 4), std::min(420, screen.height() * 3 / 4));
+    dialog.setMaximumSize(screen.size());
+    dialog.exec();
+}
+
+}  // namespace
+
 void SettingsPage::ShowReport(const UpdateReport& report) {
     if (!report.statusText.isEmpty()) ShowStatus(report.statusText);
     if (report.messageBox.isEmpty()) return;
+    if (report.messageBox.count(QLatin1Char('\n')) >= kMessageBoxLines || report.messageBox.size() > kMessageBoxChars) {
+        ShowLongText(window(), report.messageBox);
+        return;
+    }
     QMessageBox box(QMessageBox::Information, texts::Q(texts::kWindowTitle), report.messageBox, QMessageBox::Ok,
                     window());
     box.setObjectName(QStringLiteral("updateMessage"));

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSlider>
@@ -27,6 +28,26 @@ const QColor kTextColour(kChartInkRed, kChartInkGreen, kChartInkBlue);
 constexpr int kWheelNotch = 120;
 constexpr int kDotHalf = 3;
 
+// A vertical trackbar whose Left and Right keys step the way Up and Down do:
+// Left, like Up, toward the top and the older draws. QSlider turns Left and
+// Right the other way once its controls are inverted.
+class TrendTrackbar : public QSlider {
+public:
+    explicit TrendTrackbar(QWidget* parent) : QSlider(Qt::Vertical, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+            const bool towardTop = (event->key() == Qt::Key_Left) != isRightToLeft();
+            // With the controls inverted, the top (position 0) is the sub direction.
+            triggerAction(towardTop ? SliderSingleStepSub : SliderSingleStepAdd);
+            event->accept();
+            return;
+        }
+        QSlider::keyPressEvent(event);
+    }
+};
+
 }  // namespace
 
 TrendPage::TrendPage(Workspace& workspace, QWidget* parent) : ChartPage(workspace, parent, QRect(103, 11, 398, 289)) {
@@ -34,14 +55,16 @@ TrendPage::TrendPage(Workspace& workspace, QWidget* parent) : ChartPage(workspac
     auto* group = new QGroupBox(texts::Q(texts::kTrendGroup), this);
     group->setObjectName(QStringLiteral("trendGroup"));
     group->setGeometry(DluRect(7, 7, 62, 305));
+    // Inside the group box, clear of its border, as on the data analysis page.
     auto* label = new QLabel(texts::Q(texts::kTrendItemLabel), this);
-    label->setGeometry(DluRect(7, 24, 36, 8));
+    label->setObjectName(QStringLiteral("itemLabel"));
+    label->setGeometry(DluRect(9, 24, 36, 8));
     items_ = MakeChartRadios(this, TrendItems(), {14, 36, QPoint(14, 264), QPoint(14, 276), 104});
     items_->button(kFrequencyItem)->hide();
 
-    // Position 0 at the top shows the oldest draws; Up, Page Up and Home move
-    // the thumb up, as on a vertical trackbar.
-    trackbar_ = new QSlider(Qt::Vertical, this);
+    // Position 0 at the top shows the oldest draws; Up, Left, Page Up and Home
+    // move the thumb up, as on a vertical trackbar.
+    trackbar_ = new TrendTrackbar(this);
     trackbar_->setObjectName(QStringLiteral("trendTrackbar"));
     trackbar_->setGeometry(DluRect(505, 7, 17, 299));
     trackbar_->setInvertedAppearance(true);
@@ -131,7 +154,7 @@ QString TrendPage::TipAt(const QPoint& pos, QRect* area) const {
 }
 
 void TrendPage::wheelEvent(QWheelEvent* event) {
-    if (!RepaintArea().contains(event->position().toPoint())) {
+    if (!ChartZone().contains(event->position().toPoint())) {
         ChartPage::wheelEvent(event);
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/shell/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <cstdio>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 
 #include "ui/shell/about_dialog.h"
+#include "ui/shell/lock_keys.h"
 #include "ui/shell/svg_icon.h"
 #include "ui/shell/text_tips_profile.h"
 #include "net/program_directory.h"
@@ -94,6 +96,9 @@ void MainWindow::KeepUnsavedEditsForSessionEnd() {
 }
 
 MainWindow::~MainWindow() {
+    // The panes go with the window's children: no focus change may reach them.
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
     WriteTextTips(textTips_);
     if (g_frame == this) g_frame = nullptr;
 }
@@ -205,7 +210,11 @@ void MainWindow::CreateStatusBar() {
     info->setFixedWidth(kStatusPane1Width);
     bar->addWidget(info);
 
-    // The lock-key panes name their keys; the key states themselves are not read.
+    // The lock-key panes name their keys, enabled while the lock is on and grey
+    // otherwise or where the window system does not tell. The states are read
+    // again after every key and whenever the focus moves (a lock may have been
+    // switched in another window).
+    size_t i = 0;
     for (const auto& [text, name] : {std::pair{texts::kStatusCaps, "statusPaneCaps"},
                                      std::pair{texts::kStatusNum, "statusPaneNum"},
                                      std::pair{texts::kStatusScroll, "statusPaneScrl"}}) {
@@ -214,7 +223,26 @@ void MainWindow::CreateStatusBar() {
         pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(pane->text()) + kLockPanePadding);
         pane->setEnabled(false);
         bar->addPermanentWidget(pane);
+        lockPanes_[i++] = pane;
     }
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::UpdateLockPanes);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWindow::UpdateLockPanes);
+    UpdateLockPanes();
+}
+
+void MainWindow::UpdateLockPanes() {
+    const LockStates states = CurrentLockStates().value_or(LockStates{});
+    lockPanes_[0]->setEnabled(states.caps);
+    lockPanes_[1]->setEnabled(states.num);
+    lockPanes_[2]->setEnabled(states.scroll);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A key reaches its window first, then the widgets on its way: read once.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWindowType())
+        UpdateLockPanes();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::SetStatusText(const QString& text) {

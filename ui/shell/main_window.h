@@ -65,6 +65,9 @@ private:
     void ApplyToolBarLayout(bool measure);
     void UpdatePageChecks(int currentPage);
     void ShowAbout();
+    // Shows each lock-key pane enabled while its lock is on.
+    void UpdateLockPanes();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The session is ending (logout): no question can be asked, so edits not yet
     // saved are kept in "his.xml.unsaved" and "his.xml" is left as it is.
     void KeepUnsavedEditsForSessionEnd();
@@ -74,6 +77,7 @@ private:
     PageStack* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* statusPane0_ = nullptr;
+    std::array<QLabel*, 3> lockPanes_{};  // CAP, NUM, SCRL
     std::array<QAction*, kPageCount> pageActions_{};
     QAction* textLabelsAction_ = nullptr;
     QAction* statusBarAction_ = nullptr;
