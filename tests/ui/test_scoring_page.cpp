@@ -307,6 +307,22 @@ private slots:
         QVERIFY2(Status().startsWith(QStringLiteral("创建文件失败:")), qPrintable(Status()));
     }
 
+    // A refused line's row says why and where it stands; a double click selects it.
+    void refusedRowsSayWhyAndLeadToTheirLine() {
+        SetInput(QStringLiteral("01 02 03 04 05 06+07\n\n01 02 03 04 05 34+07\n01 01 02 03 04 05+06\n01 02 03+04\n１２ ０２ ０３ ０４ ０５ ０６＋０７"));
+        Click("scoreButton");
+        QCOMPARE(Rows(), 5);
+        const auto tip = [&](int row) { return page_->List()->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
+        QVERIFY(tip(0).isEmpty());
+        QCOMPARE(tip(1), QStringLiteral("红球号码超出1-33（输入区第 3 行，双击选中该行）"));
+        QCOMPARE(tip(2), QStringLiteral("红球号码重复（输入区第 4 行，双击选中该行）"));
+        QCOMPARE(tip(3), QStringLiteral("号码不足7个（输入区第 5 行，双击选中该行）"));
+        QVERIFY2(tip(4).isEmpty(), qPrintable(tip(4)));  // full-width digits typed with an input method read as ASCII
+
+        emit page_->List()->doubleClicked(page_->List()->model()->index(2, 1));
+        QCOMPARE(page_->InputArea()->Edit()->textCursor().selectedText(), QStringLiteral("01 01 02 03 04 05+06"));
+    }
+
     void randomTickets() {
         Child<QLineEdit>("randomN")->setText(QStringLiteral("1000"));
         Click("randomButton");

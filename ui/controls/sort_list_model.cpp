@@ -17,6 +17,15 @@ QVariant SortListModel::data(const QModelIndex& index, int role) const {
             return CellAt(index.row(), index.column());
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(ColumnAlignment(index.column()) | Qt::AlignVCenter);
+        case Qt::ToolTipRole: {
+            // A refused line tells why, and where it stands in the input area.
+            const int runRow = Order()[static_cast<size_t>(index.row())];
+            const std::string why = RunRowRefusal(runRow);
+            if (why.empty()) return {};
+            return QStringLiteral("%1（输入区第 %2 行，双击选中该行）")
+                .arg(QString::fromStdString(why))
+                .arg(RunRowLine(runRow));
+        }
         default:
             return {};
     }

@@ -44,6 +44,20 @@ protected:
     virtual Qt::Alignment ColumnAlignment(int column) const = 0;
     virtual const std::vector<int>& Order() const = 0;
     virtual void SortRun(const SortState& state) = 0;
+    // Why a row's line was refused ("输入错误" rows), empty for a valid row.
+    virtual std::string RunRowRefusal(int runRow) const {
+        (void)runRow;
+        return {};
+    }
+    // The row's line in the input area (1-based), 0 when unknown.
+    virtual int RunRowLine(int runRow) const {
+        (void)runRow;
+        return 0;
+    }
+
+public:
+    // The input area's line that row `row` (as shown, sorted) was read from.
+    int LineOfRow(int row) const { return RunRowLine(Order()[static_cast<size_t>(row)]); }
 };
 
 }  // namespace mirelk

@@ -38,6 +38,9 @@ public:
     // then "共导入%d个单式投注"; when it cannot be opened, the system's description
     // in the status line and "文件打开失败: ..." on standard output.
     bool ImportFile(const QString& path);
+    // Selects line `line` (1-based) of the text and shows it; nothing for a line
+    // the text does not have.
+    void SelectLine(int line);
 
 signals:
     // The text changed and its line count differs from the stored one, which now

@@ -2,6 +2,7 @@
 // The prize check page's result list: the rows of the last check.
 
 #include "prize/check_run.h"
+#include "core/text_reader.h"
 #include "ui/controls/sort_list_model.h"
 
 namespace mirelk {
@@ -24,6 +25,11 @@ protected:
         return column <= kCheckLineColumn ? Qt::AlignLeft : Qt::AlignHCenter;
     }
     const std::vector<int>& Order() const override { return run_.order; }
+    std::string RunRowRefusal(int runRow) const override {
+        if (run_.rows[static_cast<size_t>(runRow)].valid) return {};
+        return std::string(LineRefusalText(run_.RefusalOf(runRow)));
+    }
+    int RunRowLine(int runRow) const override { return run_.LineNumberOf(runRow); }
     void SortRun(const SortState& state) override { SortCheckRows(run_, state); }
 
 private:

@@ -2,6 +2,7 @@
 // The scoring page's result list: the rows of the last scoring run.
 
 #include "scoring/scoring_run.h"
+#include "core/text_reader.h"
 #include "ui/controls/sort_list_model.h"
 
 namespace mirelk {
@@ -21,6 +22,11 @@ protected:
     std::string RunCellText(int runRow, int column) const override { return run_.CellText(runRow, column); }
     Qt::Alignment ColumnAlignment(int) const override { return Qt::AlignLeft; }
     const std::vector<int>& Order() const override { return run_.order; }
+    std::string RunRowRefusal(int runRow) const override {
+        if (run_.rows[static_cast<size_t>(runRow)].valid) return {};
+        return std::string(LineRefusalText(run_.RefusalOf(runRow)));
+    }
+    int RunRowLine(int runRow) const override { return run_.LineNumberOf(runRow); }
     void SortRun(const SortState& state) override { SortScoringRows(run_, state); }
 
 private:

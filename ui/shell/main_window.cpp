@@ -247,6 +247,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::SetStatusText(const QString& text) {
     statusPane0_->setText(text);
+    // A long path is cut in the pane: its tooltip holds the whole text.
+    statusPane0_->setToolTip(text);
     statusPane0_->repaint();
 }
 
