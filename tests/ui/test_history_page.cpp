@@ -452,6 +452,13 @@ private slots:
         Page()->List()->selectRow(0);
         Button("deleteButton")->click();
         {
+            // A download would replace the edits too: asked first, No keeps them.
+            test::MessageBoxAnswerer no(QMessageBox::No);
+            Button("downloadButton")->click();
+            QCOMPARE(no.texts, QStringList{QStringLiteral("开奖数据已修改且尚未保存，下载将丢弃这些修改。是否继续？")});
+        }
+        QCOMPARE(Shared().History().Count(), 29);
+        {
             test::MessageBoxAnswerer cancel(QMessageBox::Cancel);
             QVERIFY(!frame_->close());
             QCOMPARE(cancel.texts, QStringList{QStringLiteral("开奖数据已修改，是否保存？")});
