@@ -14,6 +14,8 @@ namespace mirelk {
 inline constexpr const char* kHistoryFileName = "his.xml";
 // The copy of "his.xml" kept before a save that would drop draws of the file.
 inline constexpr const char* kHistoryBackupFileName = "his.xml.bak";
+// Edits kept when the window was closed by a session end.
+inline constexpr const char* kUnsavedHistoryFileName = "his.xml.unsaved";
 // The largest history file that is read (or downloaded). The draws it holds have
 // no upper limit of their own, and a long generated history of millions of draws
 // is legitimate, so the bound is set by memory: a file this long takes about

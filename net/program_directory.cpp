@@ -26,7 +26,8 @@ bool IsWritableDirectory(const QString& path) {
 
 // The files of the data directory that are replaced through a save temporary.
 bool IsDataFileName(const QString& name) {
-    for (const char* file : {kHistoryFileName, kHistoryBackupFileName, kConfigFileName, kSysDataFileName})
+    for (const char* file : {kHistoryFileName, kHistoryBackupFileName, kUnsavedHistoryFileName, kConfigFileName,
+                             kSysDataFileName})
         if (name == QLatin1String(file)) return true;
     return false;
 }

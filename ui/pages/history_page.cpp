@@ -31,7 +31,6 @@ namespace mirelk {
 namespace {
 constexpr int kIssueColumnWidth = 80;
 constexpr int kNumbersColumnWidth = 150;
-constexpr const char* kHistoryBackupName = "his.xml.bak";
 
 void ReportFileError(const HistoryFileReport& report) {
     std::printf("%s\n", report.diagnostic.c_str());
@@ -177,7 +176,7 @@ bool HistoryPage::BackUpHistoryFile() {
     const QDir directory(ProgramDirectory());
     std::string error;
     if (CopyFileAtomically(ToFsPath(directory.filePath(QString::fromUtf8(kHistoryFileName))),
-                           ToFsPath(directory.filePath(QString::fromUtf8(kHistoryBackupName))), &error))
+                           ToFsPath(directory.filePath(QString::fromUtf8(kHistoryBackupFileName))), &error))
         return true;
     ShowStatus(texts::Q(texts::kHistoryBackupFailed).arg(QString::fromStdString(error)));
     return false;

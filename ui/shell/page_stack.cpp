@@ -68,7 +68,7 @@ void PageStack::InitialUpdate() {
     RemoveStaleDownloads(ProgramDirectory());
     workspace_.LoadSettings(ToFsPath(ProgramDirectory()));
     ReportBundledHistory();
-    if (QFileInfo::exists(QDir(ProgramDirectory()).filePath(QStringLiteral("his.xml.unsaved"))))
+    if (QFileInfo::exists(QDir(ProgramDirectory()).filePath(QString::fromUtf8(kUnsavedHistoryFileName))))
         ShowStatus(texts::Q(texts::kUnsavedHistoryKept));
     startupDone_ = true;
 }

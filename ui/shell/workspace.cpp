@@ -50,7 +50,7 @@ HistoryFileReport Workspace::SaveHistory(const std::filesystem::path& directory)
 }
 
 HistoryFileReport Workspace::KeepUnsavedHistory(const std::filesystem::path& directory) const {
-    return history_.SaveFile(directory / (std::string(kHistoryFileName) + ".unsaved"));
+    return history_.SaveFile(directory / kUnsavedHistoryFileName);
 }
 
 void Workspace::AppendDraw(const std::string& issue, const std::string& numbers) {
