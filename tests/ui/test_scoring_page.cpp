@@ -293,10 +293,12 @@ private slots:
     void exportMakesADeletedFolderAgain() {
         QVERIFY(QDir(data_->path() + QStringLiteral("/导出的投注结果")).removeRecursively());
         ScoreRandomTickets(5);
-        Child<QComboBox>("threshold")->setCurrentIndex(0);  // every ticket goes out
+        Child<QComboBox>("threshold")->setCurrentIndex(0);
+        int aboveZero = 0;  // a random ticket can score exactly 0, which the threshold 0 keeps out
+        for (int row = 0; row < Rows(); ++row) aboveZero += Cell(row, 2).toDouble() > 0.0 ? 1 : 0;
         Click("exportButton");
         QVERIFY2(Status().startsWith(QStringLiteral("结果已导出文件:")), qPrintable(Status()));
-        QCOMPARE(ExportedFileLines().size(), 5);
+        QCOMPARE(ExportedFileLines().size(), aboveZero);
     }
 
     void exportIntoAMissingFolderFails() {
