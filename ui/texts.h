@@ -100,6 +100,13 @@ inline constexpr const char* kUnsavedHistoryKept = "上次退出时尚未保存�
 inline constexpr const char* kHistorySaved = "已保存开奖数据 %1 期";
 inline constexpr const char* kLoadingHistory = "正在读取开奖数据……";
 inline constexpr const char* kHistoryLoadCancelled = "已取消载入，开奖数据未改变。";
+// Long jobs of the scoring and prize check pages (progress dialog labels), and
+// what the status line says when one was cancelled.
+inline constexpr const char* kScoringJob = "正在评分……";
+inline constexpr const char* kCheckingJob = "正在核对中奖……";
+inline constexpr const char* kExportingJob = "正在导出……";
+inline constexpr const char* kJobCancelled = "已取消，输入区和列表未改变。";
+inline constexpr const char* kExportCancelled = "已取消导出，没有写入文件。";
 inline constexpr const char* kDrawAdded = "已添加第 %1 期";
 inline constexpr const char* kDrawDeleted = "已删除第 %1 期";
 inline constexpr const char* kDuplicateIssueQuestion = "期号“%1”已在历史开奖数据中。是否仍然添加？";

@@ -8,8 +8,12 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
 #include <utility>
+
+#include "ui/common/background_job.h"
 
 namespace mirelk::test {
 
@@ -70,6 +74,27 @@ private:
 
     QString objectName_;
     QTimer timer_;
+};
+
+// While it lives, every background job of a command waits on its worker until
+// Cancel is pressed (at most ten seconds), and Cancel is pressed on its progress
+// dialog once it shows: a command's cancel path, however small its input.
+class JobCanceller {
+public:
+    JobCanceller() {
+        SetJobStartHook([](JobControl& control) {
+            const QDeadlineTimer deadline(10'000);
+            while (!control.Cancelled() && !deadline.hasExpired()) QThread::msleep(2);
+        });
+    }
+    ~JobCanceller() { SetJobStartHook({}); }
+    JobCanceller(const JobCanceller&) = delete;
+    JobCanceller& operator=(const JobCanceller&) = delete;
+
+    bool Cancelled() const { return canceller_.cancelled; }
+
+private:
+    ProgressCanceller canceller_{QStringLiteral("jobProgress")};
 };
 
 }  // namespace mirelk::test

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -73,6 +74,53 @@ private slots:
         QVERIFY(sawDialog);
         QVERIFY(steps < 100000);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+    // Before the dialog shows, keys and clicks on the window are held back: the
+    // job's input cannot change under it. Afterwards the window takes them again.
+    void theWindowTakesNoInputWhileAJobRuns() {
+        QLineEdit edit;
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        QTimer::singleShot(20, &edit, [&edit] { QTest::keyClicks(&edit, QStringLiteral("12")); });
+        QVERIFY(RunInBackground(&edit, QStringLiteral("计算中"), [](JobControl&) { QThread::msleep(150); }));
+        QCOMPARE(edit.text(), QString());
+        QTest::keyClicks(&edit, QStringLiteral("3"));
+        QCOMPARE(edit.text(), QStringLiteral("3"));
+    }
+
+    // The user closes the window while the job runs: the job is cancelled, and
+    // the window closes once it has stopped.
+    void closingTheWindowCancelsTheJobThenCloses() {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTimer::singleShot(20, &window, &QWidget::close);
+        bool sawCancel = false;
+        const bool finished = RunInBackground(&window, QStringLiteral("计算中"), [&](JobControl& control) {
+            for (int i = 0; i < 5000 && !control.Cancelled(); ++i) QThread::msleep(1);
+            sawCancel = control.Cancelled();
+        });
+        QVERIFY(!finished);
+        QVERIFY(sawCancel);
+        QVERIFY(window.isVisible());  // not while the worker ran
+        QTRY_VERIFY(!window.isVisible());
+        QVERIFY(!JobRunning());
+    }
+
+    // The application quits (the session ends) while a job runs: the job is
+    // cancelled and waited for, nothing is left running.
+    void quittingCancelsTheJob() {
+        QTimer::singleShot(20, [] { QCoreApplication::exit(0); });
+        bool sawCancel = false;
+        const bool finished = RunInBackground(nullptr, QStringLiteral("计算中"), [&](JobControl& control) {
+            for (int i = 0; i < 5000 && !control.Cancelled(); ++i) QThread::msleep(1);
+            sawCancel = control.Cancelled();
+        });
+        QVERIFY(!finished);
+        QVERIFY(sawCancel);
+        QVERIFY(!JobRunning());
     }
 };
 

@@ -155,6 +155,21 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("预计奖金为：215元。"));
     }
 
+    // A cancelled check leaves the list and the input as they were.
+    void aCancelledCheckChangesNothing() {
+        SetInput(QStringLiteral("01 07 12 23 02 03|05\n01 07 12 04 05 06+05\n02 03 04 05 06 08+05\n"));
+        Click("checkButton");
+        SetInput(QStringLiteral("01 07 12 23 29 33+05\n"));
+        {
+            test::JobCanceller canceller;
+            Click("checkButton");
+            QVERIFY(canceller.Cancelled());
+        }
+        QCOMPARE(Status(), QStringLiteral("已取消，输入区和列表未改变。"));
+        QCOMPARE(Rows(), 3);
+        QCOMPARE(page_->InputArea()->Edit()->toPlainText(), QStringLiteral("01 07 12 23 29 33+05\n"));
+    }
+
     // 430 first prizes pass 2^31 yuan; the total is shown in full.
     void totalBeyond32Bits() {
         SetInput(QStringLiteral("01 07 12 23 29 33+05\n").repeated(430));

@@ -17,10 +17,14 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/condition_filter.h"
 #include "core/text.h"
 #include "scoring/input_lines.h"
+#include "modal_answerer.h"
 #include "page_test.h"
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/sort_list_model.h"
@@ -299,6 +303,41 @@ private slots:
         Click("exportButton");
         QVERIFY2(Status().startsWith(QStringLiteral("结果已导出文件:")), qPrintable(Status()));
         QCOMPARE(ExportedFileLines().size(), aboveZero);
+    }
+
+    // Every long command of the page can be cancelled, and a cancelled one
+    // leaves the input, the list and the export folder as they were.
+    void cancelledCommandsChangeNothing() {
+        ScoreRandomTickets(20);
+        Click("randomButton");  // new lines in the input; the list holds the old ones
+        const QString input = Input();
+        const QString firstLine = Cell(0, 1);
+        QVERIFY(!input.startsWith(firstLine));
+        const QDir exports(data_->path() + QStringLiteral("/导出的投注结果"));
+        const QStringList exported = exports.entryList(QDir::Files);
+        const QString file = data_->filePath(QStringLiteral("import.txt"));
+        test::WriteFile(file, QByteArray("01 02 03 04 05 06+07\n"));
+        Child<QComboBox>("threshold")->setCurrentIndex(0);
+        Child<QLineEdit>("pickN")->setText(QStringLiteral("3"));
+
+        const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+            {"score", [&] { Click("scoreButton"); }},
+            {"import", [&] { QVERIFY(!page_->InputArea()->ImportFile(file)); }},
+            {"pick", [&] { Click("pickButton"); }},
+            {"filter", [&] { Click("filterButton"); }},
+            {"export", [&] { Click("exportButton"); }},
+        };
+        for (const auto& [name, command] : commands) {
+            test::JobCanceller canceller;
+            command();
+
+            QVERIFY2(canceller.Cancelled(), name);
+            QVERIFY2(Status().startsWith(QStringLiteral("已取消")), qPrintable(Status()));
+            QCOMPARE(Input(), input);
+            QCOMPARE(Rows(), 20);
+            QCOMPARE(Cell(0, 1), firstLine);
+            QCOMPARE(exports.entryList(QDir::Files), exported);
+        }
     }
 
     void exportIntoAMissingFolderFails() {

@@ -1,11 +1,17 @@
 #include "ui/common/background_job.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ui/texts.h"
 
@@ -15,7 +21,72 @@ namespace {
 constexpr int kProgressSteps = 1000;
 constexpr int kPollMs = 50;
 constexpr int kShowAfterMs = 300;
+
+int runningJobs = 0;
+std::function<void(JobControl&)> jobStartHook;
+
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Holds back the window's keys and clicks while a job runs (the progress
+// dialog's own pass), and turns closing a window into cancelling the job; the
+// window is closed again once the job has stopped.
+class JobInputGuard : public QObject {
+public:
+    JobInputGuard(QProgressDialog& dialog, JobControl& control) : dialog_(dialog), control_(control) {
+        qApp->installEventFilter(this);
+    }
+    ~JobInputGuard() override { qApp->removeEventFilter(this); }
+    JobInputGuard(const JobInputGuard&) = delete;
+    JobInputGuard& operator=(const JobInputGuard&) = delete;
+
+    const std::vector<QPointer<QWidget>>& ClosesAsked() const { return closesAsked_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const bool inDialog = widget == &dialog_ || dialog_.isAncestorOf(widget);
+        if (inDialog) return false;
+        if (event->type() == QEvent::Close && widget->isWindow()) {
+            control_.cancel = true;
+            closesAsked_.emplace_back(widget);
+            event->ignore();
+            return true;
+        }
+        return IsUserInput(event->type());
+    }
+
+private:
+    QProgressDialog& dialog_;
+    JobControl& control_;
+    std::vector<QPointer<QWidget>> closesAsked_;
+};
+
 }  // namespace
+
+bool JobRunning() { return runningJobs > 0; }
+
+void SetJobStartHook(std::function<void(JobControl&)> hook) { jobStartHook = std::move(hook); }
 
 bool RunInBackground(QWidget* parent, const QString& label, const std::function<void(JobControl&)>& work) {
     JobControl control;
@@ -29,7 +100,10 @@ bool RunInBackground(QWidget* parent, const QString& label, const std::function<
     dialog.setValue(0);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&control] { control.cancel = true; });
 
-    std::unique_ptr<QThread> thread(QThread::create([&work, &control] { work(control); }));
+    std::unique_ptr<QThread> thread(QThread::create([&work, &control, hook = jobStartHook] {
+        if (hook) hook(control);
+        work(control);
+    }));
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     QTimer poll;
@@ -42,17 +116,30 @@ bool RunInBackground(QWidget* parent, const QString& label, const std::function<
         dialog.setRange(0, kProgressSteps);
         dialog.setValue(static_cast<int>(std::min(control.done.load(), total) * kProgressSteps / total));
     });
-    poll.start(kPollMs);
-    thread->start();
-    // While the worker runs the window keeps painting; the modal dialog keeps
-    // every other command of the window from starting.
-    loop.exec();
-    thread->wait();
-    poll.stop();
+    std::vector<QPointer<QWidget>> closesAsked;
+    {
+        JobInputGuard guard(dialog, control);
+        ++runningJobs;
+        poll.start(kPollMs);
+        thread->start();
+        // While the worker runs the window keeps painting; the guard and then the
+        // modal dialog keep every other command of the window from starting.
+        loop.exec();
+        if (!thread->isFinished()) {
+            // The loop was left early: the application is quitting.
+            control.cancel = true;
+        }
+        thread->wait();
+        poll.stop();
+        --runningJobs;
+        closesAsked = guard.ClosesAsked();
+    }
     const bool finished = !control.Cancelled();
     // Closing the dialog counts as Cancel to it; the job is over by now.
     QObject::disconnect(&dialog, &QProgressDialog::canceled, nullptr, nullptr);
     dialog.close();
+    for (const QPointer<QWidget>& window : closesAsked)
+        if (window) QTimer::singleShot(0, window, [window] { if (window) window->close(); });
     return finished;
 }
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/text_lines.h"
+
 class QWidget;
 
 namespace mirelk {
@@ -21,6 +23,13 @@ struct JobControl {
     std::atomic<std::int64_t> done{0};
     std::atomic<std::int64_t> total{0};
     bool Cancelled() const { return cancel.load(std::memory_order_relaxed); }
+
+    // The engine's view of this job for a bulk run over `bytes` of text: its
+    // progress (bytes done) becomes the dialog's, its cancel flag is ours.
+    RunControl ForText(std::int64_t bytes) {
+        total = bytes;
+        return RunControl{&cancel, &done, 0};
+    }
 };
 
 // Runs `work` on a worker thread while an application-modal progress dialog
@@ -28,8 +37,21 @@ struct JobControl {
 // control.done / control.total. Cancel, Escape or closing the dialog sets
 // control.cancel; `work` should then stop soon and leave its inputs untouched.
 // Returns when `work` has returned, with whether the job ran to its end (false
-// when it was cancelled). The dialog appears only when the job outlasts a short
-// delay, so quick jobs do not flash it.
+// when it was cancelled).
+//
+// The dialog appears only when the job outlasts a short delay, so quick jobs do
+// not flash it; until then the window's keys and clicks are held back all the
+// same, so nothing can change the job's input. Closing a window while a job
+// runs cancels the job and closes the window once the job has stopped (its own
+// questions, such as unsaved edits, are asked then); the application quitting
+// cancels the job and waits for it.
 bool RunInBackground(QWidget* parent, const QString& label, const std::function<void(JobControl&)>& work);
+
+// Whether a job of RunInBackground is running now (on any window).
+bool JobRunning();
+
+// For tests of a command's cancel path: `hook` runs on the worker before each
+// job's work (for example, to hold it until Cancel is pressed). Empty: none.
+void SetJobStartHook(std::function<void(JobControl&)> hook);
 
 }  // namespace mirelk

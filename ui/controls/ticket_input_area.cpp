@@ -6,9 +6,11 @@
 #include <QTextCursor>
 #include <cstdio>
 
+#include "ui/common/background_job.h"
 #include "ui/common/fs_path.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/shell/status.h"
+#include "ui/texts.h"
 
 namespace mirelk {
 
@@ -56,7 +58,15 @@ bool TicketInputArea::ChooseAndImport() {
 
 bool TicketInputArea::ImportFile(const QString& path) {
     ShowStatus(QString::fromUtf8(kImportingStatus));
-    const InputUpdate update = ImportTicketFile(ToFsPath(path));
+    // A file of millions of lines takes seconds to read and decode: off the
+    // window's thread; a cancelled import leaves the input as it was.
+    const std::filesystem::path file = ToFsPath(path);
+    InputUpdate update;
+    if (!RunInBackground(window(), QString::fromUtf8(kImportingStatus),
+                         [&](JobControl&) { update = ImportTicketFile(file); })) {
+        ShowStatus(texts::Q(texts::kJobCancelled));
+        return false;
+    }
     if (!update.diagnostic.empty()) {
         std::printf("%s\n", update.diagnostic.c_str());
         std::fflush(stdout);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/common/background_job.h"
 #include "ui/controls/placed_controls.h"
 #include "ui/controls/row_number_column.h"
 #include "ui/controls/sortable_table_view.h"
@@ -74,21 +75,32 @@ void PrizeCheckPage::FillIssueList() {
 
 void PrizeCheckPage::OnCheck() {
     const DrawHistory& history = workspace_.History();
-    CheckOutcome outcome;
-    if (workspace_.HistoryGeneration() == filledGeneration_) {
-        // The list is as filled: the chosen entry names its own draw, even where
-        // two draws share an issue.
-        outcome = RunPrizeCheck(history, issues_->currentIndex(), input_->Utf8Text());
-    } else {
-        // Draws were added or deleted since: the issue text names the draw, when
-        // exactly one draw has it.
-        const std::string issue = issues_->currentText().toStdString();
+    // Which draw: while the list is as filled, the chosen entry names its own
+    // draw, even where two draws share an issue. After draws were added or
+    // deleted the issue text names the draw, when exactly one draw has it.
+    const bool byPosition = workspace_.HistoryGeneration() == filledGeneration_;
+    const int choice = issues_->currentIndex();
+    const std::string issue = issues_->currentText().toStdString();
+    if (!byPosition && history.Count() > 0) {
         int holders = 0;
         for (int i = 0; i < history.Count() && holders < 2; ++i) holders += history.IssueText(i) == issue ? 1 : 0;
-        if (holders == 1 || history.Count() == 0)
-            outcome = RunPrizeCheckOfIssue(history, issue, input_->Utf8Text());
-        else
-            outcome.status = kIssueNotInHistory;
+        if (holders != 1) {
+            ShowStatus(QString::fromUtf8(kIssueNotInHistory));
+            return;
+        }
+    }
+    // A million lines take a moment: off the window's thread; a cancelled check
+    // leaves the list as it was.
+    std::string text = input_->Utf8Text();
+    CheckOutcome outcome;
+    const bool finished = RunInBackground(window(), texts::Q(texts::kCheckingJob), [&](JobControl& job) {
+        const RunControl control = job.ForText(static_cast<std::int64_t>(text.size()));
+        outcome = byPosition ? RunPrizeCheck(history, choice, std::move(text), control)
+                             : RunPrizeCheckOfIssue(history, issue, std::move(text), control);
+    });
+    if (!finished || outcome.cancelled) {
+        ShowStatus(texts::Q(texts::kJobCancelled));
+        return;
     }
     if (outcome.ran) model_->SetRun(std::move(outcome.run));
     ShowStatus(QString::fromStdString(outcome.status));

@@ -11,9 +11,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "net/program_directory.h"
 #include "scoring/line_export.h"
+#include "ui/common/background_job.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
 #include "ui/controls/placed_controls.h"
@@ -152,7 +155,20 @@ void ScoringPage::Apply(const InputUpdate& update) {
 }
 
 void ScoringPage::OnScore() {
-    model_->SetRun(RunScoring(workspace_.History(), input_->Utf8Text()));
+    // A million lines take a while to score: off the window's thread, and the
+    // list stays as it was when the user cancels.
+    const DrawHistory& history = workspace_.History();
+    std::string text = input_->Utf8Text();
+    std::optional<ScoringRun> run;
+    const bool finished = RunInBackground(window(), texts::Q(texts::kScoringJob), [&](JobControl& job) {
+        const RunControl control = job.ForText(static_cast<std::int64_t>(text.size()));
+        run = RunScoring(history, std::move(text), control);
+    });
+    if (!finished || !run) {
+        ShowStatus(texts::Q(texts::kJobCancelled));
+        return;
+    }
+    model_->SetRun(std::move(*run));
 }
 
 std::vector<std::string_view> ScoringPage::SelectedLines() const { return LinesAboveThreshold(LastRun(), Threshold()); }
@@ -160,7 +176,18 @@ std::vector<std::string_view> ScoringPage::SelectedLines() const { return LinesA
 void ScoringPage::OnExport() {
     const QString folder = ProgramDirectory() + QString::fromUtf8(kExportFolder);
     MakeDirectories(folder);  // the user may have deleted it since start-up
-    const LineExportReport report = ExportLinesToFile(ToFsPath(folder), SelectedLines());
+    const std::vector<std::string_view> lines = SelectedLines();
+    LineExportReport report;
+    const bool finished = RunInBackground(window(), texts::Q(texts::kExportingJob), [&](JobControl&) {
+        report = ExportLinesToFile(ToFsPath(folder), lines);
+    });
+    if (!finished) {
+        // The file is whole by now; a cancelled export leaves none behind.
+        std::error_code ignored;
+        if (report.ok) std::filesystem::remove(report.path, ignored);
+        ShowStatus(texts::Q(texts::kExportCancelled));
+        return;
+    }
     ShowStatus(QString::fromStdString(report.status));
 }
 
@@ -191,14 +218,26 @@ void ScoringPage::OnPick() {
         if (box.exec() != QMessageBox::Yes) return;
     }
     ShowStatus(QString::fromUtf8(kPickingStatus));
-    Apply(PickLines(input_->Utf8Text(), pickN, random_));
+    const std::string text = input_->Utf8Text();
+    RunInputCommand(QString::fromUtf8(kPickingStatus), [&] { return PickLines(text, pickN, random_); });
 }
 
 void ScoringPage::OnFilter() {
     const ConditionFilter filter = workspace_.CurrentConditionFilter();
     const std::string text = input_->Utf8Text();
     ShowStatus(QString::fromUtf8(kFilteringStatus));
-    Apply(FilterLines(text, filter));
+    RunInputCommand(QString::fromUtf8(kFilteringStatus), [&] { return FilterLines(text, filter); });
+}
+
+void ScoringPage::RunInputCommand(const QString& label, const std::function<InputUpdate()>& command) {
+    // Over a million lines a pick or a filter takes a moment: off the window's
+    // thread; a cancelled one leaves the input as it was.
+    InputUpdate update;
+    if (!RunInBackground(window(), label, [&](JobControl&) { update = command(); })) {
+        ShowStatus(texts::Q(texts::kJobCancelled));
+        return;
+    }
+    Apply(update);
 }
 
 }  // namespace mirelk

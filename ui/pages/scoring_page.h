@@ -4,6 +4,8 @@
 // tickets above a threshold go to a file or the clipboard; the input can be
 // thinned by a random pick or by the screening page's conditions.
 
+#include <functional>
+
 #include "scoring/input_area.h"
 #include "scoring/scoring_run.h"
 #include "scoring/ticket_random.h"
@@ -47,6 +49,8 @@ private:
     void ShowPickN(int pickN);
     // After a command replaced the input: pick N follows its line count.
     void Apply(const InputUpdate& update);
+    // Runs a command that replaces the input on a worker thread, then applies it.
+    void RunInputCommand(const QString& label, const std::function<InputUpdate()>& command);
     std::vector<std::string_view> SelectedLines() const;
 
     TicketInputArea* input_ = nullptr;
