@@ -99,6 +99,7 @@ inline constexpr const char* kDiscardByDownload = "下载";
 inline constexpr const char* kUnsavedHistoryKept = "上次退出时尚未保存的开奖数据保留在“his.xml.unsaved”中。";
 inline constexpr const char* kHistorySaved = "已保存开奖数据 %1 期";
 inline constexpr const char* kLoadingHistory = "正在读取开奖数据……";
+inline constexpr const char* kSavingHistory = "正在保存开奖数据……";
 inline constexpr const char* kHistoryLoadCancelled = "已取消载入，开奖数据未改变。";
 // Long jobs of the scoring and prize check pages (progress dialog labels), and
 // what the status line says when one was cancelled.

@@ -194,7 +194,14 @@ bool HistoryPage::SaveHistory() {
         if (!Ask(question, "incompleteSaveQuestion")) return false;
         if (!BackUpHistoryFile()) return false;
     }
-    const HistoryFileReport report = workspace_.SaveHistory(ToFsPath(ProgramDirectory()));
+    // Millions of draws take a moment to write: off the window's thread. The
+    // file is replaced whole or not at all, so a save that was cancelled but had
+    // finished is reported as what it is, saved.
+    const std::filesystem::path directory = ToFsPath(ProgramDirectory());
+    HistoryFileReport report;
+    RunInBackground(window(), texts::Q(texts::kSavingHistory),
+                    [&](JobControl&) { report = workspace_.WriteHistory(directory); });
+    workspace_.AdoptSave(report);
     if (!report.ok) {
         ReportFileError(report);
         return false;

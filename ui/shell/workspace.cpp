@@ -40,13 +40,20 @@ HistoryFileReport Workspace::AdoptHistory(ReadResult read) {
 }
 
 HistoryFileReport Workspace::SaveHistory(const std::filesystem::path& directory) {
-    HistoryFileReport report = history_.Save(directory);
-    if (report.ok) {
-        incompleteLoadLine_ = 0;
-        historyWhole_ = true;
-        historyModified_ = false;
-    }
+    HistoryFileReport report = WriteHistory(directory);
+    AdoptSave(report);
     return report;
+}
+
+HistoryFileReport Workspace::WriteHistory(const std::filesystem::path& directory) const {
+    return history_.Save(directory);
+}
+
+void Workspace::AdoptSave(const HistoryFileReport& report) {
+    if (!report.ok) return;
+    incompleteLoadLine_ = 0;
+    historyWhole_ = true;
+    historyModified_ = false;
 }
 
 HistoryFileReport Workspace::KeepUnsavedHistory(const std::filesystem::path& directory) const {

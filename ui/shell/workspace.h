@@ -49,6 +49,11 @@ public:
     // Writes the store as "his.xml" of `directory`; on success the store holds
     // the whole file again.
     HistoryFileReport SaveHistory(const std::filesystem::path& directory);
+    // The same in two steps, so that a big history is written off the window's
+    // thread: WriteHistory only reads the store (nothing may change it
+    // meanwhile); AdoptSave then takes its report as SaveHistory does.
+    HistoryFileReport WriteHistory(const std::filesystem::path& directory) const;
+    void AdoptSave(const HistoryFileReport& report);
     void AppendDraw(const std::string& issue, const std::string& numbers);
     void RemoveDraw(int row);
     // Whether the store holds the whole "his.xml" as last read or written: false
