@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -101,6 +102,43 @@ void FilterFullCompoundCommand(benchmark::State& state) {
     state.counters["rows"] = list->model()->rowCount();
 }
 BENCHMARK(FilterFullCompoundCommand)->Unit(benchmark::kMillisecond);
+
+// "复式展开" at 25 reds x 16 blues, from the click to the result list painting
+// its first rows (2,833,600 of them).
+void ExpandCommand(benchmark::State& state) {
+    Window& w = TheWindow();
+    w.SelectLargest();
+    auto* expand = w.Child<QPushButton>(QStringLiteral("expandButton"));
+    auto* list = w.Child<QTableView>(QStringLiteral("resultList"));
+    for (auto _ : state) {
+        QTest::mouseClick(expand, Qt::LeftButton);
+        list->viewport()->repaint();
+    }
+    state.counters["rows"] = list->model()->rowCount();
+}
+BENCHMARK(ExpandCommand)->Unit(benchmark::kMillisecond);
+
+// The same with an assistive tool attached: accessibility active, and the result
+// list's accessible table already looked at, as a screen reader does.
+void ExpandCommandWithAssistiveTool(benchmark::State& state) {
+    Window& w = TheWindow();
+    w.SelectLargest();
+    auto* expand = w.Child<QPushButton>(QStringLiteral("expandButton"));
+    auto* list = w.Child<QTableView>(QStringLiteral("resultList"));
+    QAccessible::setActive(true);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    for (auto _ : state) {
+        QTest::mouseClick(expand, Qt::LeftButton);
+        list->viewport()->repaint();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(table->childCount());
+        if (QAccessibleInterface* cell = table->child(0)) benchmark::DoNotOptimize(cell->text(QAccessible::Name));
+        state.ResumeTiming();
+    }
+    QAccessible::setActive(false);
+    state.counters["rows"] = list->model()->rowCount();
+}
+BENCHMARK(ExpandCommandWithAssistiveTool)->Unit(benchmark::kMillisecond);
 
 // One screen of rows at the end of the 2,833,600-row expansion.
 void PaintLastScreenOfResultRows(benchmark::State& state) {

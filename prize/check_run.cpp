@@ -23,11 +23,21 @@ SortKind CheckColumnSortKind(int column) {
     return SortKind::Number;
 }
 
-std::vector<std::string> IssueChoices(const DrawHistory& history) {
-    std::vector<std::string> issues;
-    issues.reserve(static_cast<size_t>(history.Count()));
-    for (int i = history.Count() - 1; i >= 0; --i) issues.push_back(history.IssueText(i));
-    return issues;
+IssueChoices::IssueChoices(const DrawHistory& history) {
+    std::size_t bytes = 0;
+    for (int i = 0; i < history.Count(); ++i) bytes += history.IssueText(i).size();
+    text_.reserve(bytes);
+    ends_.reserve(static_cast<size_t>(history.Count()));
+    for (int i = history.Count() - 1; i >= 0; --i) {
+        text_ += history.IssueText(i);
+        ends_.push_back(text_.size());
+    }
+}
+
+std::string_view IssueChoices::At(int choice) const {
+    const auto k = static_cast<size_t>(choice);
+    const std::size_t begin = k == 0 ? 0 : ends_[k - 1];
+    return std::string_view(text_).substr(begin, ends_[k] - begin);
 }
 
 int DrawIndexOfChoice(const DrawHistory& history, int choice) {

@@ -30,8 +30,21 @@ std::string_view CheckColumnTitle(int column);    // empty outside the columns
 SortKind CheckColumnSortKind(int column);
 
 // The draw chooser lists the issues newest first; choice k is the k-th draw from
-// the end of the history.
-std::vector<std::string> IssueChoices(const DrawHistory& history);
+// the end of the history. A snapshot: the chooser keeps it until it is filled
+// again, packed into one buffer so that millions of draws cost bytes, not
+// strings, and are taken in one pass.
+class IssueChoices {
+public:
+    IssueChoices() = default;
+    explicit IssueChoices(const DrawHistory& history);
+    int Count() const { return static_cast<int>(ends_.size()); }
+    // The issue text of choice k (0 <= k < Count()).
+    std::string_view At(int choice) const;
+
+private:
+    std::string text_;
+    std::vector<std::size_t> ends_;  // where each choice's text ends in text_
+};
 // The history index of choice k, or -1 when there is no such entry.
 int DrawIndexOfChoice(const DrawHistory& history, int choice);
 

@@ -24,12 +24,26 @@ TEST(CheckColumns, TitlesAndKinds) {
 
 TEST(IssueChoices, NewestFirst) {
     const DrawHistory history = TwoDraws();
-    EXPECT_EQ(IssueChoices(history), (std::vector<std::string>{"2024002", "2024001"}));
+    const IssueChoices choices(history);
+    ASSERT_EQ(choices.Count(), 2);
+    EXPECT_EQ(choices.At(0), "2024002");
+    EXPECT_EQ(choices.At(1), "2024001");
     EXPECT_EQ(DrawIndexOfChoice(history, 0), 1);
     EXPECT_EQ(DrawIndexOfChoice(history, 1), 0);
     EXPECT_EQ(DrawIndexOfChoice(history, 2), -1);
     EXPECT_EQ(DrawIndexOfChoice(history, -1), -1);
-    EXPECT_TRUE(IssueChoices(DrawHistory{}).empty());
+    EXPECT_EQ(IssueChoices(DrawHistory{}).Count(), 0);
+
+    // Issues of different lengths keep their own bounds in the packed buffer.
+    DrawHistory uneven;
+    ASSERT_EQ(uneven.LoadText("1:02 05 09 14 22 30|11\r\n20240003:01 07 12 23 29 33|05\r\n77:01 02 03 04 05 06|07\r\n")
+                  .malformedLine,
+              0);
+    const IssueChoices packed(uneven);
+    ASSERT_EQ(packed.Count(), 3);
+    EXPECT_EQ(packed.At(0), "77");
+    EXPECT_EQ(packed.At(1), "20240003");
+    EXPECT_EQ(packed.At(2), "1");
 }
 
 TEST(RunPrizeCheck, RowsCellsAndTotal) {

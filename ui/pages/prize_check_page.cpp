@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 
 #include "ui/common/background_job.h"
@@ -11,6 +12,7 @@
 #include "ui/controls/ticket_hints.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/check_list_model.h"
+#include "ui/pages/issue_list_model.h"
 #include "ui/pages/replay_dialog.h"
 #include "ui/shell/status.h"
 #include "ui/shell/workspace.h"
@@ -25,6 +27,12 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
 
     PlaceLabel(this, texts::kDrawLabel, {5, 32, 45, 10}, "drawLabel");
     issues_ = new QComboBox(this);
+    issueModel_ = new IssueListModel(issues_);
+    issues_->setModel(issueModel_);
+    // One entry a draw, millions of them: the box has its place's size and the
+    // list measures one row for all, so neither walks every entry.
+    issues_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* view = qobject_cast<QListView*>(issues_->view())) view->setUniformItemSizes(true);
     issues_->setAccessibleName(texts::Q(texts::kDrawLabel));
     Place(issues_, {52, 30, 70, 14}, "issueList");
     auto* readDraws = PlaceButton(this, texts::kReadDrawsButton, {126, 30, 50, 14}, "readDrawsButton");
@@ -65,11 +73,8 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
 const CheckRun& PrizeCheckPage::LastRun() const { return model_->Run(); }
 
 void PrizeCheckPage::FillIssueList() {
-    issues_->clear();
-    QStringList issues;
-    for (const std::string& issue : IssueChoices(workspace_.History())) issues << QString::fromStdString(issue);
-    issues_->addItems(issues);
-    if (!issues.isEmpty()) issues_->setCurrentIndex(0);
+    issueModel_->Fill(IssueChoices(workspace_.History()));
+    issues_->setCurrentIndex(issueModel_->rowCount() > 0 ? 0 : -1);
     filledGeneration_ = workspace_.HistoryGeneration();
 }
 

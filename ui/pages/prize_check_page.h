@@ -9,6 +9,7 @@ class QComboBox;
 namespace mirelk {
 
 class CheckListModel;
+class IssueListModel;
 class SortableTableView;
 class TicketInputArea;
 
@@ -38,6 +39,7 @@ private:
     SortableTableView* list_ = nullptr;
     CheckListModel* model_ = nullptr;
     QComboBox* issues_ = nullptr;
+    IssueListModel* issueModel_ = nullptr;
     // The history's generation when the issue list was filled: while it holds,
     // entry k stands for exactly the k-th draw from the end.
     int filledGeneration_ = -1;

@@ -1,0 +1,292 @@
+// The window's long jobs as the player meets them, in the real window on the
+// offscreen platform: how long each takes up to the result on screen, and the
+// longest stretch without event processing meanwhile ("longest_gap_ms", the
+// largest over the repetition's iterations), which is what the player sees as a
+// frozen window. Run with
+//   bench_window_jobs --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+// and read the medians.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/text.h"
+#include "net/program_directory.h"
+#include "scoring/ticket_random.h"
+#include "ui/controls/sortable_table_view.h"
+#include "ui/controls/sort_list_model.h"
+#include "ui/controls/ticket_edit.h"
+#include "ui/controls/ticket_input_area.h"
+#include "ui/pages/prize_check_page.h"
+#include "ui/pages/scoring_page.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_stack.h"
+
+namespace {
+
+using namespace mirelk;
+
+constexpr int kMillion = 1'000'000;
+
+// Records the longest time between two turns of the window's event loop: a
+// precise 1 ms timer notes when it last fired.
+class GapMonitor {
+public:
+    GapMonitor() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    }
+    void Start() {
+        clock_.start();
+        last_ = 0;
+        timer_.start();
+    }
+    // The longest gap since Start, in milliseconds.
+    double Stop() {
+        Tick();
+        timer_.stop();
+        return static_cast<double>(longest_);
+    }
+
+private:
+    void Tick() {
+        const qint64 now = clock_.elapsed();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+struct App {
+    App() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile.path());
+    }
+    int argc = 1;
+    char name[18] = "bench_window_jobs";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+    QTemporaryDir profile;
+};
+
+App& TheApp() {
+    static App app;
+    return app;
+}
+
+// One window on the bundled history for the page jobs.
+struct Window {
+    QTemporaryDir data;
+    std::unique_ptr<MainWindow> frame;
+
+    Window() {
+        TheApp();
+        QFile::copy(QStringLiteral(MIRELK_RES_DIR "/his.xml"), data.filePath(QStringLiteral("his.xml")));
+        SetProgramDirectory(data.path());
+        frame = std::make_unique<MainWindow>();
+        frame->show();
+        frame->View()->InitialUpdate();
+        QApplication::processEvents();
+    }
+    ScoringPage* Scoring() const { return frame->View()->PageOfType<ScoringPage>(); }
+    PrizeCheckPage* Prize() const { return frame->View()->PageOfType<PrizeCheckPage>(); }
+    void ShowPage(int page) {
+        frame->View()->SetCurrentPage(page);
+        QApplication::processEvents();
+    }
+};
+
+Window& TheWindow() {
+    static Window window;
+    return window;
+}
+
+// `count` ticket lines in the random ticket form, CR LF ended.
+std::string TicketText(int count) {
+    TicketRandom random(2024);
+    std::string text;
+    text.reserve(static_cast<size_t>(count) * 22);
+    for (int i = 0; i < count; ++i) {
+        text += FormatTicket(random.RandomTicket(), Separators{0, 2});
+        text += "\r\n";
+    }
+    return text;
+}
+
+void Settle() { QApplication::processEvents(); }
+
+// Paste of a million lines from the clipboard into the scoring page's input
+// area, up to its line count and the repaint.
+void BM_PasteAMillionLines(benchmark::State& state) {
+    Window& window = TheWindow();
+    window.ShowPage(kScoringPage);
+    TicketEdit* edit = window.Scoring()->InputArea()->Edit();
+    const std::string text = TicketText(kMillion);
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    GapMonitor gaps;
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->clear();
+        edit->setFocus();
+        Settle();
+        state.ResumeTiming();
+        gaps.Start();
+        edit->paste();
+        edit->viewport()->repaint();
+        Settle();
+        gaps.Stop();
+    }
+    state.counters["longest_gap_ms"] = gaps.Stop();
+    if (window.Scoring()->InputArea()->StoredLineCount() != kMillion) state.SkipWithError("wrong line count");
+    edit->clear();
+}
+
+// A button over a million input lines, up to the list's first screen.
+template <typename Page>
+void ClickOverAMillionLines(benchmark::State& state, Page* page, int pageIndex, const char* button) {
+    Window& window = TheWindow();
+    window.ShowPage(pageIndex);
+    page->InputArea()->Edit()->SetUtf8Text(TicketText(kMillion));
+    Settle();
+    auto* clicked = page->template findChild<QPushButton*>(QString::fromLatin1(button));
+    GapMonitor gaps;
+    for (auto _ : state) {
+        gaps.Start();
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        page->List()->viewport()->repaint();
+        Settle();
+        gaps.Stop();
+    }
+    state.counters["longest_gap_ms"] = gaps.Stop();
+    if (page->List()->ListModel()->rowCount() != kMillion) state.SkipWithError("wrong row count");
+    page->InputArea()->Edit()->clear();
+}
+
+void BM_ScoreAMillionLines(benchmark::State& state) {
+    ClickOverAMillionLines(state, TheWindow().Scoring(), kScoringPage, "scoreButton");
+}
+
+void BM_CheckAMillionLines(benchmark::State& state) {
+    ClickOverAMillionLines(state, TheWindow().Prize(), kPrizePage, "checkButton");
+}
+
+// "从文件导入" of a file of a million lines, up to the line count and repaint.
+void BM_ImportAMillionLineFile(benchmark::State& state) {
+    Window& window = TheWindow();
+    window.ShowPage(kScoringPage);
+    const QString path = window.data.filePath(QStringLiteral("million.txt"));
+    {
+        QFile file(path);
+        const std::string text = TicketText(kMillion);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0)
+            state.SkipWithError("cannot write the ticket file");
+    }
+    TicketInputArea* area = window.Scoring()->InputArea();
+    GapMonitor gaps;
+    for (auto _ : state) {
+        state.PauseTiming();
+        area->Edit()->clear();
+        Settle();
+        state.ResumeTiming();
+        gaps.Start();
+        area->ImportFile(path);
+        area->Edit()->viewport()->repaint();
+        Settle();
+        gaps.Stop();
+    }
+    state.counters["longest_gap_ms"] = gaps.Stop();
+    if (area->StoredLineCount() != kMillion) state.SkipWithError("wrong line count");
+    area->Edit()->clear();
+}
+
+// A history file of about `megabytes` MB of random draws.
+QByteArray HistoryOfSize(int megabytes) {
+    QByteArray text;
+    const qsizetype target = qsizetype{megabytes} * 1024 * 1024;
+    text.reserve(target + 64);
+    unsigned state = 12345;
+    auto next = [&state](unsigned range) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 16) % range);
+    };
+    for (int draw = 0; text.size() < target; ++draw) {
+        bool used[34] = {};
+        int reds[6];
+        for (int& red : reds) {
+            do red = 1 + next(33);
+            while (used[red]);
+            used[red] = true;
+        }
+        std::sort(std::begin(reds), std::end(reds));
+        text += QByteArray::number(2000001 + draw) + ':';
+        for (int i = 0; i < 6; ++i) {
+            if (i) text += ' ';
+            text += QByteArray::number(reds[i]).rightJustified(2, '0');
+        }
+        text += '|' + QByteArray::number(1 + next(16)).rightJustified(2, '0') + "\r\n";
+    }
+    return text;
+}
+
+// Start-up over a 100 MB history: "shown_ms" up to the window on screen, the
+// benchmark's time up to every page filled.
+void BM_StartWithA100MBHistory(benchmark::State& state) {
+    TheApp();
+    QTemporaryDir data;
+    {
+        QFile file(data.filePath(QStringLiteral("his.xml")));
+        const QByteArray text = HistoryOfSize(100);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            state.SkipWithError("cannot write the history");
+    }
+    SetProgramDirectory(data.path());
+    GapMonitor gaps;
+    double shown = 0;
+    int draws = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        gaps.Start();
+        auto frame = std::make_unique<MainWindow>();
+        frame->show();
+        if (!QTest::qWaitForWindowExposed(frame.get())) state.SkipWithError("the window was not exposed");
+        shown = std::max(shown, static_cast<double>(clock.elapsed()));
+        frame->View()->InitialUpdate();
+        Settle();
+        gaps.Stop();
+        draws = frame->View()->Shared().History().Count();
+        state.PauseTiming();
+        frame.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+    state.counters["shown_ms"] = shown;
+    state.counters["draws"] = draws;
+    state.counters["longest_gap_ms"] = gaps.Stop();
+}
+
+}  // namespace
+
+BENCHMARK(BM_PasteAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportAMillionLineFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScoreAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CheckAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartWithA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
