@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -87,9 +88,10 @@ struct App {
     QTemporaryDir profile;
 };
 
+// Never destroyed: at exit Qt's own statics may already be gone.
 App& TheApp() {
-    static App app;
-    return app;
+    static App* app = new App;
+    return *app;
 }
 
 // One window on the bundled history for the page jobs.
@@ -115,8 +117,8 @@ struct Window {
 };
 
 Window& TheWindow() {
-    static Window window;
-    return window;
+    static Window* window = new Window;
+    return *window;
 }
 
 // `count` ticket lines in the random ticket form, CR LF ended.
@@ -247,7 +249,8 @@ QByteArray HistoryOfSize(int megabytes) {
 }
 
 // Start-up over a 100 MB history: "shown_ms" up to the window on screen, the
-// benchmark's time up to every page filled.
+// benchmark's time up to every page filled; then "issue_popup_ms", opening the
+// prize check page's draw chooser over all of its draws.
 void BM_StartWithA100MBHistory(benchmark::State& state) {
     TheApp();
     QTemporaryDir data;
@@ -260,6 +263,7 @@ void BM_StartWithA100MBHistory(benchmark::State& state) {
     SetProgramDirectory(data.path());
     GapMonitor gaps;
     double shown = 0;
+    double issuePopup = 0;
     int draws = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -274,12 +278,23 @@ void BM_StartWithA100MBHistory(benchmark::State& state) {
         gaps.Stop();
         draws = frame->View()->Shared().History().Count();
         state.PauseTiming();
+        // The prize check page's draw chooser opened over every draw.
+        frame->View()->SetCurrentPage(kPrizePage);
+        Settle();
+        auto* issues = frame->View()->PageOfType<PrizeCheckPage>()->IssueList();
+        QElapsedTimer popup;
+        popup.start();
+        issues->showPopup();
+        Settle();
+        issuePopup = std::max(issuePopup, static_cast<double>(popup.elapsed()));
+        issues->hidePopup();
         frame.reset();
         Settle();
         state.ResumeTiming();
     }
     state.counters["shown_ms"] = shown;
     state.counters["draws"] = draws;
+    state.counters["issue_popup_ms"] = issuePopup;
     state.counters["longest_gap_ms"] = gaps.Stop();
 }
 

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 
 #include "ui/common/background_job.h"
+#include "ui/controls/long_list_combo.h"
 #include "ui/controls/placed_controls.h"
 #include "ui/controls/row_number_column.h"
 #include "ui/controls/sortable_table_view.h"
@@ -29,10 +29,7 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     issues_ = new QComboBox(this);
     issueModel_ = new IssueListModel(issues_);
     issues_->setModel(issueModel_);
-    // One entry a draw, millions of them: the box has its place's size and the
-    // list measures one row for all, so neither walks every entry.
-    issues_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto* view = qobject_cast<QListView*>(issues_->view())) view->setUniformItemSizes(true);
+    ScaleToLongLists(issues_);  // one entry a draw, millions of them
     issues_->setAccessibleName(texts::Q(texts::kDrawLabel));
     Place(issues_, {52, 30, 70, 14}, "issueList");
     auto* readDraws = PlaceButton(this, texts::kReadDrawsButton, {126, 30, 50, 14}, "readDrawsButton");

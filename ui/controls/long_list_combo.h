@@ -1,0 +1,15 @@
+#pragma once
+// A combo box over a list of millions of entries (one a draw): set up so that
+// neither filling it nor opening its list walks every entry.
+
+class QComboBox;
+
+namespace mirelk {
+
+// Fixes the box's size to its place instead of its widest entry, shows its list
+// in a table of fixed-height rows, and drops the list straight below the box (the
+// style's menu-like popup would first measure every entry's width to size
+// itself: seconds for millions of draws).
+void ScaleToLongLists(QComboBox* box);
+
+}  // namespace mirelk
