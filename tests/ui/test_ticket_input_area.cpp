@@ -346,6 +346,19 @@ private slots:
 
         QTest::mouseDClick(view, Qt::LeftButton, {}, word);
         QCOMPARE(edit.SelectedText(), QStringLiteral("05"));
+
+        // Dragged below the lines, the selection takes the next line into view.
+        edit.setPlainText(NumberedLines(100));
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(5, 5));
+        const QPoint below(5, view->height() + 10);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(below), view->mapToGlobal(QPointF(below)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &drag);
+        QVERIFY(edit.FirstVisibleLine() > 0);
+        QCOMPARE(edit.AnchorOffset(), 0u);
+        // The caret on the lowest whole line in view.
+        QCOMPARE(edit.CaretOffset(), NumberedLineStart(edit.FirstVisibleLine() + edit.VisibleLines() - 1));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, below);
     }
 
     // The preedit text is drawn at the caret but not kept; the commit string
@@ -531,6 +544,70 @@ private slots:
         for (int y = 4; y < top && !ink; ++y)
             for (int x = 4; x < image.width() && !ink; ++x) ink = QColor(image.pixel(x, y)) != base;
         QVERIFY(ink);
+    }
+
+    // A line wider than the box brings the horizontal scroll bar, which follows
+    // the caret; the wheel scrolls lines; a line of any length is handled.
+    void scrollingSidewaysAndWithTheWheel() {
+        TicketEdit edit;
+        edit.resize(200, 150);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QVERIFY(edit.verticalScrollBar()->isVisible());
+        QVERIFY(!edit.horizontalScrollBar()->isVisible());
+        QString wide;
+        for (int i = 0; i < 20; ++i) wide += QStringLiteral("01 02 03 04 05 06+07 ");
+        edit.setPlainText(wide + QStringLiteral("\nshort"));
+        QCoreApplication::processEvents();  // the bars show after the range change is posted
+        QVERIFY(edit.horizontalScrollBar()->isVisible());
+        QCOMPARE(edit.horizontalScrollBar()->value(), 0);
+        QTest::keyClick(&edit, Qt::Key_End);
+        QVERIFY(edit.horizontalScrollBar()->value() > 0);
+        QVERIFY(edit.viewport()->rect().contains(edit.CaretRect()));
+        QTest::keyClick(&edit, Qt::Key_Home);
+        QCOMPARE(edit.horizontalScrollBar()->value(), 0);
+
+        edit.setPlainText(NumberedLines(1000));
+        QCOMPARE(edit.FirstVisibleLine(), 0);
+        QWheelEvent wheel(QPointF(50, 50), edit.viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit.viewport(), &wheel);
+        QVERIFY(edit.FirstVisibleLine() > 0);
+
+        // One line of 300,000 bytes: counted, edited at its end, painted.
+        edit.SetUtf8Text(std::string(300000, '7'));
+        QCOMPARE(edit.LineCount(), 1);
+        QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QTest::keyClicks(&edit, QStringLiteral("1"));
+        QCOMPARE(edit.LineCount(), 2);
+        QVERIFY(!edit.viewport()->grab().isNull());
+    }
+
+    // The caret is drawn where it stands while the box has the focus.
+    void caretIsPainted() {
+        TicketEdit edit;
+        edit.resize(200, 150);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        edit.setFocus();
+        QVERIFY(edit.hasFocus());
+        edit.setPlainText(QStringLiteral("01\n\n03"));
+        edit.SetCaret(3);  // on the empty line: only the caret can be there
+        const QRect caret = edit.CaretRect();
+        const QColor base = edit.palette().color(QPalette::Base);
+        const auto inked = [&](const QImage& image) {
+            int count = 0;
+            for (int y = caret.top(); y <= caret.bottom(); ++y)
+                for (int x = 0; x < image.width() / 2; ++x) count += QColor(image.pixel(x, y)) != base ? 1 : 0;
+            return count;
+        };
+        const int shown = inked(edit.viewport()->grab().toImage());
+        QVERIFY(shown >= caret.height() - 1);
+        edit.clearFocus();
+        QCOMPARE(inked(edit.viewport()->grab().toImage()), 0);
     }
 
     // The stored count moves, and lineCountChanged fires, only when the count

@@ -29,6 +29,9 @@ namespace {
 constexpr int kMargin = 4;
 // Selected text handed to an input method at most: it asks again at every move.
 constexpr std::size_t kMaxImSelection = std::size_t{1} << 20;
+// The most of one line laid out and drawn. Ticket lines are a few dozen bytes;
+// a text without line breaks would otherwise be shaped whole at every paint.
+constexpr std::size_t kMaxLaidOutBytes = std::size_t{1} << 16;
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -267,7 +270,7 @@ void TicketEdit::ReplaceAll(std::string text) {
     AfterChange(true);
 }
 
-bool TicketEdit::Edit(std::size_t from, std::size_t to, std::string text, LineStore::Merge merge) {
+bool TicketEdit::ReplaceRange(std::size_t from, std::size_t to, std::string text, LineStore::Merge merge) {
     if (readOnly_) return false;
     const auto change = store_.Replace(from, to - from, std::move(text), merge);
     if (!change) return false;
@@ -289,7 +292,7 @@ void TicketEdit::AfterChange(bool edited) {
 void TicketEdit::RemoveSelection() {
     if (!HasSelection()) return;
     const auto [from, to] = std::minmax(anchor_, caret_);
-    Edit(from, to, std::string(), LineStore::Merge::None);
+    ReplaceRange(from, to, std::string(), LineStore::Merge::None);
 }
 
 QString TicketEdit::SelectedText() const {
@@ -374,7 +377,7 @@ void TicketEdit::paste() {
     if (text.empty()) return;
     const auto [from, to] = std::minmax(anchor_, caret_);
     store_.CloseUndoStep();
-    Edit(from, to, std::move(text), LineStore::Merge::None);
+    ReplaceRange(from, to, std::move(text), LineStore::Merge::None);
 }
 
 void TicketEdit::UpdateMenu() {
@@ -538,7 +541,7 @@ void TicketEdit::keyPressEvent(QKeyEvent* event) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (enter && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier || modifiers == Qt::ShiftModifier)) {
         const auto [from, to] = std::minmax(anchor_, caret_);
-        Edit(from, to, "\n", LineStore::Merge::Typing);
+        ReplaceRange(from, to, "\n", LineStore::Merge::Typing);
         return;
     }
     if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
@@ -556,14 +559,14 @@ void TicketEdit::keyPressEvent(QKeyEvent* event) {
             ++to;
             while (to < text.size() && IsContinuation(text[to])) ++to;
         }
-        if (from != to) Edit(from, to, std::string(), LineStore::Merge::Deleting);
+        if (from != to) ReplaceRange(from, to, std::string(), LineStore::Merge::Deleting);
         return;
     }
     const QString typed = event->text();
     const bool command = modifiers & (Qt::ControlModifier | Qt::MetaModifier);
     if (!typed.isEmpty() && !command && (typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\t'))) {
         const auto [from, to] = std::minmax(anchor_, caret_);
-        Edit(from, to, ToUtf8(typed), LineStore::Merge::Typing);
+        ReplaceRange(from, to, ToUtf8(typed), LineStore::Merge::Typing);
         return;
     }
     event->ignore();
@@ -592,7 +595,7 @@ void TicketEdit::inputMethodEvent(QInputMethodEvent* event) {
     preeditCursor_ = static_cast<int>(preedit_.size());
     for (const QInputMethodEvent::Attribute& attribute : event->attributes())
         if (attribute.type == QInputMethodEvent::Cursor) preeditCursor_ = attribute.start;
-    if (typing) Edit(from, to, ToUtf8(event->commitString()), LineStore::Merge::Typing);
+    if (typing) ReplaceRange(from, to, ToUtf8(event->commitString()), LineStore::Merge::Typing);
     EnsureCaretVisible();
     viewport()->update();
     event->accept();
@@ -644,12 +647,21 @@ void TicketEdit::mousePressEvent(QMouseEvent* event) {
 
 void TicketEdit::mouseMoveEvent(QMouseEvent* event) {
     if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return;
-    MoveCaret(OffsetAt(event->position().toPoint()), true);
+    dragAt_ = event->position().toPoint();
+    MoveCaret(OffsetAt(dragAt_), true);
+    const bool outside = dragAt_.y() < 0 || dragAt_.y() >= viewport()->height();
+    if (outside && !dragScroll_.isActive())
+        dragScroll_.start(50, this);
+    else if (!outside)
+        dragScroll_.stop();
     event->accept();
 }
 
 void TicketEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) selecting_ = false;
+    if (event->button() == Qt::LeftButton) {
+        selecting_ = false;
+        dragScroll_.stop();
+    }
     event->accept();
 }
 
@@ -690,10 +702,16 @@ int TicketEdit::FirstVisibleLine() const { return verticalScrollBar()->value(); 
 int TicketEdit::VisibleLines() const { return std::max(1, (viewport()->height() - kMargin) / LineHeight()); }
 
 void TicketEdit::LayOut(QTextLayout& layout, std::size_t line, bool withPreedit) const {
-    QString text = Decode(store_.Line(line));
+    std::string_view bytes = store_.Line(line);
+    if (bytes.size() > kMaxLaidOutBytes) {
+        std::size_t cut = kMaxLaidOutBytes;
+        while (cut > 0 && IsContinuation(bytes[cut])) --cut;
+        bytes = bytes.substr(0, cut);
+    }
+    QString text = Decode(bytes);
     QList<QTextLayout::FormatRange> formats;
     if (withPreedit && !preedit_.isEmpty() && store_.LineOf(caret_) == line) {
-        const int at = Utf16Index(store_.Line(line), caret_ - store_.LineStart(line));
+        const int at = std::min(Utf16Index(bytes, caret_ - store_.LineStart(line)), static_cast<int>(text.size()));
         text.insert(at, preedit_);
         QTextLayout::FormatRange underline;
         underline.start = at;
@@ -862,6 +880,16 @@ void TicketEdit::RestartBlink() {
 }
 
 void TicketEdit::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == dragScroll_.timerId()) {
+        if (!selecting_) {
+            dragScroll_.stop();
+            return;
+        }
+        QScrollBar* bar = verticalScrollBar();
+        bar->setValue(bar->value() + (dragAt_.y() < 0 ? -1 : 1));
+        MoveCaret(OffsetAt(dragAt_), true);
+        return;
+    }
     if (event->timerId() != blink_.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;
@@ -879,6 +907,7 @@ void TicketEdit::focusInEvent(QFocusEvent* event) {
 void TicketEdit::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
     blink_.stop();
+    dragScroll_.stop();
     selecting_ = false;
     viewport()->update();
 }

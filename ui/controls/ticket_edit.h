@@ -97,7 +97,7 @@ private:
 
     // Replaces the bytes [from, to) by `text` as one user edit; the caret goes
     // after the inserted text. False when read-only or nothing changed.
-    bool Edit(std::size_t from, std::size_t to, std::string text, LineStore::Merge merge);
+    bool ReplaceRange(std::size_t from, std::size_t to, std::string text, LineStore::Merge merge);
     void ReplaceAll(std::string text);
     void AfterChange(bool edited);
     void RemoveSelection();
@@ -132,6 +132,9 @@ private:
     bool selecting_ = false;
     bool caretShown_ = true;
     QBasicTimer blink_;
+    // While a drag selection holds the mouse above or below the lines, they scroll.
+    QBasicTimer dragScroll_;
+    QPoint dragAt_;
     QString preedit_;
     int preeditCursor_ = 0;
 
