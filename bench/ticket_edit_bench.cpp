@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -111,6 +112,21 @@ void BM_PasteMillionLines(benchmark::State& state) {
     QGuiApplication::clipboard()->clear();
 }
 
+// "从文件导入" of a file of a million lines: read, decoded and counted by the
+// engine, then set into the box.
+void BM_ImportFileMillionLines(benchmark::State& state) {
+    App& app = TheApp();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tickets.txt"));
+    std::ofstream(path.toStdString(), std::ios::binary) << Lines();
+    for (auto _ : state) {
+        if (!app.area->ImportFile(path)) state.SkipWithError("the import failed");
+        Repaint(app.Edit());
+    }
+    if (app.Edit()->LineCount() != kLines) state.SkipWithError("wrong line count");
+    app.Edit()->clear();
+}
+
 // A digit typed in the middle line of a million, then Backspace, alternately.
 void BM_KeystrokeInTheMiddleOfMillionLines(benchmark::State& state) {
     TicketEdit* edit = TheApp().Edit();
@@ -200,6 +216,7 @@ void BM_Memory_FormerPlainTextEdit(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SetUtf8TextMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportFileMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PasteMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KeystrokeInTheMiddleOfMillionLines)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FormerPlainTextEditSetMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
