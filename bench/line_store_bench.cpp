@@ -7,30 +7,16 @@
 #include <cstring>
 #include <string>
 
-#include "core/text.h"
 #include "scoring/line_store.h"
-#include "scoring/ticket_random.h"
+#include "ticket_lines.h"
 
 namespace {
 
 using namespace mirelk;
 
-constexpr int kLines = 1'000'000;
+constexpr int kLines = bench::kMillion;
 
-// Random tickets in the fixed form, CR LF ended, as the clipboard brings them.
-const std::string& Lines() {
-    static const std::string text = [] {
-        TicketRandom random(2024);
-        std::string out;
-        out.reserve(static_cast<size_t>(kLines) * 22);
-        for (int i = 0; i < kLines; ++i) {
-            out += FormatTicket(random.RandomTicket(), Separators{0, 2});
-            out += "\r\n";
-        }
-        return out;
-    }();
-    return text;
-}
+const std::string& Lines() { return bench::MillionTicketLines(); }
 
 void BM_MemcpyOfTheText(benchmark::State& state) {
     std::string copy(Lines().size(), '\0');

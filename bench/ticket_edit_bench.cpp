@@ -20,8 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "core/text.h"
-#include "scoring/ticket_random.h"
+#include "ticket_lines.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
 
@@ -29,7 +28,7 @@ namespace {
 
 using namespace mirelk;
 
-constexpr int kLines = 1'000'000;
+constexpr int kLines = bench::kMillion;
 
 struct App {
     std::unique_ptr<QApplication> app;
@@ -55,20 +54,7 @@ App& TheApp() {
     return app;
 }
 
-// Random tickets in the fixed form, CR LF ended, as files and the clipboard hold them.
-const std::string& Lines() {
-    static const std::string text = [] {
-        TicketRandom random(2024);
-        std::string out;
-        out.reserve(static_cast<size_t>(kLines) * 22);
-        for (int i = 0; i < kLines; ++i) {
-            out += FormatTicket(random.RandomTicket(), Separators{0, 2});
-            out += "\r\n";
-        }
-        return out;
-    }();
-    return text;
-}
+const std::string& Lines() { return bench::MillionTicketLines(); }
 
 void Repaint(QAbstractScrollArea* box) {
     box->viewport()->repaint();
@@ -150,17 +136,22 @@ void BM_KeystrokeInTheMiddleOfMillionLines(benchmark::State& state) {
     edit->clear();
 }
 
-// The plain text edit the box replaced, with the same text.
-void BM_FormerPlainTextEditSetMillionLines(benchmark::State& state) {
+// The plain text edit the box replaced, in its place.
+std::unique_ptr<QPlainTextEdit> FormerBox() {
     TheApp();
+    auto former = std::make_unique<QPlainTextEdit>();
+    former->setLineWrapMode(QPlainTextEdit::NoWrap);
+    former->resize(258, 398);
+    former->show();
+    return former;
+}
+
+void BM_FormerPlainTextEditSetMillionLines(benchmark::State& state) {
+    const auto former = FormerBox();
     const QString text = QString::fromStdString(Lines());
-    QPlainTextEdit former;
-    former.setLineWrapMode(QPlainTextEdit::NoWrap);
-    former.resize(258, 398);
-    former.show();
     for (auto _ : state) {
-        former.setPlainText(text);
-        Repaint(&former);
+        former->setPlainText(text);
+        Repaint(former.get());
     }
 }
 
@@ -201,15 +192,11 @@ void BM_Memory_Paste(benchmark::State& state) {
 }
 
 void BM_Memory_FormerPlainTextEdit(benchmark::State& state) {
-    TheApp();
+    const auto former = FormerBox();
     const QString text = QString::fromStdString(Lines());
-    QPlainTextEdit former;
-    former.setLineWrapMode(QPlainTextEdit::NoWrap);
-    former.resize(258, 398);
-    former.show();
     MeasureMemory(state, [&] {
-        former.setPlainText(text);
-        Repaint(&former);
+        former->setPlainText(text);
+        Repaint(former.get());
     });
 }
 
