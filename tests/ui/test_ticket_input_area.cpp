@@ -402,6 +402,13 @@ private slots:
         QCOMPARE(edit.toPlainText(), QStringLiteral("01 02\n03 4"));
         edit.selectAll();
         QCOMPARE(edit.inputMethodQuery(Qt::ImCurrentSelection).toString(), QStringLiteral("01 02\n03 4"));
+        // An event that composes nothing leaves the selection; composing replaces it.
+        QInputMethodEvent nothing;
+        QApplication::sendEvent(&edit, &nothing);
+        QCOMPARE(edit.SelectedText(), QStringLiteral("01 02\n03 4"));
+        QInputMethodEvent over(QStringLiteral("w"), {});
+        QApplication::sendEvent(&edit, &over);
+        QCOMPARE(edit.toPlainText(), QString());
     }
 
     // The right-click menu: its items' states follow the box; an item acts.

@@ -590,7 +590,9 @@ void TicketEdit::inputMethodEvent(QInputMethodEvent* event) {
         from = store_.LineStart(line) + ByteColumn(bytes, start);
         to = store_.LineStart(line) + ByteColumn(bytes, start + event->replacementLength());
     }
-    const bool typing = !event->commitString().isEmpty() || from != to;
+    // A selection gives way to what is being composed, as in other editors.
+    const bool typing = !event->commitString().isEmpty() || event->replacementLength() > 0 ||
+                        (from != to && event->preeditString() != preedit_);
     preedit_ = event->preeditString();
     preeditCursor_ = static_cast<int>(preedit_.size());
     for (const QInputMethodEvent::Attribute& attribute : event->attributes())
@@ -839,6 +841,7 @@ void TicketEdit::paintEvent(QPaintEvent* event) {
     for (int row = 0; first + row < static_cast<long long>(total); ++row) {
         const int y = kMargin + row * height;
         if (y > event->rect().bottom()) break;
+        if (y + height <= event->rect().top()) continue;
         const auto line = static_cast<std::size_t>(first + row);
         QTextLayout layout;
         LayOut(layout, line, true);
