@@ -224,6 +224,7 @@ TicketEdit::TicketEdit(QWidget* parent) : QAbstractScrollArea(parent) {
     menu_ = new QMenu(Q(texts::kEditMenuTitle), this);
     menu_->setObjectName(QStringLiteral("ticketEditMenu"));
     menu_->setAccessibleName(menu_->title());
+    menu_->setWindowTitle(menu_->title());
     const auto add = [this](const char* text, const char* name, void (TicketEdit::*slot)()) {
         QAction* action = menu_->addAction(Q(text));
         action->setObjectName(QString::fromLatin1(name));
