@@ -183,6 +183,14 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(edit.SelectedText(), edit.toPlainText());
 
+        // Ctrl+Backspace and Ctrl+Delete take a word.
+        edit.setPlainText(QStringLiteral("01 02 03"));
+        edit.SetCaret(5);
+        QTest::keyClick(&edit, Qt::Key_Backspace, Qt::ControlModifier);
+        QCOMPARE(edit.toPlainText(), QStringLiteral("01  03"));
+        QTest::keyClick(&edit, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(edit.toPlainText(), QStringLiteral("01 03"));
+
         // A character of several bytes is stepped over whole.
         edit.setPlainText(QStringLiteral("１２ 中"));
         QTest::keyClick(&edit, Qt::Key_Right);

@@ -86,6 +86,24 @@ int CharKind(char c) {
     return 2;
 }
 
+// Ctrl+Left: back over blanks, then over the run of one kind before them.
+std::size_t WordStartBefore(std::string_view text, std::size_t at) {
+    while (at > 0 && CharKind(text[at - 1]) == 0) --at;
+    const int kind = at > 0 ? CharKind(text[at - 1]) : 0;
+    while (at > 0 && text[at - 1] != '\n' && CharKind(text[at - 1]) == kind) --at;
+    return at;
+}
+
+// Ctrl+Right: over the run of one kind, then over the blanks after it.
+std::size_t NextWordStart(std::string_view text, std::size_t at) {
+    const std::size_t from = at;
+    const int kind = at < text.size() ? CharKind(text[at]) : 0;
+    while (at < text.size() && text[at] != '\n' && CharKind(text[at]) == kind) ++at;
+    while (at < text.size() && CharKind(text[at]) == 0) ++at;
+    if (at == from && at < text.size()) ++at;
+    return at;
+}
+
 }  // namespace
 
 // The box on the accessibility bus: an editable text named by its owner,
@@ -484,9 +502,7 @@ bool TicketEdit::HandleMove(QKeyEvent* event) {
             if (HasSelection() && !shift) {
                 to = std::min(anchor_, caret_);
             } else if (ctrl) {
-                while (to > 0 && CharKind(text[to - 1]) == 0) --to;
-                const int kind = to > 0 ? CharKind(text[to - 1]) : 0;
-                while (to > 0 && text[to - 1] != '\n' && CharKind(text[to - 1]) == kind) --to;
+                to = WordStartBefore(text, to);
             } else if (to > 0) {
                 --to;
                 while (to > 0 && IsContinuation(text[to])) --to;
@@ -496,10 +512,7 @@ bool TicketEdit::HandleMove(QKeyEvent* event) {
             if (HasSelection() && !shift) {
                 to = std::max(anchor_, caret_);
             } else if (ctrl) {
-                const int kind = to < text.size() ? CharKind(text[to]) : 0;
-                while (to < text.size() && text[to] != '\n' && CharKind(text[to]) == kind) ++to;
-                while (to < text.size() && CharKind(text[to]) == 0) ++to;
-                if (to == caret_ && to < text.size()) ++to;
+                to = NextWordStart(text, to);
             } else if (to < text.size()) {
                 ++to;
                 while (to < text.size() && IsContinuation(text[to])) ++to;
@@ -553,7 +566,11 @@ void TicketEdit::keyPressEvent(QKeyEvent* event) {
         const std::string_view text = store_.Text();
         std::size_t from = caret_;
         std::size_t to = caret_;
-        if (key == Qt::Key_Backspace && from > 0) {
+        if (event->matches(QKeySequence::DeleteStartOfWord)) {
+            from = WordStartBefore(text, from);
+        } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+            to = NextWordStart(text, to);
+        } else if (key == Qt::Key_Backspace && from > 0) {
             --from;
             while (from > 0 && IsContinuation(text[from])) --from;
         } else if (key == Qt::Key_Delete && to < text.size()) {
