@@ -88,14 +88,14 @@ void BM_TypeOneCharacterAfterAMillionLines(benchmark::State& state) {
     window.ShowPage(kScoringPage);
     TicketEdit* edit = window.Scoring()->InputArea()->Edit();
     edit->setPlainText(TicketLines(1'000'000) + QStringLiteral("01 02"));
-    edit->moveCursor(QTextCursor::End);
+    edit->SetCaret(static_cast<size_t>(edit->Length()));
     edit->setFocus();
     Settle();
-    const int before = edit->document()->characterCount();
+    const int before = edit->Length();
     Type(edit, Qt::Key_3, QStringLiteral("3"));
     Type(edit, Qt::Key_Backspace, QString());
     Settle();
-    if (edit->document()->characterCount() != before) state.SkipWithError("the keys did not reach the input area");
+    if (edit->Length() != before) state.SkipWithError("the keys did not reach the input area");
     int typed = 0;
     for (auto _ : state) {
         // Digit, then Backspace, so the text stays the same size.
@@ -106,7 +106,7 @@ void BM_TypeOneCharacterAfterAMillionLines(benchmark::State& state) {
         edit->viewport()->repaint();
         Settle();
     }
-    if (edit->LineCount() != 1'000'001 || edit->document()->characterCount() != before)
+    if (edit->LineCount() != 1'000'001 || edit->Length() != before)
         state.SkipWithError("wrong line count or text");
     edit->clear();
 }

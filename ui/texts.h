@@ -160,6 +160,16 @@ inline constexpr const char* kPickButton = "从输入中机选N注";
 inline constexpr const char* kFilterButton = "用“复式筛选”界面中条件过滤";
 inline constexpr const char* kNField = "N=";
 
+// The ticket input box's context menu.
+inline constexpr const char* kEditMenuTitle = "编辑";
+inline constexpr const char* kEditUndo = "撤销";
+inline constexpr const char* kEditRedo = "重做";
+inline constexpr const char* kEditCut = "剪切";
+inline constexpr const char* kEditCopy = "复制";
+inline constexpr const char* kEditPaste = "粘贴";
+inline constexpr const char* kEditDelete = "删除";
+inline constexpr const char* kEditSelectAll = "全选";
+
 // Settings page, downloads and online update.
 inline constexpr const char* kGroupHistoryFile = "历史开奖数据文件";
 inline constexpr const char* kGroupWindow = "复式筛选页面中的复式选择推荐依据近期历史开奖";

@@ -361,7 +361,7 @@ private slots:
         QVERIFY2(tip(4).isEmpty(), qPrintable(tip(4)));  // full-width digits typed with an input method read as ASCII
 
         emit page_->List()->doubleClicked(page_->List()->model()->index(2, 1));
-        QCOMPARE(page_->InputArea()->Edit()->textCursor().selectedText(), QStringLiteral("01 01 02 03 04 05+06"));
+        QCOMPARE(page_->InputArea()->Edit()->SelectedText(), QStringLiteral("01 01 02 03 04 05+06"));
     }
 
     void randomTickets() {

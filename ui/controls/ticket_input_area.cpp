@@ -2,8 +2,6 @@
 
 #include <QFileDialog>
 #include <QPainter>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <cstdio>
 
 #include "ui/common/background_job.h"
@@ -87,14 +85,6 @@ void TicketInputArea::paintEvent(QPaintEvent* event) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TicketInputArea::SelectLine(int line) {
-    const QTextBlock block = edit_->document()->findBlockByNumber(line - 1);
-    if (!block.isValid()) return;
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    edit_->setTextCursor(cursor);
-    edit_->centerCursor();
-    edit_->setFocus();
-}
+void TicketInputArea::SelectLine(int line) { edit_->SelectLine(line); }
 
 }  // namespace mirelk
