@@ -96,6 +96,12 @@ private slots:
         Click("readDrawsButton");
         QCOMPARE(Issues(), QStringList({"2024003", "2024002", "2024001"}));
         QCOMPARE(page_->IssueList()->currentIndex(), 0);
+        // Nor does deleting one, twice over (the list no longer reads the history).
+        Shared().RemoveDraw(2);
+        Shared().RemoveDraw(0);
+        QCOMPARE(Issues(), QStringList({"2024003", "2024002", "2024001"}));
+        Click("readDrawsButton");
+        QCOMPARE(Issues(), QStringList({"2024002"}));
 
         // "载入" on the history page refills the list.
         test::WriteFile(data_->filePath(QStringLiteral("his.xml")), "2025001:01 02 03 04 05 06|07\r\n");

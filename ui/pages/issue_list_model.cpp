@@ -1,21 +1,42 @@
 #include "ui/pages/issue_list_model.h"
 
-#include <utility>
-
 namespace mirelk {
 
-void IssueListModel::Fill(IssueChoices choices) {
+void IssueListModel::Follow(const DrawHistory& history) {
     beginResetModel();
-    choices_ = std::move(choices);
+    live_ = &history;
+    frozen_ = IssueChoices();
     endResetModel();
 }
 
-int IssueListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : choices_.Count(); }
+void IssueListModel::Freeze() {
+    if (live_ == nullptr) return;
+    // Same rows, same texts: nothing for the views to redo.
+    frozen_ = IssueChoices(*live_);
+    live_ = nullptr;
+}
+
+void IssueListModel::Clear() {
+    beginResetModel();
+    live_ = nullptr;
+    frozen_ = IssueChoices();
+    endResetModel();
+}
+
+int IssueListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return live_ != nullptr ? live_->Count() : frozen_.Count();
+}
+
+std::string_view IssueListModel::IssueAt(int row) const {
+    if (live_ != nullptr) return live_->IssueText(live_->Count() - 1 - row);
+    return frozen_.At(row);
+}
 
 QVariant IssueListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= choices_.Count()) return {};
+    if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) return {};
-    const std::string_view issue = choices_.At(index.row());
+    const std::string_view issue = IssueAt(index.row());
     return QString::fromUtf8(issue.data(), static_cast<qsizetype>(issue.size()));
 }
 

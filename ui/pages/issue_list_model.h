@@ -1,7 +1,9 @@
 #pragma once
-// The prize check page's draw chooser ("issueList") over the engine's packed
-// issue snapshot: the combo box asks only for the rows it shows, so a history
-// of millions of draws fills it in one pass without a string per draw.
+// The prize check page's draw chooser ("issueList"): the issues newest first.
+// Filled, it reads them straight from the history, so filling it over millions
+// of draws copies nothing; before the history changes under it (a draw added
+// or deleted, which does not refresh the chooser) it keeps the entries it shows
+// in the engine's packed snapshot.
 
 #include <QAbstractListModel>
 
@@ -14,14 +16,22 @@ class IssueListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // Replaces the entries (a model reset).
-    void Fill(IssueChoices choices);
+    // Shows the issues of `history` as they are now (a model reset). The history
+    // must outlive the model or be let go with Freeze or Clear first.
+    void Follow(const DrawHistory& history);
+    // Keeps the entries as they are now, whatever becomes of the history.
+    void Freeze();
+    // No entries (a model reset).
+    void Clear();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    IssueChoices choices_;
+    std::string_view IssueAt(int row) const;
+
+    const DrawHistory* live_ = nullptr;  // when set, the entries are read from it
+    IssueChoices frozen_;
 };
 
 }  // namespace mirelk

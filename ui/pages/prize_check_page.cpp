@@ -61,6 +61,14 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     connect(check, &QPushButton::clicked, this, &PrizeCheckPage::OnCheck);
     connect(import, &QPushButton::clicked, this, &PrizeCheckPage::OnImport);
     connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
+    // A new history refills the chooser; an added or deleted draw leaves it as
+    // the user last read it, so it lets go of the history first.
+    connect(&workspace_, &Workspace::historyAboutToChange, this, [this](const HistoryChange& change) {
+        if (change.kind == HistoryChange::Replaced)
+            issueModel_->Clear();
+        else
+            issueModel_->Freeze();
+    });
     connect(&workspace_, &Workspace::historyChanged, this, [this](const HistoryChange& change) {
         if (change.kind == HistoryChange::Replaced) FillIssueList();
     });
@@ -70,7 +78,7 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
 const CheckRun& PrizeCheckPage::LastRun() const { return model_->Run(); }
 
 void PrizeCheckPage::FillIssueList() {
-    issueModel_->Fill(IssueChoices(workspace_.History()));
+    issueModel_->Follow(workspace_.History());
     issues_->setCurrentIndex(issueModel_->rowCount() > 0 ? 0 : -1);
     filledGeneration_ = workspace_.HistoryGeneration();
 }
