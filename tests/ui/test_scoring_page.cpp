@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -56,6 +58,15 @@ bool WithModal(Open open, Answer answer) {
 }
 
 }  // namespace
+
+// Takes the place of the desktop's file manager: notes the folders it was asked to open.
+class FolderOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
 
 class ScoringPageTest : public test::PageTest {
     Q_OBJECT
@@ -338,6 +349,27 @@ private slots:
             QCOMPARE(Cell(0, 1), firstLine);
             QCOMPARE(exports.entryList(QDir::Files), exported);
         }
+    }
+
+    // The export's path is cut in the status pane: the bar offers to open its
+    // folder, until the next status text.
+    void anExportOffersToOpenItsFolder() {
+        auto* link = page_->window()->findChild<QLabel*>(QStringLiteral("openFolderLink"));
+        QVERIFY(link);
+        QVERIFY(link->isHidden());
+        ScoreRandomTickets(3);
+        Child<QComboBox>("threshold")->setCurrentIndex(0);
+        Click("exportButton");
+        QVERIFY2(Status().startsWith(QStringLiteral("结果已导出文件:")), qPrintable(Status()));
+        QVERIFY(!link->isHidden());
+        QCOMPARE(link->accessibleName(), QStringLiteral("打开文件夹"));
+        FolderOpener opener;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "Open");
+        emit link->linkActivated(QStringLiteral("folder"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(data_->path() + QStringLiteral("/导出的投注结果"))});
+        Click("copyButton");
+        QVERIFY(link->isHidden());
     }
 
     void exportIntoAMissingFolderFails() {

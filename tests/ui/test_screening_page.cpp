@@ -32,6 +32,7 @@
 #include "core/conditions.h"
 #include "screening/screening_engine.h"
 #include "screening/screening_texts.h"
+#include "modal_answerer.h"
 #include "page_test.h"
 #include "ui/shell/workspace.h"
 #include "net/program_directory.h"
@@ -594,6 +595,15 @@ private slots:
         const QString exported = status.mid(QStringLiteral("结果已导出文件:").size());
         QVERIFY(exported.startsWith(DataPath(QStringLiteral("导出的投注结果/"))));
         QCOMPARE(test::ReadFile(exported), QByteArray("01 02 03 04 05 06|16\r\n"));
+        // A cancelled export leaves no file behind.
+        const QStringList exports = QDir(DataPath(QStringLiteral("导出的投注结果"))).entryList(QDir::Files);
+        {
+            test::JobCanceller canceller;
+            QTest::mouseClick(Child<QPushButton>("exportButton"), Qt::LeftButton);
+            QVERIFY(canceller.Cancelled());
+        }
+        QCOMPARE(frame_->StatusText(), QStringLiteral("已取消导出，没有写入文件。"));
+        QCOMPARE(QDir(DataPath(QStringLiteral("导出的投注结果"))).entryList(QDir::Files), exports);
 
         QTest::mouseClick(Child<QPushButton>("clipboardButton"), Qt::LeftButton);
         QCOMPARE(frame_->StatusText(), QStringLiteral("结果已放入剪贴板"));

@@ -188,7 +188,10 @@ void ScoringPage::OnExport() {
         ShowStatus(texts::Q(texts::kExportCancelled));
         return;
     }
-    ShowStatus(QString::fromStdString(report.status));
+    if (report.ok)
+        ShowWrittenFileStatus(QString::fromStdString(report.status), folder);
+    else
+        ShowStatus(QString::fromStdString(report.status));
 }
 
 void ScoringPage::OnCopy() {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <filesystem>
 
 #include "core/ball_tips.h"
 #include "core/condition_backtest.h"
@@ -25,6 +26,7 @@
 #include "screening/screening_engine.h"
 #include "screening/screening_outcome.h"
 #include "screening/screening_texts.h"
+#include "ui/common/background_job.h"
 #include "ui/common/fs_path.h"
 #include "ui/pages/ball_button.h"
 #include "ui/pages/replay_dialog.h"
@@ -326,7 +328,20 @@ void ScreeningPage::RunFilter(FilterSource source) {
 void ScreeningPage::ExportTickets() {
     const QString folder = ProgramDirectory() + Q(st::kExportFolder);
     MakeDirectories(folder);  // the user may have deleted it since start-up
-    Apply(engine_->ExportTickets(ToFsPath(folder), LocalTimeNow()));
+    // Millions of tickets take a moment to write: off the window's thread. A
+    // cancelled export leaves no file behind.
+    const std::filesystem::path directory = ToFsPath(folder);
+    const LocalTimeStamp now = LocalTimeNow();
+    ScreeningOutcome out;
+    if (!RunInBackground(window(), texts::Q(texts::kExportingJob),
+                         [&](JobControl&) { out = engine_->ExportTickets(directory, now); })) {
+        std::error_code ignored;
+        if (!out.writtenFile.empty()) std::filesystem::remove(out.writtenFile, ignored);
+        ShowStatus(texts::Q(texts::kExportCancelled));
+        return;
+    }
+    Apply(out);
+    if (!out.writtenFile.empty() && out.status) ShowWrittenFileStatus(QString::fromStdString(*out.status), folder);
 }
 
 void ScreeningPage::CopyTickets() {

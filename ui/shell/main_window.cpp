@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSessionManager>
@@ -210,6 +212,17 @@ void MainWindow::CreateStatusBar() {
     info->setFixedWidth(kStatusPane1Width);
     bar->addWidget(info);
 
+    // After an export the cut path can at least be opened: the folder it went to.
+    // A link rather than a button, so the bar keeps the height of its panes.
+    openFolder_ = new QLabel(QStringLiteral("<a href=\"folder\">%1</a>").arg(texts::Q(texts::kOpenFolder)), bar);
+    openFolder_->setObjectName(QStringLiteral("openFolderLink"));
+    openFolder_->setAccessibleName(texts::Q(texts::kOpenFolder));
+    openFolder_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    openFolder_->hide();
+    connect(openFolder_, &QLabel::linkActivated, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(writtenFolder_)); });
+    bar->addPermanentWidget(openFolder_);
+
     // The lock-key panes name their keys, enabled while the lock is on and grey
     // otherwise or where the window system does not tell. The states are read
     // again after every key and whenever the focus moves (a lock may have been
@@ -245,7 +258,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::SetStatusText(const QString& text) {
+void MainWindow::SetStatusText(const QString& text, const QString& writtenFolder) {
+    writtenFolder_ = writtenFolder;
+    openFolder_->setToolTip(writtenFolder);
+    openFolder_->setVisible(!writtenFolder.isEmpty());
     statusPane0_->setText(text);
     // A long path is cut in the pane: its tooltip holds the whole text.
     statusPane0_->setToolTip(text);

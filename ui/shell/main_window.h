@@ -36,7 +36,8 @@ public:
     PageStack* View() const { return view_; }
 
     // Status pane 0 (see ShowStatus).
-    void SetStatusText(const QString& text);
+    // With a folder, the status bar's "打开文件夹" button opens it until the next text.
+    void SetStatusText(const QString& text, const QString& writtenFolder = {});
     QString StatusText() const;
 
     // 1: labels under the toolbar images; anything else: images only.
@@ -77,6 +78,8 @@ private:
     PageStack* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* statusPane0_ = nullptr;
+    QLabel* openFolder_ = nullptr;
+    QString writtenFolder_;
     std::array<QLabel*, 3> lockPanes_{};  // CAP, NUM, SCRL
     std::array<QAction*, kPageCount> pageActions_{};
     QAction* textLabelsAction_ = nullptr;

@@ -10,4 +10,8 @@ namespace mirelk {
 // next call. Does nothing when there is no main window.
 void ShowStatus(const QString& text);
 
+// The same for a file just written into `folder`: the status bar also offers
+// to open the folder ("打开文件夹") until the next status text.
+void ShowWrittenFileStatus(const QString& text, const QString& folder);
+
 }  // namespace mirelk
