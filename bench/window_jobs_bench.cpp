@@ -23,9 +23,8 @@
 #include <memory>
 #include <string>
 
-#include "core/text.h"
 #include "net/program_directory.h"
-#include "scoring/ticket_random.h"
+#include "ticket_lines.h"
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/sort_list_model.h"
 #include "ui/controls/ticket_edit.h"
@@ -39,7 +38,7 @@ namespace {
 
 using namespace mirelk;
 
-constexpr int kMillion = 1'000'000;
+using bench::kMillion;
 
 // Records the longest time between two turns of the window's event loop: a
 // precise 1 ms timer notes when it last fired.
@@ -121,18 +120,6 @@ Window& TheWindow() {
     return *window;
 }
 
-// `count` ticket lines in the random ticket form, CR LF ended.
-std::string TicketText(int count) {
-    TicketRandom random(2024);
-    std::string text;
-    text.reserve(static_cast<size_t>(count) * 22);
-    for (int i = 0; i < count; ++i) {
-        text += FormatTicket(random.RandomTicket(), Separators{0, 2});
-        text += "\r\n";
-    }
-    return text;
-}
-
 void Settle() { QApplication::processEvents(); }
 
 // Paste of a million lines from the clipboard into the scoring page's input
@@ -141,7 +128,7 @@ void BM_PasteAMillionLines(benchmark::State& state) {
     Window& window = TheWindow();
     window.ShowPage(kScoringPage);
     TicketEdit* edit = window.Scoring()->InputArea()->Edit();
-    const std::string text = TicketText(kMillion);
+    const std::string& text = bench::MillionTicketLines();
     QApplication::clipboard()->setText(QString::fromStdString(text));
     GapMonitor gaps;
     for (auto _ : state) {
@@ -166,7 +153,7 @@ template <typename Page>
 void ClickOverAMillionLines(benchmark::State& state, Page* page, int pageIndex, const char* button) {
     Window& window = TheWindow();
     window.ShowPage(pageIndex);
-    page->InputArea()->Edit()->SetUtf8Text(TicketText(kMillion));
+    page->InputArea()->Edit()->SetUtf8Text(bench::MillionTicketLines());
     Settle();
     auto* clicked = page->template findChild<QPushButton*>(QString::fromLatin1(button));
     GapMonitor gaps;
@@ -197,7 +184,7 @@ void BM_ImportAMillionLineFile(benchmark::State& state) {
     const QString path = window.data.filePath(QStringLiteral("million.txt"));
     {
         QFile file(path);
-        const std::string text = TicketText(kMillion);
+        const std::string& text = bench::MillionTicketLines();
         if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0)
             state.SkipWithError("cannot write the ticket file");
     }
