@@ -1,7 +1,9 @@
 // The main window: fixed frame, menu 128, toolbar with labels, status bar panes,
 // page switching with its checks, the label switch in the profile, the about box.
 
+#include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +70,45 @@ private slots:
         QCOMPARE(frame->maximumSize(), QSize(800, 650));
         QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(frame->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    // An edit field's right-click menu is on the accessibility bus while it is
+    // open, as the window's last child, and its items can be pressed there.
+    void anEditFieldsMenuIsReachableByAssistiveTools() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        auto* field = frame->findChild<QLineEdit*>(QStringLiteral("randomN"));
+        QVERIFY(field);
+        field->setText(QStringLiteral("123"));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(frame.get());
+        QVERIFY(window);
+        const int own = window->childCount();
+
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4), field->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(field, &click);
+        QMenu* menu = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* open = qobject_cast<QMenu*>(top); open && open->isVisible()) menu = open;
+        QVERIFY(menu);
+        QCOMPARE(window->childCount(), own + 1);
+        QAccessibleInterface* menuFace = window->child(own);
+        QVERIFY(menuFace);
+        QCOMPARE(menuFace->object(), menu);
+        QCOMPARE(menuFace->role(), QAccessible::PopupMenu);
+        QCOMPARE(window->indexOfChild(menuFace), own);
+
+        // "Select All" is the menu's last item.
+        QAction* selectAll = menu->actions().isEmpty() ? nullptr : menu->actions().constLast();
+        QVERIFY(selectAll && !selectAll->isSeparator() && selectAll->isEnabled());
+        QAccessibleInterface* item = menuFace->child(static_cast<int>(menu->actions().indexOf(selectAll)));
+        QVERIFY(item && item->actionInterface());
+        QCOMPARE(item->text(QAccessible::Name), selectAll->text().remove(QLatin1Char('&')));
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(field->selectedText(), QStringLiteral("123"));
+        // Once closed, the menu is no longer listed.
+        menu->close();
+        QTRY_COMPARE(window->childCount(), own);
     }
 
     void menuHoldsEveryItemInOrder() {

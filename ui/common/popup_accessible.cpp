@@ -3,7 +3,12 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPointer>
 
 namespace mirelk {
@@ -50,7 +55,63 @@ QAccessibleInterface* PopupButtonFactory(const QString&, QObject* object) {
     return button && PopupOf(button) ? new PopupButtonAccessible(button) : nullptr;
 }
 
+// The popup menus open now whose owner lies in `window`.
+QList<QMenu*> OpenPopupsOf(const QWidget* window) {
+    QList<QMenu*> menus;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(top);
+        if (!menu || !menu->isVisible()) continue;
+        const QWidget* owner = menu->parentWidget();
+        while (auto* parentMenu = qobject_cast<const QMenu*>(owner)) owner = parentMenu->parentWidget();  // a submenu
+        if (owner && owner->window() == window) menus << menu;
+    }
+    return menus;
+}
+
+// A window as the accessibility bus sees it: its widgets, then its open popups.
+class WindowWithPopupsAccessible : public QAccessibleWidget {
+public:
+    explicit WindowWithPopupsAccessible(QWidget* window)
+        : QAccessibleWidget(window, qobject_cast<QDialog*>(window) ? QAccessible::Dialog : QAccessible::Window) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(Popups().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own) return QAccessibleWidget::child(index);
+        const QList<QMenu*> popups = Popups();
+        return index - own < popups.size() ? QAccessible::queryAccessibleInterface(popups[index - own]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const int own = QAccessibleWidget::indexOfChild(child);
+        if (own >= 0 || !child) return own;
+        const int popup = static_cast<int>(Popups().indexOf(qobject_cast<QMenu*>(child->object())));
+        return popup < 0 ? -1 : QAccessibleWidget::childCount() + popup;
+    }
+
+private:
+    QList<QMenu*> Popups() const { return OpenPopupsOf(widget()); }
+};
+
+QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    // Only for the object's own class, so Qt's special windows (message boxes)
+    // keep their own interfaces, and never for the popups themselves.
+    if (!widget || !widget->isWindow() || className != QLatin1String(object->metaObject()->className())) return nullptr;
+    if (widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip) return nullptr;
+    if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QProgressDialog*>(widget)) return nullptr;
+    if (!qobject_cast<QMainWindow*>(widget) && !qobject_cast<QDialog*>(widget)) return nullptr;
+    return new WindowWithPopupsAccessible(widget);
+}
+
 }  // namespace
+
+void ExposeOpenPopupMenus() {
+    static const bool installed = [] {
+        QAccessible::installFactory(WindowFactory);
+        return true;
+    }();
+    (void)installed;
+}
 
 void ExposePopupMenu(QAbstractButton* button, QMenu* menu) {
     static const bool installed = [] {

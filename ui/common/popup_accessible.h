@@ -13,4 +13,10 @@ namespace mirelk {
 // Names the menu with its title and makes it the accessible child of `button`.
 void ExposePopupMenu(QAbstractButton* button, QMenu* menu);
 
+// From now on, every top-level window of the program (the main window, its
+// dialogs, the file dialogs) lists the popup menus opened from it as its last
+// accessible children while they are open: the edit fields' right-click menus
+// above all, which Qt builds afresh for each click.
+void ExposeOpenPopupMenus();
+
 }  // namespace mirelk

@@ -25,6 +25,7 @@
 #include "ui/shell/text_tips_profile.h"
 #include "net/program_directory.h"
 #include "ui/common/fs_path.h"
+#include "ui/common/popup_accessible.h"
 #include "ui/pages/history_page.h"
 #include "ui/shell/page_stack.h"
 #include "ui/texts.h"
@@ -52,6 +53,7 @@ MainWindow* TheMainWindow() { return g_frame; }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTextTips()) {
     g_frame = this;
+    ExposeOpenPopupMenus();
     setObjectName(QStringLiteral("mainWindow"));
     // Fixed size, minimise and close but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
