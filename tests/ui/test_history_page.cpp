@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <set>
+#include <tuple>
 
 #include "core/history.h"
 #include "core/history_chart.h"
@@ -442,6 +443,23 @@ private slots:
         Button("deleteButton")->click();
         QCOMPARE(Status(), QStringLiteral("请选择要删除的内容!"));
         QCOMPARE(Shared().History().Count(), 49);
+    }
+
+    // Home and End go to the first and last draw, without Ctrl as with it.
+    void homeAndEndReachTheEndsOfTheList() {
+        Start(test::HistoryText(50));
+        DrawListView* list = Page()->List();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        list->selectRow(20);
+        for (const auto& [key, modifiers, row] : {std::tuple{Qt::Key_Home, Qt::NoModifier, 0},
+                                                  std::tuple{Qt::Key_End, Qt::NoModifier, 49},
+                                                  std::tuple{Qt::Key_Home, Qt::ControlModifier, 0},
+                                                  std::tuple{Qt::Key_End, Qt::ControlModifier, 49}}) {
+            QTest::keyClick(list, key, modifiers);
+            QCOMPARE(list->currentIndex().row(), row);
+            QCOMPARE(list->SelectedRow(), row);
+        }
     }
 
     // Leaving the window with draws added or deleted asks; 取消 stays, 否 leaves

@@ -1,4 +1,4 @@
-// The main window: fixed frame, menu 128, toolbar with labels, status bar panes,
+// The main window: fixed frame, main menu, toolbar with labels, status bar panes,
 // page switching with its checks, the label switch in the profile, the about box.
 
 #include <QAccessible>
