@@ -34,6 +34,20 @@ std::string StoredNumbers(std::string_view text) {
     std::string out = WithoutLineBreaks(text);
     return IsAscii(out) ? out : AsciiForms(out);
 }
+
+// Removes every byte order mark (UTF-8, UTF-16 of either order) at the start.
+void DropLeadingMarks(std::string_view& text) {
+    for (;;) {
+        bool dropped = false;
+        for (const std::string_view mark : {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFE\xFF"),
+                                            std::string_view("\xFF\xFE")}) {
+            if (text.substr(0, mark.size()) != mark) continue;
+            text.remove_prefix(mark.size());
+            dropped = true;
+        }
+        if (!dropped) return;
+    }
+}
 }  // namespace
 
 HistoryFileReport DrawHistory::Load(const std::filesystem::path& directory) {
@@ -53,10 +67,9 @@ HistoryFileReport DrawHistory::LoadText(std::string_view content) {
     std::string decoded;
     if (DecodeMarkedUtf16(content, decoded)) content = decoded;
     entries_.clear();
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     // Every mark at the start: one left behind would begin the first issue, and
     // a save would write it where the next load drops it.
-    while (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) content.remove_prefix(kByteOrderMark.size());
+    DropLeadingMarks(content);
     int lineNumber = 0;
     size_t start = 0;
     while (start < content.size()) {
@@ -69,9 +82,9 @@ HistoryFileReport DrawHistory::LoadText(std::string_view content) {
         int pos = 0;
         std::string_view issue = Tokenize(line, ":", pos);
         // Nor does the first issue begin with one after leading colons: a save
-        // would put it at the start of the file, where the next load drops it.
-        while (lineNumber == 1 && issue.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-            issue.remove_prefix(kByteOrderMark.size());
+        // would put it at the start of the file, where the next load drops a
+        // UTF-8 mark or reads a UTF-16 one as the file's encoding.
+        if (lineNumber == 1) DropLeadingMarks(issue);
         const std::string_view numbersRaw = issue.empty() ? std::string_view{} : Tokenize(line, ":", pos);
         std::string numbers = StoredNumbers(numbersRaw);
         if (issue.empty() || numbers.empty() || !ParseTicketLine(numbers)) {

@@ -75,6 +75,17 @@ TEST(HistoryFile, ByteOrderMarkIsNoPartOfTheFirstIssue) {
     ASSERT_EQ(history.Count(), 1);
     EXPECT_EQ(history.IssueText(0), "2024001");
 
+    // After leading colons the first issue drops the UTF-16 marks too: saved at
+    // the start of the file, they would make the next load read it as UTF-16.
+    for (const std::string mark : {"\xFE\xFF", "\xFF\xFE", "\xFE\xFF\xEF\xBB\xBF"}) {
+        EXPECT_EQ(history.LoadText(":" + mark + "2024001:01 02 03 04 05 06|07\r\n").malformedLine, 0);
+        ASSERT_EQ(history.Count(), 1);
+        EXPECT_EQ(history.IssueText(0), "2024001");
+        DrawHistory reloaded;
+        EXPECT_EQ(reloaded.LoadText(history.ToText()).malformedLine, 0);
+        EXPECT_EQ(reloaded.IssueText(0), "2024001");
+    }
+
     // Only leading marks: one inside the text is no line rule's business here.
     EXPECT_EQ(history.LoadText("2024001:01 02 03 04 05 06|07\r\n\xEF\xBB\xBF" "2:01 02 03 04 05 06|07").malformedLine, 0);
     EXPECT_EQ(history.IssueText(1), "\xEF\xBB\xBF" "2");
