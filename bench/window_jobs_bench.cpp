@@ -54,12 +54,15 @@ public:
         last_ = 0;
         timer_.start();
     }
-    // The longest gap since Start, in milliseconds.
-    double Stop() {
+    // Ends the watch; the gap up to now counts, what follows until the next
+    // Start does not (the benchmarks tidy up between iterations).
+    void Stop() {
+        if (!timer_.isActive()) return;
         Tick();
         timer_.stop();
-        return static_cast<double>(longest_);
     }
+    // The longest gap over every watch, in milliseconds.
+    double Longest() const { return static_cast<double>(longest_); }
 
 private:
     void Tick() {
@@ -143,7 +146,7 @@ void BM_PasteAMillionLines(benchmark::State& state) {
         Settle();
         gaps.Stop();
     }
-    state.counters["longest_gap_ms"] = gaps.Stop();
+    state.counters["longest_gap_ms"] = gaps.Longest();
     if (window.Scoring()->InputArea()->StoredLineCount() != kMillion) state.SkipWithError("wrong line count");
     edit->clear();
 }
@@ -164,7 +167,7 @@ void ClickOverAMillionLines(benchmark::State& state, Page* page, int pageIndex, 
         Settle();
         gaps.Stop();
     }
-    state.counters["longest_gap_ms"] = gaps.Stop();
+    state.counters["longest_gap_ms"] = gaps.Longest();
     if (page->List()->ListModel()->rowCount() != kMillion) state.SkipWithError("wrong row count");
     page->InputArea()->Edit()->clear();
 }
@@ -201,7 +204,7 @@ void BM_ImportAMillionLineFile(benchmark::State& state) {
         Settle();
         gaps.Stop();
     }
-    state.counters["longest_gap_ms"] = gaps.Stop();
+    state.counters["longest_gap_ms"] = gaps.Longest();
     if (area->StoredLineCount() != kMillion) state.SkipWithError("wrong line count");
     area->Edit()->clear();
 }
@@ -282,7 +285,7 @@ void BM_StartWithA100MBHistory(benchmark::State& state) {
     state.counters["shown_ms"] = shown;
     state.counters["draws"] = draws;
     state.counters["issue_popup_ms"] = issuePopup;
-    state.counters["longest_gap_ms"] = gaps.Stop();
+    state.counters["longest_gap_ms"] = gaps.Longest();
 }
 
 }  // namespace
