@@ -139,6 +139,34 @@ void BallTipsPopup::DrawBackground(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
+namespace {
+
+// The omission figures in two rows: captions at x 5 and 125 (`captionWidth`
+// wide), their values at x 85 and 210.
+void DrawOmissionFigures(QPainter& p, const BallTips& t, int firstRow, int secondRow, int captionWidth) {
+    Text(p, 5, firstRow, captionWidth, 20, texts::Q(texts::kTipsMaxOmission));
+    Text(p, 125, firstRow, captionWidth, 20, texts::Q(texts::kTipsAverageOmission));
+    Text(p, 5, secondRow, captionWidth, 20, texts::Q(texts::kTipsCurrentOmission));
+    Text(p, 125, secondRow, captionWidth, 20, texts::Q(texts::kTipsDueScore));
+    Text(p, 85, firstRow, 120, 20, QString::number(t.maxOmission));
+    Text(p, 210, firstRow, 120, 20, QString::fromStdString(AverageOmissionText(t)));
+    Text(p, 85, secondRow, 120, 20, QString::number(t.currentOmission));
+    Text(p, 210, secondRow, 120, 20, QString::fromStdString(DueScoreText(t)));
+}
+
+// The omission bars standing on y 200, `width` pixels each from x `left`; the
+// shown one in its own colour.
+void DrawBars(QPainter& p, const BallTips& t, int left, int width) {
+    p.setPen(Qt::NoPen);
+    for (int bar = 0; bar < t.barCount; ++bar) {
+        const int h = t.barHeights[static_cast<size_t>(bar)];
+        p.setBrush(bar == t.highlightedBar ? kShownBarColour : kBarColour);
+        p.drawRect(QRect(left + width * bar, 200 - h, width, h));
+    }
+}
+
+}  // namespace
+
 void BallTipsPopup::DrawRedContent(QPainter& p) const {
     const BallTips& t = tips_;
     p.setPen(kTextColour);
@@ -159,41 +187,17 @@ void BallTipsPopup::DrawRedContent(QPainter& p) const {
         Text(p, 82 + 30 * i, 56, 30, 20, TwoDigits(t.repulsive[s].red));
         Text(p, 82 + 30 * i, 72, 30, 20, TwoDigits(t.repulsive[s].count));
     }
-    Text(p, 5, 90, 90, 20, texts::Q(texts::kTipsMaxOmission));
-    Text(p, 125, 90, 90, 20, texts::Q(texts::kTipsAverageOmission));
-    Text(p, 5, 110, 90, 20, texts::Q(texts::kTipsCurrentOmission));
-    Text(p, 125, 110, 90, 20, texts::Q(texts::kTipsDueScore));
+    DrawOmissionFigures(p, t, 90, 110, 90);
     VerticalTitle(p, 10, 130, 20, 80, texts::Q(texts::kTipsRedChart));
-    Text(p, 85, 90, 120, 20, QString::number(t.maxOmission));
-    Text(p, 210, 90, 120, 20, QString::fromStdString(AverageOmissionText(t)));
-    Text(p, 85, 110, 120, 20, QString::number(t.currentOmission));
-    Text(p, 210, 110, 120, 20, QString::fromStdString(DueScoreText(t)));
-    p.setPen(Qt::NoPen);
-    for (int bar = 0; bar < t.barCount; ++bar) {
-        const int h = t.barHeights[static_cast<size_t>(bar)];
-        p.setBrush(bar == t.highlightedBar ? kShownBarColour : kBarColour);
-        p.drawRect(QRect(33 + 7 * bar, 200 - h, 7, h));
-    }
+    DrawBars(p, t, 33, 7);
 }
 
 void BallTipsPopup::DrawBlueContent(QPainter& p) const {
     const BallTips& t = tips_;
     p.setPen(kTextColour);
-    Text(p, 5, 30, 120, 20, texts::Q(texts::kTipsMaxOmission));
-    Text(p, 125, 30, 120, 20, texts::Q(texts::kTipsAverageOmission));
-    Text(p, 5, 70, 120, 20, texts::Q(texts::kTipsCurrentOmission));
-    Text(p, 125, 70, 120, 20, texts::Q(texts::kTipsDueScore));
+    DrawOmissionFigures(p, t, 30, 70, 120);
     VerticalTitle(p, 10, 105, 20, 100, texts::Q(texts::kTipsBlueChart));
-    Text(p, 85, 30, 120, 20, QString::number(t.maxOmission));
-    Text(p, 210, 30, 120, 20, QString::fromStdString(AverageOmissionText(t)));
-    Text(p, 85, 70, 120, 20, QString::number(t.currentOmission));
-    Text(p, 210, 70, 120, 20, QString::fromStdString(DueScoreText(t)));
-    p.setPen(Qt::NoPen);
-    for (int bar = 0; bar < t.barCount; ++bar) {
-        const int h = t.barHeights[static_cast<size_t>(bar)];
-        p.setBrush(bar == t.highlightedBar ? kShownBarColour : kBarColour);
-        p.drawRect(QRect(34 + 14 * bar, 200 - h, 14, h));
-    }
+    DrawBars(p, t, 34, 14);
 }
 
 }  // namespace mirelk
