@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -363,6 +364,19 @@ private slots:
         QVERIFY2(Status().startsWith(QStringLiteral("结果已导出文件:")), qPrintable(Status()));
         QVERIFY(!link->isHidden());
         QCOMPARE(link->accessibleName(), QStringLiteral("打开文件夹"));
+        // The link takes its room from the message pane: no pane covers another.
+        page_->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page_->window()));
+        QStatusBar* bar = page_->window()->findChild<QStatusBar*>();
+        QTRY_VERIFY(link->geometry().right() < bar->width());
+        QList<QWidget*> panes;
+        for (QWidget* pane : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (pane->isVisible()) panes << pane;
+        QVERIFY(panes.size() >= 6);
+        for (QWidget* a : panes)
+            for (QWidget* b : panes)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + QStringLiteral(" covers ") + b->objectName()));
         FolderOpener opener;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "Open");
         emit link->linkActivated(QStringLiteral("folder"));

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLayout>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -263,7 +264,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::SetStatusText(const QString& text, const QString& writtenFolder) {
     writtenFolder_ = writtenFolder;
     openFolder_->setToolTip(writtenFolder);
-    openFolder_->setVisible(!writtenFolder.isEmpty());
+    const bool offerFolder = !writtenFolder.isEmpty();
+    openFolder_->setVisible(offerFolder);
+    // The bar has no room to spare: the link takes its width from the message
+    // pane, whose tooltip holds the whole text anyway.
+    const int linkRoom = openFolder_->sizeHint().width() + statusBar()->layout()->spacing();
+    statusPane0_->setFixedWidth(kStatusPane0Width - (offerFolder ? linkRoom : 0));
     statusPane0_->setText(text);
     // A long path is cut in the pane: its tooltip holds the whole text.
     statusPane0_->setToolTip(text);
