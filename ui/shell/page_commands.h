@@ -22,7 +22,6 @@ enum PageIndex : int {
 
 struct PageCommand {
     int page;                // page index the command shows
-    int commandId;           // the command's identifier, kept for reference
     const char* menuText;    // with its accelerator letter
     const char* label;       // text under the toolbar image
     const char* icon;        // resource path of the toolbar image
@@ -32,14 +31,14 @@ struct PageCommand {
 // Toolbar order. The "工具(&G)" menu lists the first seven in this order, the
 // settings command sits alone in "设置(&S)".
 inline constexpr std::array<PageCommand, kPageCount> kPageCommands = {{
-    {kScreeningPage, 32776, "复式筛选(&P)", "复式筛选", ":/icons/screen.svg", "actionScreening"},
-    {kScoringPage, 32800, "单式评分(&P)", "单式评分", ":/icons/ninety_nine.svg", "actionScoring"},
-    {kHistoryPage, 32777, "历史开奖(&L)", "历史开奖", ":/icons/house.svg", "actionHistory"},
-    {kAnalysisPage, 32778, "数据分析(&S)", "统计分析", ":/icons/bar_chart.svg", "actionAnalysis"},
-    {kTrendPage, 32802, "走势分析(&F)", "走势分析", ":/icons/line_chart.svg", "actionTrend"},
-    {kRecommendPage, 32779, "智能推荐(&Z)", "智能推荐", ":/icons/book.svg", "actionRecommend"},
-    {kPrizePage, 32806, "中将核对(&H)", "中奖核对", ":/icons/five_hundred.svg", "actionPrize"},
-    {kSettingsPage, 32792, "软件设置(&B)", "软件设置", ":/icons/hammer.svg", "actionSettings"},
+    {kScreeningPage, "复式筛选(&P)", "复式筛选", ":/icons/screen.svg", "actionScreening"},
+    {kScoringPage, "单式评分(&P)", "单式评分", ":/icons/ninety_nine.svg", "actionScoring"},
+    {kHistoryPage, "历史开奖(&L)", "历史开奖", ":/icons/house.svg", "actionHistory"},
+    {kAnalysisPage, "数据分析(&S)", "统计分析", ":/icons/bar_chart.svg", "actionAnalysis"},
+    {kTrendPage, "走势分析(&F)", "走势分析", ":/icons/line_chart.svg", "actionTrend"},
+    {kRecommendPage, "智能推荐(&Z)", "智能推荐", ":/icons/book.svg", "actionRecommend"},
+    {kPrizePage, "中将核对(&H)", "中奖核对", ":/icons/five_hundred.svg", "actionPrize"},
+    {kSettingsPage, "软件设置(&B)", "软件设置", ":/icons/hammer.svg", "actionSettings"},
 }};
 
 inline constexpr const char* kAboutIcon = ":/icons/question.svg";
