@@ -1,6 +1,6 @@
 #pragma once
-// Drawing primitives that reproduce the pixel rules the pages' drawings are
-// designed with: lines that leave out their end point, rectangles whose outline
+// Drawing primitives with the pixel rules the pages' drawings are measured in:
+// lines that leave out their end point, rectangles whose outline
 // covers [left, right) × [top, bottom), and text placed by its top-left corner.
 
 #include <QColor>

@@ -7,22 +7,22 @@
 
 namespace mirelk {
 
-void Place(QWidget* control, const QRect& designRect, const char* objectName) {
+void Place(QWidget* control, const QRect& dluRect, const char* objectName) {
     control->setObjectName(QString::fromLatin1(objectName));
-    control->setGeometry(DluRect(designRect.x(), designRect.y(), designRect.width(), designRect.height()));
+    control->setGeometry(DluRect(dluRect.x(), dluRect.y(), dluRect.width(), dluRect.height()));
 }
 
-QLabel* PlaceLabel(QWidget* page, const char* text, const QRect& designRect, const char* objectName) {
+QLabel* PlaceLabel(QWidget* page, const char* text, const QRect& dluRect, const char* objectName) {
     auto* label = new QLabel(QString::fromUtf8(text), page);
     label->setAccessibleName(label->text());
-    Place(label, designRect, objectName);
+    Place(label, dluRect, objectName);
     return label;
 }
 
-QPushButton* PlaceButton(QWidget* page, const char* text, const QRect& designRect, const char* objectName) {
+QPushButton* PlaceButton(QWidget* page, const char* text, const QRect& dluRect, const char* objectName) {
     auto* button = new QPushButton(QString::fromUtf8(text), page);
     button->setAccessibleName(button->text());
-    Place(button, designRect, objectName);
+    Place(button, dluRect, objectName);
     return button;
 }
 

@@ -10,9 +10,9 @@ class QWidget;
 
 namespace mirelk {
 
-QLabel* PlaceLabel(QWidget* page, const char* text, const QRect& designRect, const char* objectName);
-QPushButton* PlaceButton(QWidget* page, const char* text, const QRect& designRect, const char* objectName);
+QLabel* PlaceLabel(QWidget* page, const char* text, const QRect& dluRect, const char* objectName);
+QPushButton* PlaceButton(QWidget* page, const char* text, const QRect& dluRect, const char* objectName);
 // Any other control: named and moved to its rectangle.
-void Place(QWidget* control, const QRect& designRect, const char* objectName);
+void Place(QWidget* control, const QRect& dluRect, const char* objectName);
 
 }  // namespace mirelk

@@ -24,9 +24,9 @@ QHBoxLayout* Line(QWidget* strip, std::initializer_list<std::pair<const char*, c
 }
 }  // namespace
 
-void PlaceHintLines(QWidget* page, const char* firstText, const QRect& designRect) {
+void PlaceHintLines(QWidget* page, const char* firstText, const QRect& dluRect) {
     auto* strip = new QWidget(page);
-    Place(strip, designRect, "hintLines");
+    Place(strip, dluRect, "hintLines");
     auto* lines = new QVBoxLayout(strip);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);

@@ -8,9 +8,9 @@ class QWidget;
 
 namespace mirelk {
 
-// Places the texts in `designRect` (dialog units): `firstText` and
+// Places the texts in `dluRect` (dialog units): `firstText` and
 // "；每行7数字，用分隔符隔开" on the first line, "；可用分隔符(空格 , | + -)" and
 // "；支持拷贝,输入用“ALT+回车”换行" on the second, each label as wide as its text.
-void PlaceHintLines(QWidget* page, const char* firstText, const QRect& designRect);
+void PlaceHintLines(QWidget* page, const char* firstText, const QRect& dluRect);
 
 }  // namespace mirelk

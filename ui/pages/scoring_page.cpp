@@ -41,11 +41,11 @@ constexpr int kLineWidth = 150;
 constexpr int kScoreWidth = 60;
 
 // Digits only, at most nine of them, so the value always fits an int.
-QLineEdit* DigitsField(QWidget* page, int value, const QRect& designRect, const char* objectName) {
+QLineEdit* DigitsField(QWidget* page, int value, const QRect& dluRect, const char* objectName) {
     auto* field = new QLineEdit(QString::number(value), page);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), field));
     field->setAccessibleName(QString::fromUtf8(texts::kNField));
-    Place(field, designRect, objectName);
+    Place(field, dluRect, objectName);
     return field;
 }
 
