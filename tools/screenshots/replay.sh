@@ -5,19 +5,10 @@
 # anywhere:
 #   xvfb-run -a -s '-screen 0 1024x768x24' tools/screenshots/replay.sh
 # The pointer positions are those of the window at 0,0 without a window manager.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-BUILD_DIR=${MIRELK_BUILD_DIR:-build}
-DATA=$(mktemp -d)
-trap 'kill "$APP" 2>/dev/null || true; rm -rf "$DATA"' EXIT
-export HOME="$DATA/home" XDG_CONFIG_HOME="$DATA/home/.config"
-mkdir -p "$HOME"
+source "$(dirname "$0")/common.sh"
 # The settings' window presets the dialog's: the newest 1000 draws.
 printf '[Sys]\r\nFenXiTimes=1000\r\n' > "$DATA/config"
-
-"$BUILD_DIR/app/mirelk" --data-dir "$DATA" >/dev/null 2>&1 &
-APP=$!
-sleep 4
+start_app
 
 xdotool mousemove 110 50 click 1; sleep 0.5   # 单式评分
 xdotool mousemove 60 200 click 1; sleep 0.3   # the input area

@@ -6,17 +6,8 @@
 # imagemagick; run from anywhere:
 #   xvfb-run -a -s '-screen 0 1024x768x24' tools/screenshots/scoring-prize.sh
 # The pointer positions are those of the window at 0,0 without a window manager.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-BUILD_DIR=${MIRELK_BUILD_DIR:-build}
-DATA=$(mktemp -d)
-trap 'kill "$APP" 2>/dev/null || true; rm -rf "$DATA"' EXIT
-export HOME="$DATA/home" XDG_CONFIG_HOME="$DATA/home/.config"
-mkdir -p "$HOME"
-
-"$BUILD_DIR/app/mirelk" --data-dir "$DATA" >/dev/null 2>&1 &
-APP=$!
-sleep 4
+source "$(dirname "$0")/common.sh"
+start_app
 
 xdotool mousemove 110 50 click 1; sleep 0.7                             # 单式评分
 xdotool mousemove 177 523 click --repeat 3 1; xdotool type 40; sleep 0.2 # N= 40

@@ -4,15 +4,8 @@
 # red 33 open. Needs xvfb, xdotool and imagemagick; run from anywhere:
 #   xvfb-run -a -s '-screen 0 1024x768x24' tools/screenshots/screening.sh
 # The pointer positions are those of the window at 0,0 without a window manager.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-BUILD_DIR=${MIRELK_BUILD_DIR:-build}
-DATA=$(mktemp -d)
-trap 'kill "$APP" 2>/dev/null || true; rm -rf "$DATA"' EXIT
-
-"$BUILD_DIR/app/mirelk" --data-dir "$DATA" >/dev/null 2>&1 &
-APP=$!
-sleep 4
+source "$(dirname "$0")/common.sh"
+start_app
 
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
 red() { local i=$(($1 - 1)); click $((32 + 24 * (i % 11))) $((138 + 32 * (i / 11))); }
