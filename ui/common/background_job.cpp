@@ -86,6 +86,14 @@ private:
 
 bool JobRunning() { return runningJobs > 0; }
 
+bool ExportInBackground(QWidget* parent, const std::function<std::filesystem::path()>& work) {
+    std::filesystem::path written;
+    if (RunInBackground(parent, texts::Q(texts::kExportingJob), [&](JobControl&) { written = work(); })) return true;
+    std::error_code ignored;
+    if (!written.empty()) std::filesystem::remove(written, ignored);
+    return false;
+}
+
 void SetJobStartHook(std::function<void(JobControl&)> hook) { jobStartHook = std::move(hook); }
 
 bool RunInBackground(QWidget* parent, const QString& label, const std::function<void(JobControl&)>& work) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 #include "core/text_lines.h"
@@ -46,6 +47,12 @@ struct JobControl {
 // questions, such as unsaved edits, are asked then); the application quitting
 // cancels the job and waits for it.
 bool RunInBackground(QWidget* parent, const QString& label, const std::function<void(JobControl&)>& work);
+
+// An export by RunInBackground: `work` writes a file and returns its path
+// (empty when it wrote none). A cancelled export has finished its file by the
+// time the worker stops; it is removed, so a cancel leaves no file behind.
+// Returns whether the export ran to its end.
+bool ExportInBackground(QWidget* parent, const std::function<std::filesystem::path()>& work);
 
 // Whether a job of RunInBackground is running now (on any window).
 bool JobRunning();

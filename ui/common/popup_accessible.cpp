@@ -16,6 +16,8 @@ namespace mirelk {
 namespace {
 
 constexpr const char* kPopupProperty = "mirelkPopupMenu";
+// Set on a menu that its button already lists as its accessible child.
+constexpr const char* kButtonsMenuProperty = "mirelkButtonsMenu";
 
 QMenu* PopupOf(QObject* object) { return qobject_cast<QMenu*>(object->property(kPopupProperty).value<QObject*>()); }
 
@@ -60,7 +62,8 @@ QList<QMenu*> OpenPopupsOf(const QWidget* window) {
     QList<QMenu*> menus;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* menu = qobject_cast<QMenu*>(top);
-        if (!menu || !menu->isVisible()) continue;
+        // A button's menu stands under its button, once in the tree.
+        if (!menu || !menu->isVisible() || menu->property(kButtonsMenuProperty).toBool()) continue;
         const QWidget* owner = menu->parentWidget();
         while (auto* parentMenu = qobject_cast<const QMenu*>(owner)) owner = parentMenu->parentWidget();  // a submenu
         if (owner && owner->window() == window) menus << menu;
@@ -122,6 +125,7 @@ void ExposePopupMenu(QAbstractButton* button, QMenu* menu) {
     menu->setAccessibleName(menu->title());
     menu->setWindowTitle(menu->title());
     button->setProperty(kPopupProperty, QVariant::fromValue<QObject*>(menu));
+    menu->setProperty(kButtonsMenuProperty, true);
     // An interface made for the button before (an assistive tool was already
     // listening while the page was built) is a plain button's: replace it.
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);

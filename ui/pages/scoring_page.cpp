@@ -178,13 +178,11 @@ void ScoringPage::OnExport() {
     MakeDirectories(folder);  // the user may have deleted it since start-up
     const std::vector<std::string_view> lines = SelectedLines();
     LineExportReport report;
-    const bool finished = RunInBackground(window(), texts::Q(texts::kExportingJob), [&](JobControl&) {
+    const bool finished = ExportInBackground(window(), [&] {
         report = ExportLinesToFile(ToFsPath(folder), lines);
+        return report.ok ? report.path : std::filesystem::path();
     });
     if (!finished) {
-        // The file is whole by now; a cancelled export leaves none behind.
-        std::error_code ignored;
-        if (report.ok) std::filesystem::remove(report.path, ignored);
         ShowStatus(texts::Q(texts::kExportCancelled));
         return;
     }

@@ -333,10 +333,10 @@ void ScreeningPage::ExportTickets() {
     const std::filesystem::path directory = ToFsPath(folder);
     const LocalTimeStamp now = LocalTimeNow();
     ScreeningOutcome out;
-    if (!RunInBackground(window(), texts::Q(texts::kExportingJob),
-                         [&](JobControl&) { out = engine_->ExportTickets(directory, now); })) {
-        std::error_code ignored;
-        if (!out.writtenFile.empty()) std::filesystem::remove(out.writtenFile, ignored);
+    if (!ExportInBackground(window(), [&] {
+            out = engine_->ExportTickets(directory, now);
+            return out.writtenFile;
+        })) {
         ShowStatus(texts::Q(texts::kExportCancelled));
         return;
     }
