@@ -1,5 +1,7 @@
 #include "ui/controls/sort_list_model.h"
 
+#include "ui/texts.h"
+
 namespace mirelk {
 
 int SortListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : RunRowCount(); }
@@ -35,7 +37,7 @@ QVariant SortListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal) return {};
     if (role == Qt::DisplayRole) {
         const std::string_view title = ColumnTitle(section);
-        return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+        return texts::Q(title);
     }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ColumnAlignment(section) | Qt::AlignVCenter);
     return {};

@@ -35,10 +35,6 @@ constexpr std::size_t kMaxLaidOutBytes = std::size_t{1} << 16;
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-QString Decode(std::string_view bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 // UTF-16 units before byte `column` of a line (valid UTF-8).
 int Utf16Index(std::string_view line, std::size_t column) {
     int units = 0;
@@ -200,7 +196,7 @@ private:
     }
     QString WindowText() const {
         const auto [from, to] = Window();
-        return Decode(Edit()->store_.Text().substr(from, to - from));
+        return texts::Q(Edit()->store_.Text().substr(from, to - from));
     }
     int ToWindow(std::size_t offset) const {
         const auto [from, to] = Window();
@@ -238,13 +234,12 @@ TicketEdit::TicketEdit(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
 
-    using texts::Q;
-    menu_ = new QMenu(Q(texts::kEditMenuTitle), this);
+    menu_ = new QMenu(texts::Q(texts::kEditMenuTitle), this);
     menu_->setObjectName(QStringLiteral("ticketEditMenu"));
     menu_->setAccessibleName(menu_->title());
     menu_->setWindowTitle(menu_->title());
     const auto add = [this](const char* text, const char* name, void (TicketEdit::*slot)()) {
-        QAction* action = menu_->addAction(Q(text));
+        QAction* action = menu_->addAction(texts::Q(text));
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, slot);
         return action;
@@ -270,11 +265,11 @@ void TicketEdit::SetUtf8Text(std::string_view text) {
     std::string bytes(text);
     // Bytes that are not UTF-8 are shown (and kept) as U+FFFD, as a decoder
     // would show them, so that every offset lies on a character.
-    if (!QUtf8StringView(bytes).isValidUtf8()) bytes = ToUtf8(Decode(bytes));
+    if (!QUtf8StringView(bytes).isValidUtf8()) bytes = ToUtf8(texts::Q(bytes));
     ReplaceAll(std::move(bytes));
 }
 
-QString TicketEdit::toPlainText() const { return Decode(store_.Text()); }
+QString TicketEdit::toPlainText() const { return texts::Q(store_.Text()); }
 
 void TicketEdit::setPlainText(const QString& text) { ReplaceAll(ToUtf8(text)); }
 
@@ -316,7 +311,7 @@ void TicketEdit::RemoveSelection() {
 
 QString TicketEdit::SelectedText() const {
     const auto [from, to] = std::minmax(anchor_, caret_);
-    return Decode(store_.Text().substr(from, to - from));
+    return texts::Q(store_.Text().substr(from, to - from));
 }
 
 void TicketEdit::SelectLine(int line1Based) {
@@ -638,7 +633,7 @@ QVariant TicketEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
             return Utf16Index(bytes, anchor - store_.LineStart(line));
         }
         case Qt::ImSurroundingText:
-            return Decode(bytes);
+            return texts::Q(bytes);
         case Qt::ImCurrentSelection: {
             const auto [from, to] = std::minmax(anchor_, caret_);
             return to - from <= kMaxImSelection ? SelectedText() : QString();
@@ -728,7 +723,7 @@ void TicketEdit::LayOut(QTextLayout& layout, std::size_t line, bool withPreedit)
         while (cut > 0 && IsContinuation(bytes[cut])) --cut;
         bytes = bytes.substr(0, cut);
     }
-    QString text = Decode(bytes);
+    QString text = texts::Q(bytes);
     QList<QTextLayout::FormatRange> formats;
     if (withPreedit && !preedit_.isEmpty() && store_.LineOf(caret_) == line) {
         const int at = std::min(Utf16Index(bytes, caret_ - store_.LineStart(line)), static_cast<int>(text.size()));

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "ui/common/dialog_units.h"
+#include "ui/texts.h"
 
 namespace mirelk {
 
@@ -20,7 +21,7 @@ QButtonGroup* MakeChartRadios(QWidget* page, const std::array<ChartItem, kChartI
     auto* group = new QButtonGroup(page);
     for (int i = 0; i < kChartItemCount; ++i) {
         const ChartItem& item = items[static_cast<size_t>(i)];
-        const QString caption = QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()));
+        const QString caption = texts::Q(item.caption);
         auto* radio = new QRadioButton(caption, page);
         radio->setObjectName(QStringLiteral("itemRadio%1").arg(i));
         radio->setAccessibleName(caption);

@@ -1,5 +1,7 @@
 #include "ui/pages/issue_list_model.h"
 
+#include "ui/texts.h"
+
 namespace mirelk {
 
 void IssueListModel::Follow(const DrawHistory& history) {
@@ -37,7 +39,7 @@ QVariant IssueListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) return {};
     const std::string_view issue = IssueAt(index.row());
-    return QString::fromUtf8(issue.data(), static_cast<qsizetype>(issue.size()));
+    return texts::Q(issue);
 }
 
 }  // namespace mirelk

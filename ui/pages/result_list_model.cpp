@@ -2,6 +2,7 @@
 
 #include "screening/screening_engine.h"
 #include "screening/screening_texts.h"
+#include "ui/texts.h"
 
 namespace mirelk {
 
@@ -36,7 +37,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
     const std::string_view title = section == 0 ? screening_texts::kRowColumn : screening_texts::kTicketColumn;
-    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    return texts::Q(title);
 }
 
 }  // namespace mirelk

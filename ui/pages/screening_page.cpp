@@ -348,7 +348,7 @@ void ScreeningPage::CopyTickets() {
     std::string text;
     const ScreeningOutcome out = engine_->CopyTicketsToClipboard(text);
     if (QClipboard* clipboard = QApplication::clipboard())
-        clipboard->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        clipboard->setText(texts::Q(text));
     Apply(out);
 }
 
