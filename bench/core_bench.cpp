@@ -42,9 +42,9 @@ void BM_AllConditionsAllCombinations(benchmark::State& state) {
         benchmark::DoNotOptimize(checksum);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(all.size()));
-    state.counters["ns_per_combination"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(all.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_combination"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(all.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AllConditionsAllCombinations)->Unit(benchmark::kMillisecond);
 

@@ -14,8 +14,8 @@
 #include "core/text.h"
 #include "net/program_directory.h"
 #include "scoring/ticket_random.h"
-#include "ui/controls/sortable_table_view.h"
 #include "ui/controls/sort_list_model.h"
+#include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/prize_check_page.h"
@@ -106,8 +106,7 @@ void BM_TypeOneCharacterAfterAMillionLines(benchmark::State& state) {
         edit->viewport()->repaint();
         Settle();
     }
-    if (edit->LineCount() != 1'000'001 || edit->Length() != before)
-        state.SkipWithError("wrong line count or text");
+    if (edit->LineCount() != 1'000'001 || edit->Length() != before) state.SkipWithError("wrong line count or text");
     edit->clear();
 }
 
@@ -155,7 +154,23 @@ void BM_HeaderClickSortsAMillionRows(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TypeOneCharacterAfterAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PasteAndScore100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PasteAndCheck100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_HeaderClickSortsAMillionRows)->Unit(benchmark::kMillisecond)->Iterations(4)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TypeOneCharacterAfterAMillionLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PasteAndScore100k)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PasteAndCheck100k)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeaderClickSortsAMillionRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

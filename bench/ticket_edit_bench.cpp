@@ -132,7 +132,8 @@ void BM_KeystrokeInTheMiddleOfMillionLines(benchmark::State& state) {
         typed = !typed;
         Repaint(edit);
     }
-    if (edit->LineCount() != kLines || (!typed && edit->Length() != length)) state.SkipWithError("the keys went astray");
+    if (edit->LineCount() != kLines || (!typed && edit->Length() != length))
+        state.SkipWithError("the keys went astray");
     edit->clear();
 }
 
@@ -202,11 +203,31 @@ void BM_Memory_FormerPlainTextEdit(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SetUtf8TextMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ImportFileMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PasteMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_KeystrokeInTheMiddleOfMillionLines)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FormerPlainTextEditSetMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SetUtf8TextMillionLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportFileMillionLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PasteMillionLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeystrokeInTheMiddleOfMillionLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FormerPlainTextEditSetMillionLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Memory_SetText)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Memory_Paste)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Memory_FormerPlainTextEdit)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -45,8 +45,12 @@ struct Window {
     ~Window() { frame.reset(); }
 
     template <typename T>
-    T* Child(const QString& name) const { return page->findChild<T*>(name); }
-    RedBallButton* Red(int n) const { return Child<RedBallButton>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
+    T* Child(const QString& name) const {
+        return page->findChild<T*>(name);
+    }
+    RedBallButton* Red(int n) const {
+        return Child<RedBallButton>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0')));
+    }
     BlueBallButton* Blue(int n) const {
         return Child<BlueBallButton>(QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0')));
     }

@@ -25,8 +25,8 @@
 
 #include "net/program_directory.h"
 #include "ticket_lines.h"
-#include "ui/controls/sortable_table_view.h"
 #include "ui/controls/sort_list_model.h"
+#include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/prize_check_page.h"

@@ -10,9 +10,9 @@
 namespace mirelk::cli {
 
 struct OptionSpec {
-    std::string name;      // without the leading "--"
+    std::string name;  // without the leading "--"
     bool takesValue;
-    std::string valueName; // shown in the help, e.g. "FILE"
+    std::string valueName;  // shown in the help, e.g. "FILE"
     std::string help;
 };
 

@@ -63,7 +63,8 @@ int RunStats(const Args& args, CommandIo& io) {
     std::array<std::array<int, kBallSlots>, 4> counts;
     for (size_t i = 0; i < 4; ++i) counts[i] = WindowCounts(history, windows[i]);
 
-    io.out << "Ball\tOmission\tCurrentOmission\tMaxOmission\tAverageOmission\tDueScore\tCount10\tCount30\tCount70\tCount150\n";
+    io.out << "Ball\tOmission\tCurrentOmission\tMaxOmission\tAverageOmission\tDueScore\tCount10\tCount30\tCount70\tCoun"
+              "t150\n";
     for (int slot = 0; slot < kBallSlots; ++slot) {
         const bool red = slot < kRedMax;
         const int number = red ? slot + 1 : slot - 32;
@@ -106,7 +107,8 @@ int RunRecommend(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command ConditionsCommand() {
-    return {"conditions", "[LINE...]",
+    return {"conditions",
+            "[LINE...]",
             "The twenty condition values of ticket lines.\n"
             "Lines come from the arguments, or from standard input one a line. An invalid\n"
             "line gives 输入错误 in place of its values.",
@@ -115,7 +117,8 @@ Command ConditionsCommand() {
 }
 
 Command StatsCommand() {
-    return {"stats", "--history FILE [--window N]",
+    return {"stats",
+            "--history FILE [--window N]",
             "Omission figures, due scores and window counts of every ball (R01..R33, B01..B16).\n"
             "Omission walks the whole history; the current, longest and average omission and\n"
             "the due score cover the newest N draws; Count10..Count150 count the balls in the\n"
@@ -126,7 +129,8 @@ Command StatsCommand() {
 }
 
 Command RecommendCommand() {
-    return {"recommend", "--history FILE",
+    return {"recommend",
+            "--history FILE",
             "The three recommended groups (遗漏推荐, 热号推荐, 概率推荐): four reds and two blues each.",
             {{"history", true, "FILE", "draw history file (his.xml format)"}},
             RunRecommend};

@@ -8,9 +8,9 @@
 #include "cli/commands.h"
 #include "cli/screening_args.h"
 #include "core/condition_backtest.h"
-#include "settings/ini_document.h"
 #include "screening/backtest_texts.h"
 #include "settings/app_settings.h"
+#include "settings/ini_document.h"
 
 namespace mirelk::cli {
 
@@ -31,8 +31,7 @@ std::string ShareText(int part, int whole) {
 }
 
 int RunBacktest(const Args& args, CommandIo& io) {
-    if (!args.Positional().empty())
-        return UsageError(io, "backtest", "unexpected argument " + args.Positional()[0]);
+    if (!args.Positional().empty()) return UsageError(io, "backtest", "unexpected argument " + args.Positional()[0]);
     int window = 100;
     if (const auto text = args.Value("window")) {
         const auto parsed = ParseIntArg(*text, 0, 1'000'000);
@@ -75,7 +74,8 @@ int RunBacktest(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command BacktestCommand() {
-    return {"backtest", "--history FILE [--window N] [--filter default|none|FILE] [--tolerance K]",
+    return {"backtest",
+            "--history FILE [--window N] [--filter default|none|FILE] [--tolerance K]",
             "How the condition bounds would have treated the newest N draws.\n"
             "Per condition: the draws within its bounds, their share, and the draws it alone\n"
             "rejects among those every other enabled condition lets through (for a disabled\n"
@@ -85,8 +85,10 @@ Command BacktestCommand() {
             "draws that fail it and exactly K others.",
             {{"history", true, "FILE", "history file (his.xml format)"},
              {"window", true, "N", "number of newest draws (default 100)"},
-             {"filter", true, "F", "default (default bounds, the default), none (all off), or a config FILE (section GuoLv)"},
-             {"tolerance", true, "K", "0..3: conditions a draw may fail and still pass (容错; default 0, or RongCuo of FILE)"}},
+             {"filter", true, "F",
+              "default (default bounds, the default), none (all off), or a config FILE (section GuoLv)"},
+             {"tolerance", true, "K",
+              "0..3: conditions a draw may fail and still pass (容错; default 0, or RongCuo of FILE)"}},
             RunBacktest};
 }
 

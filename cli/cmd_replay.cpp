@@ -52,7 +52,8 @@ int RunReplay(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command ReplayCommand() {
-    return {"replay", "--history FILE [--window N] [TICKETS]",
+    return {"replay",
+            "--history FILE [--window N] [TICKETS]",
             "Plays ticket lines on each of the newest N draws and counts the prizes won.\n"
             "One row per prize class 1..6: the hits, the hits expected by chance for the\n"
             "same number of ticket-draws, and the class's fixed amount times the hits. The\n"

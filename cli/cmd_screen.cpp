@@ -8,10 +8,10 @@
 #include "cli/commands.h"
 #include "cli/funnel_output.h"
 #include "cli/screening_args.h"
-#include "settings/ini_document.h"
 #include "core/text.h"
 #include "screening/screening_engine.h"
 #include "settings/app_settings.h"
+#include "settings/ini_document.h"
 
 namespace mirelk::cli {
 
@@ -92,10 +92,14 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
     }
     o.list = o.guaranteeGiven ? ShownList::Reduction : ShownList::Expansion;
     if (const auto list = args.Value("list")) {
-        if (*list == "expansion") o.list = ShownList::Expansion;
-        else if (*list == "reduction") o.list = ShownList::Reduction;
-        else if (*list == "water") o.list = ShownList::Water;
-        else return "--list is expansion, reduction or water";
+        if (*list == "expansion")
+            o.list = ShownList::Expansion;
+        else if (*list == "reduction")
+            o.list = ShownList::Reduction;
+        else if (*list == "water")
+            o.list = ShownList::Water;
+        else
+            return "--list is expansion, reduction or water";
     }
     if (const auto filter = args.Value("filter")) o.filter = *filter;
     o.shuffle = args.Has("shuffle");
@@ -118,7 +122,8 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
         std::uint64_t value = 0;
         const char* end = seed->data() + seed->size();
         const auto [ptr, ec] = std::from_chars(seed->data(), end, value);
-        if (seed->empty() || ec != std::errc() || ptr != end) return "--seed takes a whole number 0..18446744073709551615";
+        if (seed->empty() || ec != std::errc() || ptr != end)
+            return "--seed takes a whole number 0..18446744073709551615";
         o.seed = value;
     }
     return {};
@@ -230,7 +235,8 @@ Command ScreenCommand() {
              {"filter", true, "F", "default (default bounds), none (default), or a config FILE (section GuoLv)"},
              {"shuffle", false, "", "relabel the reduction at random (换一组并输出)"},
              {"funnel", false, "", "print what each condition removed, largest first"},
-             {"tolerance", true, "K", "0..3: conditions a ticket may fail and still pass (容错; default 0, or RongCuo of FILE)"},
+             {"tolerance", true, "K",
+              "0..3: conditions a ticket may fail and still pass (容错; default 0, or RongCuo of FILE)"},
              {"num-sep", true, "0..2", "number separator: 0 space, 1 ',', 2 '-'"},
              {"rb-sep", true, "0..3", "red/blue separator: 0 '|', 1 ':', 2 '+', 3 space"},
              {"seed", true, "N", "seed of the random choices, for repeatable runs"}},

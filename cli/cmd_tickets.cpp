@@ -64,7 +64,8 @@ int RunCheck(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command ScoreCommand() {
-    return {"score", "--history FILE [INPUT]",
+    return {"score",
+            "--history FILE [INPUT]",
             "Scores ticket lines against the whole history.\n"
             "One row per input line: number, the line, the total (%.2f, or 输入错误) and the\n"
             "twenty sub-scores with their condition values. INPUT is a file, or - (the\n"
@@ -75,7 +76,8 @@ Command ScoreCommand() {
 }
 
 Command CheckCommand() {
-    return {"check", "--history FILE [--issue ISSUE] [INPUT]",
+    return {"check",
+            "--history FILE [--issue ISSUE] [INPUT]",
             "Checks ticket lines against one draw with the prize table.\n"
             "One row per input line: number, the line, the amount in yuan (or 输入错误) and\n"
             "the prize level 1..6 (empty when nothing is won). The total goes to standard\n"

@@ -71,7 +71,8 @@ int RunWheel(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command WheelCommand() {
-    return {"wheel", "--guarantee G --n N [--cover 0..5] | --report",
+    return {"wheel",
+            "--guarantee G --n N [--cover 0..5] | --report",
             "The rows of a covering table, or the coverage report of all sixty tables.\n"
             "Rows are six positions 1..N into the chosen reds, separated by spaces; at a\n"
             "coverage rate below 100% only the leading rows are printed. The report gives,\n"

@@ -18,8 +18,10 @@ void PrintCommandHelp(const Command& c, std::ostream& out) {
     if (!c.options.empty()) out << "\noptions:\n";
     for (const auto& o : c.options) {
         std::string left = "  --" + o.name + (o.takesValue ? " " + o.valueName : "");
-        if (left.size() < 24) left.resize(24, ' ');
-        else left += "  ";
+        if (left.size() < 24)
+            left.resize(24, ' ');
+        else
+            left += "  ";
         out << left << o.help << '\n';
     }
     out << "  --help                show this help\n";

@@ -4,15 +4,8 @@ namespace mirelk::cli {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        ConditionsCommand(),
-        StatsCommand(),
-        RecommendCommand(),
-        ScreenCommand(),
-        BacktestCommand(),
-        WheelCommand(),
-        ScoreCommand(),
-        CheckCommand(),
-        ReplayCommand(),
+        ConditionsCommand(), StatsCommand(), RecommendCommand(), ScreenCommand(), BacktestCommand(),
+        WheelCommand(),      ScoreCommand(), CheckCommand(),     ReplayCommand(),
     };
     return commands;
 }

@@ -39,9 +39,9 @@ inline constexpr int kRedBarFullHeight = 75;
 inline constexpr int kBlueBarFullHeight = 100;
 
 struct BallTips {
-    int ball = 0;       // 1..49
+    int ball = 0;  // 1..49
     bool isRed = true;
-    int slot = 0;       // ball slot 0..48
+    int slot = 0;          // ball slot 0..48
     SixPicks friends{};    // reds most often drawn with this red (red balls only)
     SixPicks repulsive{};  // reds most often missing from its draws (red balls only)
     int currentOmission = -1;

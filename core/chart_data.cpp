@@ -48,8 +48,8 @@ std::string HistogramColumnTip(const Histogram& histogram, int item, int column)
     const double share = histogram.counted > 0 ? 100.0 * count / histogram.counted : 0.0;
     char figures[64];
     std::snprintf(figures, sizeof figures, "：%d 期，%.1f%%", count, share);
-    return std::string(HistogramItems()[static_cast<size_t>(item)].caption) + ' ' +
-           HistogramColumnLabel(item, column) + figures;
+    return std::string(HistogramItems()[static_cast<size_t>(item)].caption) + ' ' + HistogramColumnLabel(item, column) +
+           figures;
 }
 
 int TrendLastFirstRow(int drawCount) { return std::max(0, drawCount - kTrendRows); }

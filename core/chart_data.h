@@ -15,7 +15,7 @@ namespace mirelk {
 
 // ---- Histogram window (the drop-down of the data analysis page).
 
-inline constexpr int kHistogramWindowEntries = 300;  // 10, 20, …, 3000
+inline constexpr int kHistogramWindowEntries = 300;     // 10, 20, …, 3000
 inline constexpr int kHistogramDefaultWindowEntry = 9;  // "100"
 
 constexpr int HistogramWindowOf(int entry) { return (entry + 1) * 10; }

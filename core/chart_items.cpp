@@ -8,9 +8,7 @@ namespace {
 
 using enum ConditionKind;
 
-ChartItem ConditionItem(ConditionKind kind) {
-    return {ChartSubject::Condition, kind, Info(kind).chartLabel};
-}
+ChartItem ConditionItem(ConditionKind kind) { return {ChartSubject::Condition, kind, Info(kind).chartLabel}; }
 
 // How a condition's values spread over the two charts. Plain values start at
 // `first`; a histogram column holds `width` consecutive values; the trend has one
@@ -25,25 +23,25 @@ struct ConditionAxis {
 
 // In ConditionKind order. The zone ratio's columns and ticks are the table's codes.
 constexpr std::array<ConditionAxis, kConditionCount> kAxes = {{
-    {0, 7, 1, 7, 1},      // OddCount
-    {0, 7, 1, 7, 1},      // BigCount
-    {21, 17, 10, 163, 10},  // Sum: 21-30 … 181-190; ticks 21 … 183
-    {3, 10, 5, 49, 5},    // TailSum: 3-7 … 48-52; ticks 3 … 51
-    {6, 28, 1, 28, 1},    // MaxNumber
-    {1, 28, 1, 28, 1},    // MinNumber
-    {0, 7, 1, 7, 1},      // OddRun
-    {0, 7, 1, 7, 1},      // EvenRun
-    {5, 28, 1, 28, 1},    // Span
-    {1, 28, 1, 28, 1},    // MaxGap
-    {1, 6, 1, 6, 1},      // MinGap
-    {0, 17, 1, 17, 1},    // AcValue: 0 … 16, although values above 10 never occur
-    {0, 7, 1, 7, 1},      // ConsecutiveCount
-    {0, 4, 1, 4, 1},      // ConsecutiveGroups
-    {0, 7, 1, 7, 1},      // PrimeCount
-    {0, 7, 1, 7, 1},      // TailGroups
-    {0, 7, 1, 7, 1},      // Zone1Count
-    {0, 7, 1, 7, 1},      // Zone2Count
-    {0, 7, 1, 7, 1},      // Zone3Count
+    {0, 7, 1, 7, 1},                              // OddCount
+    {0, 7, 1, 7, 1},                              // BigCount
+    {21, 17, 10, 163, 10},                        // Sum: 21-30 … 181-190; ticks 21 … 183
+    {3, 10, 5, 49, 5},                            // TailSum: 3-7 … 48-52; ticks 3 … 51
+    {6, 28, 1, 28, 1},                            // MaxNumber
+    {1, 28, 1, 28, 1},                            // MinNumber
+    {0, 7, 1, 7, 1},                              // OddRun
+    {0, 7, 1, 7, 1},                              // EvenRun
+    {5, 28, 1, 28, 1},                            // Span
+    {1, 28, 1, 28, 1},                            // MaxGap
+    {1, 6, 1, 6, 1},                              // MinGap
+    {0, 17, 1, 17, 1},                            // AcValue: 0 … 16, although values above 10 never occur
+    {0, 7, 1, 7, 1},                              // ConsecutiveCount
+    {0, 4, 1, 4, 1},                              // ConsecutiveGroups
+    {0, 7, 1, 7, 1},                              // PrimeCount
+    {0, 7, 1, 7, 1},                              // TailGroups
+    {0, 7, 1, 7, 1},                              // Zone1Count
+    {0, 7, 1, 7, 1},                              // Zone2Count
+    {0, 7, 1, 7, 1},                              // Zone3Count
     {0, kZoneRatioCount, 1, kZoneRatioCount, 1},  // ZoneRatio
 }};
 
@@ -72,11 +70,24 @@ int ZoneRatioPosition(int code) {
 
 const std::array<ChartItem, kChartItemCount>& HistogramItems() {
     static const std::array<ChartItem, kChartItemCount> items = {{
-        ConditionItem(OddCount), ConditionItem(BigCount), ConditionItem(Sum), ConditionItem(TailSum),
-        ConditionItem(MaxNumber), ConditionItem(MinNumber), ConditionItem(OddRun), ConditionItem(EvenRun),
-        ConditionItem(Span), ConditionItem(MaxGap), ConditionItem(MinGap), ConditionItem(AcValue),
-        ConditionItem(ConsecutiveCount), ConditionItem(ConsecutiveGroups), ConditionItem(PrimeCount),
-        ConditionItem(TailGroups), ConditionItem(Zone1Count), ConditionItem(Zone2Count),
+        ConditionItem(OddCount),
+        ConditionItem(BigCount),
+        ConditionItem(Sum),
+        ConditionItem(TailSum),
+        ConditionItem(MaxNumber),
+        ConditionItem(MinNumber),
+        ConditionItem(OddRun),
+        ConditionItem(EvenRun),
+        ConditionItem(Span),
+        ConditionItem(MaxGap),
+        ConditionItem(MinGap),
+        ConditionItem(AcValue),
+        ConditionItem(ConsecutiveCount),
+        ConditionItem(ConsecutiveGroups),
+        ConditionItem(PrimeCount),
+        ConditionItem(TailGroups),
+        ConditionItem(Zone1Count),
+        ConditionItem(Zone2Count),
         ConditionItem(Zone3Count),
         {ChartSubject::RedFrequency, OddCount, kRedFrequencyCaption},
         ConditionItem(ZoneRatio),

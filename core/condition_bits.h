@@ -89,7 +89,7 @@ inline int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.wor
         maxGap = gap > maxGap ? gap : maxGap;
         previous = r;
     }
-    const std::uint64_t pairs = m & (m >> 1);               // r and r + 1 both drawn
+    const std::uint64_t pairs = m & (m >> 1);              // r and r + 1 both drawn
     const std::uint64_t skips = m & (m >> 2) & ~(m >> 1);  // r and r + 2 drawn, r + 1 not: neighbours 2 apart
     const std::uint64_t tails = (m | (m >> 10) | (m >> 20) | (m >> 30)) & 0x3FF;
     const auto count = [](std::uint64_t bits) { return static_cast<std::uint64_t>(std::popcount(bits)); };
@@ -113,6 +113,5 @@ inline int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.wor
                 At(K::ZoneRatio, kZoneIndex[static_cast<size_t>(zone1 * 7 + zone2)]);
     return v;
 }
-
 
 }  // namespace mirelk::condition_bits

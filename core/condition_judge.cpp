@@ -17,7 +17,7 @@ namespace {
 using namespace condition_bits;
 
 [[gnu::always_inline]] inline ConditionMask OutOfBoundsInline(std::uint64_t bits, const std::uint8_t* lower,
-                                                             const std::uint8_t* upper) {
+                                                              const std::uint8_t* upper) {
     if (std::popcount(bits) != kRedsPerTicket || (bits & ~kRedBits) != 0) return kEveryCondition | kNotARedSet;
     const ValueBytes v = ValuesOfBits(bits);
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -95,7 +95,9 @@ ConditionJudge::ConditionJudge(const ConditionFilter& filter) {
     }
 }
 
-ConditionMask ConditionJudge::OutOfBoundsOfBits(std::uint64_t bits) const { return OutOfBoundsImpl(bits, lower_, upper_); }
+ConditionMask ConditionJudge::OutOfBoundsOfBits(std::uint64_t bits) const {
+    return OutOfBoundsImpl(bits, lower_, upper_);
+}
 
 void ConditionJudge::OutOfBoundsOfTickets(const Ticket* tickets, std::size_t count, ConditionMask* out) const {
     OutOfBoundsOfTicketsImpl(tickets, count, out, lower_, upper_);

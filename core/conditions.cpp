@@ -22,7 +22,8 @@ constexpr std::array<ConditionInfo, kConditionCount> kConditions = {{
     {ConditionKind::MinGap, "MinGap", "最小邻距", "≤最小邻距≤", 1, 6, 1, 6, 0, 3, 1, 6, "小邻得分"},
     {ConditionKind::AcValue, "AcValue", "AC值", "≤ 红球AC  ≤", 0, 10, 0, 16, 4, 10, 0, 17, "AC得分"},
     {ConditionKind::ConsecutiveCount, "ConsecutiveCount", "连号个数", "≤连号个数≤", 0, 5, 0, 6, 0, 3, 0, 7, "连号得分"},
-    {ConditionKind::ConsecutiveGroups, "ConsecutiveGroups", "连号组数", "≤连号组数≤", 0, 3, 0, 3, 0, 2, 0, 4, "连组得分"},
+    {ConditionKind::ConsecutiveGroups, "ConsecutiveGroups", "连号组数", "≤连号组数≤", 0, 3, 0, 3, 0, 2, 0, 4,
+     "连组得分"},
     {ConditionKind::PrimeCount, "PrimeCount", "质号个数", "≤质号个数≤", 0, 6, 0, 6, 1, 3, 0, 7, "质数得分"},
     {ConditionKind::TailGroups, "TailGroups", "尾数组数", "≤尾数组数≤", 2, 6, 0, 6, 3, 6, 0, 7, "尾组得分"},
     {ConditionKind::Zone1Count, "Zone1Count", "一区个数", "≤一区个数≤", 0, 6, 0, 6, 0, 4, 0, 7, "一区得分"},
@@ -32,8 +33,8 @@ constexpr std::array<ConditionInfo, kConditionCount> kConditions = {{
 }};
 
 constexpr unsigned long long kPrimeMask = (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) | (1ull << 11) |
-                                          (1ull << 13) | (1ull << 17) | (1ull << 19) | (1ull << 23) |
-                                          (1ull << 29) | (1ull << 31);
+                                          (1ull << 13) | (1ull << 17) | (1ull << 19) | (1ull << 23) | (1ull << 29) |
+                                          (1ull << 31);
 
 inline int Zone(int r) { return r <= 11 ? 0 : (r <= 22 ? 1 : 2); }
 
@@ -216,10 +217,11 @@ ConditionValues ComputeAllConditions(const RedCombo& reds) {
         inRun = gap == 1;
     }
     groups += inRun ? 1 : 0;
-    return {odd,     big,     sum,        tailSum,   s[5],        s[0],     oddRun,
-            evenRun, s[5] - s[0], maxGap, minGap,    std::popcount(differences) - 5,
-            consecutive, groups, primes,  std::popcount(tails), zones[0], zones[1], zones[2],
-            zones[0] * 100 + zones[1] * 10 + zones[2]};
+    return {odd,         big,      sum,      tailSum,
+            s[5],        s[0],     oddRun,   evenRun,
+            s[5] - s[0], maxGap,   minGap,   std::popcount(differences) - 5,
+            consecutive, groups,   primes,   std::popcount(tails),
+            zones[0],    zones[1], zones[2], zones[0] * 100 + zones[1] * 10 + zones[2]};
 }
 
 }  // namespace mirelk

@@ -53,13 +53,13 @@ struct ConditionInfo {
     std::string_view filterLabel;  // label of the row on the screening page
     int minValue;                  // range over all red combinations
     int maxValue;
-    int listFirst;                 // bound drop-down lists: first and last item
+    int listFirst;  // bound drop-down lists: first and last item
     int listLast;
-    int defaultLowerPos;           // default positions in those lists (Sel2k-1, Sel2k)
+    int defaultLowerPos;  // default positions in those lists (Sel2k-1, Sel2k)
     int defaultUpperPos;
-    int scoreFirst;                // score table: value of bin 0 and number of bins
+    int scoreFirst;  // score table: value of bin 0 and number of bins
     int scoreBins;
-    std::string_view scoreTitle;   // scoring list column title
+    std::string_view scoreTitle;  // scoring list column title
 };
 
 const std::array<ConditionInfo, kConditionCount>& ConditionTable();
@@ -68,9 +68,9 @@ inline const ConditionInfo& Info(ConditionKind kind) { return ConditionTable()[I
 // The 28 ways of spreading six numbers over the zones 1..11, 12..22, 23..33,
 // coded zone1*100 + zone2*10 + zone3, ascending.
 inline constexpr int kZoneRatioCount = 28;
-inline constexpr std::array<int, kZoneRatioCount> kZoneRatioCodes = {
-    6,   15,  24,  33,  42,  51,  60,  105, 114, 123, 132, 141, 150, 204,
-    213, 222, 231, 240, 303, 312, 321, 330, 402, 411, 420, 501, 510, 600};
+inline constexpr std::array<int, kZoneRatioCount> kZoneRatioCodes = {6,   15,  24,  33,  42,  51,  60,  105, 114, 123,
+                                                                     132, 141, 150, 204, 213, 222, 231, 240, 303, 312,
+                                                                     321, 330, 402, 411, 420, 501, 510, 600};
 
 // Position 0..27 of a zone code, or -1 when the value is not a code.
 int ZoneRatioIndex(int code);

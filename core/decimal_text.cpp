@@ -39,8 +39,10 @@ std::int64_t ShownHundredths(double value) {
     std::int64_t hundredths = 0;
     bool negative = false;
     for (char c : text) {
-        if (c == '-') negative = true;
-        else if (c >= '0' && c <= '9') hundredths = hundredths * 10 + (c - '0');
+        if (c == '-')
+            negative = true;
+        else if (c >= '0' && c <= '9')
+            hundredths = hundredths * 10 + (c - '0');
     }
     return negative ? -hundredths : hundredths;
 }

@@ -96,8 +96,7 @@ std::string FileErrorText(int code, const std::filesystem::path& path) {
     return FileErrorReason(code) + "：" + shown;
 }
 
-std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes,
-                                           FileError* error) {
+std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes, FileError* error) {
     const auto fail = [&](int code) -> std::optional<std::string> {
         SetError(error, code, path);
         return std::nullopt;
@@ -200,7 +199,8 @@ bool ReplaceAtomically(const std::filesystem::path& path, Fill fill, FileError* 
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileError* error) {
-    return ReplaceAtomically(path, [bytes](int fd, int&) { return WriteAll(fd, bytes); }, error);
+    return ReplaceAtomically(
+        path, [bytes](int fd, int&) { return WriteAll(fd, bytes); }, error);
 }
 
 bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {

@@ -39,8 +39,8 @@ std::string StoredNumbers(std::string_view text) {
 void DropLeadingMarks(std::string_view& text) {
     for (;;) {
         bool dropped = false;
-        for (const std::string_view mark : {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFE\xFF"),
-                                            std::string_view("\xFF\xFE")}) {
+        for (const std::string_view mark :
+             {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFE\xFF"), std::string_view("\xFF\xFE")}) {
             if (text.substr(0, mark.size()) != mark) continue;
             text.remove_prefix(mark.size());
             dropped = true;

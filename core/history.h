@@ -25,12 +25,12 @@ inline constexpr std::size_t kMaxHistoryFileBytes = std::size_t{256} << 20;
 // What a load or save tells the user; the caller shows it. Empty texts mean
 // nothing to show.
 struct HistoryFileReport {
-    bool ok = true;               // opened (load) / written (save)
-    int fileError = 0;            // the error number when !ok (see FileError)
-    std::string statusText;       // status line: why the file failed and its path
-    std::string messageBox;       // message box text (malformed line)
-    std::string diagnostic;       // one line for standard output, without the line end
-    int malformedLine = 0;        // 1-based line that stopped the load, 0 when none
+    bool ok = true;          // opened (load) / written (save)
+    int fileError = 0;       // the error number when !ok (see FileError)
+    std::string statusText;  // status line: why the file failed and its path
+    std::string messageBox;  // message box text (malformed line)
+    std::string diagnostic;  // one line for standard output, without the line end
+    int malformedLine = 0;   // 1-based line that stopped the load, 0 when none
 
     // After a load: the store now holds the whole file, every line of it. False
     // when the file could not be read (the store kept what it held) or a

@@ -46,7 +46,8 @@ RecommendationGroup PickByFrequency(const DrawHistory& history, bool largest) {
     const auto f150 = WindowCounts(history, 150);
     RecommendationGroup group;
     std::vector<int> reds;
-    for (const auto* table : {&f10, &f30, &f70, &f150}) reds.push_back(PickExtreme(*table, RedSlot(1), kRedMax, largest, reds));
+    for (const auto* table : {&f10, &f30, &f70, &f150})
+        reds.push_back(PickExtreme(*table, RedSlot(1), kRedMax, largest, reds));
     std::vector<int> blues;
     for (const auto* table : {&f70, &f150}) blues.push_back(PickExtreme(*table, BlueSlot(1), kBlueMax, largest, blues));
     for (size_t i = 0; i < group.reds.size(); ++i) group.reds[i] = reds[i];

@@ -15,8 +15,8 @@ inline constexpr std::string_view kTokenSeparators = " -,+:|";
 
 // Separator choices for written tickets, by index into the tables below.
 struct Separators {
-    int number = 0;    // 0 space, 1 ",", 2 "-"
-    int redBlue = 0;   // 0 "|", 1 ":", 2 "+", 3 space
+    int number = 0;   // 0 space, 1 ",", 2 "-"
+    int redBlue = 0;  // 0 "|", 1 ":", 2 "+", 3 space
 
     friend bool operator==(const Separators&, const Separators&) = default;
 };

@@ -71,7 +71,8 @@ inline bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // The first CR or LF at or after `pos` (or `size`); `ascii` tells whether the
 // bytes before it are all below 0x80. `data` holds `size` bytes.
-[[gnu::always_inline]] inline std::size_t FindLineEnd(const char* data, std::size_t pos, std::size_t size, bool& ascii) {
+[[gnu::always_inline]] inline std::size_t FindLineEnd(const char* data, std::size_t pos, std::size_t size,
+                                                      bool& ascii) {
     unsigned high = 0;
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8('\r');

@@ -33,8 +33,8 @@ enum class LineRefusal : std::uint8_t {
 std::string_view LineRefusalText(LineRefusal refusal);
 
 struct TicketRead {
-    Ticket ticket;                 // meaningful only when refusal is None
-    std::uint64_t redBits = 0;     // bit r for each red r of an accepted line
+    Ticket ticket;              // meaningful only when refusal is None
+    std::uint64_t redBits = 0;  // bit r for each red r of an accepted line
     LineRefusal refusal = LineRefusal::None;
 
     bool accepted() const { return refusal == LineRefusal::None; }
@@ -47,9 +47,15 @@ struct WideForm {
     char ascii;
 };
 inline constexpr std::array<WideForm, 16> kWideForms = {{
-    {{'\xEF', '\xBC', '\x90'}, '0'}, {{'\xEF', '\xBC', '\x91'}, '1'}, {{'\xEF', '\xBC', '\x92'}, '2'},
-    {{'\xEF', '\xBC', '\x93'}, '3'}, {{'\xEF', '\xBC', '\x94'}, '4'}, {{'\xEF', '\xBC', '\x95'}, '5'},
-    {{'\xEF', '\xBC', '\x96'}, '6'}, {{'\xEF', '\xBC', '\x97'}, '7'}, {{'\xEF', '\xBC', '\x98'}, '8'},
+    {{'\xEF', '\xBC', '\x90'}, '0'},
+    {{'\xEF', '\xBC', '\x91'}, '1'},
+    {{'\xEF', '\xBC', '\x92'}, '2'},
+    {{'\xEF', '\xBC', '\x93'}, '3'},
+    {{'\xEF', '\xBC', '\x94'}, '4'},
+    {{'\xEF', '\xBC', '\x95'}, '5'},
+    {{'\xEF', '\xBC', '\x96'}, '6'},
+    {{'\xEF', '\xBC', '\x97'}, '7'},
+    {{'\xEF', '\xBC', '\x98'}, '8'},
     {{'\xEF', '\xBC', '\x99'}, '9'},
     {{'\xEF', '\xBC', '\x8C'}, ','},  // "，" full-width comma
     {{'\xE3', '\x80', '\x81'}, ','},  // "、" ideographic comma
@@ -104,8 +110,8 @@ inline constexpr std::size_t kFormattedLineBytes = 20;
 #if defined(__SSE2__)
     const auto classify = [](__m128i bytes, unsigned& digits, unsigned& separators) {
         const __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-        digits = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(9)), offset)));
+        digits =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(9)), offset)));
         __m128i any = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
         for (char c : {'-', ',', '+', ':', '|'}) any = _mm_or_si128(any, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
         separators = static_cast<unsigned>(_mm_movemask_epi8(any));

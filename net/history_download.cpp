@@ -26,9 +26,12 @@ QString FolderWriteError(const QString& directory) {
     const QByteArray path = QFile::encodeName(directory);
     const QFileInfo folder(directory);
     int code = ENOSPC;
-    if (!folder.exists()) code = ENOENT;
-    else if (!folder.isDir()) code = ENOTDIR;
-    else if (::access(path.constData(), W_OK) != 0) code = errno;
+    if (!folder.exists())
+        code = ENOENT;
+    else if (!folder.isDir())
+        code = ENOTDIR;
+    else if (::access(path.constData(), W_OK) != 0)
+        code = errno;
     return QString::fromStdString(FileErrorText(code, path.toStdString()));
 }
 }  // namespace

@@ -33,8 +33,8 @@ struct HistoryDownloadResult {
 
 // What the download compares the new history with.
 struct HistoryReplacePolicy {
-    int loadedCount = 0;       // draws of the history loaded now
-    FewerDrawsQuestion ask;    // asked when the download holds fewer; none: Keep
+    int loadedCount = 0;     // draws of the history loaded now
+    FewerDrawsQuestion ask;  // asked when the download holds fewer; none: Keep
 };
 
 // Downloads `address` into "his.xml" of `directory` through `transfer`. The old

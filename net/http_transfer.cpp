@@ -131,8 +131,7 @@ DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& loca
     const QString replaced = QFile::decodeName(QByteArray::fromStdString(replacedPath.string()));
     const QFileInfo target(replaced);
     // Beside the target, so that the final rename never crosses file systems.
-    QTemporaryFile part(target.absolutePath() + QLatin1Char('/') + target.fileName() +
-                        QStringLiteral(".XXXXXX.part"));
+    QTemporaryFile part(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX.part"));
     part.setAutoRemove(true);
     // Called right after the failing system call, while errno still tells why.
     const auto createFailed = [&] {

@@ -45,8 +45,8 @@ public:
     // (when not kNoBodyLimit) is abandoned as ConnectFailed as soon as it is
     // announced or received. Whatever goes wrong, `localPath` is left as it was
     // and the temporary file is removed.
-    DownloadOutcome toFile(const QString& address, const QString& localPath,
-                           const AcceptDownloadedFile& accept = {}, qint64 maxBytes = kNoBodyLimit);
+    DownloadOutcome toFile(const QString& address, const QString& localPath, const AcceptDownloadedFile& accept = {},
+                           qint64 maxBytes = kNoBodyLimit);
 
     // Fetches at most `maxBytes` of the body into memory; a longer body is cut
     // there. nullopt when the address cannot be fetched.

@@ -26,8 +26,8 @@ bool IsWritableDirectory(const QString& path) {
 
 // The files of the data directory that are replaced through a save temporary.
 bool IsDataFileName(const QString& name) {
-    for (const char* file : {kHistoryFileName, kHistoryBackupFileName, kUnsavedHistoryFileName, kConfigFileName,
-                             kSysDataFileName})
+    for (const char* file :
+         {kHistoryFileName, kHistoryBackupFileName, kUnsavedHistoryFileName, kConfigFileName, kSysDataFileName})
         if (name == QLatin1String(file)) return true;
     return false;
 }
@@ -95,9 +95,10 @@ int RemoveStaleDownloads(const QString& programDirectory) {
     removeFrom(data, QStringLiteral("*.tmp-*"), [](const QString& name) {
         return IsDataFileName(QString::fromStdString(std::string(SaveTemporaryTarget(name.toStdString()))));
     });
-    removeFrom(QDir(data.filePath(QString::fromUtf8(kExportFolder))), QStringLiteral("*.tmp-*"), [](const QString& name) {
-        return IsExportFileName(QString::fromStdString(std::string(SaveTemporaryTarget(name.toStdString()))));
-    });
+    removeFrom(
+        QDir(data.filePath(QString::fromUtf8(kExportFolder))), QStringLiteral("*.tmp-*"), [](const QString& name) {
+            return IsExportFileName(QString::fromStdString(std::string(SaveTemporaryTarget(name.toStdString()))));
+        });
     return removed;
 }
 

@@ -8,7 +8,8 @@ namespace mirelk {
 
 VersionFile ParseVersionFile(const QByteArray& bytes) {
     VersionFile file;
-    const std::string utf8 = DecodeUtf8OrGb18030(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const std::string utf8 =
+        DecodeUtf8OrGb18030(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     file.notes = QString::fromStdString(utf8);
     static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
     for (const QString& line : file.notes.split(lineBreaks, Qt::SkipEmptyParts)) {

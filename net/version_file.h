@@ -14,7 +14,7 @@ struct VersionFile {
     // The first line that is not blank, without the white space around it (a
     // hand-edited "V2.0501 " is V2.0501); empty when every line is blank.
     QString version;
-    QString notes;    // the whole decoded text
+    QString notes;  // the whole decoded text
 };
 
 // Decodes UTF-8, or GB18030 when the bytes are not valid UTF-8, and splits the

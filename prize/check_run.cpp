@@ -176,7 +176,8 @@ CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view i
 
 void SortCheckRows(CheckRun& run, const SortState& state) {
     if (state.column == kCheckLineColumn) {
-        SortOrderByText(run.order, [&](int row) { return run.LineText(row); }, state.ascending);
+        SortOrderByText(
+            run.order, [&](int row) { return run.LineText(row); }, state.ascending);
         return;
     }
     // The level columns hold "√" or nothing, which both read as 0: sorting by
@@ -184,8 +185,10 @@ void SortCheckRows(CheckRun& run, const SortState& state) {
     std::vector<std::int64_t> keys(run.rows.size(), 0);
     for (int row = 0; row < run.RowCount(); ++row) {
         std::int64_t key = 0;
-        if (state.column == kCheckNumberColumn) key = row + 1;
-        else if (state.column == kCheckAmountColumn) key = run.AmountOf(row);
+        if (state.column == kCheckNumberColumn)
+            key = row + 1;
+        else if (state.column == kCheckAmountColumn)
+            key = run.AmountOf(row);
         keys[static_cast<size_t>(row)] = key;
     }
     SortOrderByKey(run.order, keys, state.ascending);

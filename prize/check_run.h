@@ -87,9 +87,9 @@ std::optional<CheckRun> CheckLines(const DrawMatcher& draw, std::string inputTex
 std::string PrizeTotalStatus(std::int64_t total);
 
 struct CheckOutcome {
-    bool ran = false;    // false: nothing was checked; the page keeps its old list
+    bool ran = false;        // false: nothing was checked; the page keeps its old list
     bool cancelled = false;  // the run was cancelled (ran is false, no status)
-    std::string status;  // the total, or why nothing was checked
+    std::string status;      // the total, or why nothing was checked
     CheckRun run;
 };
 

@@ -250,7 +250,8 @@ std::int64_t PrizeClassWays(int level) {
     if (level < 1 || level > kPrizeLevelCount) return 0;
     std::int64_t ways = 0;
     for (int matched = 0; matched <= kRedsPerTicket; ++matched) {
-        const std::int64_t redSets = Choose(kRedsPerTicket, matched) * Choose(kRedMax - kRedsPerTicket, kRedsPerTicket - matched);
+        const std::int64_t redSets =
+            Choose(kRedsPerTicket, matched) * Choose(kRedMax - kRedsPerTicket, kRedsPerTicket - matched);
         if (PrizeRule(matched, true).level == level) ways += redSets;
         if (PrizeRule(matched, false).level == level) ways += redSets * (kBlueMax - 1);
     }

@@ -92,12 +92,12 @@ struct ReplayResult {
     int skippedDraws = 0;
     std::vector<ReplayDrawFigures> perDraw;  // one per ReplayInput::draws, same order
     ClassCounts hits{};
-    ClassCounts prizeTotal{};                // hits × the class's fixed amount
+    ClassCounts prizeTotal{};                             // hits × the class's fixed amount
     std::array<double, kPrizeLevelCount + 1> expected{};  // hits chance alone gives for tickets × draws
-    std::int64_t cost = 0;                   // 2 yuan a ticket a draw
+    std::int64_t cost = 0;                                // 2 yuan a ticket a draw
     std::int64_t winnings = 0;
-    double returnPercent = 0.0;              // winnings × 100 / cost; 0 without cost
-    int bestDraw = -1;                       // the draw that won most (the newest among equals); -1 when none won
+    double returnPercent = 0.0;  // winnings × 100 / cost; 0 without cost
+    int bestDraw = -1;           // the draw that won most (the newest among equals); -1 when none won
 
     std::int64_t Draws() const { return static_cast<std::int64_t>(perDraw.size()); }
     std::int64_t Pairs() const { return tickets * Draws(); }

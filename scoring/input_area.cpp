@@ -74,7 +74,8 @@ InputUpdate PickLines(std::string_view text, int pickN, TicketRandom& random) {
     if (std::string refusal = PickRefusal(lineCount, pickN); !refusal.empty()) return Refused(std::move(refusal));
 
     std::vector<std::string_view> chosen;
-    for (int position : random.DistinctPositions(pickN, lineCount)) chosen.push_back(lines[static_cast<size_t>(position)]);
+    for (int position : random.DistinctPositions(pickN, lineCount))
+        chosen.push_back(lines[static_cast<size_t>(position)]);
     const int kept = static_cast<int>(chosen.size());
     return Applied(JoinLinesCrLf(chosen), kept, Say("已从输入中随机选出", pickN, "个投注"));
 }

@@ -31,12 +31,12 @@ inline constexpr const char* kImportingStatus = "正在从文件中导入投注.
 inline constexpr const char* kPickConfirmQuestion = "产生的随机数较多，时间可能较长，是否继续？";
 
 struct InputUpdate {
-    bool applied = false;     // false: refused; text and fields stay as they were
-    std::string text;         // the new input text
-    int lineCount = 0;        // the new stored line count
-    int pickN = 0;            // the new value of the pick N field
-    std::string status;       // status line text; empty: show nothing
-    std::string diagnostic;   // a line for standard output (failed import), else empty
+    bool applied = false;    // false: refused; text and fields stay as they were
+    std::string text;        // the new input text
+    int lineCount = 0;       // the new stored line count
+    int pickN = 0;           // the new value of the pick N field
+    std::string status;      // status line text; empty: show nothing
+    std::string diagnostic;  // a line for standard output (failed import), else empty
 };
 
 // On every change of the input text: when its line count differs from the

@@ -15,8 +15,8 @@ std::string ExportFileStem(const std::tm& localTime) {
     return name;
 }
 
-LineExportReport ExportLinesToFile(const std::filesystem::path& directory,
-                                   const std::vector<std::string_view>& lines, const std::tm& localTime) {
+LineExportReport ExportLinesToFile(const std::filesystem::path& directory, const std::vector<std::string_view>& lines,
+                                   const std::tm& localTime) {
     LineExportReport report;
     report.path = UniqueFilePath(directory, ExportFileStem(localTime), ".txt");
     report.ok = WriteFileAtomically(report.path, JoinLinesCrLf(lines));
@@ -24,8 +24,7 @@ LineExportReport ExportLinesToFile(const std::filesystem::path& directory,
     return report;
 }
 
-LineExportReport ExportLinesToFile(const std::filesystem::path& directory,
-                                   const std::vector<std::string_view>& lines) {
+LineExportReport ExportLinesToFile(const std::filesystem::path& directory, const std::vector<std::string_view>& lines) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);

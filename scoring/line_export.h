@@ -25,11 +25,10 @@ struct LineExportReport {
 // Writes the lines to "<stem>.txt" in `directory`, named from `localTime`. A file
 // of that name already there (two exports in one second) is kept: the new file
 // takes the next free name "<stem>-2.txt", "<stem>-3.txt", ...
-LineExportReport ExportLinesToFile(const std::filesystem::path& directory,
-                                   const std::vector<std::string_view>& lines, const std::tm& localTime);
+LineExportReport ExportLinesToFile(const std::filesystem::path& directory, const std::vector<std::string_view>& lines,
+                                   const std::tm& localTime);
 // The same named from the local time now.
-LineExportReport ExportLinesToFile(const std::filesystem::path& directory,
-                                   const std::vector<std::string_view>& lines);
+LineExportReport ExportLinesToFile(const std::filesystem::path& directory, const std::vector<std::string_view>& lines);
 
 // The bytes put on the clipboard: the lines, each followed by CR LF. The page
 // then shows kClipboardDoneStatus.

@@ -135,12 +135,12 @@ std::string LineStore::Apply(std::size_t pos, std::size_t count, std::string tex
 
     const std::size_t lastNew = first + added.size();
     nonEmpty_ += NonEmptyIn(first, lastNew);
-    for (std::size_t line = first; line <= lastNew; ++line) longest_ = std::max(longest_, LineEnd(line) - LineStart(line));
+    for (std::size_t line = first; line <= lastNew; ++line)
+        longest_ = std::max(longest_, LineEnd(line) - LineStart(line));
     return removed;
 }
 
-std::optional<LineStore::Change> LineStore::Replace(std::size_t pos, std::size_t count, std::string text,
-                                                    Merge merge) {
+std::optional<LineStore::Change> LineStore::Replace(std::size_t pos, std::size_t count, std::string text, Merge merge) {
     NormalizeInputText(text);
     if (count == 0 && text.empty()) return std::nullopt;
     if (text_.size() - count + text.size() > kMaxInputTextBytes) return std::nullopt;

@@ -45,7 +45,7 @@ struct ScoreTables {
 ScoreTables BuildScoreTables(const DrawHistory& history);
 
 struct TicketScore {
-    ConditionValues values{};                    // ZoneRatio: the zone code
+    ConditionValues values{};  // ZoneRatio: the zone code
     std::array<double, kConditionCount> subScores{};
     double total = 0.0;
 };

@@ -72,7 +72,8 @@ public:
     explicit SubScoreLookup(const ScoreTables& tables) {
         for (int k = 0; k < kConditionCount; ++k)
             for (int value = 0; value < 256; ++value)
-                scores_[static_cast<size_t>(k)][static_cast<size_t>(value)] = tables.tables[static_cast<size_t>(k)].At(value);
+                scores_[static_cast<size_t>(k)][static_cast<size_t>(value)] =
+                    tables.tables[static_cast<size_t>(k)].At(value);
     }
 
     double At(int k, int valueByte) const { return scores_[static_cast<size_t>(k)][static_cast<size_t>(valueByte)]; }
@@ -121,9 +122,8 @@ std::optional<ScoringRun> ScoreInputText(const ScoreTables& tables, std::string 
     if (control.Cancelled()) return std::nullopt;
     run.rows.resize(plan.rowCount);
     const auto lookup = std::make_unique<SubScoreLookup>(run.tables);
-    RunJobs(static_cast<int>(plan.chunks.size()), [&](int k) {
-        ScoreChunk(text, plan.chunks[static_cast<size_t>(k)], *lookup, run.rows.data(), control);
-    });
+    RunJobs(static_cast<int>(plan.chunks.size()),
+            [&](int k) { ScoreChunk(text, plan.chunks[static_cast<size_t>(k)], *lookup, run.rows.data(), control); });
     if (control.Cancelled()) return std::nullopt;
     run.order.resize(run.rows.size());
     std::iota(run.order.begin(), run.order.end(), 0);
@@ -141,7 +141,8 @@ ScoringRun RunScoring(const DrawHistory& history, std::string inputText) {
 void SortScoringRows(ScoringRun& run, const SortState& state) {
     const int column = state.column;
     if (column == kScoringLineColumn) {
-        SortOrderByText(run.order, [&](int row) { return run.LineText(row); }, state.ascending);
+        SortOrderByText(
+            run.order, [&](int row) { return run.LineText(row); }, state.ascending);
         return;
     }
     std::vector<std::int64_t> keys(run.rows.size(), 0);
@@ -149,10 +150,14 @@ void SortScoringRows(ScoringRun& run, const SortState& state) {
     for (int row = 0; row < run.RowCount(); ++row) {
         const auto& r = run.rows[static_cast<size_t>(row)];
         std::int64_t key = 0;
-        if (column == kScoringNumberColumn) key = row + 1;
-        else if (!r.valid) key = 0;  // "输入错误" and empty cells read as 0
-        else if (column == kScoringTotalColumn) key = ShownHundredths(r.total);
-        else if (k >= 0 && k < kConditionCount) key = ShownHundredths(run.SubScoreOf(row, KindAt(k)));
+        if (column == kScoringNumberColumn)
+            key = row + 1;
+        else if (!r.valid)
+            key = 0;  // "输入错误" and empty cells read as 0
+        else if (column == kScoringTotalColumn)
+            key = ShownHundredths(r.total);
+        else if (k >= 0 && k < kConditionCount)
+            key = ShownHundredths(run.SubScoreOf(row, KindAt(k)));
         keys[static_cast<size_t>(row)] = key;
     }
     SortOrderByKey(run.order, keys, state.ascending);

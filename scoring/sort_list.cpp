@@ -1,7 +1,7 @@
 #include "scoring/sort_list.h"
 
-#include "core/text.h"
 #include "core/decimal_text.h"
+#include "core/text.h"
 
 namespace mirelk {
 

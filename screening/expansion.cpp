@@ -50,8 +50,8 @@ void ListRedCombinations(const CompoundSelection& selection, std::vector<std::ui
     }
 }
 
-int ExpandCompound(const CompoundSelection& selection, ExpansionMode mode, ScreeningRandom& random,
-                   TicketStore& list, std::vector<std::uint64_t>& combinations) {
+int ExpandCompound(const CompoundSelection& selection, ExpansionMode mode, ScreeningRandom& random, TicketStore& list,
+                   std::vector<std::uint64_t>& combinations) {
     const int count = ExpandedCount(selection, mode);
     list.set_length(0);
     if (count <= 0 || count > list.capacity()) return 0;
@@ -82,8 +82,8 @@ int ExpandCompound(const CompoundSelection& selection, ExpansionMode mode, Scree
         }
         case ExpansionMode::Random:
             for (size_t i = 0; i < c; ++i)
-                StoreTicketWord(out, i,
-                                words[i] | BlueWord(selection.blues[static_cast<size_t>(RandomBelow(random, blueCount))]));
+                StoreTicketWord(
+                    out, i, words[i] | BlueWord(selection.blues[static_cast<size_t>(RandomBelow(random, blueCount))]));
             break;
     }
     list.set_length(count);

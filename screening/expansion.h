@@ -21,7 +21,7 @@ void ListRedCombinations(const CompoundSelection& selection, std::vector<std::ui
 // Sequential: ticket i gets blues[i mod U]. Random: each ticket a random blue.
 // Writes nothing (length 0) when the selection is not countable or the expansion
 // would not fit. `combinations` is scratch space kept by the caller.
-int ExpandCompound(const CompoundSelection& selection, ExpansionMode mode, ScreeningRandom& random,
-                   TicketStore& list, std::vector<std::uint64_t>& combinations);
+int ExpandCompound(const CompoundSelection& selection, ExpansionMode mode, ScreeningRandom& random, TicketStore& list,
+                   std::vector<std::uint64_t>& combinations);
 
 }  // namespace mirelk

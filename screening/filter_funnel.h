@@ -12,9 +12,9 @@
 namespace mirelk {
 
 struct FilterFunnel {
-    int sourceCount = 0;  // tickets the run started from
-    int keptCount = 0;    // tickets that passed (failed at most `tolerance` enabled conditions)
-    int tolerance = 0;    // the run's tolerance (容错)
+    int sourceCount = 0;                         // tickets the run started from
+    int keptCount = 0;                           // tickets that passed (failed at most `tolerance` enabled conditions)
+    int tolerance = 0;                           // the run's tolerance (容错)
     std::array<int, kConditionCount> removed{};  // by ConditionKind
 
     int Removed(ConditionKind kind) const { return removed[static_cast<size_t>(Index(kind))]; }

@@ -38,8 +38,7 @@ void SortFrom(RedCombo& reds, int first) {
 int ReduceWithTable(const WheelTable& table, int rowsUsed, const CompoundSelection& selection, ReductionMode mode,
                     ExpansionMode expansion, ScreeningRandom& random, TicketStore& list) {
     list.set_length(0);
-    if (table.rows <= 0 || table.data == nullptr || table.n != selection.redCount || selection.blueCount < 1)
-        return 0;
+    if (table.rows <= 0 || table.data == nullptr || table.n != selection.redCount || selection.blueCount < 1) return 0;
     if (rowsUsed > table.rows) rowsUsed = table.rows;
 
     Ticket* out = list.data();
@@ -56,8 +55,9 @@ int ReduceWithTable(const WheelTable& table, int rowsUsed, const CompoundSelecti
                 StoreTicketWord(out, written++, reds | BlueWord(selection.blues[static_cast<size_t>(u)]));
         } else {
             if (written + 1 > capacity) break;
-            const int u = expansion == ExpansionMode::Sequential ? static_cast<int>(written % static_cast<size_t>(blueCount))
-                                                                 : RandomBelow(random, blueCount);
+            const int u = expansion == ExpansionMode::Sequential
+                              ? static_cast<int>(written % static_cast<size_t>(blueCount))
+                              : RandomBelow(random, blueCount);
             StoreTicketWord(out, written++, reds | BlueWord(selection.blues[static_cast<size_t>(u)]));
         }
     }

@@ -46,7 +46,9 @@ int BoundPositionOrNone(int index, int position) {
 ScreeningEngine::ScreeningEngine() : ScreeningEngine(FreshSeed()) {}
 
 ScreeningEngine::ScreeningEngine(std::uint64_t seed)
-    : random_(seed), flags_(AllConditionsOn()), positions_(DefaultBoundPositions()),
+    : random_(seed),
+      flags_(AllConditionsOn()),
+      positions_(DefaultBoundPositions()),
       relabelling_(IdentityRelabelling()) {}
 
 void ScreeningEngine::SetSeed(std::uint64_t seed) { random_.seed(seed); }
@@ -479,8 +481,7 @@ void ScreeningEngine::DoRunConditionFilter(const std::function<void(std::string_
             if (started) started(texts::kFilterStarted);
             listFilter_.Filter(lists_.water, lists_.filtered, funnel);
             break;
-        case FilterSource::None:
-            return;
+        case FilterSource::None: return;
     }
     if (funnel) {
         funnel_ = recorded;

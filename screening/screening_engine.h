@@ -37,8 +37,8 @@ namespace mirelk {
 
 struct AppSettings;
 
-using ConditionFlags = std::array<int, kConditionCount>;          // Check1..Check20
-using BoundPositions = std::array<int, 2 * kConditionCount>;      // Sel1..Sel40: lower, upper per condition
+using ConditionFlags = std::array<int, kConditionCount>;      // Check1..Check20
+using BoundPositions = std::array<int, 2 * kConditionCount>;  // Sel1..Sel40: lower, upper per condition
 
 class ScreeningEngine {
 public:
@@ -73,7 +73,7 @@ public:
     ScreeningOutcome ExpandCompound(bool show);
 
     // --- Wheel reduction -------------------------------------------------------
-    ScreeningOutcome SetReductionMode(ReductionMode mode);  // radio click
+    ScreeningOutcome SetReductionMode(ReductionMode mode);    // radio click
     ScreeningOutcome SetGuarantee(WheelGuarantee guarantee);  // "guaranteeCombo"
     // PerCover 0..5 of the settings page; takes effect at the next reduction.
     void SetCoverageRate(int perCover);
@@ -96,8 +96,7 @@ public:
     // A menu command "过滤全复式" / "过滤缩水结果" / "过滤注水结果": checks, then
     // RunConditionFilter. `started` is called with the interim "filterLabel" text
     // just before the passes begin, so the page can repaint it.
-    ScreeningOutcome FilterCommand(FilterSource source,
-                                   const std::function<void(std::string_view)>& started = {});
+    ScreeningOutcome FilterCommand(FilterSource source, const std::function<void(std::string_view)>& started = {});
     ScreeningOutcome RunConditionFilter(const std::function<void(std::string_view)>& started = {});
     // How many enabled conditions a ticket may fail and still pass (容错),
     // clamped to 0..kMaxTolerance; takes effect at the next filter run and backtest.

@@ -31,7 +31,7 @@ struct ScreeningOutcome {
     bool modeControlsChanged = false;     // "expansionModeCombo" and "guaranteeCombo" and the radio group
     bool conditionChecksChanged = false;  // the twenty check boxes show the condition flags
     bool boundPositionsChanged = false;   // the forty bound drop-downs
-    bool separatorsChanged = false;       // "numberSeparatorCombo" and "redBlueSeparatorCombo" (repaint the result list)
+    bool separatorsChanged = false;  // "numberSeparatorCombo" and "redBlueSeparatorCombo" (repaint the result list)
 
     std::filesystem::path writtenFile;  // the export or scheme file written, if any
 };

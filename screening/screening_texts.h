@@ -21,10 +21,10 @@ inline constexpr std::string_view kWaterIsChosenRed = "注水号码不能是已�
 inline constexpr std::string_view kWaterTwiceSame = "两个注水号码不能相同!";
 inline constexpr std::string_view kFilterBoundsCrossed = "错误：的过滤条件中左边大于右边";
 inline constexpr std::string_view kFilterNothingToFilter = "错误：没有用于可筛选的投注";
-inline constexpr std::string_view kCreateFileFailed = "创建文件失败:";       // followed by the path
-inline constexpr std::string_view kExported = "结果已导出文件:";             // followed by the path
+inline constexpr std::string_view kCreateFileFailed = "创建文件失败:";  // followed by the path
+inline constexpr std::string_view kExported = "结果已导出文件:";        // followed by the path
 inline constexpr std::string_view kCopiedToClipboard = "结果已放入剪贴板";
-inline constexpr std::string_view kSchemeSaved = "复式选号已保存文件:";      // followed by the path
+inline constexpr std::string_view kSchemeSaved = "复式选号已保存文件:";  // followed by the path
 inline constexpr std::string_view kSchemeLoading = "正在从导入复式方案";
 inline constexpr std::string_view kSchemeLoaded = "已从文件中导入复式方案";
 

@@ -14,14 +14,14 @@ using BlueBallStates = std::array<BallState, kBlueMax>;  // [b - 1]
 
 // Rebuilt from the ball states; every list ascends.
 struct CompoundSelection {
-    std::array<int, kRedMax> normalReds{};  // state Selected
-    std::array<int, kMaxBankers> bankers{}; // state Banker
-    std::array<int, kRedMax> allReds{};     // Selected or Banker
-    std::array<int, kBlueMax> blues{};      // state Selected
-    int normalCount = 0;  // N
-    int bankerCount = 0;  // B, 0..6
-    int redCount = 0;     // R = N + B
-    int blueCount = 0;    // U
+    std::array<int, kRedMax> normalReds{};   // state Selected
+    std::array<int, kMaxBankers> bankers{};  // state Banker
+    std::array<int, kRedMax> allReds{};      // Selected or Banker
+    std::array<int, kBlueMax> blues{};       // state Selected
+    int normalCount = 0;                     // N
+    int bankerCount = 0;                     // B, 0..6
+    int redCount = 0;                        // R = N + B
+    int blueCount = 0;                       // U
 
     // Reds each ticket takes from the normal reds: 6 - B.
     int FreeReds() const { return kRedsPerTicket - bankerCount; }

@@ -36,12 +36,18 @@ int RedSetRank(const RedCombo& reds) {
     int s[kRedsPerTicket];
     for (int i = 0; i < kRedsPerTicket; ++i) s[i] = reds[static_cast<size_t>(i)];
     // A sorting network for six values.
-    CompareSwap(s[1], s[2]); CompareSwap(s[4], s[5]);
-    CompareSwap(s[0], s[2]); CompareSwap(s[3], s[5]);
-    CompareSwap(s[0], s[1]); CompareSwap(s[3], s[4]);
-    CompareSwap(s[1], s[4]); CompareSwap(s[0], s[3]);
-    CompareSwap(s[2], s[5]); CompareSwap(s[1], s[3]);
-    CompareSwap(s[2], s[4]); CompareSwap(s[2], s[3]);
+    CompareSwap(s[1], s[2]);
+    CompareSwap(s[4], s[5]);
+    CompareSwap(s[0], s[2]);
+    CompareSwap(s[3], s[5]);
+    CompareSwap(s[0], s[1]);
+    CompareSwap(s[3], s[4]);
+    CompareSwap(s[1], s[4]);
+    CompareSwap(s[0], s[3]);
+    CompareSwap(s[2], s[5]);
+    CompareSwap(s[1], s[3]);
+    CompareSwap(s[2], s[4]);
+    CompareSwap(s[2], s[3]);
     if (s[0] < 1 || s[5] > kRedMax) return -1;
     int rank = 0;
     for (int i = 0; i < kRedsPerTicket; ++i) {
@@ -65,7 +71,8 @@ int TicketListFilter::FirstRejection(const Ticket& ticket) const {
 }
 
 int TicketListFilter::FirstRejection(const Ticket& ticket, ConditionMask outOfBounds) const {
-    if (const ConditionMask rejections = outOfBounds & (judge_.enabled() | kNotARedSet); (rejections & kNotARedSet) == 0) {
+    if (const ConditionMask rejections = outOfBounds & (judge_.enabled() | kNotARedSet);
+        (rejections & kNotARedSet) == 0) {
         const ConditionMask beyond = BeyondTolerance(rejections, tolerance_);
         return beyond == 0 ? -1 : FirstCondition(beyond);
     }
@@ -128,14 +135,15 @@ int TicketListFilter::FilterImpl(const TicketStore& source, TicketStore& out, Fi
         funnel->sourceCount = n;
         funnel->keptCount = static_cast<int>(kept);
         funnel->tolerance = tolerance_;
-        for (int k = 0; k < kConditionCount; ++k) funnel->removed[static_cast<size_t>(k)] = tally[static_cast<size_t>(k + 2)];
+        for (int k = 0; k < kConditionCount; ++k)
+            funnel->removed[static_cast<size_t>(k)] = tally[static_cast<size_t>(k + 2)];
     }
     return static_cast<int>(kept);
 }
 
 template <bool kFunnel>
-int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, bool oneBluePerPeriod,
-                                         TicketStore& out, FilterFunnel* funnel) {
+int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, bool oneBluePerPeriod, TicketStore& out,
+                                         FilterFunnel* funnel) {
     const int n = source.length();
     out.set_length(0);
     if (n > out.capacity() || period <= 0) return 0;
@@ -175,7 +183,8 @@ int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, 
         for (int i = 0; i < judged; ++i) {
             const int rejected = FirstRejection(in[i], masks_[static_cast<size_t>(i)]);
             if (rejected < 0) pass[passCount++] = i;
-            removed[static_cast<size_t>(rejected < 0 ? kConditionCount : rejected)] += fullRounds + (i < partLength ? 1 : 0);
+            removed[static_cast<size_t>(rejected < 0 ? kConditionCount : rejected)] +=
+                fullRounds + (i < partLength ? 1 : 0);
         }
     }
 

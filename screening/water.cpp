@@ -74,7 +74,8 @@ int InjectWater(const TicketStore& reduction, int water1, int water2, TicketStor
             for (int c = 0; c < kept.count; ++c) {
                 const auto& positions = kept.choices[static_cast<size_t>(c)];
                 for (int i = 0; i < kept.size; ++i)
-                    variant.reds[static_cast<size_t>(lead + i)] = source.reds[static_cast<size_t>(positions[static_cast<size_t>(i)])];
+                    variant.reds[static_cast<size_t>(lead + i)] =
+                        source.reds[static_cast<size_t>(positions[static_cast<size_t>(i)])];
                 StoreTicketWord(out, at++, TicketWord(variant));
             }
         }

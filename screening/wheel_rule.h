@@ -37,8 +37,7 @@ inline constexpr auto kBinomials = [] {
     std::array<std::array<std::int32_t, 7>, kMaxPoints + 1> table{};
     for (int n = 0; n <= kMaxPoints; ++n)
         for (int k = 0; k <= 6; ++k)
-            table[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] =
-                static_cast<std::int32_t>(Binomial(n, k));
+            table[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] = static_cast<std::int32_t>(Binomial(n, k));
     return table;
 }();
 }  // namespace detail
@@ -73,26 +72,25 @@ template <typename Visit>
 constexpr void ForEachSatisfiedSubset(WheelGuarantee g, Mask all, Mask row, Visit&& visit) {
     const Mask outside = all & ~row;
     switch (g) {
-    case WheelGuarantee::Hit6Keep5:
-        // The row itself, and the row with one position swapped for an outside one.
-        visit(row);
-        for (Mask in = row; in != 0; in &= in - 1)
-            for (Mask out = outside; out != 0; out &= out - 1)
-                visit((row & ~(in & -in)) | (out & -out));
-        return;
-    case WheelGuarantee::Hit5Keep5:
-        // The six 5-subsets of the row.
-        for (Mask in = row; in != 0; in &= in - 1) visit(row & ~(in & -in));
-        return;
-    case WheelGuarantee::Hit5Keep4:
-        // The six 5-subsets of the row, and every 4-subset of it with one outside position.
-        for (Mask in = row; in != 0; in &= in - 1) visit(row & ~(in & -in));
-        for (Mask first = row; first != 0; first &= first - 1)
-            for (Mask second = first & (first - 1); second != 0; second &= second - 1) {
-                const Mask four = row & ~(first & -first) & ~(second & -second);
-                for (Mask out = outside; out != 0; out &= out - 1) visit(four | (out & -out));
-            }
-        return;
+        case WheelGuarantee::Hit6Keep5:
+            // The row itself, and the row with one position swapped for an outside one.
+            visit(row);
+            for (Mask in = row; in != 0; in &= in - 1)
+                for (Mask out = outside; out != 0; out &= out - 1) visit((row & ~(in & -in)) | (out & -out));
+            return;
+        case WheelGuarantee::Hit5Keep5:
+            // The six 5-subsets of the row.
+            for (Mask in = row; in != 0; in &= in - 1) visit(row & ~(in & -in));
+            return;
+        case WheelGuarantee::Hit5Keep4:
+            // The six 5-subsets of the row, and every 4-subset of it with one outside position.
+            for (Mask in = row; in != 0; in &= in - 1) visit(row & ~(in & -in));
+            for (Mask first = row; first != 0; first &= first - 1)
+                for (Mask second = first & (first - 1); second != 0; second &= second - 1) {
+                    const Mask four = row & ~(first & -first) & ~(second & -second);
+                    for (Mask out = outside; out != 0; out &= out - 1) visit(four | (out & -out));
+                }
+            return;
     }
 }
 

@@ -8,8 +8,7 @@ namespace mirelk {
 
 WheelTable GetWheelTable(WheelGuarantee g, int n) {
     const int gi = static_cast<int>(g);
-    if (gi < 0 || gi >= kWheelGuaranteeCount || n < kWheelMinReds || n > kWheelMaxReds)
-        return {g, n, 0, nullptr};
+    if (gi < 0 || gi >= kWheelGuaranteeCount || n < kWheelMinReds || n > kWheelMaxReds) return {g, n, 0, nullptr};
     const wheel_data::GeneratedTable& table = wheel_data::kTables[gi][n - kWheelMinReds];
     return {g, n, table.rows, table.data};
 }
@@ -22,8 +21,7 @@ WheelCoverage ComputeWheelCoverage(WheelGuarantee g, int n, int perCover) {
     coverage.subsetsTotal = WheelSubsetTotal(g, n);
     coverage.subsetsSatisfied = CountSatisfiedSubsets(g, n, table.data, coverage.rowsUsed);
     coverage.share = static_cast<double>(coverage.subsetsSatisfied) / static_cast<double>(coverage.subsetsTotal);
-    coverage.fullMatchChance =
-        static_cast<double>(coverage.rowsUsed) / static_cast<double>(wheel_rule::Binomial(n, 6));
+    coverage.fullMatchChance = static_cast<double>(coverage.rowsUsed) / static_cast<double>(wheel_rule::Binomial(n, 6));
     return coverage;
 }
 

@@ -38,14 +38,11 @@ WheelTable GetWheelTable(WheelGuarantee g, int n);
 
 // The fixed number of rows of each table (0 where there is no table).
 constexpr int WheelRowCount(WheelGuarantee g, int n) {
-    constexpr std::array<std::array<int, kWheelMaxReds - kWheelMinReds + 1>, kWheelGuaranteeCount>
-        kRows{{
-            {1, 1, 4, 9, 15, 29, 46, 79, 125, 190, 281, 402, 569, 783, 1073, 1428, 1876, 2429, 3107,
-             3910},
-            {1, 6, 12, 34, 56, 110, 172, 306, 483, 726, 840, 1309, 1811, 2501, 3316, 4407, 5642, 7216,
-             9010, 11302},
-            {1, 1, 3, 3, 7, 12, 15, 26, 37, 50, 65, 89, 113, 142, 182, 229, 289, 355, 429, 509},
-        }};
+    constexpr std::array<std::array<int, kWheelMaxReds - kWheelMinReds + 1>, kWheelGuaranteeCount> kRows{{
+        {1, 1, 4, 9, 15, 29, 46, 79, 125, 190, 281, 402, 569, 783, 1073, 1428, 1876, 2429, 3107, 3910},
+        {1, 6, 12, 34, 56, 110, 172, 306, 483, 726, 840, 1309, 1811, 2501, 3316, 4407, 5642, 7216, 9010, 11302},
+        {1, 1, 3, 3, 7, 12, 15, 26, 37, 50, 65, 89, 113, 142, 182, 229, 289, 355, 429, 509},
+    }};
     const int gi = static_cast<int>(g);
     if (gi < 0 || gi >= kWheelGuaranteeCount || n < kWheelMinReds || n > kWheelMaxReds) return 0;
     return kRows[static_cast<std::size_t>(gi)][static_cast<std::size_t>(n - kWheelMinReds)];

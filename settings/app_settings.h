@@ -22,13 +22,13 @@ inline constexpr int kAnalysisWindowMax = 3000;
 
 // One field per key, values as read (not range-checked).
 struct AppSettings {
-    std::array<int, kConditionCount> check{};     // Check1..Check20
-    std::array<int, 2 * kConditionCount> sel{};   // Sel1..Sel40: lower, upper per condition
-    int rongCuo = 0;                              // RongCuo: enabled conditions a ticket may fail (容错 0..3)
-    int fenXiTimes = kDefaultAnalysisWindow;      // FenXiTimes
-    int numSplit = 0;                             // NumSplit
-    int redBlueSplit = 0;                         // RedBlueSplit
-    int perCover = 0;                             // PerCover
+    std::array<int, kConditionCount> check{};    // Check1..Check20
+    std::array<int, 2 * kConditionCount> sel{};  // Sel1..Sel40: lower, upper per condition
+    int rongCuo = 0;                             // RongCuo: enabled conditions a ticket may fail (容错 0..3)
+    int fenXiTimes = kDefaultAnalysisWindow;     // FenXiTimes
+    int numSplit = 0;                            // NumSplit
+    int redBlueSplit = 0;                        // RedBlueSplit
+    int perCover = 0;                            // PerCover
     std::string downLoadHisAddress = kDefaultHistoryAddress;  // DownLoadHisAddress
     std::string version = kDefaultVersion;                    // Version
 
@@ -48,11 +48,9 @@ void ReadConditionSettings(std::string_view configText, AppSettings& settings);
 // Writes every key except "Version": "config" (GuoLv, then Sys) and "sysData"
 // (Config), each file replaced at once. Returns false when a file cannot be
 // written, with the reason in `error` when given.
-bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& settings,
-                     FileError* error = nullptr);
+bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& settings, FileError* error = nullptr);
 // Writes "DownLoadHisAddress" alone.
-bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address,
-                        FileError* error = nullptr);
+bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address, FileError* error = nullptr);
 
 // The window the settings page ends up with for a stored value: the entry at
 // value / 10 - 1 of the list 10, 20 ... 3000, so 105 gives 100; a value outside

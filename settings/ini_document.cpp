@@ -101,8 +101,7 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
     return std::nullopt;
 }
 
-std::string IniDocument::GetText(std::string_view section, std::string_view key,
-                                 std::string_view defaultText) const {
+std::string IniDocument::GetText(std::string_view section, std::string_view key, std::string_view defaultText) const {
     if (auto value = Get(section, key)) return *value;
     return std::string(FirstCharacters(defaultText, kIniValueMax));
 }

@@ -88,7 +88,8 @@ inline constexpr const char* kHistoryBackupFailed = "无法保留原文件“his
 // The store does not hold the whole "his.xml" (it could not be read): saving or a
 // download would replace what is still in the file.
 inline constexpr const char* kSaveAfterFailedLoad =
-    "开奖数据文件“his.xml”没有能够读入，列表中只有 %1 期。保存将用列表替换该文件（原文件保留为“his.xml.bak”）。是否保存？";
+    "开奖数据文件“his.xml”没有能够读入，列表中只有 %1 "
+    "期。保存将用列表替换该文件（原文件保留为“his.xml.bak”）。是否保存？";
 inline constexpr const char* kDownloadAfterIncompleteLoad =
     "开奖数据文件“his.xml”没有完整读入。下载将替换该文件（原文件保留为“his.xml.bak”）。是否继续？";
 // Added or deleted draws not yet saved.

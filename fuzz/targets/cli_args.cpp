@@ -56,8 +56,8 @@ bool Tame(std::vector<std::string>& argv) {
         if (IsOption(arg, "report")) return false;  // sixty coverage counts: seconds
         if (IsOption(arg, "reds") || IsOption(arg, "bankers")) {
             const std::string value = arg.find('=') != std::string::npos ? arg.substr(arg.find('=') + 1)
-                                      : i + 1 < argv.size()                ? argv[i + 1]
-                                                                           : std::string();
+                                      : i + 1 < argv.size()              ? argv[i + 1]
+                                                                         : std::string();
             const auto balls = ParseBallListArg(value, 33);
             if (balls && balls->size() > 14) return false;  // expansions of millions of tickets
         }

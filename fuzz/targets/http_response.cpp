@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qint64 limits[] = {ResponseBody::kNoLimit, 0, 1, 16, 100, 4096};
     const qint64 maxBytes = limits[flags % 6];
     const bool writerStartFails = (flags & 0x08) != 0;
-    const int failAtChunk = (flags & 0x10) ? in.byte() % 8 : -1;      // -1: never
-    const qint64 enoughAt = (flags & 0x20) ? in.byte() * 4 : -1;     // the writer has had enough
+    const int failAtChunk = (flags & 0x10) ? in.byte() % 8 : -1;  // -1: never
+    const qint64 enoughAt = (flags & 0x20) ? in.byte() * 4 : -1;  // the writer has had enough
     head.contentLength = in.bytes(in.byte() % 24);
     head.contentEncoding = in.bytes(in.byte() % 12);
 

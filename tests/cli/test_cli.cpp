@@ -64,7 +64,9 @@ TEST(Cli, StatsRowsPerBall) {
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 50u);
-    EXPECT_EQ(lines[0], "Ball\tOmission\tCurrentOmission\tMaxOmission\tAverageOmission\tDueScore\tCount10\tCount30\tCount70\tCount150");
+    EXPECT_EQ(
+        lines[0],
+        "Ball\tOmission\tCurrentOmission\tMaxOmission\tAverageOmission\tDueScore\tCount10\tCount30\tCount70\tCount150");
     EXPECT_EQ(lines[1].substr(0, 4), "R01\t");
     EXPECT_EQ(lines[34].substr(0, 4), "B01\t");
     // The newest draw is 07 10 11 14 21 26|13: red 7 and blue 13 have omission 0.
@@ -162,9 +164,9 @@ TEST(Cli, ScreenListsAndLabels) {
 TEST(Cli, ScreenPrintsWhatTheEngineHolds) {
     // Random blues, a shuffled reduction and water numbers: every random choice
     // goes through the seeded engine, so the same seed gives the same tickets.
-    const std::vector<std::string> argv = {"screen", "--reds", "1-12", "--bankers", "5", "--blues", "1-4",
-                                           "--mode", "random", "--guarantee", "5-4", "--shuffle",
-                                           "--water", "20,21", "--list", "water", "--seed", "42"};
+    const std::vector<std::string> argv = {"screen",  "--reds", "1-12",   "--bankers",   "5",      "--blues",
+                                           "1-4",     "--mode", "random", "--guarantee", "5-4",    "--shuffle",
+                                           "--water", "20,21",  "--list", "water",       "--seed", "42"};
     const CliRun run = Cli(argv);
     ASSERT_EQ(run.status, 0) << run.err;
 
@@ -272,8 +274,7 @@ TEST(CliInput, InputsPastTheirLimitAreRefusedNotCut) {
     std::filesystem::resize_file(bigHistory, mirelk::kMaxHistoryFileBytes + 1);
     run = Cli({"stats", "--history", bigHistory});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("文件过大：" + bigHistory + " (more than 268435456 bytes)"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find("文件过大：" + bigHistory + " (more than 268435456 bytes)"), std::string::npos) << run.err;
     std::filesystem::remove(bigHistory);
 
     // Endless devices are no files to read: refused before a byte is read.
@@ -308,8 +309,9 @@ TEST(CliInput, TicketFilesInGb18030AreEchoedAsUtf8) {
 }
 
 TEST(CliInput, HistoryWithAByteOrderMarkFindsItsFirstIssue) {
-    const std::string history =
-        WriteTemp("bom-his.xml", "\xEF\xBB\xBF" "2024001:01 02 03 04 05 06|07\r\n2024002:05 09 13 20 27 33|16\r\n");
+    const std::string history = WriteTemp("bom-his.xml",
+                                          "\xEF\xBB\xBF"
+                                          "2024001:01 02 03 04 05 06|07\r\n2024002:05 09 13 20 27 33|16\r\n");
     const CliRun run = Cli({"check", "--history", history, "--issue", "2024001"}, "01 02 03 04 05 06|07\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.out)[1], "1\t01 02 03 04 05 06|07\t5000000\t1");

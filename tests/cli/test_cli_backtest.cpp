@@ -166,8 +166,8 @@ TEST(CliTolerance, BacktestAndScreenFollowTheEngine) {
     ASSERT_TRUE(history.LoadFile(kBundledHistory).ok);
     for (int tolerance : {0, 1, 3}) {
         SCOPED_TRACE(tolerance);
-        const CliRun run = Cli({"backtest", "--history", kBundledHistory, "--window", "500", "--tolerance",
-                                std::to_string(tolerance)});
+        const CliRun run = Cli(
+            {"backtest", "--history", kBundledHistory, "--window", "500", "--tolerance", std::to_string(tolerance)});
         ASSERT_EQ(run.status, 0) << run.err;
         ConditionFilter filter = DefaultFilter();
         filter.tolerance = tolerance;
@@ -180,8 +180,8 @@ TEST(CliTolerance, BacktestAndScreenFollowTheEngine) {
                       std::to_string(engine.conditions[static_cast<size_t>(k)].marginalRejects));
     }
 
-    const CliRun screen = Cli({"screen", "--reds", "2-9,22-29", "--blues", "3", "--filter", "default", "--tolerance", "1",
-                               "--funnel"});
+    const CliRun screen =
+        Cli({"screen", "--reds", "2-9,22-29", "--blues", "3", "--filter", "default", "--tolerance", "1", "--funnel"});
     ASSERT_EQ(screen.status, 0) << screen.err;
     ScreeningEngine engine(1);
     engine.SetKeepFunnel(true);

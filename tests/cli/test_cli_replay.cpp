@@ -48,8 +48,7 @@ TEST(CliReplay, TableAndSummaryAreTheEnginesFigures) {
     std::ofstream(file, std::ios::binary) << tickets;
     for (int window : {100, 3530, 50000}) {
         SCOPED_TRACE(window);
-        const ReplayResult want =
-            Replay(MakeReplayInput(ReplayTicketsOfText(tickets).tickets, history, window));
+        const ReplayResult want = Replay(MakeReplayInput(ReplayTicketsOfText(tickets).tickets, history, window));
         const CliRun run = Cli({"replay", "--history", kBundledHistory, "--window", std::to_string(window), file});
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, TableOf(want));

@@ -27,9 +27,11 @@ TEST(BallTipsPicks, SixLargestDescendingTiesToTheLowerNumber) {
         std::vector<std::pair<int, int>> expected;
     };
     const Case cases[] = {
-        {"distinct", Counts({{3, 9}, {30, 8}, {7, 7}, {1, 6}, {33, 5}, {12, 4}, {20, 3}}),
+        {"distinct",
+         Counts({{3, 9}, {30, 8}, {7, 7}, {1, 6}, {33, 5}, {12, 4}, {20, 3}}),
          {{3, 9}, {30, 8}, {7, 7}, {1, 6}, {33, 5}, {12, 4}}},
-        {"ties", Counts({{25, 5}, {4, 5}, {16, 5}, {2, 1}, {31, 5}, {9, 5}, {10, 5}, {11, 5}}),
+        {"ties",
+         Counts({{25, 5}, {4, 5}, {16, 5}, {2, 1}, {31, 5}, {9, 5}, {10, 5}, {11, 5}}),
          {{4, 5}, {9, 5}, {10, 5}, {11, 5}, {16, 5}, {25, 5}}},
         // Fewer than six positive counts: the scan stays on number 1 with count 0.
         {"two positive", Counts({{8, 2}, {6, 3}}), {{6, 3}, {8, 2}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}},
@@ -57,8 +59,10 @@ TEST_F(BallTipsTest, RedBallFriendsLeaveOutTheBallItself) {
     const BallTips tips = MakeBallTips(stats, 5);
     EXPECT_TRUE(tips.isRed);
     EXPECT_EQ(tips.slot, 4);
-    EXPECT_EQ(AsPairs(tips.friends), (std::vector<std::pair<int, int>>{{6, 12}, {7, 11}, {8, 10}, {9, 9}, {10, 8}, {11, 7}}));
-    EXPECT_EQ(AsPairs(tips.repulsive), (std::vector<std::pair<int, int>>{{1, 38}, {2, 37}, {3, 36}, {4, 35}, {13, 34}, {14, 33}}));
+    EXPECT_EQ(AsPairs(tips.friends),
+              (std::vector<std::pair<int, int>>{{6, 12}, {7, 11}, {8, 10}, {9, 9}, {10, 8}, {11, 7}}));
+    EXPECT_EQ(AsPairs(tips.repulsive),
+              (std::vector<std::pair<int, int>>{{1, 38}, {2, 37}, {3, 36}, {4, 35}, {13, 34}, {14, 33}}));
     EXPECT_EQ(tips.currentOmission, 4);
     EXPECT_EQ(tips.maxOmission, 20);
     EXPECT_EQ(AverageOmissionText(tips), "7.50");

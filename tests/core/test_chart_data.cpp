@@ -79,16 +79,38 @@ TEST(ChartItems, ValuesFallInTheirColumns) {
     struct Case {
         int item, value, column;
     } const cases[] = {
-        {kSumItem, 21, 0},       {kSumItem, 30, 0},        {kSumItem, 31, 1},         {kSumItem, 183, 16},
-        {kSumItem, 190, 16},     {kSumItem, 191, -1},      {kSumItem, 20, -1},        {kTailSumItem, 3, 0},
-        {kTailSumItem, 7, 0},    {kTailSumItem, 8, 1},     {kTailSumItem, 52, 9},     {kTailSumItem, 53, -1},
-        {kTailSumItem, 2, -1},   {0, 0, 0},                {0, 6, 6},                 {kMaxNumberItem, 6, 0},
-        {kMaxNumberItem, 33, 27}, {5, 1, 0},               {8, 5, 0},                 {9, 1, 0},
-        {kMinGapItem, 1, 0},     {kMinGapItem, 6, 5},      {kAcItem, 16, 16},         {13, 3, 3},
-        {kRedFrequencyItem, 1, 0}, {kRedFrequencyItem, 33, 32}, {kHistogramZoneItem, 6, 0},
-        {kHistogramZoneItem, 222, 15}, {kHistogramZoneItem, 600, 27},
+        {kSumItem, 21, 0},
+        {kSumItem, 30, 0},
+        {kSumItem, 31, 1},
+        {kSumItem, 183, 16},
+        {kSumItem, 190, 16},
+        {kSumItem, 191, -1},
+        {kSumItem, 20, -1},
+        {kTailSumItem, 3, 0},
+        {kTailSumItem, 7, 0},
+        {kTailSumItem, 8, 1},
+        {kTailSumItem, 52, 9},
+        {kTailSumItem, 53, -1},
+        {kTailSumItem, 2, -1},
+        {0, 0, 0},
+        {0, 6, 6},
+        {kMaxNumberItem, 6, 0},
+        {kMaxNumberItem, 33, 27},
+        {5, 1, 0},
+        {8, 5, 0},
+        {9, 1, 0},
+        {kMinGapItem, 1, 0},
+        {kMinGapItem, 6, 5},
+        {kAcItem, 16, 16},
+        {13, 3, 3},
+        {kRedFrequencyItem, 1, 0},
+        {kRedFrequencyItem, 33, 32},
+        {kHistogramZoneItem, 6, 0},
+        {kHistogramZoneItem, 222, 15},
+        {kHistogramZoneItem, 600, 27},
         // A code that is not one of the 28 counts in the last column.
-        {kHistogramZoneItem, 700, 27}, {kHistogramZoneItem, 7, 27},
+        {kHistogramZoneItem, 700, 27},
+        {kHistogramZoneItem, 7, 27},
     };
     for (const Case& c : cases) EXPECT_EQ(HistogramColumnOf(c.item, c.value), c.column) << c.item << " " << c.value;
 }
@@ -98,11 +120,20 @@ TEST(ChartItems, ColumnLabels) {
         int item, column;
         const char* label;
     } const cases[] = {
-        {kSumItem, 0, "21-30"},        {kSumItem, 7, "91-100"},    {kSumItem, 16, "181-190"},
-        {kTailSumItem, 0, "3-7"},      {kTailSumItem, 9, "48-52"}, {kMaxNumberItem, 0, "6"},
-        {kMaxNumberItem, 27, "33"},    {kAcItem, 16, "16"},        {kRedFrequencyItem, 32, "33"},
-        {kHistogramZoneItem, 0, "006"}, {kHistogramZoneItem, 1, "015"}, {kHistogramZoneItem, 27, "600"},
-        {kSumItem, 17, ""},            {0, -1, ""},
+        {kSumItem, 0, "21-30"},
+        {kSumItem, 7, "91-100"},
+        {kSumItem, 16, "181-190"},
+        {kTailSumItem, 0, "3-7"},
+        {kTailSumItem, 9, "48-52"},
+        {kMaxNumberItem, 0, "6"},
+        {kMaxNumberItem, 27, "33"},
+        {kAcItem, 16, "16"},
+        {kRedFrequencyItem, 32, "33"},
+        {kHistogramZoneItem, 0, "006"},
+        {kHistogramZoneItem, 1, "015"},
+        {kHistogramZoneItem, 27, "600"},
+        {kSumItem, 17, ""},
+        {0, -1, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(HistogramColumnLabel(c.item, c.column), c.label) << c.item << " " << c.column;
 }
@@ -111,12 +142,25 @@ TEST(ChartItems, ValuesFallOnTheirTicks) {
     struct Case {
         int item, value, tick;
     } const cases[] = {
-        {kSumItem, 21, 1},         {kSumItem, 183, 163},     {kTailSumItem, 3, 1},  {kTailSumItem, 51, 49},
-        {0, 0, 1},                 {0, 6, 7},                {kMaxNumberItem, 6, 1}, {kMaxNumberItem, 33, 28},
+        {kSumItem, 21, 1},
+        {kSumItem, 183, 163},
+        {kTailSumItem, 3, 1},
+        {kTailSumItem, 51, 49},
+        {0, 0, 1},
+        {0, 6, 7},
+        {kMaxNumberItem, 6, 1},
+        {kMaxNumberItem, 33, 28},
         // The value itself is the tick for the minimum and the two gaps.
-        {5, 1, 1},                 {9, 1, 1},                {kMinGapItem, 1, 1},   {kMinGapItem, 6, 6},
-        {8, 5, 1},                 {kAcItem, 0, 1},          {kTrendZoneItem, 6, 1}, {kTrendZoneItem, 600, 28},
-        {kTrendZoneItem, 700, 28}, {kTrendHiddenItem, 3, 0},
+        {5, 1, 1},
+        {9, 1, 1},
+        {kMinGapItem, 1, 1},
+        {kMinGapItem, 6, 6},
+        {8, 5, 1},
+        {kAcItem, 0, 1},
+        {kTrendZoneItem, 6, 1},
+        {kTrendZoneItem, 600, 28},
+        {kTrendZoneItem, 700, 28},
+        {kTrendHiddenItem, 3, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(TrendTickOf(c.item, c.value), c.tick) << c.item << " " << c.value;
 }
@@ -126,11 +170,24 @@ TEST(ChartItems, OnlyTheListedTicksAreLabelled) {
         int item, tick;
         const char* label;
     } const cases[] = {
-        {kSumItem, 10, "30"},     {kSumItem, 160, "180"}, {kSumItem, 9, ""},       {kSumItem, 1, ""},
-        {kSumItem, 163, ""},      {kTailSumItem, 5, "7"}, {kTailSumItem, 45, "47"}, {kTailSumItem, 4, ""},
-        {kTailSumItem, 49, ""},   {0, 1, "0"},            {0, 7, "6"},             {kMaxNumberItem, 1, "6"},
-        {kMinGapItem, 6, "6"},    {kTrendZoneItem, 1, "006"}, {kTrendZoneItem, 28, "600"},
-        {0, 0, ""},               {0, 8, ""},             {kTrendHiddenItem, 1, ""},
+        {kSumItem, 10, "30"},
+        {kSumItem, 160, "180"},
+        {kSumItem, 9, ""},
+        {kSumItem, 1, ""},
+        {kSumItem, 163, ""},
+        {kTailSumItem, 5, "7"},
+        {kTailSumItem, 45, "47"},
+        {kTailSumItem, 4, ""},
+        {kTailSumItem, 49, ""},
+        {0, 1, "0"},
+        {0, 7, "6"},
+        {kMaxNumberItem, 1, "6"},
+        {kMinGapItem, 6, "6"},
+        {kTrendZoneItem, 1, "006"},
+        {kTrendZoneItem, 28, "600"},
+        {0, 0, ""},
+        {0, 8, ""},
+        {kTrendHiddenItem, 1, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(TrendTickLabel(c.item, c.tick), c.label) << c.item << " " << c.tick;
 }
@@ -139,15 +196,15 @@ TEST(HistogramWindow, AWindowAboveTheDrawsMovesToTheSmallestEntryAboveThem) {
     struct Case {
         int entry, draws, fitted;
     } const cases[] = {
-        {9, 95, 9},      // 95 draws: 100
-        {19, 100, 10},   // 100 draws with 200 chosen: 110
-        {9, 100, 9},     // a window equal to the draws stays
-        {0, 0, 0},       // empty history: 10
-        {299, 2995, 299},
-        {299, 3530, 299},  // 3000 draws or more: never moved
+        {9, 95, 9},                          // 95 draws: 100
+        {19, 100, 10},                       // 100 draws with 200 chosen: 110
+        {9, 100, 9},                         // a window equal to the draws stays
+        {0, 0, 0},                           // empty history: 10
+        {299, 2995, 299}, {299, 3530, 299},  // 3000 draws or more: never moved
         {5, 3530, 5},
     };
-    for (const Case& c : cases) EXPECT_EQ(FitHistogramWindowEntry(c.entry, c.draws), c.fitted) << c.entry << " " << c.draws;
+    for (const Case& c : cases)
+        EXPECT_EQ(FitHistogramWindowEntry(c.entry, c.draws), c.fitted) << c.entry << " " << c.draws;
     EXPECT_EQ(HistogramWindowOf(kHistogramDefaultWindowEntry), 100);
     EXPECT_EQ(HistogramWindowOf(kHistogramWindowEntries - 1), 3000);
 }
@@ -293,6 +350,7 @@ TEST(Trend, DotTipNamesIssueNumbersAndValue) {
     const Trend sums = ComputeTrend(history, kSumItem, 0);
     EXPECT_EQ(TrendPointTip(history, kSumItem, sums.points[3]), "2020004期  03 05 06 07 20 33|04  号码和值：74");
     const Trend zones = ComputeTrend(history, kTrendZoneItem, 0);
-    EXPECT_EQ(TrendPointTip(history, kTrendZoneItem, zones.points[2]), "2020003期  05 10 15 20 32 33|03  三区比值：222");
+    EXPECT_EQ(TrendPointTip(history, kTrendZoneItem, zones.points[2]),
+              "2020003期  05 10 15 20 32 33|03  三区比值：222");
     EXPECT_EQ(TrendPointTip(history, kTrendHiddenItem, zones.points[2]), "");
 }

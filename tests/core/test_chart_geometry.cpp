@@ -22,7 +22,8 @@ TEST(ChartGeometry, HistogramColumnsStepsAndBars) {
     EXPECT_EQ(HistogramColumnWidth(kAnalysisChart, 33), 18);
     EXPECT_EQ(HistogramStep(kAnalysisChart), 47);
     // A bar of N draws reaches the top, up to a pixel of rounding.
-    for (int window : {10, 100, 110, 470, 3000}) EXPECT_NEAR(HistogramBarTop(kAnalysisChart, window, window), 18, 1) << window;
+    for (int window : {10, 100, 110, 470, 3000})
+        EXPECT_NEAR(HistogramBarTop(kAnalysisChart, window, window), 18, 1) << window;
     EXPECT_EQ(HistogramBarTop(kAnalysisChart, 0, 100), 488);
     EXPECT_EQ(HistogramBarTop(kAnalysisChart, 50, 100), 488 - 235);
     // Fewer draws than the window: the bars stay proportionally low.

@@ -45,7 +45,7 @@ TEST(ConditionBacktest, CountsByHandOverTheWholeFixture) {
     EXPECT_EQ(result.window, 7);
     EXPECT_EQ(result.judged, 6);
     EXPECT_EQ(result.skipped, 1);
-    EXPECT_EQ(result.passedAll, 1);  // E
+    EXPECT_EQ(result.passedAll, 1);                                 // E
     EXPECT_EQ(result[ConditionKind::OddCount].passedAlone, 3);      // A E F
     EXPECT_EQ(result[ConditionKind::OddCount].marginalRejects, 3);  // B C D pass the sum only
     EXPECT_EQ(result[ConditionKind::Sum].passedAlone, 4);           // B C D E
@@ -62,11 +62,10 @@ TEST(ConditionBacktest, WindowTakesTheNewestDraws) {
         int window, looked, judged, skipped, passedAll, oddAlone, oddMarginal, sumMarginal;
     };
     const Case cases[] = {
-        {3, 3, 2, 1, 1, 2, 0, 1},   // X E F
-        {2, 2, 2, 0, 1, 2, 0, 1},   // E F
-        {1, 1, 1, 0, 0, 1, 0, 1},   // F
-        {0, 0, 0, 0, 0, 0, 0, 0},
-        {-5, 0, 0, 0, 0, 0, 0, 0},
+        {3, 3, 2, 1, 1, 2, 0, 1},  // X E F
+        {2, 2, 2, 0, 1, 2, 0, 1},  // E F
+        {1, 1, 1, 0, 0, 1, 0, 1},  // F
+        {0, 0, 0, 0, 0, 0, 0, 0}, {-5, 0, 0, 0, 0, 0, 0, 0},
     };
     const DrawHistory history = Fixture();
     for (const Case& c : cases) {

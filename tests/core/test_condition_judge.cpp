@@ -45,7 +45,8 @@ TEST(ConditionJudge, StoredOrderDoesNotMatter) {
 // red if taken modulo 64) are outside every bound; with nothing enabled they
 // are still rejected as no red set.
 TEST(ConditionJudge, RedsThatAreNoRedSetLieOutsideEveryBound) {
-    const RedCombo cases[] = {{1, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 34}, {65, 2, 3, 4, 5, 6}, {-1, 2, 3, 4, 5, 6}};
+    const RedCombo cases[] = {
+        {1, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 34}, {65, 2, 3, 4, 5, 6}, {-1, 2, 3, 4, 5, 6}};
     ConditionFilter wide;
     for (auto& entry : wide.entries) entry = {true, -1000, 1000};
     for (const RedCombo& reds : cases) {
@@ -89,7 +90,8 @@ TEST(ConditionJudge, RejectionsAgreeWithPassesFilter) {
             const auto values = ComputeAllConditions(reds);
             for (int k = 0; k < kConditionCount; ++k) {
                 const auto& entry = filter.entries[static_cast<size_t>(k)];
-                const bool outside = values[static_cast<size_t>(k)] < entry.lower || values[static_cast<size_t>(k)] > entry.upper;
+                const bool outside =
+                    values[static_cast<size_t>(k)] < entry.lower || values[static_cast<size_t>(k)] > entry.upper;
                 ASSERT_EQ((judge.OutOfBounds(reds) >> k) & 1, outside ? 1u : 0u) << "condition " << k;
                 ASSERT_EQ((rejections >> k) & 1, outside && entry.enabled ? 1u : 0u) << "condition " << k;
             }
@@ -98,7 +100,8 @@ TEST(ConditionJudge, RejectionsAgreeWithPassesFilter) {
 }
 
 TEST(ConditionJudge, FirstConditionIsInDialogOrder) {
-    EXPECT_EQ(FirstCondition(ConditionBit(ConditionKind::Sum) | ConditionBit(ConditionKind::ZoneRatio)), Index(ConditionKind::Sum));
+    EXPECT_EQ(FirstCondition(ConditionBit(ConditionKind::Sum) | ConditionBit(ConditionKind::ZoneRatio)),
+              Index(ConditionKind::Sum));
     EXPECT_EQ(FirstCondition(ConditionBit(ConditionKind::ZoneRatio)), Index(ConditionKind::ZoneRatio));
 }
 

@@ -109,9 +109,9 @@ TEST(ZoneRatio, IndexOfCodes) {
 
 TEST(ConditionTable, DefaultBoundsDenoteTheDocumentedValues) {
     // Condition, lower and upper value at the default positions.
-    const int expected[kConditionCount][2] = {{2, 4},   {1, 4},  {60, 160}, {18, 38}, {22, 33}, {1, 12}, {0, 3},
-                                              {0, 3},   {18, 29}, {1, 20},  {1, 4},   {4, 10},  {0, 3},  {0, 2},
-                                              {1, 3},   {3, 6},  {0, 4},    {0, 4},   {0, 4},   {6, 600}};
+    const int expected[kConditionCount][2] = {{2, 4}, {1, 4},   {60, 160}, {18, 38}, {22, 33}, {1, 12}, {0, 3},
+                                              {0, 3}, {18, 29}, {1, 20},   {1, 4},   {4, 10},  {0, 3},  {0, 2},
+                                              {1, 3}, {3, 6},   {0, 4},    {0, 4},   {0, 4},   {6, 600}};
     for (int k = 0; k < kConditionCount; ++k) {
         const auto& info = Info(KindAt(k));
         int lower = -1, upper = -1;

@@ -14,18 +14,19 @@ TEST(NewDraw, ChecksFieldsAndTheLineRule) {
     const Case cases[] = {
         {"", "6-12-17-19-31-32-6", NewDrawCheck::MissingField},
         {"156", "", NewDrawCheck::MissingField},
-        {"156", "1 2 3 4 5 6", NewDrawCheck::BadNumbers},          // six tokens
-        {"156", "40 2 3 4 5 6 7", NewDrawCheck::BadNumbers},       // red 40
-        {"156", "5 5 6 7 8 9 1", NewDrawCheck::BadNumbers},        // repeated red
-        {"156", "1 2 3 4 5 6 17", NewDrawCheck::BadNumbers},       // blue 17
-        {"156", "1 2 3 4 5 6 0", NewDrawCheck::BadNumbers},        // blue 0
+        {"156", "1 2 3 4 5 6", NewDrawCheck::BadNumbers},     // six tokens
+        {"156", "40 2 3 4 5 6 7", NewDrawCheck::BadNumbers},  // red 40
+        {"156", "5 5 6 7 8 9 1", NewDrawCheck::BadNumbers},   // repeated red
+        {"156", "1 2 3 4 5 6 17", NewDrawCheck::BadNumbers},  // blue 17
+        {"156", "1 2 3 4 5 6 0", NewDrawCheck::BadNumbers},   // blue 0
         {"156", "6-12-17-19-31-32-6", NewDrawCheck::Accepted},
-        {"156", "7a 2 3 4 5 6 7", NewDrawCheck::Accepted},         // reads as 7 2 3 4 5 6 + 7
-        {"156", "1:2:3:4:5:6:7", NewDrawCheck::Accepted},          // ':' separates too
+        {"156", "7a 2 3 4 5 6 7", NewDrawCheck::Accepted},                            // reads as 7 2 3 4 5 6 + 7
+        {"156", "1:2:3:4:5:6:7", NewDrawCheck::Accepted},                             // ':' separates too
         {"156", "０６，１２，１７，１９，３１，３２＋０６", NewDrawCheck::Accepted},  // typed with an input method
         {"156", "０６，１２，１７，１９，３１，３２", NewDrawCheck::BadNumbers},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckNewDraw(c.issue, c.numbers), c.expected) << c.issue << " / " << c.numbers;
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckNewDraw(c.issue, c.numbers), c.expected) << c.issue << " / " << c.numbers;
 }
 
 // A draw typed with an input method is kept in ASCII, so the statistics, the

@@ -31,7 +31,9 @@ TEST(Utf8, FallsBackToGb18030) {
     const std::string gb = "\xD0\xC2\xB0\xE6";  // 新版 in GB18030
     EXPECT_FALSE(IsStrictUtf8(gb));
     EXPECT_EQ(DecodeUtf8OrGb18030(gb), "\xE6\x96\xB0\xE7\x89\x88");
-    EXPECT_EQ(DecodeUtf8OrGb18030("\xEF\xBB\xBF" "abc"), "abc");
+    EXPECT_EQ(DecodeUtf8OrGb18030("\xEF\xBB\xBF"
+                                  "abc"),
+              "abc");
     std::string back;
     ASSERT_TRUE(Utf8ToGb18030("\xE6\x96\xB0\xE7\x89\x88", back));
     EXPECT_EQ(back, gb);
@@ -64,6 +66,8 @@ TEST(Utf16, DecodedByItsByteOrderMark) {
     EXPECT_FALSE(DecodeMarkedUtf16("06 12 17", untouched));
     EXPECT_FALSE(DecodeMarkedUtf16("\xFF", untouched));
     EXPECT_EQ(untouched, "kept");
-    EXPECT_EQ(DecodeTextFile("\xEF\xBB\xBF" "06"), "06");
+    EXPECT_EQ(DecodeTextFile("\xEF\xBB\xBF"
+                             "06"),
+              "06");
     EXPECT_EQ(DecodeTextFile("\xD0\xC2"), "\xE6\x96\xB0");
 }

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,10 +96,17 @@ TEST(FileErrorText, CommonErrorsInChineseOthersInTheSystemsWords) {
         int code;
         const char* reason;
     } cases[] = {
-        {EFBIG, "文件过大"},         {EROFS, "只读文件系统"},       {ENOSPC, "磁盘空间不足"},
-        {EDQUOT, "磁盘空间不足"},    {EACCES, "没有权限"},          {EPERM, "没有权限"},
-        {EIO, "读写错误"},           {ENOENT, "文件不存在"},        {EISDIR, "是目录"},
-        {kNotRegularFileError, "不是普通文件"},                     {ENAMETOOLONG, "文件名过长"},
+        {EFBIG, "文件过大"},
+        {EROFS, "只读文件系统"},
+        {ENOSPC, "磁盘空间不足"},
+        {EDQUOT, "磁盘空间不足"},
+        {EACCES, "没有权限"},
+        {EPERM, "没有权限"},
+        {EIO, "读写错误"},
+        {ENOENT, "文件不存在"},
+        {EISDIR, "是目录"},
+        {kNotRegularFileError, "不是普通文件"},
+        {ENAMETOOLONG, "文件名过长"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileErrorReason(c.code), c.reason) << c.code;
@@ -176,11 +183,11 @@ TEST(SaveTemporaryTarget, NamesOnlyWhatTheAtomicWriterMakes) {
     } cases[] = {
         {"his.xml.tmp-a1B2c3", "his.xml"},
         {"config.tmp-ZZZZZZ", "config"},
-        {"his.xml.tmp-a1B2c", ""},     // five characters
-        {"his.xml.tmp-a1B2c34", ""},   // seven
-        {"his.xml.tmp-a1B_c3", ""},    // not a letter or digit
-        {".tmp-a1B2c3", ""},           // no file it stands for
-        {"his.xml.a1B2c3.part", ""},   // a download, not a save
+        {"his.xml.tmp-a1B2c", ""},    // five characters
+        {"his.xml.tmp-a1B2c34", ""},  // seven
+        {"his.xml.tmp-a1B_c3", ""},   // not a letter or digit
+        {".tmp-a1B2c3", ""},          // no file it stands for
+        {"his.xml.a1B2c3.part", ""},  // a download, not a save
         {"notes.tmp", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(SaveTemporaryTarget(c.name), c.target) << c.name;

@@ -60,7 +60,9 @@ TEST(HistoryFile, ByteOrderMarkIsNoPartOfTheFirstIssue) {
     // Editors save UTF-8 with a byte order mark; the first draw must still be
     // found by its issue, and the mark is not written back.
     ScratchDir dir;
-    dir.Write(kHistoryFileName, "\xEF\xBB\xBF" "2024001:01 02 03 04 05 06|07\r\n2024002:05 09 13 20 27 33|16\r\n");
+    dir.Write(kHistoryFileName,
+              "\xEF\xBB\xBF"
+              "2024001:01 02 03 04 05 06|07\r\n2024002:05 09 13 20 27 33|16\r\n");
     DrawHistory history;
     const auto report = history.Load(dir.path());
     EXPECT_EQ(report.malformedLine, 0);
@@ -71,7 +73,9 @@ TEST(HistoryFile, ByteOrderMarkIsNoPartOfTheFirstIssue) {
 
     // Marks repeated at the start all go: one left would begin the first issue
     // and be lost (with its draw) in a save and load.
-    history.LoadText("\xEF\xBB\xBF\xEF\xBB\xBF" "2024001:01 02 03 04 05 06|07");
+    history.LoadText(
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
+        "2024001:01 02 03 04 05 06|07");
     ASSERT_EQ(history.Count(), 1);
     EXPECT_EQ(history.IssueText(0), "2024001");
 
@@ -87,8 +91,14 @@ TEST(HistoryFile, ByteOrderMarkIsNoPartOfTheFirstIssue) {
     }
 
     // Only leading marks: one inside the text is no line rule's business here.
-    EXPECT_EQ(history.LoadText("2024001:01 02 03 04 05 06|07\r\n\xEF\xBB\xBF" "2:01 02 03 04 05 06|07").malformedLine, 0);
-    EXPECT_EQ(history.IssueText(1), "\xEF\xBB\xBF" "2");
+    EXPECT_EQ(history
+                  .LoadText("2024001:01 02 03 04 05 06|07\r\n\xEF\xBB\xBF"
+                            "2:01 02 03 04 05 06|07")
+                  .malformedLine,
+              0);
+    EXPECT_EQ(history.IssueText(1),
+              "\xEF\xBB\xBF"
+              "2");
 }
 
 // A history saved by a Windows editor as "Unicode" (UTF-16 of either byte order).

@@ -18,9 +18,11 @@ TEST(RecommendationFigures, EachNumberNamesTheFigureItsPickCompared) {
     EXPECT_EQ(figures.omission[5], "已遗漏 " + std::to_string(BlueOmission(history, picks.omission.blues[1])) + " 期");
     const auto f10 = WindowCounts(history, 10);
     const auto f150 = WindowCounts(history, 150);
-    EXPECT_EQ(figures.hot[0], "最近 10 期出现 " + std::to_string(f10[static_cast<size_t>(RedSlot(picks.hot.reds[0]))]) + " 次");
-    EXPECT_EQ(figures.probability[3],
-              "最近 150 期出现 " + std::to_string(f150[static_cast<size_t>(RedSlot(picks.probability.reds[3]))]) + " 次");
+    EXPECT_EQ(figures.hot[0],
+              "最近 10 期出现 " + std::to_string(f10[static_cast<size_t>(RedSlot(picks.hot.reds[0]))]) + " 次");
+    EXPECT_EQ(
+        figures.probability[3],
+        "最近 150 期出现 " + std::to_string(f150[static_cast<size_t>(RedSlot(picks.probability.reds[3]))]) + " 次");
     EXPECT_EQ(figures.hot[5],
               "最近 150 期出现 " + std::to_string(f150[static_cast<size_t>(BlueSlot(picks.hot.blues[1]))]) + " 次");
 }

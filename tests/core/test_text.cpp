@@ -38,8 +38,9 @@ TEST(ParseNumber, ReadsLeadingDigits) {
     const struct {
         const char* token;
         int value;
-    } cases[] = {{"07", 7}, {"7a", 7}, {"a", 0}, {"", 0}, {"  12", 12}, {"-5", -5}, {"+3", 3}, {"300", 300},
-                 {"99999999999999999999", 2147483647}};
+    } cases[] = {{"07", 7}, {"7a", 7},    {"a", 0},
+                 {"", 0},   {"  12", 12}, {"-5", -5},
+                 {"+3", 3}, {"300", 300}, {"99999999999999999999", 2147483647}};
     for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.token), c.value) << c.token;
 }
 
@@ -52,8 +53,8 @@ TEST(ParseTicketLine, SevenNumberRule) {
         {"  06 ,12--17 + 19:31|32   06", T(6, 12, 17, 19, 31, 32, 6)},
         {"1 2 3 4 5 6 7 8", T(1, 2, 3, 4, 5, 6, 7)},
         {"07a 2 3 4 5 6 7", T(7, 2, 3, 4, 5, 6, 7)},
-        {"1\t2 3 4 5 6 7 8", T(1, 3, 4, 5, 6, 7, 8)},  // tab is not a separator
-        {"33 1 2 3 4 5 16", T(33, 1, 2, 3, 4, 5, 16)},  // order kept as written
+        {"1\t2 3 4 5 6 7 8", T(1, 3, 4, 5, 6, 7, 8)},           // tab is not a separator
+        {"33 1 2 3 4 5 16", T(33, 1, 2, 3, 4, 5, 16)},          // order kept as written
         {"01 07 10 22 32 33|13", T(1, 7, 10, 22, 32, 33, 13)},  // 32 and 33 are no repeats of 1 and 2
         {"33 01 02 03 04 32 16", T(33, 1, 2, 3, 4, 32, 16)},
         {"1 2 3 4 5 6", std::nullopt},
@@ -110,14 +111,14 @@ TEST(ParseTicketLine, InputMethodFormsReadAsAscii) {
         {"06 12 17 19 31 32｜06", T(6, 12, 17, 19, 31, 32, 6)},
         {"06　12　17　19　31　32　06", T(6, 12, 17, 19, 31, 32, 6)},
         {"　，０6、1２；17 19＋31｜32　　06", T(6, 12, 17, 19, 31, 32, 6)},  // mixed, leading, runs
-        {"1 2 3 4 5 6 1６", T(1, 2, 3, 4, 5, 6, 16)},                       // a number half full-width
-        {"1 2 3 4 5 6 1７", std::nullopt},                                  // ... and then out of range
-        {"06;12;17;19;31;32;06", std::nullopt},                             // ASCII ";" is no separator
-        {"06：12：17：19：31：32：06", std::nullopt},                       // nor is "："
-        {"06－12－17－19－31－32－06", std::nullopt},                       // nor "－"
+        {"1 2 3 4 5 6 1６", T(1, 2, 3, 4, 5, 6, 16)},                        // a number half full-width
+        {"1 2 3 4 5 6 1７", std::nullopt},                                   // ... and then out of range
+        {"06;12;17;19;31;32;06", std::nullopt},                              // ASCII ";" is no separator
+        {"06：12：17：19：31：32：06", std::nullopt},                        // nor is "："
+        {"06－12－17－19－31－32－06", std::nullopt},                        // nor "－"
         {"06 12 17 19 31 32 0６x", T(6, 12, 17, 19, 31, 32, 6)},
         {"０６ １２ １７ １９ ３１ ３２", std::nullopt},
-        {"\xEF\xBC", std::nullopt},                                         // a form cut short
+        {"\xEF\xBC", std::nullopt},  // a form cut short
         {"06 12 17 19 31 32 06\xEF\xBC", T(6, 12, 17, 19, 31, 32, 6)},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseTicketLine(c.line), c.expected) << c.line;

@@ -29,17 +29,14 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
 // Every entry of a directory, hidden ones included: left-over temporary files
 // show up here.
 inline QStringList EntryNames(const QString& directory) {
-    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                     QDir::Name);
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The bundled history, as shipped.
 inline QByteArray BundledHistory() { return ReadBytes(QStringLiteral(MIRELK_RES_DIR "/his.xml")); }
 
 // A few well-formed draws, different from the bundled history.
-inline QByteArray SmallHistory() {
-    return "2024001:01 02 03 04 05 06|07\r\n2024002:05 09 13 20 27 33|16\r\n";
-}
+inline QByteArray SmallHistory() { return "2024001:01 02 03 04 05 06|07\r\n2024002:05 09 13 20 27 33|16\r\n"; }
 
 // Bytes of every value, long enough to take many reads.
 inline QByteArray BinaryBytes(int size) {

@@ -40,7 +40,8 @@ void HistoryDownloadTest::newHistoryReplacesTheOldFile() {
     QVERIFY(WriteBytes(data.filePath(QStringLiteral("his.xml")), SmallHistory()));
 
     HttpTransfer transfer;
-    const HistoryDownloadResult result = DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
+    const HistoryDownloadResult result =
+        DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
     QCOMPARE(result.outcome, DownloadOutcome::Downloaded);
     QCOMPARE(result.statusText, QStringLiteral("下载成功。"));
     QVERIFY(result.loadHistory());
@@ -60,7 +61,8 @@ void HistoryDownloadTest::firstDownloadCreatesTheFile() {
     QVERIFY(served.put(QStringLiteral("his.xml"), SmallHistory()));
     QTemporaryDir data;
     HttpTransfer transfer;
-    const HistoryDownloadResult result = DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
+    const HistoryDownloadResult result =
+        DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
     QCOMPARE(result.outcome, DownloadOutcome::Downloaded);
     QCOMPARE(ReadBytes(data.filePath(QStringLiteral("his.xml"))), SmallHistory());
     // An ordinary document, not the owner-only mode of a temporary file.
@@ -100,7 +102,8 @@ void HistoryDownloadTest::badDownloadKeepsTheOldFile() {
 
     HttpTransfer transfer;
     transfer.setTransferTimeout(1000);  // the stalled server
-    const HistoryDownloadResult result = DownloadHistory(transfer, server.address(QStringLiteral("his.xml")), data.path());
+    const HistoryDownloadResult result =
+        DownloadHistory(transfer, server.address(QStringLiteral("his.xml")), data.path());
     QCOMPARE(result.outcome, DownloadOutcome::ConnectFailed);
     QCOMPARE(result.statusText, QStringLiteral("下载失败。"));
     QVERIFY(!result.loadHistory());
@@ -182,7 +185,8 @@ void HistoryDownloadTest::fewerDrawsThanTheFileOnDiskIsKeptWithoutAsking() {
     const QString path = data.filePath(QStringLiteral("his.xml"));
     QVERIFY(WriteBytes(path, BundledHistory()));
     HttpTransfer transfer;
-    const HistoryDownloadResult result = DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
+    const HistoryDownloadResult result =
+        DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
     QVERIFY(!result.loadHistory());
     QCOMPARE(ReadBytes(path), BundledHistory());
 }
@@ -197,7 +201,8 @@ void HistoryDownloadTest::endlessBodyStopsAtTheCap() {
     HttpTransfer transfer;
     qint64 lastReceived = 0;
     connect(&transfer, &HttpTransfer::progress, [&](qint64 received, qint64) { lastReceived = received; });
-    const HistoryDownloadResult result = DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
+    const HistoryDownloadResult result =
+        DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
     QCOMPARE(result.outcome, DownloadOutcome::ConnectFailed);
     QCOMPARE(result.statusText, QStringLiteral("下载失败。"));
     QCOMPARE(ReadBytes(path), SmallHistory());

@@ -90,8 +90,8 @@ void HttpTransferTest::failedTransferLeavesTargetUntouched_data() {
     QTest::newRow("file missing on the server") << ServerFault{} << QStringLiteral("%1/missing.bin");
     QTest::newRow("body cut off mid-way") << CutOffFault() << file;
     QTest::newRow("server stalls mid-way") << StallFault() << file;
-    QTest::newRow("nothing listening")
-        << ServerFault{} << QStringLiteral("http://127.0.0.1:%1/file.bin").arg(ClosedPort());
+    QTest::newRow("nothing listening") << ServerFault{}
+                                       << QStringLiteral("http://127.0.0.1:%1/file.bin").arg(ClosedPort());
     QTest::newRow("ftp address") << ServerFault{} << QStringLiteral("ftp://127.0.0.1/file.bin");
     QTest::newRow("file address") << ServerFault{} << QStringLiteral("file:///etc/hostname");
     QTest::newRow("no scheme") << ServerFault{} << QStringLiteral("127.0.0.1/file.bin");
@@ -124,16 +124,18 @@ void HttpTransferTest::localFileThatCannotBeCreated_data() {
     QTest::addColumn<DownloadOutcome>("expected");
     QTest::addColumn<QString>("reason");  // what fileError() begins with
 
-    QTest::newRow("parent folder missing") << "no/such/folder/file.bin" << "file.bin" << DownloadOutcome::CreateFailed
-                                           << QString::fromUtf8("文件不存在：");
-    QTest::newRow("parent is a file") << "plain-file/file.bin" << "file.bin" << DownloadOutcome::CreateFailed
+    QTest::newRow("parent folder missing")
+        << "no/such/folder/file.bin"
+        << "file.bin" << DownloadOutcome::CreateFailed << QString::fromUtf8("文件不存在：");
+    QTest::newRow("parent is a file") << "plain-file/file.bin"
+                                      << "file.bin" << DownloadOutcome::CreateFailed
                                       << QString::fromUtf8("路径中有一项不是目录：");
-    QTest::newRow("target is a folder") << "a-folder" << "file.bin" << DownloadOutcome::CreateFailed
-                                        << QString::fromUtf8("是目录：");
+    QTest::newRow("target is a folder") << "a-folder"
+                                        << "file.bin" << DownloadOutcome::CreateFailed << QString::fromUtf8("是目录：");
     // The address is opened before the local file is made: a missing remote file
     // is reported as such even when the local one could not be made either.
-    QTest::newRow("both fail") << "no/such/folder/file.bin" << "missing.bin" << DownloadOutcome::ConnectFailed
-                               << QString();
+    QTest::newRow("both fail") << "no/such/folder/file.bin"
+                               << "missing.bin" << DownloadOutcome::ConnectFailed << QString();
 }
 
 void HttpTransferTest::localFileThatCannotBeCreated() {
@@ -292,8 +294,8 @@ void HttpTransferTest::staleSaveTemporariesAreRemovedAtStartup() {
                             QStringLiteral("config.tmp-000000"), QStringLiteral("sysData.tmp-xYz123")};
     const QStringList kept{QStringLiteral("his.xml"),
                            QStringLiteral("config"),
-                           QStringLiteral("notes.txt.tmp-a1B2c3"),   // not one of the data files
-                           QStringLiteral("his.xml.tmp-a1B2c"),      // five characters
+                           QStringLiteral("notes.txt.tmp-a1B2c3"),    // not one of the data files
+                           QStringLiteral("his.xml.tmp-a1B2c"),       // five characters
                            QStringLiteral("his.xml.tmp-a1B2c3.txt"),  // another name altogether
                            QString::fromUtf8(kExportFolder)};
     for (const QString& name : stale + kept)

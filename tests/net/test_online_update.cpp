@@ -50,12 +50,18 @@ void OnlineUpdateTest::serverLayout_data() {
     QTest::addColumn<QString>("versionAddress");
     QTest::addColumn<QString>("archiveAddress");  // for V2.0501
 
-    QTest::newRow("data folder") << "http://example.com/data/his.xml" << "http://example.com/data"
-                                 << "http://example.com/data/version.xml" << "http://example.com/data/MirelkV2.0501.rar";
-    QTest::newRow("default address") << "http://127.0.0.1:8080/his.xml" << "http://127.0.0.1:8080"
+    QTest::newRow("data folder") << "http://example.com/data/his.xml"
+                                 << "http://example.com/data"
+                                 << "http://example.com/data/version.xml"
+                                 << "http://example.com/data/MirelkV2.0501.rar";
+    QTest::newRow("default address") << "http://127.0.0.1:8080/his.xml"
+                                     << "http://127.0.0.1:8080"
                                      << "http://127.0.0.1:8080/version.xml"
                                      << "http://127.0.0.1:8080/MirelkV2.0501.rar";
-    QTest::newRow("no slash") << "his.xml" << "" << "/version.xml" << "/MirelkV2.0501.rar";
+    QTest::newRow("no slash") << "his.xml"
+                              << ""
+                              << "/version.xml"
+                              << "/MirelkV2.0501.rar";
 }
 
 void OnlineUpdateTest::serverLayout() {
@@ -104,10 +110,14 @@ void OnlineUpdateTest::versionFileParsing_data() {
     QTest::newRow("GB18030") << Gb18030(notes) << "V2.0501" << notes;
     QTest::newRow("leading blank lines") << QByteArray("\r\n\r\n\nV2.0501\r\nnotes") << "V2.0501"
                                          << "\r\n\r\n\nV2.0501\r\nnotes";
-    QTest::newRow("CR only") << QByteArray("\rV2.0501\rnotes\r") << "V2.0501" << "\rV2.0501\rnotes\r";
-    QTest::newRow("no line end") << QByteArray("V2.0501") << "V2.0501" << "V2.0501";
-    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBFV2.0501\n") << "V2.0501" << "V2.0501\n";
-    QTest::newRow("line breaks only") << QByteArray("\r\n\r\n") << "" << "\r\n\r\n";
+    QTest::newRow("CR only") << QByteArray("\rV2.0501\rnotes\r") << "V2.0501"
+                             << "\rV2.0501\rnotes\r";
+    QTest::newRow("no line end") << QByteArray("V2.0501") << "V2.0501"
+                                 << "V2.0501";
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBFV2.0501\n") << "V2.0501"
+                                     << "V2.0501\n";
+    QTest::newRow("line breaks only") << QByteArray("\r\n\r\n") << ""
+                                      << "\r\n\r\n";
     QTest::newRow("white space around the version") << QByteArray(" \r\n\t V2.0501 \t\r\nnotes") << "V2.0501"
                                                     << " \r\n\t V2.0501 \t\r\nnotes";
 }
@@ -130,7 +140,8 @@ void OnlineUpdateTest::checkForUpdate_data() {
 
     const QString gbNotes = U("V2.0501\r\n1. 新增复式方案。\r\n");
     QTest::newRow("same version") << QByteArray("V2.0427\r\nnotes\r\n") << true << U("当前版本:V2.0427,已是最新版。")
-                                  << "V2.0427" << "V2.0427\r\nnotes\r\n";
+                                  << "V2.0427"
+                                  << "V2.0427\r\nnotes\r\n";
     QTest::newRow("older version is still new")
         << QByteArray("V2.0426\r\n") << true << U("已有新版本。当前版本:V2.0427；新版本:V2.0426") << "V2.0426"
         << "V2.0426\r\n";
@@ -139,8 +150,8 @@ void OnlineUpdateTest::checkForUpdate_data() {
                                          << "\r\n\r\nV2.0501\r\n";
     QTest::newRow("UTF-8 notes") << gbNotes.toUtf8() << true << U("已有新版本。当前版本:V2.0427；新版本:V2.0501")
                                  << "V2.0501" << gbNotes;
-    QTest::newRow("GB18030 notes") << Gb18030(gbNotes) << true
-                                   << U("已有新版本。当前版本:V2.0427；新版本:V2.0501") << "V2.0501" << gbNotes;
+    QTest::newRow("GB18030 notes") << Gb18030(gbNotes) << true << U("已有新版本。当前版本:V2.0427；新版本:V2.0501")
+                                   << "V2.0501" << gbNotes;
     // A hand-edited file: white space around the version line is no part of it.
     QTest::newRow("white space around the version")
         << QByteArray("V2.0501 \r\n") << true << U("已有新版本。当前版本:V2.0427；新版本:V2.0501") << "V2.0501"
@@ -151,13 +162,16 @@ void OnlineUpdateTest::checkForUpdate_data() {
     // The server answered, but with a version we refuse: said as such, not as
     // an unreachable server.
     const QString invalid = U("升级服务器返回的版本信息无效。");
-    QTest::newRow("hostile version") << QByteArray("../../../../home/u/.profile\r\n") << true << invalid
-                                     << "Vprevious" << "previous";
-    QTest::newRow("version too long") << QByteArray(40, 'V') << true << invalid << "Vprevious" << "previous";
+    QTest::newRow("hostile version") << QByteArray("../../../../home/u/.profile\r\n") << true << invalid << "Vprevious"
+                                     << "previous";
+    QTest::newRow("version too long") << QByteArray(40, 'V') << true << invalid << "Vprevious"
+                                      << "previous";
     QTest::newRow("space inside the version") << QByteArray("V2 0501\r\n") << true << invalid << "Vprevious"
                                               << "previous";
-    QTest::newRow("line breaks only") << QByteArray("\r\n\r\n") << true << invalid << "Vprevious" << "previous";
-    QTest::newRow("empty file: no message") << QByteArray() << true << QString() << "Vprevious" << "previous";
+    QTest::newRow("line breaks only") << QByteArray("\r\n\r\n") << true << invalid << "Vprevious"
+                                      << "previous";
+    QTest::newRow("empty file: no message") << QByteArray() << true << QString() << "Vprevious"
+                                            << "previous";
     QTest::newRow("no version file") << QByteArray() << false << U("连接升级服务器失败。") << "Vprevious"
                                      << "previous";
 }
@@ -203,8 +217,8 @@ void OnlineUpdateTest::longVersionFileIsCutAtALineEnd() {
 void OnlineUpdateTest::downloadAndNotesNeedACheckFirst() {
     const UpdateState state = FreshState();
     HttpTransfer transfer;
-    const UpdateReport download = DownloadUpdate(transfer, state, QStringLiteral("http://127.0.0.1:1/his.xml"),
-                                                 QStringLiteral("/nonexistent/"));
+    const UpdateReport download =
+        DownloadUpdate(transfer, state, QStringLiteral("http://127.0.0.1:1/his.xml"), QStringLiteral("/nonexistent/"));
     QCOMPARE(download.statusText, U("请先检查是否有新版本。"));
     QVERIFY(download.messageBox.isEmpty());
     const UpdateReport notes = ShowUpdateNotes(state);
@@ -235,8 +249,7 @@ void OnlineUpdateTest::downloadFromTheDataDirectoryOfTheServer() {
     const UpdateReport download = DownloadUpdate(transfer, state, address, programDirectory);
     const QString localPath = programDirectory + QStringLiteral("update/MirelkV2.0501.rar");
     QVERIFY(download.statusText.isEmpty());
-    QCOMPARE(download.messageBox,
-             U("升级文件下载成功,将%1压缩包解压，覆盖现有程序目录下的文件。").arg(localPath));
+    QCOMPARE(download.messageBox, U("升级文件下载成功,将%1压缩包解压，覆盖现有程序目录下的文件。").arg(localPath));
     QCOMPARE(ReadBytes(localPath), archive);
     QCOMPARE(EntryNames(programDirectory + QStringLiteral("update")), QStringList{QStringLiteral("MirelkV2.0501.rar")});
 }
@@ -250,7 +263,8 @@ void OnlineUpdateTest::downloadFailures_data() {
     const UpdateState fresh = FreshState();
     QTest::newRow("same version") << UpdateState{fresh.currentVersion, QStringLiteral("V2.0427"), QStringLiteral("n")}
                                   << true << false << U("当前版本:V2.0427,已是最新版。");
-    QTest::newRow("archive missing") << UpdateState{fresh.currentVersion, QStringLiteral("V2.0501"), QStringLiteral("n")}
+    QTest::newRow("archive missing") << UpdateState{fresh.currentVersion, QStringLiteral("V2.0501"),
+                                                    QStringLiteral("n")}
                                      << false << false << U("升级失败。");
     QTest::newRow("update folder cannot be made")
         << UpdateState{fresh.currentVersion, QStringLiteral("V2.0501"), QStringLiteral("n")} << true << true
@@ -278,7 +292,8 @@ void OnlineUpdateTest::downloadFailures() {
     const QStringList before = EntryNames(data.path());
 
     HttpTransfer transfer;
-    const UpdateReport report = DownloadUpdate(transfer, state, served.address(QStringLiteral("his.xml")), programDirectory);
+    const UpdateReport report =
+        DownloadUpdate(transfer, state, served.address(QStringLiteral("his.xml")), programDirectory);
     QCOMPARE(report.statusText, status);
     QVERIFY(report.messageBox.isEmpty());
     QStringList after = EntryNames(data.path());

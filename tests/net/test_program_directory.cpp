@@ -36,7 +36,8 @@ void ProgramDirectoryTest::startupFoldersAreMadeInTheDataDirectory() {
     SetProgramDirectory(root.path());
     QCOMPARE(ProgramDirectory(), root.path() + QLatin1Char('/'));
     QVERIFY(MakeStartupFolders());
-    QStringList expected{QStringLiteral("update"), QString::fromUtf8("复式选号方案"), QString::fromUtf8("导出的投注结果")};
+    QStringList expected{QStringLiteral("update"), QString::fromUtf8("复式选号方案"),
+                         QString::fromUtf8("导出的投注结果")};
     expected.sort();
     QStringList made = EntryNames(root.path());
     made.sort();

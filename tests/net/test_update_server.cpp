@@ -50,13 +50,12 @@ void UpdateServerTest::answers_data() {
     QTest::addColumn<QByteArray>("statusLine");
     QTest::addColumn<QByteArray>("body");  // checked for 200 only
 
-    QTest::newRow("file") << QByteArray("GET /his.xml HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")
-                          << SmallHistory();
+    QTest::newRow("file") << QByteArray("GET /his.xml HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+                          << QByteArray("HTTP/1.1 200 OK") << SmallHistory();
     QTest::newRow("query and fragment ignored")
         << QByteArray("GET /his.xml?t=1#top HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 200 OK") << SmallHistory();
-    QTest::newRow("percent-encoded name")
-        << QByteArray("GET /sub/sp%61ce%20name.txt HTTP/1.0\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")
-        << QByteArray("spaced");
+    QTest::newRow("percent-encoded name") << QByteArray("GET /sub/sp%61ce%20name.txt HTTP/1.0\r\n\r\n")
+                                          << QByteArray("HTTP/1.1 200 OK") << QByteArray("spaced");
     QTest::newRow("missing file") << QByteArray("GET /nothing.xml HTTP/1.1\r\n\r\n")
                                   << QByteArray("HTTP/1.1 404 Not Found") << QByteArray();
     QTest::newRow("folder") << QByteArray("GET /sub HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 404 Not Found")
@@ -67,8 +66,8 @@ void UpdateServerTest::answers_data() {
                                             << QByteArray("HTTP/1.1 404 Not Found") << QByteArray();
     QTest::newRow("parent folder, deeper") << QByteArray("GET /sub/../../secret.txt HTTP/1.1\r\n\r\n")
                                            << QByteArray("HTTP/1.1 404 Not Found") << QByteArray();
-    QTest::newRow("link out of the folder") << QByteArray("GET /link-out.txt HTTP/1.1\r\n\r\n")
-                                            << QByteArray("HTTP/1.1 404 Not Found") << QByteArray();
+    QTest::newRow("link out of the folder")
+        << QByteArray("GET /link-out.txt HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 404 Not Found") << QByteArray();
     QTest::newRow("other method") << QByteArray("POST /his.xml HTTP/1.1\r\nContent-Length: 0\r\n\r\n")
                                   << QByteArray("HTTP/1.1 405 Method Not Allowed") << QByteArray();
     QTest::newRow("absolute target") << QByteArray("GET http://127.0.0.1/his.xml HTTP/1.1\r\n\r\n")
@@ -144,7 +143,8 @@ void UpdateServerTest::demonstrationFolderAsTheReadmeStartsIt() {
     QByteArray firstLine;
     while (!firstLine.contains('\n') && process.waitForReadyRead(10000)) firstLine += process.readAllStandardOutput();
     const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^Serving .* on (http://127\\.0\\.0\\.1:\\d+)/\n")).match(QString::fromLocal8Bit(firstLine));
+        QRegularExpression(QStringLiteral("^Serving .* on (http://127\\.0\\.0\\.1:\\d+)/\n"))
+            .match(QString::fromLocal8Bit(firstLine));
     QVERIFY2(match.hasMatch(), firstLine.constData());
     const QString base = match.captured(1);
 

@@ -48,7 +48,7 @@ TEST(IssueChoices, NewestFirst) {
 
 TEST(RunPrizeCheck, RowsCellsAndTotal) {
     const std::string input =
-        "01 07 12 23 29 33+05\r\n"   // 一等奖
+        "01 07 12 23 29 33+05\r\n"  // 一等奖
         "\r\n"
         "01,07,12,23,29,33,06\r\n"   // 二等奖
         "01 07 12 23 02 03|05\n"     // 4 + blue: 四等奖 200
@@ -68,13 +68,14 @@ TEST(RunPrizeCheck, RowsCellsAndTotal) {
         const char* amount;
         int levelColumn;  // 0: no mark
     };
-    const Expected expected[] = {{"5000000", 3}, {"200000", 4}, {"200", 6}, {"200", 6}, {"10", 7},
+    const Expected expected[] = {{"5000000", 3}, {"200000", 4}, {"200", 6},      {"200", 6},      {"10", 7},
                                  {"0", 0},       {"5", 8},      {"输入错误", 0}, {"输入错误", 0}, {"输入错误", 0}};
     for (int row = 0; row < run.RowCount(); ++row) {
         const Expected& e = expected[row];
         EXPECT_EQ(run.CellText(row, 0), std::to_string(row + 1));  // consecutive, empty lines skipped
         EXPECT_EQ(run.CellText(row, 2), e.amount) << row;
-        for (int c = 3; c < kCheckColumnCount; ++c) EXPECT_EQ(run.CellText(row, c), c == e.levelColumn ? "√" : "") << row;
+        for (int c = 3; c < kCheckColumnCount; ++c)
+            EXPECT_EQ(run.CellText(row, c), c == e.levelColumn ? "√" : "") << row;
     }
     EXPECT_EQ(run.CellText(1, 1), "01,07,12,23,29,33,06");
     EXPECT_EQ(run.rows[2].matchedReds, 4);
@@ -210,7 +211,7 @@ TEST(RunPrizeCheck, EmptyInputGivesNoRows) {
 TEST(SortCheckRows, ByAmountAndLevelColumns) {
     CheckRun run = RunPrizeCheck(TwoDraws(), 0,
                                  "02 03 04 05 06 08+05\n"   // 5
-                                 "bad\n"                     // 输入错误, reads as 0
+                                 "bad\n"                    // 输入错误, reads as 0
                                  "01 07 12 23 29 33+05\n"   // 5000000
                                  "01 07 12 04 05 06+01\n"   // 0
                                  "01 07 12 04 05 06+05\n")  // 10

@@ -19,10 +19,9 @@ TEST(PrizeRule, AllFourteenCases) {
         std::int32_t amount;
     };
     const Case cases[] = {
-        {6, true, 1, 5000000}, {6, false, 2, 200000}, {5, true, 3, 3000}, {5, false, 4, 200},
-        {4, true, 4, 200},     {4, false, 5, 10},     {3, true, 5, 10},   {3, false, 0, 0},
-        {2, true, 6, 5},       {2, false, 0, 0},      {1, true, 6, 5},    {1, false, 0, 0},
-        {0, true, 6, 5},       {0, false, 0, 0},
+        {6, true, 1, 5000000}, {6, false, 2, 200000}, {5, true, 3, 3000}, {5, false, 4, 200}, {4, true, 4, 200},
+        {4, false, 5, 10},     {3, true, 5, 10},      {3, false, 0, 0},   {2, true, 6, 5},    {2, false, 0, 0},
+        {1, true, 6, 5},       {1, false, 0, 0},      {0, true, 6, 5},    {0, false, 0, 0},
     };
     for (const Case& c : cases) {
         const PrizeOutcome outcome = PrizeRule(c.reds, c.blue);
@@ -50,12 +49,9 @@ TEST(CheckTicket, CountsMatchesInAnyOrder) {
         int level;
     };
     const Case cases[] = {
-        {T(1, 7, 12, 23, 29, 33, 5), 6, true, 1},
-        {T(33, 29, 23, 12, 7, 1, 6), 6, false, 2},
-        {T(2, 7, 12, 23, 29, 33, 5), 5, true, 3},
-        {T(12, 1, 2, 3, 33, 29, 5), 4, true, 4},
-        {T(2, 3, 4, 12, 23, 33, 5), 3, true, 5},
-        {T(2, 3, 4, 12, 23, 33, 4), 3, false, 0},
+        {T(1, 7, 12, 23, 29, 33, 5), 6, true, 1}, {T(33, 29, 23, 12, 7, 1, 6), 6, false, 2},
+        {T(2, 7, 12, 23, 29, 33, 5), 5, true, 3}, {T(12, 1, 2, 3, 33, 29, 5), 4, true, 4},
+        {T(2, 3, 4, 12, 23, 33, 5), 3, true, 5},  {T(2, 3, 4, 12, 23, 33, 4), 3, false, 0},
         {T(2, 3, 4, 5, 6, 8, 5), 0, true, 6},
     };
     for (const Case& c : cases) {

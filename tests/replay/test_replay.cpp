@@ -35,13 +35,13 @@ protected:
         history_.Append("2020001", "01 02 03 04 05 06+07");
         history_.Append("2020002", "01 01 02 03 04 05+07");
         history_.Append("2020003", "20 21 22 23 24 25+16");
-        for (const char* line : {"01 02 03 04 05 06+07",    // draw 1: 6 + blue, first
-                                 "01 02 03 04 05 10+07",    // draw 1: 5 + blue, third
-                                 "01 02 03 04 10 11+08",    // draw 1: 4, fifth
-                                 "20 21 22 23 24 25+15",    // draw 3: 6, second
-                                 "20 21 22 23 24 30+15",    // draw 3: 5, fourth
-                                 "26 27 28 29 30 31+16",    // draw 3: 0 + blue, sixth
-                                 "01 02 03 20 21 22+09"})   // 3 reds in both: nothing
+        for (const char* line : {"01 02 03 04 05 06+07",   // draw 1: 6 + blue, first
+                                 "01 02 03 04 05 10+07",   // draw 1: 5 + blue, third
+                                 "01 02 03 04 10 11+08",   // draw 1: 4, fifth
+                                 "20 21 22 23 24 25+15",   // draw 3: 6, second
+                                 "20 21 22 23 24 30+15",   // draw 3: 5, fourth
+                                 "26 27 28 29 30 31+16",   // draw 3: 0 + blue, sixth
+                                 "01 02 03 20 21 22+09"})  // 3 reds in both: nothing
             tickets_.push_back(TicketOf(line));
     }
     DrawHistory history_;
@@ -83,8 +83,8 @@ TEST_F(HandMadeHistory, WindowTakesTheNewestEntriesAndCountsBadOnesApart) {
         int window, draws, skipped;
         std::int64_t winnings;
     };
-    for (const Case c : {Case{1, 1, 0, 200205}, Case{2, 1, 1, 200205}, Case{3, 2, 1, 5203215},
-                         Case{0, 0, 0, 0}, Case{-5, 0, 0, 0}}) {
+    for (const Case c :
+         {Case{1, 1, 0, 200205}, Case{2, 1, 1, 200205}, Case{3, 2, 1, 5203215}, Case{0, 0, 0, 0}, Case{-5, 0, 0, 0}}) {
         const ReplayResult r = Replay(MakeReplayInput(tickets_, history_, c.window));
         SCOPED_TRACE(c.window);
         EXPECT_EQ(r.Draws(), c.draws);
@@ -134,9 +134,8 @@ TEST(ReplayExpectation, AllOutcomesOnceGiveTheExactCounts) {
                 for (int d = c + 1; d <= kRedMax; ++d)
                     for (int e = d + 1; e <= kRedMax; ++e)
                         for (int f = e + 1; f <= kRedMax; ++f)
-                            tickets.push_back({(1ull << a) | (1ull << b) | (1ull << c) | (1ull << d) | (1ull << e) |
-                                                   (1ull << f),
-                                               5});
+                            tickets.push_back(
+                                {(1ull << a) | (1ull << b) | (1ull << c) | (1ull << d) | (1ull << e) | (1ull << f), 5});
     ASSERT_EQ(tickets.size(), 1'107'568u);
     ReplayInput input;
     input.tickets = std::move(tickets);
@@ -240,11 +239,12 @@ TEST(ReplayProgressHooks, CountsEveryPairAndStopsWhenCancelled) {
 }
 
 TEST(ReplayTicketsFromInput, LineRuleAndInputAreaLines) {
-    const ReplayTickets read = ReplayTicketsOfText("01 02 03 04 05 06+07\r\n\r\n"
-                                                   "33,32,31,30,29,28,16\r"
-                                                   "01 01 02 03 04 05+07\n"  // a repeated red
-                                                   "01 02 03 04 05 06+17\n"  // blue out of range
-                                                   "01 02 03 04 05 06\n");   // no blue
+    const ReplayTickets read = ReplayTicketsOfText(
+        "01 02 03 04 05 06+07\r\n\r\n"
+        "33,32,31,30,29,28,16\r"
+        "01 01 02 03 04 05+07\n"  // a repeated red
+        "01 02 03 04 05 06+17\n"  // blue out of range
+        "01 02 03 04 05 06\n");   // no blue
     ASSERT_EQ(read.tickets.size(), 2u);
     EXPECT_EQ(read.rejected, 3);
     EXPECT_EQ(read.tickets[0].reds, 0b1111110u);

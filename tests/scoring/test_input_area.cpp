@@ -7,11 +7,10 @@
 #include <map>
 #include <set>
 
-
-#include "support/scratch_dir.h"
 #include "core/text.h"
 #include "scoring/input_area.h"
 #include "scoring/input_lines.h"
+#include "support/scratch_dir.h"
 
 namespace mirelk {
 namespace {
@@ -66,7 +65,7 @@ TEST(RandomTickets, ThousandLinesInTheFixedForm) {
     EXPECT_EQ(update.text.size(), 1000u * 22u);  // 20 characters and CR LF each
     for (const auto& line : lines) {
         const auto ticket = ParseTicketLine(line);
-        ASSERT_TRUE(ticket) << line;  // reds 1..33 distinct, blue 1..16
+        ASSERT_TRUE(ticket) << line;                               // reds 1..33 distinct, blue 1..16
         EXPECT_EQ(FormatTicket(*ticket, Separators{0, 2}), line);  // two digits each, spaces, "+"
         EXPECT_TRUE(std::is_sorted(ticket->reds.begin(), ticket->reds.end())) << line;
     }
@@ -103,8 +102,10 @@ TEST(TicketRandom, DrawsAreUniform) {
         for (auto r : t.reds) ++reds[static_cast<size_t>(r)];
         ++blues[static_cast<size_t>(t.blue)];
     }
-    for (int r = 1; r <= kRedMax; ++r) EXPECT_NEAR(reds[static_cast<size_t>(r)], tickets * 6 / 33, tickets * 6 / 33 / 20) << r;
-    for (int b = 1; b <= kBlueMax; ++b) EXPECT_NEAR(blues[static_cast<size_t>(b)], tickets / 16, tickets / 16 / 20) << b;
+    for (int r = 1; r <= kRedMax; ++r)
+        EXPECT_NEAR(reds[static_cast<size_t>(r)], tickets * 6 / 33, tickets * 6 / 33 / 20) << r;
+    for (int b = 1; b <= kBlueMax; ++b)
+        EXPECT_NEAR(blues[static_cast<size_t>(b)], tickets / 16, tickets / 16 / 20) << b;
 
     // Ordered choices of two positions out of three: all six equally likely.
     std::map<std::pair<int, int>, int> pairs;
@@ -125,16 +126,11 @@ TEST(PickRefusal, Limits) {
         const char* refusal;
     };
     const Case cases[] = {
-        {10, 10, ""},
-        {10, 11, "N输入过大，最大为10"},
-        {0, 0, ""},
-        {0, 1, "N输入过大，最大为0"},
-        {1000, 1000, ""},
-        {1000, 1001, "N输入过大，最大为1000"},
-        {1001, 500, ""},
-        {1001, 501, "数据量大于1000，N最大为500"},
-        {1500, 750, ""},
-        {1500, 751, "数据量大于1000，N最大为750"},
+        {10, 10, ""},     {10, 11, "N输入过大，最大为10"},
+        {0, 0, ""},       {0, 1, "N输入过大，最大为0"},
+        {1000, 1000, ""}, {1000, 1001, "N输入过大，最大为1000"},
+        {1001, 500, ""},  {1001, 501, "数据量大于1000，N最大为500"},
+        {1500, 750, ""},  {1500, 751, "数据量大于1000，N最大为750"},
     };
     for (const Case& c : cases) EXPECT_EQ(PickRefusal(c.lines, c.n), c.refusal) << c.lines << " " << c.n;
     EXPECT_FALSE(PickNeedsConfirmation(500));
@@ -243,7 +239,8 @@ TEST_F(ImportTest, LfAndCrLfFilesGiveTheSameLines) {
 
 TEST_F(ImportTest, Gb18030FileIsDecoded) {
     // "第一注" in GB18030, then a ticket.
-    const InputUpdate update = ImportTicketFile(Write("gb.txt", "\xB5\xDA\xD2\xBB\xD7\xA2\r\n01 02 03 04 05 06+07\r\n"));
+    const InputUpdate update =
+        ImportTicketFile(Write("gb.txt", "\xB5\xDA\xD2\xBB\xD7\xA2\r\n01 02 03 04 05 06+07\r\n"));
     ASSERT_TRUE(update.applied);
     EXPECT_EQ(Lines(update.text), (std::vector<std::string>{"第一注", "01 02 03 04 05 06+07"}));
 }

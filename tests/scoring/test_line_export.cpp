@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 
-#include "support/scratch_dir.h"
 #include "core/fileio.h"
 #include "scoring/line_export.h"
+#include "support/scratch_dir.h"
 
 namespace mirelk {
 namespace {

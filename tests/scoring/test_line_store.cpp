@@ -30,8 +30,12 @@ TEST(NormalizeInputText, EveryLineBreakBecomesLf) {
         {"a\r\nb", "a\nb"},
         {"a\rb\r", "a\nb\n"},
         {"\r\r\n\n", "\n\n\n"},
-        {"a\xE2\x80\xA8" "b\xE2\x80\xA9", "a\nb\n"},
-        {"01\xC2\xA0" "02", "01 02"},
+        {"a\xE2\x80\xA8"
+         "b\xE2\x80\xA9",
+         "a\nb\n"},
+        {"01\xC2\xA0"
+         "02",
+         "01 02"},
         // Other characters with the same lead bytes stay as they are.
         {"\xE2\x80\x94\xC2\xB7\xE4\xB8\xAD", "\xE2\x80\x94\xC2\xB7\xE4\xB8\xAD"},
         // Cut-off sequences at the end are left alone.
@@ -75,8 +79,9 @@ TEST(LineStore, RandomEditsMatchAPlainModel) {
     auto uniform = [&rng](std::size_t lo, std::size_t hi) {
         return std::uniform_int_distribution<std::size_t>(lo, hi)(rng);
     };
-    const std::vector<std::string> pieces = {"01 02 03", " ", "\n", "\r\n", "\r", "\n\n", "\xE2\x80\xA8",
-                                             "7",        "\xC2\xA0", "\xE4\xB8\xAD", "12\r\n34\n\n5", ""};
+    const std::vector<std::string> pieces = {
+        "01 02 03", " ",        "\n",           "\r\n",          "\r", "\n\n", "\xE2\x80\xA8",
+        "7",        "\xC2\xA0", "\xE4\xB8\xAD", "12\r\n34\n\n5", ""};
     LineStore store;
     std::string model;
     std::vector<std::string> undo;

@@ -92,8 +92,8 @@ TEST(ScoreTicket, OneDrawHistory) {
 TEST(ScoreTicket, ZoneRatioIsBinnedByTablePosition) {
     // Two draws with zone code 6 (all in zone 3), one with 222: position 0 holds
     // the most frequent value.
-    const ScoreTables tables = BuildScoreTables(HistoryOf(
-        "1:23 24 25 26 27 28|01\n2:28 29 30 31 32 33|01\n3:05 10 15 20 32 33|01\n"));
+    const ScoreTables tables =
+        BuildScoreTables(HistoryOf("1:23 24 25 26 27 28|01\n2:28 29 30 31 32 33|01\n3:05 10 15 20 32 33|01\n"));
     const ScoreTable& zone = tables[ConditionKind::ZoneRatio];
     EXPECT_EQ(zone.binCount, 28);
     EXPECT_EQ(zone.bins[0], 100.0);

@@ -34,9 +34,7 @@ ScoringRun RunWithTotals(const std::vector<std::pair<std::string, double>>& line
     return run;
 }
 
-std::vector<std::string> Lines(const std::vector<std::string_view>& views) {
-    return {views.begin(), views.end()};
-}
+std::vector<std::string> Lines(const std::vector<std::string_view>& views) { return {views.begin(), views.end()}; }
 
 TEST(ScoringColumns, TitlesAndKinds) {
     EXPECT_EQ(kScoringColumnCount, 23);
@@ -54,7 +52,8 @@ TEST(ScoringColumns, TitlesAndKinds) {
 
 TEST(RunScoring, RowsForValidAndInvalidLines) {
     const DrawHistory history = RealHistory();
-    const ScoringRun run = RunScoring(history, "01 02 03 04 05 06+07\r\n\r\n1 2 3 4 5 6\n07 07 12 20 25 33|01\r05 10 15 20 32 33+01");
+    const ScoringRun run =
+        RunScoring(history, "01 02 03 04 05 06+07\r\n\r\n1 2 3 4 5 6\n07 07 12 20 25 33|01\r05 10 15 20 32 33+01");
     ASSERT_EQ(run.RowCount(), 4);
 
     EXPECT_EQ(run.CellText(0, 0), "1");
@@ -63,9 +62,8 @@ TEST(RunScoring, RowsForValidAndInvalidLines) {
     EXPECT_EQ(run.rows[0].total, expected.total);
     EXPECT_EQ(run.CellText(0, 2), FormatTotal(expected.total));
     for (int k = 0; k < kConditionCount; ++k)
-        EXPECT_EQ(run.CellText(0, 3 + k),
-                  FormatSubScore(KindAt(k), expected.subScores[static_cast<size_t>(k)],
-                                 expected.values[static_cast<size_t>(k)]));
+        EXPECT_EQ(run.CellText(0, 3 + k), FormatSubScore(KindAt(k), expected.subScores[static_cast<size_t>(k)],
+                                                         expected.values[static_cast<size_t>(k)]));
 
     // Six numbers only, and repeated reds: "输入错误", no sub-scores.
     for (int row : {1, 2}) {
@@ -143,8 +141,9 @@ TEST(RunScoring, RowsTellTheirEditorLineAndWhyTheyFailed) {
     const struct {
         int lineNumber;
         LineRefusal refusal;
-    } expected[] = {{2, LineRefusal::None},          {5, LineRefusal::TooFewNumbers},   {6, LineRefusal::RedOutOfRange},
-                    {8, LineRefusal::RepeatedRed},   {9, LineRefusal::BlueOutOfRange},  {10, LineRefusal::UnknownCharacter},
+    } expected[] = {{2, LineRefusal::None},           {5, LineRefusal::TooFewNumbers},
+                    {6, LineRefusal::RedOutOfRange},  {8, LineRefusal::RepeatedRed},
+                    {9, LineRefusal::BlueOutOfRange}, {10, LineRefusal::UnknownCharacter},
                     {11, LineRefusal::None}};
     ASSERT_EQ(run.RowCount(), 7);
     for (int row = 0; row < run.RowCount(); ++row) {
@@ -229,7 +228,8 @@ TEST(SortScoringRows, AgreesWithTheCellComparison) {
         std::vector<int> pool(33);
         std::iota(pool.begin(), pool.end(), 1);
         std::shuffle(pool.begin(), pool.end(), random);
-        for (int k = 0; k < 6; ++k) reds[static_cast<size_t>(k)] = static_cast<std::int8_t>(pool[static_cast<size_t>(k)]);
+        for (int k = 0; k < 6; ++k)
+            reds[static_cast<size_t>(k)] = static_cast<std::int8_t>(pool[static_cast<size_t>(k)]);
         input += FormatTicket({reds, static_cast<std::int8_t>(1 + i % 16)}) + "\r\n";
     }
     ScoringRun run = RunScoring(RealHistory(), input);

@@ -77,8 +77,8 @@ TEST(ReadLeadingDecimal, ReadsLikeAtof) {
 TEST(ShownHundredths, AgreesWithTheTwoDecimalText) {
     // Includes values on and next to the rounding ties, where a plain
     // llround(value * 100) goes wrong.
-    std::vector<double> values = {0.0, 0.004, 0.005, 0.015, 0.125, 0.375, 1.005, 2.675, 50.0, 50.004, 50.005,
-                                  50.01, 49.995, 103.616, 1e11, -0.004, -1.235};
+    std::vector<double> values = {0.0,    0.004,  0.005, 0.015,  0.125,   0.375, 1.005,  2.675, 50.0,
+                                  50.004, 50.005, 50.01, 49.995, 103.616, 1e11,  -0.004, -1.235};
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> any(0.0, 104.0);
     for (int i = 0; i < 20000; ++i) values.push_back(any(random));
@@ -105,9 +105,11 @@ TEST(SortOrderByKey, StableInBothDirections) {
 TEST(SortOrderByText, UpperCasedAndStable) {
     const std::vector<std::string> texts = {"b", "A", "a", "B", "c"};
     std::vector<int> order = {0, 1, 2, 3, 4};
-    SortOrderByText(order, [&](int row) { return std::string_view(texts[static_cast<size_t>(row)]); }, true);
+    SortOrderByText(
+        order, [&](int row) { return std::string_view(texts[static_cast<size_t>(row)]); }, true);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 0, 3, 4}));
-    SortOrderByText(order, [&](int row) { return std::string_view(texts[static_cast<size_t>(row)]); }, false);
+    SortOrderByText(
+        order, [&](int row) { return std::string_view(texts[static_cast<size_t>(row)]); }, false);
     EXPECT_EQ(order, (std::vector<int>{4, 0, 3, 1, 2}));
 }
 

@@ -169,8 +169,10 @@ TEST(FilterOrder, SurvivorsKeepSourceOrderWithBankersAndWaterInFront) {
         ASSERT_LT(at, water.size());
         ++at;
     }
-    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const Ticket& t) { return t.reds[0] == 30 && t.reds[1] == 11; }));
-    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const Ticket& t) { return t.reds[0] == 20 && t.reds[1] == 33; }));
+    EXPECT_TRUE(
+        std::any_of(kept.begin(), kept.end(), [](const Ticket& t) { return t.reds[0] == 30 && t.reds[1] == 11; }));
+    EXPECT_TRUE(
+        std::any_of(kept.begin(), kept.end(), [](const Ticket& t) { return t.reds[0] == 20 && t.reds[1] == 33; }));
 }
 
 TEST(FilterOrder, FilteringTwiceGivesTheSameSurvivors) {
@@ -228,7 +230,8 @@ TEST(FastFilter, MatchesPlainPassesThroughTheEngine) {
         const int n = 9 + static_cast<int>(rng() % 6);
         const int banked = static_cast<int>(rng() % 4);
         for (int i = 0; i < n; ++i)
-            (i < banked ? engine.RedRightClick(reds[static_cast<size_t>(i)]) : engine.RedLeftClick(reds[static_cast<size_t>(i)]));
+            (i < banked ? engine.RedRightClick(reds[static_cast<size_t>(i)])
+                        : engine.RedLeftClick(reds[static_cast<size_t>(i)]));
         const int blueClicks = 1 + static_cast<int>(rng() % 4);
         for (int b = 0; b < blueClicks; ++b) engine.BlueClick(1 + static_cast<int>(rng() % 16));
         if (engine.selection().blueCount == 0) engine.BlueClick(7);
@@ -263,7 +266,8 @@ TEST(FastFilter, MatchesPlainPassesOnShuffledListsWithRepeats) {
             std::vector<int> reds(33);
             for (int r = 0; r < 33; ++r) reds[static_cast<size_t>(r)] = r + 1;
             std::shuffle(reds.begin(), reds.end(), rng);
-            pool.push_back(MakeTicket({reds[0], reds[1], reds[2], reds[3], reds[4], reds[5]}, 1 + static_cast<int>(rng() % 16)));
+            pool.push_back(
+                MakeTicket({reds[0], reds[1], reds[2], reds[3], reds[4], reds[5]}, 1 + static_cast<int>(rng() % 16)));
         }
         for (int i = 0; i < 5000; ++i) {
             Ticket t = pool[rng() % pool.size()];

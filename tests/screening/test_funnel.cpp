@@ -59,9 +59,12 @@ TEST(FilterFunnel, MatchesThePlainPassesForEverySourceAndMode) {
                 // 123..330; the others off.
                 ConditionFlags flags{};
                 const std::pair<ConditionKind, std::pair<int, int>> bounds[] = {
-                    {ConditionKind::Sum, {39, 99}},     {ConditionKind::OddCount, {2, 4}},
-                    {ConditionKind::AcValue, {4, 10}},  {ConditionKind::Span, {10, 25}},
-                    {ConditionKind::ConsecutiveCount, {0, 1}}, {ConditionKind::ZoneRatio, {9, 21}}};
+                    {ConditionKind::Sum, {39, 99}},
+                    {ConditionKind::OddCount, {2, 4}},
+                    {ConditionKind::AcValue, {4, 10}},
+                    {ConditionKind::Span, {10, 25}},
+                    {ConditionKind::ConsecutiveCount, {0, 1}},
+                    {ConditionKind::ZoneRatio, {9, 21}}};
                 for (const auto& [kind, positions] : bounds) {
                     flags[static_cast<size_t>(Index(kind))] = 1;
                     engine.SetBoundPosition(2 * Index(kind), positions.first);
@@ -142,8 +145,8 @@ TEST(FilterFunnel, DisabledConditionRemovesNothing) {
     engine.SetConditionFlags(flags);
     ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
     EXPECT_EQ(engine.funnel()->Removed(ConditionKind::Sum), 0);
-    ExpectSameFunnel(*engine.funnel(), PlainFunnel(test::ToVector(engine.lists().expansion.tickets()),
-                                                   engine.CurrentConditionFilter()));
+    ExpectSameFunnel(*engine.funnel(),
+                     PlainFunnel(test::ToVector(engine.lists().expansion.tickets()), engine.CurrentConditionFilter()));
 }
 
 TEST(FilterFunnel, KeptOnlyWhileAskedFor) {
@@ -230,11 +233,12 @@ TEST(BacktestTexts, TipsFollowTheEnginesBounds) {
     engine.SetBoundPosition(sumUpper - 1, 0);     // from 21
     engine.SetBoundPosition(sumUpper, 120 - 21);  // up to 120: all four pass
     const auto wide = engine.Backtest(history, 100);
-    engine.SetBoundPosition(sumUpper, 40 - 21);   // up to 40: 21 and 36
+    engine.SetBoundPosition(sumUpper, 40 - 21);  // up to 40: 21 and 36
     const auto narrow = engine.Backtest(history, 100);
     EXPECT_EQ(wide[ConditionKind::Sum].passedAlone, 4);
     EXPECT_EQ(narrow[ConditionKind::Sum].passedAlone, 2);
-    EXPECT_NE(texts::BacktestConditionTip(wide, ConditionKind::Sum), texts::BacktestConditionTip(narrow, ConditionKind::Sum));
+    EXPECT_NE(texts::BacktestConditionTip(wide, ConditionKind::Sum),
+              texts::BacktestConditionTip(narrow, ConditionKind::Sum));
     EXPECT_NE(texts::BacktestFilterTip(wide), texts::BacktestFilterTip(narrow));
     // "filterLabel"'s tip: the funnel lines follow once a run has kept its funnel.
     SelectRedRange(engine, 1, 12);

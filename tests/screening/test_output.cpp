@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/scratch_dir.h"
 #include "core/encoding.h"
 #include "core/fileio.h"
 #include "engine_helpers.h"
 #include "screening/new_file.h"
 #include "screening/scheme_file.h"
 #include "screening/screening_texts.h"
+#include "support/scratch_dir.h"
 
 namespace mirelk {
 namespace {
@@ -30,9 +30,7 @@ constexpr LocalTimeStamp kNoon{2024, 3, 5, 7, 8, 9};
 class OutputTest : public ::testing::Test {
 protected:
     std::string Read(const fs::path& path) { return ReadWholeFile(path).value_or("<missing>"); }
-    void WriteBytes(const fs::path& path, std::string_view bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
+    void WriteBytes(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
     mirelk::testing::ScratchDir scratch_;
     fs::path dir_ = scratch_.path();
@@ -225,7 +223,9 @@ TEST_F(OutputTest, SchemeWithABadValueChangesNothing) {
         {"seven bankers", "2  2  2  2  2  2  2  1\r\n1\r\n0"},
         {"empty file", ""},
         {"only line ends", "\r\n\r\n\n"},
-        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)},
+        {"binary", std::string("\x7f"
+                               "ELF\x02\x01\x01\0\0\0",
+                               10)},
         {"text that is no scheme", "hello world\r\n"},
     };
     for (const auto& c : cases) {

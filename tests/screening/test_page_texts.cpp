@@ -63,7 +63,8 @@ TEST(PageTexts, RatiosKeepTheDecimalPointInACommaLocale) {
 TEST(PageTexts, CoverageTipGivesTheFiguresOfTheRowsUsed) {
     // Seven reds, 中6保5 at 100%: one row keeps every 6-subset (there is one),
     // and a draw inside the seven is that row once in seven.
-    EXPECT_EQ(texts::CoverageTip(WheelGuarantee::Hit6Keep5, 7, 0), "此缩水: 中6保5 覆盖 100.00%，全中(中6保6)机会 14.29%");
+    EXPECT_EQ(texts::CoverageTip(WheelGuarantee::Hit6Keep5, 7, 0),
+              "此缩水: 中6保5 覆盖 100.00%，全中(中6保6)机会 14.29%");
     const WheelCoverage c = ComputeWheelCoverage(WheelGuarantee::Hit5Keep4, 20, 3);
     const std::string tip = texts::CoverageTip(WheelGuarantee::Hit5Keep4, 20, 3);
     EXPECT_NE(tip.find("中5保4 覆盖 "), std::string::npos) << tip;

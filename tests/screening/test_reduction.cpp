@@ -71,7 +71,8 @@ TEST(Reduction, SevenRedsOneBlueAtFullCoverage) {
     SelectRedRange(engine, 1, 7);
     const auto out = engine.BlueClick(1);
     EXPECT_EQ(*out.reductionLabel, "缩水后注数:1  缩水比例:14.29");
-    EXPECT_EQ(test::ToVector(engine.lists().reduction.tickets()), std::vector<Ticket>{MakeTicket({1, 2, 3, 4, 5, 6}, 1)});
+    EXPECT_EQ(test::ToVector(engine.lists().reduction.tickets()),
+              std::vector<Ticket>{MakeTicket({1, 2, 3, 4, 5, 6}, 1)});
 }
 
 TEST(Reduction, ProductGivesEachRowOncePerBlue) {
@@ -99,8 +100,8 @@ TEST(Reduction, CoverageRatesUseLeadingRows) {
         int n, perCover, rows;
     };
     const Case cases[] = {
-        {WheelGuarantee::Hit6Keep5, 10, 0, 15}, {WheelGuarantee::Hit6Keep5, 10, 1, 10},
-        {WheelGuarantee::Hit6Keep5, 10, 5, 4},  {WheelGuarantee::Hit5Keep4, 8, 5, 1},
+        {WheelGuarantee::Hit6Keep5, 10, 0, 15},     {WheelGuarantee::Hit6Keep5, 10, 1, 10},
+        {WheelGuarantee::Hit6Keep5, 10, 5, 4},      {WheelGuarantee::Hit5Keep4, 8, 5, 1},
         {WheelGuarantee::Hit5Keep5, 25, 0, 11'302}, {WheelGuarantee::Hit5Keep5, 25, 2, 5'086},
     };
     for (const auto& c : cases) {

@@ -173,9 +173,9 @@ TEST(Expansion, BankersFirstThenLexicographicCombinations) {
     engine.BlueClick(1);
     engine.ExpandButton();
     const auto tickets = test::ToVector(engine.shownTickets());
-    const std::vector<Ticket> expected = {
-        MakeTicket({5, 20, 1, 2, 3, 4}, 1), MakeTicket({5, 20, 1, 2, 3, 7}, 1), MakeTicket({5, 20, 1, 2, 4, 7}, 1),
-        MakeTicket({5, 20, 1, 3, 4, 7}, 1), MakeTicket({5, 20, 2, 3, 4, 7}, 1)};
+    const std::vector<Ticket> expected = {MakeTicket({5, 20, 1, 2, 3, 4}, 1), MakeTicket({5, 20, 1, 2, 3, 7}, 1),
+                                          MakeTicket({5, 20, 1, 2, 4, 7}, 1), MakeTicket({5, 20, 1, 3, 4, 7}, 1),
+                                          MakeTicket({5, 20, 2, 3, 4, 7}, 1)};
     EXPECT_EQ(tickets, expected);
 }
 
@@ -349,7 +349,8 @@ TEST(Expansion, EveryBankerCountListsEachChoiceOnceInOrder) {
             if (t == 0) continue;
             const auto& before = tickets[t - 1].reds;
             const auto& now = tickets[t].reds;
-            ASSERT_TRUE(std::lexicographical_compare(before.begin() + bankers, before.end(), now.begin() + bankers, now.end()))
+            ASSERT_TRUE(
+                std::lexicographical_compare(before.begin() + bankers, before.end(), now.begin() + bankers, now.end()))
                 << bankers << " bankers, ticket " << t;
             ASSERT_TRUE(std::is_sorted(now.begin() + bankers, now.end()));
         }

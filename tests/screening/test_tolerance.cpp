@@ -245,12 +245,14 @@ TEST(ToleranceBacktest, RealDrawsAgainstTheBruteForceCount) {
                     const bool outside = value < entry.lower || value > entry.upper;
                     // Enabled: failing it turns a pass into a rejection; disabled:
                     // switching it on would do so.
-                    if (outside && (entry.enabled ? count == tolerance + 1 : count == tolerance)) ++marginal[static_cast<size_t>(k)];
+                    if (outside && (entry.enabled ? count == tolerance + 1 : count == tolerance))
+                        ++marginal[static_cast<size_t>(k)];
                 }
             }
             EXPECT_EQ(got.passedAll, passed);
             for (int k = 0; k < kConditionCount; ++k)
-                EXPECT_EQ(got.conditions[static_cast<size_t>(k)].marginalRejects, marginal[static_cast<size_t>(k)]) << k;
+                EXPECT_EQ(got.conditions[static_cast<size_t>(k)].marginalRejects, marginal[static_cast<size_t>(k)])
+                    << k;
         }
     }
 }

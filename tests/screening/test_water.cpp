@@ -52,10 +52,10 @@ TEST(Water, VariantOrderKeepsStoredOrderOfTheKeptReds) {
     engine.BlueClick(9);
     engine.WaterChoiceClosed(WaterBox::First, 20);
     engine.InjectWaterButton();
-    const std::vector<Ticket> expected = {
-        MakeTicket({1, 2, 3, 4, 5, 6}, 9),   MakeTicket({20, 1, 2, 3, 4, 5}, 9), MakeTicket({20, 1, 2, 3, 4, 6}, 9),
-        MakeTicket({20, 1, 2, 3, 5, 6}, 9), MakeTicket({20, 1, 2, 4, 5, 6}, 9), MakeTicket({20, 1, 3, 4, 5, 6}, 9),
-        MakeTicket({20, 2, 3, 4, 5, 6}, 9)};
+    const std::vector<Ticket> expected = {MakeTicket({1, 2, 3, 4, 5, 6}, 9),  MakeTicket({20, 1, 2, 3, 4, 5}, 9),
+                                          MakeTicket({20, 1, 2, 3, 4, 6}, 9), MakeTicket({20, 1, 2, 3, 5, 6}, 9),
+                                          MakeTicket({20, 1, 2, 4, 5, 6}, 9), MakeTicket({20, 1, 3, 4, 5, 6}, 9),
+                                          MakeTicket({20, 2, 3, 4, 5, 6}, 9)};
     EXPECT_EQ(test::ToVector(engine.shownTickets()), expected);
 }
 

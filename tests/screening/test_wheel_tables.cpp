@@ -132,8 +132,8 @@ TEST_P(CompiledTable, RowsStandInGreedyOrder) {
             bounds.pop();
             if (later <= r) continue;  // taken already
             const int now = gain(later);
-            ASSERT_LE(now, own) << "row " << later + 1 << " would satisfy " << now << " new subsets where row "
-                                << r + 1 << " satisfies " << own;
+            ASSERT_LE(now, own) << "row " << later + 1 << " would satisfy " << now << " new subsets where row " << r + 1
+                                << " satisfies " << own;
             bounds.push({now, later});
         }
         take(r);
@@ -177,8 +177,8 @@ TEST(CompiledTables, BitmapCountAgreesWithTheDefinitionUpToSixteenReds) {
         if (id.n > 16) continue;
         const WheelTable table = GetWheelTable(id.guarantee, id.n);
         for (int used : {table.rows, (table.rows + 1) / 2, 1}) {
-            SCOPED_TRACE(testing::Message() << "guarantee " << static_cast<int>(id.guarantee) << " n " << id.n
-                                            << " rows " << used);
+            SCOPED_TRACE(testing::Message()
+                         << "guarantee " << static_cast<int>(id.guarantee) << " n " << id.n << " rows " << used);
             EXPECT_EQ(CountSatisfiedSubsets(id.guarantee, id.n, table.data, used),
                       BruteForceSatisfied(id.guarantee, id.n, table.data, used));
         }
@@ -215,13 +215,13 @@ TEST(RowsUsed, TakesTheLeadingPartOfTheFactor) {
         int rows, perCover, used;
     };
     const Case cases[] = {
-        {15, 0, 15}, {15, 1, 10}, {15, 5, 4},  // 中6保5 at n = 10
-        {3, 5, 1},                             // 中5保4 at n = 8: floor(0.69) + 1
-        {1, 1, 1},   {1, 5, 1},                // never more than the table
-        {0, 0, 0},   {0, 3, 0},                // no table, no rows
-        {100, 4, 29},                          // 0.29 * 100 is 28.999... in double precision
+        {15, 0, 15},  {15, 1, 10},      {15, 5, 4},  // 中6保5 at n = 10
+        {3, 5, 1},                                   // 中5保4 at n = 8: floor(0.69) + 1
+        {1, 1, 1},    {1, 5, 1},                     // never more than the table
+        {0, 0, 0},    {0, 3, 0},                     // no table, no rows
+        {100, 4, 29},                                // 0.29 * 100 is 28.999... in double precision
         {100, 2, 46}, {11302, 1, 6782}, {3910, 5, 900},
-        {50, -1, 50}, {50, 6, 50},             // an index outside 1..5 uses the whole table
+        {50, -1, 50}, {50, 6, 50},  // an index outside 1..5 uses the whole table
     };
     for (const Case& c : cases)
         EXPECT_EQ(RowsUsed(c.rows, c.perCover), c.used) << c.rows << " rows at PerCover " << c.perCover;
@@ -264,25 +264,55 @@ TEST_P(CheckOfSmallTable, FindsExactlyTheFault) {
 // The three example tables, and copies of them with one fault each. 中5保5 at
 // n = 7 uses every 6-set but 2..7; the 5-set 2..6 lies only in 1..6 and 2..7.
 const SmallTable kSmallTables[] = {
-    {"Hit6Keep5Example", WheelGuarantee::Hit6Keep5, 8,
-     {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 7, 8, 1, 2, 5, 6, 7, 8, 1, 3, 4, 5, 6, 7}, 28, ""},
-    {"Hit5Keep5Example", WheelGuarantee::Hit5Keep5, 7,
-     {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 6, 7, 1, 2, 3, 5, 6, 7, 1, 2, 4, 5, 6, 7, 1, 3, 4, 5, 6, 7}, 21,
+    {"Hit6Keep5Example",
+     WheelGuarantee::Hit6Keep5,
+     8,
+     {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 7, 8, 1, 2, 5, 6, 7, 8, 1, 3, 4, 5, 6, 7},
+     28,
+     ""},
+    {"Hit5Keep5Example",
+     WheelGuarantee::Hit5Keep5,
+     7,
+     {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 6, 7, 1, 2, 3, 5, 6, 7, 1, 2, 4, 5, 6, 7, 1, 3, 4, 5, 6, 7},
+     21,
      ""},
     {"Hit5Keep4Example", WheelGuarantee::Hit5Keep4, 9, {1, 2, 3, 4, 5, 6, 1, 2, 3, 7, 8, 9, 4, 5, 6, 7, 8, 9}, 126, ""},
-    {"FirstRowMissing", WheelGuarantee::Hit5Keep5, 7,
-     {1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 6, 7, 1, 2, 3, 5, 6, 7, 1, 2, 4, 5, 6, 7, 1, 3, 4, 5, 6, 7}, 20, "5 rows instead of 6"},
-    {"FirstRowNotOneToSix", WheelGuarantee::Hit5Keep5, 7,
-     {1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 6, 7, 1, 2, 3, 5, 6, 7, 1, 2, 4, 5, 6, 7, 1, 3, 4, 5, 6, 7}, 21,
+    {"FirstRowMissing",
+     WheelGuarantee::Hit5Keep5,
+     7,
+     {1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 6, 7, 1, 2, 3, 5, 6, 7, 1, 2, 4, 5, 6, 7, 1, 3, 4, 5, 6, 7},
+     20,
+     "5 rows instead of 6"},
+    {"FirstRowNotOneToSix",
+     WheelGuarantee::Hit5Keep5,
+     7,
+     {1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 6, 7, 1, 2, 3, 5, 6, 7, 1, 2, 4, 5, 6, 7, 1, 3, 4, 5, 6, 7},
+     21,
      "first row"},
-    {"RowTwice", WheelGuarantee::Hit5Keep4, 9, {1, 2, 3, 4, 5, 6, 1, 2, 3, 7, 8, 9, 1, 2, 3, 7, 8, 9}, 93,
+    {"RowTwice",
+     WheelGuarantee::Hit5Keep4,
+     9,
+     {1, 2, 3, 4, 5, 6, 1, 2, 3, 7, 8, 9, 1, 2, 3, 7, 8, 9},
+     93,
      "appears twice"},
-    {"RowNotAscending", WheelGuarantee::Hit5Keep4, 9, {1, 2, 3, 4, 5, 6, 1, 2, 3, 7, 8, 9, 4, 5, 6, 7, 9, 8}, 93,
+    {"RowNotAscending",
+     WheelGuarantee::Hit5Keep4,
+     9,
+     {1, 2, 3, 4, 5, 6, 1, 2, 3, 7, 8, 9, 4, 5, 6, 7, 9, 8},
+     93,
      "not six ascending"},
-    {"PositionAboveN", WheelGuarantee::Hit6Keep5, 8,
-     {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 7, 8, 1, 2, 5, 6, 7, 9, 1, 3, 4, 5, 6, 7}, 25, "within 1..8"},
-    {"PositionZero", WheelGuarantee::Hit6Keep5, 8,
-     {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 7, 8, 0, 2, 5, 6, 7, 8, 1, 3, 4, 5, 6, 7}, 25, "not six ascending"},
+    {"PositionAboveN",
+     WheelGuarantee::Hit6Keep5,
+     8,
+     {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 7, 8, 1, 2, 5, 6, 7, 9, 1, 3, 4, 5, 6, 7},
+     25,
+     "within 1..8"},
+    {"PositionZero",
+     WheelGuarantee::Hit6Keep5,
+     8,
+     {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 7, 8, 0, 2, 5, 6, 7, 8, 1, 3, 4, 5, 6, 7},
+     25,
+     "not six ascending"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, CheckOfSmallTable, testing::ValuesIn(kSmallTables),

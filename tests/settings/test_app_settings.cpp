@@ -20,8 +20,8 @@ TEST(AppSettings, DefaultsWithoutFiles) {
     ScratchDir dir;
     const AppSettings s = LoadAppSettings(dir.path());
     for (int flag : s.check) EXPECT_EQ(flag, 1);
-    const std::array<int, 40> defaults = {2, 4,  1, 4,  39, 139, 15, 35, 16, 27, 0, 11, 0, 3, 0, 3, 13, 24, 0, 19,
-                                          0, 3,  4, 10, 0,  3,   0,  2,  1,  3,  3, 6,  0, 4, 0, 4, 0,  4,  0, 27};
+    const std::array<int, 40> defaults = {2, 4, 1, 4,  39, 139, 15, 35, 16, 27, 0, 11, 0, 3, 0, 3, 13, 24, 0, 19,
+                                          0, 3, 4, 10, 0,  3,   0,  2,  1,  3,  3, 6,  0, 4, 0, 4, 0,  4,  0, 27};
     EXPECT_EQ(s.sel, defaults);
     EXPECT_EQ(s.fenXiTimes, 100);
     EXPECT_EQ(s.numSplit, 0);
@@ -113,7 +113,7 @@ TEST(AppSettings, ToleranceRoundTripsBesideTheConditionKeys) {
 }
 
 TEST(AppSettings, AnalysisWindowFromStoredValue) {
-    const int cases[][2] = {{105, 100}, {3000, 3000}, {10, 10}, {19, 10}, {100, 100},
+    const int cases[][2] = {{105, 100}, {3000, 3000}, {10, 10},  {19, 10}, {100, 100},
                             {9, 0},     {0, 0},       {3010, 0}, {-20, 0}};
     for (const auto& c : cases) EXPECT_EQ(AnalysisWindowFromSetting(c[0]), c[1]) << c[0];
 }

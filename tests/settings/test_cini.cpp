@@ -28,11 +28,12 @@ TEST(IniDocument, PrivateProfileReading) {
 
 TEST(IniDocument, WritingKeepsOtherLines) {
     IniDocument doc("; keep me\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
-    doc.Set("a", "X", "10");   // replaced in place, keeping the stored key name
-    doc.Set("A", "z", "3");    // appended at the end of [A], before the blank line
-    doc.Set("C", "w", "4");    // new section at the end
+    doc.Set("a", "X", "10");                  // replaced in place, keeping the stored key name
+    doc.Set("A", "z", "3");                   // appended at the end of [A], before the blank line
+    doc.Set("C", "w", "4");                   // new section at the end
     doc.Set("B", "v", "5\r\n[Evil]\r\nk=1");  // line breaks cannot add sections
-    EXPECT_EQ(doc.Serialize(), "; keep me\r\n[A]\r\nx=10\r\nz=3\r\n\r\n[B]\r\ny=2\r\nv=5  [Evil]  k=1\r\n[C]\r\nw=4\r\n");
+    EXPECT_EQ(doc.Serialize(),
+              "; keep me\r\n[A]\r\nx=10\r\nz=3\r\n\r\n[B]\r\ny=2\r\nv=5  [Evil]  k=1\r\n[C]\r\nw=4\r\n");
 }
 
 TEST(CIni, ReadWriteDefaultsAndTheCut) {
@@ -63,7 +64,7 @@ TEST(CIni, ValuesAreCutAtCharactersNotBytes) {
     CIni ini(dir.path(), "sysData", "Config");
     std::string chinese;
     for (int i = 0; i < 300; ++i) chinese += "\xe5\x9c\xb0";  // "地", three bytes each
-    const std::string mixed = "http://h/" + chinese;           // 9 one-byte characters first
+    const std::string mixed = "http://h/" + chinese;          // 9 one-byte characters first
 
     ASSERT_TRUE(ini.WriteText("DownLoadHisAddress", mixed));
     const std::string read = ini.ReadText("DownLoadHisAddress", "");

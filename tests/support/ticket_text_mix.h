@@ -64,9 +64,26 @@ inline std::vector<PlainLine> PlainLines(std::string_view text) {
 inline std::string MixedTicketText(int count, unsigned seed) {
     std::mt19937 random(seed);
     const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    const auto two = [](int n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
-    const char* const separators[] = {" ", ",", "-", "|", ":", "+", "  ", " , ", "\xEF\xBC\x8C", "\xE3\x80\x81",
-                                      "\xEF\xBC\x9B", "\xEF\xBC\x8B", "\xEF\xBD\x9C", "\xE3\x80\x80", ";", "\t", "."};
+    const auto two = [](int n) {
+        return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    };
+    const char* const separators[] = {" ",
+                                      ",",
+                                      "-",
+                                      "|",
+                                      ":",
+                                      "+",
+                                      "  ",
+                                      " , ",
+                                      "\xEF\xBC\x8C",
+                                      "\xE3\x80\x81",
+                                      "\xEF\xBC\x9B",
+                                      "\xEF\xBC\x8B",
+                                      "\xEF\xBD\x9C",
+                                      "\xE3\x80\x80",
+                                      ";",
+                                      "\t",
+                                      "."};
     const char* const endings[] = {"\r\n", "\n", "\r", "\r\n\r\n", "\n\n\r", "\r\r\n"};
     const auto ticket = [&] {
         std::vector<int> reds;
@@ -88,7 +105,8 @@ inline std::string MixedTicketText(int count, unsigned seed) {
             // The exported form with one separator choice.
             const char number = ",- "[below(3)];
             const char redBlue = "|:+ "[below(4)];
-            for (int k = 0; k < 7; ++k) line += (k ? std::string(1, k == 6 ? redBlue : number) : "") + two(numbers[static_cast<size_t>(k)]);
+            for (int k = 0; k < 7; ++k)
+                line += (k ? std::string(1, k == 6 ? redBlue : number) : "") + two(numbers[static_cast<size_t>(k)]);
             if (shape == 9) line[static_cast<size_t>(3 * below(7))] = "0356"[below(4)];  // a changed tens digit
         } else {
             if (shape == 10) numbers[static_cast<size_t>(below(6))] = numbers[static_cast<size_t>(below(6))];
@@ -102,7 +120,9 @@ inline std::string MixedTicketText(int count, unsigned seed) {
                 if (shape == 15 && below(3) == 0) {
                     // Full-width digits, in part or in whole.
                     std::string wide;
-                    for (char c : n) wide += below(2) ? std::string{'\xEF', '\xBC', static_cast<char>('\x90' + (c - '0'))} : std::string(1, c);
+                    for (char c : n)
+                        wide += below(2) ? std::string{'\xEF', '\xBC', static_cast<char>('\x90' + (c - '0'))}
+                                         : std::string(1, c);
                     n = wide;
                 }
                 if (shape == 16 && below(4) == 0) n += "a";
@@ -111,7 +131,8 @@ inline std::string MixedTicketText(int count, unsigned seed) {
             }
             if (shape == 17) line = std::string(static_cast<size_t>(1 + below(30)), static_cast<char>(' ' + below(95)));
             if (shape == 18) line += "   " + std::string(static_cast<size_t>(below(60)), 'x');
-            if (shape == 19 && !line.empty()) line[static_cast<size_t>(below(static_cast<int>(line.size())))] = static_cast<char>(0x80 + below(128));
+            if (shape == 19 && !line.empty())
+                line[static_cast<size_t>(below(static_cast<int>(line.size())))] = static_cast<char>(0x80 + below(128));
         }
         text += line;
         // The last line may end the text without a line end.

@@ -6,9 +6,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPaintEvent>
-#include <QRegion>
 #include <QRadioButton>
 #include <QRect>
+#include <QRegion>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>

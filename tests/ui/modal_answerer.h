@@ -5,10 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
 #include <utility>
@@ -27,7 +27,7 @@ public:
         timer_.start();
     }
 
-    QStringList texts;                                // in the order they opened
+    QStringList texts;                                  // in the order they opened
     QList<QMessageBox::StandardButton> defaultButtons;  // the default button of each
     QList<QMessageBox::Icon> icons;
 
@@ -38,8 +38,10 @@ private:
         texts << box->text();
         defaultButtons << box->standardButton(box->defaultButton());
         icons << box->icon();
-        if (QAbstractButton* button = box->button(answer_)) button->click();
-        else box->reject();
+        if (QAbstractButton* button = box->button(answer_))
+            button->click();
+        else
+            box->reject();
     }
 
     QMessageBox::StandardButton answer_;

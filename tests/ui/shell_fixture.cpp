@@ -41,7 +41,8 @@ QByteArray HistoryText(int count) {
         for (size_t i = 0; i < reds.size(); ++i) {
             int red;
             do red = 1 + next(33);
-            while (std::find(reds.begin(), reds.begin() + static_cast<long>(i), red) != reds.begin() + static_cast<long>(i));
+            while (std::find(reds.begin(), reds.begin() + static_cast<long>(i), red) !=
+                   reds.begin() + static_cast<long>(i));
             reds[i] = red;
         }
         std::sort(reds.begin(), reds.end());

@@ -4,20 +4,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolTip>
 
 #include "chart_fixture.h"
-#include "page_test.h"
 #include "core/chart_geometry.h"
+#include "page_test.h"
 #include "ui/pages/analysis_page.h"
 #include "ui/pages/chart_page.h"
 
@@ -65,7 +65,8 @@ private slots:
         test::RunningProgram program(TenOddThrees(), kAnalysisPage);
         auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
         for (QLabel* label : page->findChildren<QLabel*>())
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
         for (QRadioButton* radio : page->findChildren<QRadioButton*>())
             QVERIFY2(test::RadioTextExtent(radio) <= radio->width(), qPrintable(radio->text()));
     }
@@ -84,12 +85,14 @@ private slots:
         auto* group = page->findChild<QGroupBox*>(QStringLiteral("analysisGroup"));
         QVERIFY(group->geometry().contains(combo->geometry()));
         for (QLabel* label : page->findChildren<QLabel*>())
-            if (label->text() == QStringLiteral("最近开奖")) QVERIFY(label->geometry().right() < combo->geometry().left());
+            if (label->text() == QStringLiteral("最近开奖"))
+                QVERIFY(label->geometry().right() < combo->geometry().left());
 
         // The same pixels as a drop-down far wider: nothing of "3000" is cut.
         QStyleOptionComboBox option;
         option.initFrom(combo);
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         const QRect text(0, 0, field.left() + combo->fontMetrics().horizontalAdvance(QStringLiteral("3000")) + 2,
                          combo->height());
         QVERIFY(text.right() <= field.right());
@@ -219,7 +222,8 @@ private slots:
         QCOMPARE(page->TipAt(QPoint(c.left - 5, c.bottom - 5)), QString());
         Radio(page, 2)->click();
         const int sumWidth = HistogramColumnWidth(c, 17);
-        QCOMPARE(page->TipAt(QPoint(c.left + sumWidth / 2, c.bottom - 1)), QStringLiteral("号码和值 21-30：10 期，100.0%"));
+        QCOMPARE(page->TipAt(QPoint(c.left + sumWidth / 2, c.bottom - 1)),
+                 QStringLiteral("号码和值 21-30：10 期，100.0%"));
 
         // The help event shows it; away from the columns the event is left unhandled.
         const QPoint over(c.left + sumWidth / 2, c.bottom - 1);

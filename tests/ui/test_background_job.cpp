@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QLineEdit>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -50,7 +50,10 @@ private slots:
         QWidget shown;
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
-        QVERIFY(RunInBackground(&shown, QStringLiteral("计算中"), [](JobControl& control) { control.total = 1; control.done = 1; }));
+        QVERIFY(RunInBackground(&shown, QStringLiteral("计算中"), [](JobControl& control) {
+            control.total = 1;
+            control.done = 1;
+        }));
     }
 
     void cancelStopsTheWorkAndSaysSo() {

@@ -22,9 +22,9 @@
 #include "page_test.h"
 #include "ui/common/fs_path.h"
 #include "ui/pages/add_draw_dialog.h"
+#include "ui/pages/draw_list_view.h"
 #include "ui/pages/history_chart_view.h"
 #include "ui/pages/history_page.h"
-#include "ui/pages/draw_list_view.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 
@@ -63,7 +63,11 @@ void VerifyChartRows(const QImage& chart, const DrawHistory& history, int firstR
         std::set<int> filled;
         for (const ChartMark& mark : marks) {
             QVERIFY2(CellFilled(chart, mark.left, k, mark.blue ? kChartBlueColour : kChartRedColour),
-                     qPrintable(QStringLiteral("row %1 cell %2 entry %3 %4").arg(k).arg(mark.left).arg(firstRow + k).arg(QString::fromStdString(history.NumbersText(firstRow + k)))));
+                     qPrintable(QStringLiteral("row %1 cell %2 entry %3 %4")
+                                    .arg(k)
+                                    .arg(mark.left)
+                                    .arg(firstRow + k)
+                                    .arg(QString::fromStdString(history.NumbersText(firstRow + k)))));
             filled.insert(mark.left);
         }
         for (int red = 1; red <= kRedMax; ++red)
@@ -137,7 +141,8 @@ private slots:
         QCOMPARE(Page()->List()->TopVisibleRow(), 0);
         const QImage chart = ChartImage();
         VerifyChartRows(chart, frame_->View()->Shared().History(), 0);
-        for (int red = 1; red <= kRedMax; ++red) QCOMPARE(Pixel(chart, RedCellLeft(red) + 4, 14 * 10 + 7), Rgb(Qt::white));
+        for (int red = 1; red <= kRedMax; ++red)
+            QCOMPARE(Pixel(chart, RedCellLeft(red) + 4, 14 * 10 + 7), Rgb(Qt::white));
     }
 
     void theChartFollowsEveryScrollOfTheList() {
@@ -283,7 +288,8 @@ private slots:
         QCOMPARE(issue->text(), QStringLiteral("123"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("添加开奖结果"));
         for (QLabel* label : dialog.findChildren<QLabel*>())
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
     }
 
     void addProposesTheNextIssueAndAppendsAsTyped() {
@@ -408,8 +414,10 @@ private slots:
         {
             test::MessageBoxAnswerer no(QMessageBox::No);
             Button("downloadButton")->click();
-            QCOMPARE(no.texts, QStringList{QStringLiteral(
-                                   "开奖数据文件“his.xml”没有完整读入。下载将替换该文件（原文件保留为“his.xml.bak”）。是否继续？")});
+            QCOMPARE(
+                no.texts,
+                QStringList{QStringLiteral(
+                    "开奖数据文件“his.xml”没有完整读入。下载将替换该文件（原文件保留为“his.xml.bak”）。是否继续？")});
         }
         QCOMPARE(QFileInfo(DataFile("his.xml")).size(), size);
         QVERIFY(!QFile::exists(DataFile("his.xml.bak")));
@@ -452,10 +460,9 @@ private slots:
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
         list->selectRow(20);
-        for (const auto& [key, modifiers, row] : {std::tuple{Qt::Key_Home, Qt::NoModifier, 0},
-                                                  std::tuple{Qt::Key_End, Qt::NoModifier, 49},
-                                                  std::tuple{Qt::Key_Home, Qt::ControlModifier, 0},
-                                                  std::tuple{Qt::Key_End, Qt::ControlModifier, 49}}) {
+        for (const auto& [key, modifiers, row] :
+             {std::tuple{Qt::Key_Home, Qt::NoModifier, 0}, std::tuple{Qt::Key_End, Qt::NoModifier, 49},
+              std::tuple{Qt::Key_Home, Qt::ControlModifier, 0}, std::tuple{Qt::Key_End, Qt::ControlModifier, 49}}) {
             QTest::keyClick(list, key, modifiers);
             QCOMPARE(list->currentIndex().row(), row);
             QCOMPARE(list->SelectedRow(), row);
@@ -514,17 +521,20 @@ private slots:
         Start("2024001:01 02 03 04 05 06|07\r\n");
         const auto add = [&](const char* issue, QMessageBox::StandardButton answer) {
             test::MessageBoxAnswerer answerer(answer);
-            test::WithModal([&] { Button("addButton")->click(); },
-                            [&](QWidget* modal) {
-                                auto* dialog = qobject_cast<AddDrawDialog*>(modal);
-                                QVERIFY(dialog);
-                                dialog->findChild<QLineEdit*>(QStringLiteral("issueEdit"))->setText(QString::fromLatin1(issue));
-                                dialog->findChild<QLineEdit*>(QStringLiteral("numbersEdit"))->setText(QStringLiteral("01-02-03-04-05-06-08"));
-                                dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-                            });
+            test::WithModal(
+                [&] { Button("addButton")->click(); },
+                [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<AddDrawDialog*>(modal);
+                    QVERIFY(dialog);
+                    dialog->findChild<QLineEdit*>(QStringLiteral("issueEdit"))->setText(QString::fromLatin1(issue));
+                    dialog->findChild<QLineEdit*>(QStringLiteral("numbersEdit"))
+                        ->setText(QStringLiteral("01-02-03-04-05-06-08"));
+                    dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                });
             return answerer.texts;
         };
-        QCOMPARE(add("2024001", QMessageBox::No), QStringList{QStringLiteral("期号“2024001”已在历史开奖数据中。是否仍然添加？")});
+        QCOMPARE(add("2024001", QMessageBox::No),
+                 QStringList{QStringLiteral("期号“2024001”已在历史开奖数据中。是否仍然添加？")});
         QCOMPARE(Shared().History().Count(), 1);
         QCOMPARE(add("2024001", QMessageBox::Yes).size(), 1);
         QCOMPARE(Shared().History().Count(), 2);

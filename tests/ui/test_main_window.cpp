@@ -3,8 +3,8 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,8 +23,8 @@
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/lock_keys.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/status.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/status.h"
 
 using namespace mirelk;
 
@@ -353,14 +353,14 @@ private slots:
         QString version;
         bool closedByEsc = false;
         test::WithModal([&] { ActionNamed(*frame, "actionAbout")->trigger(); },
-                  [&](QWidget* modal) {
-                      auto* about = qobject_cast<AboutDialog*>(modal);
-                      if (!about) return;
-                      caption = about->windowTitle();
-                      version = about->VersionText();
-                      QTest::keyClick(about, Qt::Key_Escape);
-                      closedByEsc = !about->isVisible() && about->result() == QDialog::Rejected;
-                  });
+                        [&](QWidget* modal) {
+                            auto* about = qobject_cast<AboutDialog*>(modal);
+                            if (!about) return;
+                            caption = about->windowTitle();
+                            version = about->VersionText();
+                            QTest::keyClick(about, Qt::Key_Escape);
+                            closedByEsc = !about->isVisible() && about->result() == QDialog::Rejected;
+                        });
         QCOMPARE(caption, QStringLiteral("关于 Velto"));
         QCOMPARE(version, QStringLiteral("V2.0501"));
         QVERIFY(closedByEsc);
@@ -372,7 +372,8 @@ private slots:
         about.show();
         QCOMPARE(about.VersionText(), QStringLiteral("V2.0427"));
         for (QLabel* label : about.findChildren<QLabel*>())
-            if (label->pixmap().isNull()) QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            if (label->pixmap().isNull())
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(about.close());
         QVERIFY(!about.isVisible());

@@ -11,8 +11,8 @@
 
 #include "modal_answerer.h"
 #include "page_test.h"
-#include "ui/controls/sortable_table_view.h"
 #include "ui/controls/sort_list_model.h"
+#include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/history_page.h"
@@ -50,12 +50,14 @@ private slots:
         QStringList texts;
         for (QLabel* label : page_->findChildren<QLabel*>()) {
             texts << label->text();
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
             QVERIFY2(page.contains(QRect(label->mapTo(page_, QPoint(0, 0)), label->size())), qPrintable(label->text()));
         }
-        for (const char* text : {"只支持大量单式的中将核对(复式、胆拖人工核对即可)", "；每行7数字，用分隔符隔开",
-                                 "；可用分隔符(空格 , | + -)", "；支持拷贝,输入用“ALT+回车”换行",
-                                 "(若无法找到本期开奖数据，请先在历史开奖页面加入本期开奖结果)", "开奖号码：", "单式输入区："})
+        for (const char* text :
+             {"只支持大量单式的中将核对(复式、胆拖人工核对即可)", "；每行7数字，用分隔符隔开",
+              "；可用分隔符(空格 , | + -)", "；支持拷贝,输入用“ALT+回车”换行",
+              "(若无法找到本期开奖数据，请先在历史开奖页面加入本期开奖结果)", "开奖号码：", "单式输入区："})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
         for (QPushButton* button : page_->findChildren<QPushButton*>()) {
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
@@ -66,12 +68,14 @@ private slots:
         // All nine columns show without scrolling sideways.
         int columnsWidth = 0;
         for (int column = 0; column < 9; ++column) columnsWidth += page_->List()->columnWidth(column);
-        QVERIFY(columnsWidth + page_->List()->verticalScrollBar()->sizeHint().width() + 2 * page_->List()->frameWidth() <=
+        QVERIFY(columnsWidth + page_->List()->verticalScrollBar()->sizeHint().width() +
+                    2 * page_->List()->frameWidth() <=
                 page_->List()->width());
         QVERIFY(page.contains(Child("prizeInput")->geometry()));
 
         // Titles, widths, alignment of the nine columns.
-        const QStringList titles = {"序号", "单式", "奖金(元)", "一等奖", "二等奖", "三等奖", "四等奖", "五等奖", "六等奖"};
+        const QStringList titles = {"序号",   "单式",   "奖金(元)", "一等奖", "二等奖",
+                                    "三等奖", "四等奖", "五等奖",   "六等奖"};
         const int widths[] = {40, 125, 60, 50, 50, 50, 50, 50, 50};
         QAbstractItemModel* model = page_->List()->model();
         QCOMPARE(model->columnCount(), 9);
@@ -80,7 +84,8 @@ private slots:
             QVERIFY(page_->List()->columnWidth(column) >= widths[column]);
             QVERIFY(page_->List()->fontMetrics().horizontalAdvance(QStringLiteral("5000000")) + 6 <=
                     page_->List()->columnWidth(2));
-            const auto alignment = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+            const auto alignment =
+                model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
             QCOMPARE(alignment & Qt::AlignHorizontal_Mask, column < 2 ? Qt::AlignLeft : Qt::AlignHCenter);
         }
     }
@@ -116,26 +121,28 @@ private slots:
 
     // The prize table through the page: amounts, marks, invalid lines, the total.
     void checksEveryLine() {
-        SetInput(QStringLiteral("01 07 12 23 29 33+05\n"   // 一等奖
-                                "\n"
-                                "01,07,12,23,29,33,06\n"   // 二等奖
-                                "33 29 23 12 07 02|05\n"   // 5 + blue, any order: 三等奖
-                                "01 07 12 23 02 03|05\n"   // 4 + blue: 四等奖
-                                "01 07 12 23 29 02|01\n"   // 5: 四等奖
-                                "01 07 12 04 05 06+05\n"   // 3 + blue: 五等奖
-                                "01 07 12 23 05 06+01\n"   // 4: 五等奖
-                                "01 07 12 04 05 06+01\n"   // 3: nothing
-                                "02 03 04 05 06 08+05\n"   // 0 + blue: 六等奖
-                                "01 07 12 23 29\n"         // six numbers only
-                                "34 07 12 23 29 33+05\n"   // red 34
-                                "01 07 12 23 29 33+17"));  // blue 17
+        SetInput(
+            QStringLiteral("01 07 12 23 29 33+05\n"  // 一等奖
+                           "\n"
+                           "01,07,12,23,29,33,06\n"   // 二等奖
+                           "33 29 23 12 07 02|05\n"   // 5 + blue, any order: 三等奖
+                           "01 07 12 23 02 03|05\n"   // 4 + blue: 四等奖
+                           "01 07 12 23 29 02|01\n"   // 5: 四等奖
+                           "01 07 12 04 05 06+05\n"   // 3 + blue: 五等奖
+                           "01 07 12 23 05 06+01\n"   // 4: 五等奖
+                           "01 07 12 04 05 06+01\n"   // 3: nothing
+                           "02 03 04 05 06 08+05\n"   // 0 + blue: 六等奖
+                           "01 07 12 23 29\n"         // six numbers only
+                           "34 07 12 23 29 33+05\n"   // red 34
+                           "01 07 12 23 29 33+17"));  // blue 17
         Click("checkButton");
         struct Expected {
             const char* amount;
             int levelColumn;  // 0: no mark
         };
-        const Expected expected[] = {{"5000000", 3}, {"200000", 4}, {"3000", 5}, {"200", 6}, {"200", 6}, {"10", 7},
-                                     {"10", 7},      {"0", 0},      {"5", 8},    {"输入错误", 0}, {"输入错误", 0}, {"输入错误", 0}};
+        const Expected expected[] = {{"5000000", 3}, {"200000", 4},   {"3000", 5},     {"200", 6},
+                                     {"200", 6},     {"10", 7},       {"10", 7},       {"0", 0},
+                                     {"5", 8},       {"输入错误", 0}, {"输入错误", 0}, {"输入错误", 0}};
         QCOMPARE(Rows(), 12);
         for (int row = 0; row < Rows(); ++row) {
             QCOMPARE(Cell(row, 0), QString::number(row + 1));

@@ -7,10 +7,10 @@
 #include <QLabel>
 
 #include "chart_fixture.h"
-#include "page_test.h"
-#include "ui/shell/workspace.h"
 #include "core/recommend.h"
+#include "page_test.h"
 #include "ui/pages/recommend_page.h"
+#include "ui/shell/workspace.h"
 
 using namespace mirelk;
 
@@ -49,7 +49,8 @@ private slots:
         for (QLabel* label : page->findChildren<QLabel*>()) {
             redLabels += label->text() == QStringLiteral("红球:");
             blueLabels += label->text() == QStringLiteral("蓝球:");
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
         }
         QCOMPARE(redLabels, 3);
         QCOMPARE(blueLabels, 3);
@@ -72,7 +73,8 @@ private slots:
         const Recommendations expected = ComputeRecommendations(program.frame->View()->Shared().History());
         QCOMPARE(page->Picks().hot.reds, expected.hot.reds);
         QCOMPARE(page->NumberText(0), QStringLiteral("%1").arg(expected.omission.reds[0], 2, 10, QLatin1Char('0')));
-        QCOMPARE(page->NumberText(17), QStringLiteral("%1").arg(expected.probability.blues[1], 2, 10, QLatin1Char('0')));
+        QCOMPARE(page->NumberText(17),
+                 QStringLiteral("%1").arg(expected.probability.blues[1], 2, 10, QLatin1Char('0')));
 
         const int xs[] = {100, 180, 260, 340, 550, 630};
         const int ys[] = {50, 227, 404};
@@ -89,7 +91,8 @@ private slots:
         // The painted numbers have a text form for assistive tools.
         auto* layer = page->findChild<QWidget*>(QStringLiteral("recommendNumbers"));
         QVERIFY(layer);
-        QVERIFY(layer->accessibleName().startsWith(QStringLiteral("遗漏推荐 红球: ") + page->NumberText(0) + QLatin1Char(' ')));
+        QVERIFY(layer->accessibleName().startsWith(QStringLiteral("遗漏推荐 红球: ") + page->NumberText(0) +
+                                                   QLatin1Char(' ')));
         QVERIFY(layer->accessibleName().endsWith(QStringLiteral("蓝球: ") + page->NumberText(16) + QLatin1Char(' ') +
                                                  page->NumberText(17)));
         // Nothing above or left of the first number's place.

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -38,12 +38,13 @@ namespace {
 QByteArray HandMadeHistory() {
     QByteArray text = "2020001:01 02 03 04 05 06|01\r\n";
     for (int i = 2; i <= 9; ++i) text += "202000" + QByteArray::number(i) + ":16 17 18 19 20 21|09\r\n";
-    text += "2020010:01 02 03 04 05 07|01\r\n"   // 5 + blue: 三等奖 3000
-            "2020011:10 11 12 13 14 15|02\r\n"   // the second ticket's six reds: 二等奖 200000
-            "2020012:01 02 03 04 20 21|02\r\n"   // 4: 五等奖 10
-            "2020013:22 23 24 25 26 27|01\r\n"   // the blue only: 六等奖 5
-            "2020014:01 02 03 04 05 30|03\r\n"   // 5: 四等奖 200; the second ticket's blue: 六等奖 5
-            "2020015:16 17 18 19 20 21|09\r\n";
+    text +=
+        "2020010:01 02 03 04 05 07|01\r\n"  // 5 + blue: 三等奖 3000
+        "2020011:10 11 12 13 14 15|02\r\n"  // the second ticket's six reds: 二等奖 200000
+        "2020012:01 02 03 04 20 21|02\r\n"  // 4: 五等奖 10
+        "2020013:22 23 24 25 26 27|01\r\n"  // the blue only: 六等奖 5
+        "2020014:01 02 03 04 05 30|03\r\n"  // 5: 四等奖 200; the second ticket's blue: 六等奖 5
+        "2020015:16 17 18 19 20 21|09\r\n";
     return text;
 }
 constexpr const char* kTickets = "01 02 03 04 05 06+01\r\n10 11 12 13 14 15+03\r\nnot a ticket\r\n";
@@ -73,7 +74,8 @@ class ReplayDialogTest : public test::PageTest {
             const auto l = static_cast<size_t>(level);
             QCOMPARE(CellText(table, level - 1, 0), QString::fromUtf8(PrizeLevelTitle(level)));
             QCOMPARE(CellText(table, level - 1, 1), QString::number(engine.hits[l]));
-            QCOMPARE(CellText(table, level - 1, 2), QString::fromStdString(replay_texts::ExpectedText(engine.expected[l])));
+            QCOMPARE(CellText(table, level - 1, 2),
+                     QString::fromStdString(replay_texts::ExpectedText(engine.expected[l])));
             QCOMPARE(CellText(table, level - 1, 3), QString::number(engine.prizeTotal[l]));
             hits += engine.hits[l];
         }
@@ -118,33 +120,37 @@ private slots:
         page->InputArea()->Edit()->setPlainText(QString::fromUtf8(kTickets));
         QCOMPARE(Child<QPushButton>("replayButton")->accessibleName(), QStringLiteral("历史回测"));
         const std::string text = page->InputArea()->Utf8Text();
-        WithReplayDialog([&] { Click("replayButton"); }, [&](ReplayDialog* dialog) {
-            QVERIFY(dialog->Result().has_value());
-            // The settings' window: 100, more than the fifteen draws there are.
-            QCOMPARE(Shared().AnalysisWindow(), 100);
-            QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("replayWindowCombo"))->currentText(), QStringLiteral("100"));
-            const ReplayResult engine = EngineFigures(text, Shared().History(), 100);
-            CompareWithEngine(dialog, engine);
-            // The hand count of the history above.
-            const ClassCounts byHand = {0, 1, 1, 1, 1, 1, 2};
-            QCOMPARE(dialog->Result()->hits, byHand);
-            QCOMPARE(dialog->Result()->winnings, std::int64_t{5'000'000 + 200'000 + 3'000 + 200 + 10 + 5 + 5});
-            QCOMPARE(dialog->Result()->cost, std::int64_t{2 * 15 * 2});
-            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("replayBestDraw"))->text(),
-                     QStringLiteral("最佳一期: 2020001 期，奖金 5000000 元"));
-            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("replaySkipped"))->text(), QStringLiteral("不合规则未计入: 1 注"));
+        WithReplayDialog(
+            [&] { Click("replayButton"); },
+            [&](ReplayDialog* dialog) {
+                QVERIFY(dialog->Result().has_value());
+                // The settings' window: 100, more than the fifteen draws there are.
+                QCOMPARE(Shared().AnalysisWindow(), 100);
+                QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("replayWindowCombo"))->currentText(),
+                         QStringLiteral("100"));
+                const ReplayResult engine = EngineFigures(text, Shared().History(), 100);
+                CompareWithEngine(dialog, engine);
+                // The hand count of the history above.
+                const ClassCounts byHand = {0, 1, 1, 1, 1, 1, 2};
+                QCOMPARE(dialog->Result()->hits, byHand);
+                QCOMPARE(dialog->Result()->winnings, std::int64_t{5'000'000 + 200'000 + 3'000 + 200 + 10 + 5 + 5});
+                QCOMPARE(dialog->Result()->cost, std::int64_t{2 * 15 * 2});
+                QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("replayBestDraw"))->text(),
+                         QStringLiteral("最佳一期: 2020001 期，奖金 5000000 元"));
+                QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("replaySkipped"))->text(),
+                         QStringLiteral("不合规则未计入: 1 注"));
 
-            auto* window = dialog->findChild<QComboBox*>(QStringLiteral("replayWindowCombo"));
-            QCOMPARE(window->count(), kAnalysisWindowEntries);
-            QCOMPARE(window->itemText(kAnalysisWindowEntries - 1), QStringLiteral("3000"));
-            window->setCurrentIndex(0);  // 10
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("replayRunButton")), Qt::LeftButton);
-            CompareWithEngine(dialog, EngineFigures(text, Shared().History(), 10));
-            QCOMPARE(dialog->Result()->hits[1], std::int64_t{0});
-            QCOMPARE(dialog->Result()->Draws(), std::int64_t{10});
-            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("replayBestDraw"))->text(),
-                     QStringLiteral("最佳一期: 2020011 期，奖金 200000 元"));
-        });
+                auto* window = dialog->findChild<QComboBox*>(QStringLiteral("replayWindowCombo"));
+                QCOMPARE(window->count(), kAnalysisWindowEntries);
+                QCOMPARE(window->itemText(kAnalysisWindowEntries - 1), QStringLiteral("3000"));
+                window->setCurrentIndex(0);  // 10
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("replayRunButton")), Qt::LeftButton);
+                CompareWithEngine(dialog, EngineFigures(text, Shared().History(), 10));
+                QCOMPARE(dialog->Result()->hits[1], std::int64_t{0});
+                QCOMPARE(dialog->Result()->Draws(), std::int64_t{10});
+                QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("replayBestDraw"))->text(),
+                         QStringLiteral("最佳一期: 2020011 期，奖金 200000 元"));
+            });
     }
 
     // The screening page replays the list it shows; the prize check page its
@@ -154,16 +160,19 @@ private slots:
         Click("replayButton");
         QCOMPARE(Status(), QStringLiteral("没有可回测的投注"));
         QVERIFY(!QApplication::activeModalWidget());
-        for (int red : {1, 2, 3, 4, 5, 6, 7}) QTest::mouseClick(Child<RedBallButton>(QStringLiteral("redBall%1").arg(red, 2, 10, QLatin1Char('0'))), Qt::LeftButton);
+        for (int red : {1, 2, 3, 4, 5, 6, 7})
+            QTest::mouseClick(Child<RedBallButton>(QStringLiteral("redBall%1").arg(red, 2, 10, QLatin1Char('0'))),
+                              Qt::LeftButton);
         QTest::mouseClick(Child<BlueBallButton>("blueBall01"), Qt::LeftButton);
         QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
         const auto shown = screening->Engine().shownTickets();
         QCOMPARE(shown.size(), size_t{7});
         const ReplayResult engine = Replay(MakeReplayInput(ReplayTicketsOf(shown).tickets, Shared().History(), 100));
-        WithReplayDialog([&] { Click("replayButton"); }, [&](ReplayDialog* dialog) {
-            QCOMPARE(dialog->Result()->tickets, std::int64_t{7});
-            CompareWithEngine(dialog, engine);
-        });
+        WithReplayDialog([&] { Click("replayButton"); },
+                         [&](ReplayDialog* dialog) {
+                             QCOMPARE(dialog->Result()->tickets, std::int64_t{7});
+                             CompareWithEngine(dialog, engine);
+                         });
         Stop();
 
         NewDataFolder(HandMadeHistory());
@@ -172,17 +181,21 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("没有可回测的投注"));
         prize->InputArea()->Edit()->setPlainText(QString::fromUtf8(kTickets));
         const std::string text = prize->InputArea()->Utf8Text();
-        WithReplayDialog([&] { Click("replayButton"); }, [&](ReplayDialog* dialog) {
-            QCOMPARE(dialog->Result()->tickets, std::int64_t{2});
-            CompareWithEngine(dialog, EngineFigures(text, Shared().History(), 100));
-        });
+        WithReplayDialog([&] { Click("replayButton"); },
+                         [&](ReplayDialog* dialog) {
+                             QCOMPARE(dialog->Result()->tickets, std::int64_t{2});
+                             CompareWithEngine(dialog, EngineFigures(text, Shared().History(), 100));
+                         });
 
         // Lines, none of them a ticket: the dialog says why it shows nothing.
         prize->InputArea()->Edit()->setPlainText(QStringLiteral("01 02 03\r\nhello"));
-        WithReplayDialog([&] { Click("replayButton"); }, [&](ReplayDialog* dialog) {
-            QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("replayNote"))->text().startsWith(QStringLiteral("没有符合规则的投注")));
-            QVERIFY(!dialog->Result().has_value());
-        });
+        WithReplayDialog([&] { Click("replayButton"); },
+                         [&](ReplayDialog* dialog) {
+                             QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("replayNote"))
+                                         ->text()
+                                         .startsWith(QStringLiteral("没有符合规则的投注")));
+                             QVERIFY(!dialog->Result().has_value());
+                         });
     }
 
     // One bar per draw: its tooltip names the issue and the winnings; a draw
@@ -216,7 +229,8 @@ private slots:
         for (int i = 0; i < chart->BarCount(); ++i) {
             const bool won = result.perDraw[static_cast<size_t>(i)].winnings > 0;
             const int pixels = test::CountColour(image, chart->BarSlot(i), bar);
-            QVERIFY2(won ? pixels > 0 : pixels == 0, qPrintable(QStringLiteral("bar %1: %2 pixels").arg(i).arg(pixels)));
+            QVERIFY2(won ? pixels > 0 : pixels == 0,
+                     qPrintable(QStringLiteral("bar %1: %2 pixels").arg(i).arg(pixels)));
         }
         // The 一等奖 fills its slot to the top; the 5 yuan of 2020013 stays at the bottom.
         const QRect first = chart->BarSlot(0);
@@ -252,7 +266,8 @@ private slots:
         QVERIFY(engineStopped);
         QCOMPARE(total, std::int64_t{2 * 15});
         QVERIFY(!dialog.Result().has_value());
-        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("replayNote"))->text(), QStringLiteral("回测已取消，没有得出结果。"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("replayNote"))->text(),
+                 QStringLiteral("回测已取消，没有得出结果。"));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("replaySummary"))->text(), QString());
         const auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("replayTable"));
         for (int row = 0; row <= kPrizeLevelCount; ++row)

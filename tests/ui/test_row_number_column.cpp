@@ -21,7 +21,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole) return {};
-        return index.column() == 0 ? QVariant(QString::number(index.row() + 1)) : QVariant(QStringLiteral("01 02 03 04 05 06|07"));
+        return index.column() == 0 ? QVariant(QString::number(index.row() + 1))
+                                   : QVariant(QStringLiteral("01 02 03 04 05 06|07"));
     }
     QVariant headerData(int, Qt::Orientation orientation, int role) const override {
         return orientation == Qt::Horizontal && role == Qt::DisplayRole ? QVariant(QStringLiteral("序号")) : QVariant();

@@ -10,11 +10,11 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QStatusBar>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -26,11 +26,11 @@
 
 #include "core/condition_filter.h"
 #include "core/text.h"
-#include "scoring/input_lines.h"
 #include "modal_answerer.h"
 #include "page_test.h"
-#include "ui/controls/sortable_table_view.h"
+#include "scoring/input_lines.h"
 #include "ui/controls/sort_list_model.h"
+#include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/pages/scoring_page.h"
@@ -42,7 +42,9 @@ using namespace mirelk;
 
 namespace {
 
-QStringList Lines(const QString& text) { return text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts); }
+QStringList Lines(const QString& text) {
+    return text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+}
 
 // Runs `answer` on the modal box that `open` shows.
 template <typename Open, typename Answer>
@@ -80,7 +82,8 @@ class ScoringPageTest : public test::PageTest {
     int Rows() const { return page_->List()->ListModel()->rowCount(); }
     void ClickHeader(int column) {
         QHeaderView* header = page_->List()->horizontalHeader();
-        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
     QStringList ExportedFileLines() {
@@ -125,7 +128,8 @@ private slots:
     void textsFitTheirControls() {
         const QRect page(0, 0, 795, 540);
         for (QLabel* label : page_->findChildren<QLabel*>()) {
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
             QVERIFY2(page.contains(QRect(label->mapTo(page_, QPoint(0, 0)), label->size())), qPrintable(label->text()));
             QCOMPARE(label->accessibleName(), label->text());
         }
@@ -149,7 +153,7 @@ private slots:
     // this font to show their titles and cells unclipped.
     void cellsFitTheirColumns() {
         ScoreRandomTickets(300);
-        SetInput(Input() + QStringLiteral("23 25 28 30 32 33+07\n")); // sum 171
+        SetInput(Input() + QStringLiteral("23 25 28 30 32 33+07\n"));  // sum 171
         Click("scoreButton");
         SortableTableView* list = page_->List();
         QCOMPARE(list->columnWidth(0) >= 40 && list->columnWidth(1) >= 150, true);
@@ -205,8 +209,8 @@ private slots:
         QCOMPARE(Cell(0, 0), QStringLiteral("1"));
         QCOMPARE(Cell(0, 1), QStringLiteral("01 02 03 04 05 06+07"));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d$")).match(Cell(0, 2)).hasMatch());
-        QCOMPARE(Cell(0, 3).right(3), QStringLiteral("(3)"));              // three odd numbers
-        QCOMPARE(Cell(0, 22).right(5), QStringLiteral("(600)"));           // all in zone 1
+        QCOMPARE(Cell(0, 3).right(3), QStringLiteral("(3)"));     // three odd numbers
+        QCOMPARE(Cell(0, 22).right(5), QStringLiteral("(600)"));  // all in zone 1
         QCOMPARE(Cell(1, 0), QStringLiteral("2"));
         QCOMPARE(Cell(1, 2), QStringLiteral("输入错误"));
         for (int column = 3; column < 23; ++column) QCOMPARE(Cell(1, column), QString());
@@ -388,7 +392,8 @@ private slots:
 
     void exportIntoAMissingFolderFails() {
         QVERIFY(QDir(data_->path() + QStringLiteral("/导出的投注结果")).removeRecursively());
-        QVERIFY(QFile(data_->path() + QStringLiteral("/导出的投注结果")).open(QIODevice::WriteOnly));  // a file in its way
+        QVERIFY(
+            QFile(data_->path() + QStringLiteral("/导出的投注结果")).open(QIODevice::WriteOnly));  // a file in its way
         ScoreRandomTickets(5);
         Click("exportButton");
         QVERIFY2(Status().startsWith(QStringLiteral("创建文件失败:")), qPrintable(Status()));
@@ -396,10 +401,14 @@ private slots:
 
     // A refused line's row says why and where it stands; a double click selects it.
     void refusedRowsSayWhyAndLeadToTheirLine() {
-        SetInput(QStringLiteral("01 02 03 04 05 06+07\n\n01 02 03 04 05 34+07\n01 01 02 03 04 05+06\n01 02 03+04\n１２ ０２ ０３ ０４ ０５ ０６＋０７"));
+        SetInput(
+            QStringLiteral("01 02 03 04 05 06+07\n\n01 02 03 04 05 34+07\n01 01 02 03 04 05+06\n01 02 03+04\n１２ ０２ "
+                           "０３ ０４ ０５ ０６＋０７"));
         Click("scoreButton");
         QCOMPARE(Rows(), 5);
-        const auto tip = [&](int row) { return page_->List()->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
+        const auto tip = [&](int row) {
+            return page_->List()->model()->index(row, 0).data(Qt::ToolTipRole).toString();
+        };
         QVERIFY(tip(0).isEmpty());
         QCOMPARE(tip(1), QStringLiteral("红球号码超出1-33（输入区第 3 行，双击选中该行）"));
         QCOMPARE(tip(2), QStringLiteral("红球号码重复（输入区第 4 行，双击选中该行）"));
@@ -482,8 +491,9 @@ private slots:
         QCOMPARE(question, QStringLiteral("产生的随机数较多，时间可能较长，是否继续？"));
         QCOMPARE(Lines(Input()).size(), 1500);
 
-        QVERIFY(WithModal([&] { Click("pickButton"); },
-                          [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); }));
+        QVERIFY(
+            WithModal([&] { Click("pickButton"); },
+                      [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); }));
         QCOMPARE(Lines(Input()).size(), 750);
         QCOMPARE(Status(), QStringLiteral("已从输入中随机选出750个投注"));
         QCOMPARE(pickN->text(), QStringLiteral("375"));
@@ -492,9 +502,12 @@ private slots:
     // The screening page's current conditions decide; invalid lines are dropped.
     void filterByTheScreeningConditions() {
         const ConditionFilter filter = frame_->View()->Shared().CurrentConditionFilter();
-        const QStringList candidates = {QStringLiteral("03 09 14 20 27 31+05"), QStringLiteral("01 02 03 04 05 06+07"),
-                                        QStringLiteral("28 29 30 31 32 33|16"), QStringLiteral("05,11,16,22,25,32,09"),
-                                        QStringLiteral("01 02 03"),             QStringLiteral("04 10 17 21 26 33+17")};
+        const QStringList candidates = {QStringLiteral("03 09 14 20 27 31+05"),
+                                        QStringLiteral("01 02 03 04 05 06+07"),
+                                        QStringLiteral("28 29 30 31 32 33|16"),
+                                        QStringLiteral("05,11,16,22,25,32,09"),
+                                        QStringLiteral("01 02 03"),
+                                        QStringLiteral("04 10 17 21 26 33+17")};
         QStringList expected;
         for (const QString& line : candidates) {
             const auto ticket = ParseTicketLine(line.toStdString());
@@ -508,7 +521,8 @@ private slots:
         QVERIFY(expected.size() < 4);  // the default bounds cut some of the valid lines
 
         // No condition ticked on the screening page: every valid line stays.
-        for (QCheckBox* check : frame_->View()->PageOfType<ScreeningPage>()->findChildren<QCheckBox*>()) check->setChecked(false);
+        for (QCheckBox* check : frame_->View()->PageOfType<ScreeningPage>()->findChildren<QCheckBox*>())
+            check->setChecked(false);
         SetInput(candidates.join(QStringLiteral("\r\n")));
         Click("filterButton");
         QCOMPARE(Lines(Input()), QStringList({candidates[0], candidates[1], candidates[2], candidates[3]}));
@@ -518,12 +532,12 @@ private slots:
     // The tolerance chosen on the screening page applies here too: a line stays
     // when at most k of the enabled conditions fail.
     void filterToleratesTheChosenNumberOfFailures() {
-        const QStringList candidates = {
-            QStringLiteral("03 09 14 20 27 31+05"), QStringLiteral("01 02 03 04 05 06+07"),
-            QStringLiteral("28 29 30 31 32 33|16"), QStringLiteral("05,11,16,22,25,32,09"),
-            QStringLiteral("01 02 03 04 05 33+01"), QStringLiteral("02 04 06 08 10 12+02"),
-            QStringLiteral("01 11 21 31 32 33+03"), QStringLiteral("07 08 09 10 11 12+04")};
-        auto* tolerance = frame_->View()->PageOfType<ScreeningPage>()->findChild<QComboBox*>(QStringLiteral("toleranceCombo"));
+        const QStringList candidates = {QStringLiteral("03 09 14 20 27 31+05"), QStringLiteral("01 02 03 04 05 06+07"),
+                                        QStringLiteral("28 29 30 31 32 33|16"), QStringLiteral("05,11,16,22,25,32,09"),
+                                        QStringLiteral("01 02 03 04 05 33+01"), QStringLiteral("02 04 06 08 10 12+02"),
+                                        QStringLiteral("01 11 21 31 32 33+03"), QStringLiteral("07 08 09 10 11 12+04")};
+        auto* tolerance =
+            frame_->View()->PageOfType<ScreeningPage>()->findChild<QComboBox*>(QStringLiteral("toleranceCombo"));
         QVERIFY(tolerance);
         std::vector<qsizetype> kept;
         for (int k = 0; k <= kMaxTolerance; ++k) {
@@ -593,7 +607,8 @@ private slots:
         QVERIFY(!Status().startsWith(QStringLiteral("正在")));
 
         // Cancelled: nothing changes.
-        QVERIFY(WithModal([&] { Click("importButton"); }, [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }));
+        QVERIFY(
+            WithModal([&] { Click("importButton"); }, [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }));
         QCOMPARE(Input(), before);
     }
 };

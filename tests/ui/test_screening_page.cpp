@@ -30,14 +30,13 @@
 #include "core/ball_tips.h"
 #include "core/condition_filter.h"
 #include "core/conditions.h"
+#include "modal_answerer.h"
+#include "net/program_directory.h"
+#include "page_test.h"
 #include "screening/screening_engine.h"
 #include "screening/screening_texts.h"
-#include "modal_answerer.h"
-#include "page_test.h"
-#include "ui/shell/workspace.h"
-#include "net/program_directory.h"
-#include "ui/common/fs_path.h"
 #include "ui/common/dialog_units.h"
+#include "ui/common/fs_path.h"
 #include "ui/pages/ball_button.h"
 #include "ui/pages/ball_tips_popup.h"
 #include "ui/pages/history_page.h"
@@ -45,6 +44,7 @@
 #include "ui/pages/settings_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/workspace.h"
 
 using namespace mirelk;
 
@@ -85,8 +85,12 @@ class ScreeningPageTest : public test::PageTest {
     Q_OBJECT
 private:
     ScreeningPage* page_ = nullptr;
-    RedBallButton* Red(int n) const { return Child<RedBallButton>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
-    BlueBallButton* Blue(int n) const { return Child<BlueBallButton>(QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0'))); }
+    RedBallButton* Red(int n) const {
+        return Child<RedBallButton>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0')));
+    }
+    BlueBallButton* Blue(int n) const {
+        return Child<BlueBallButton>(QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0')));
+    }
     QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
     QString DataPath(const QString& name) const { return DataFile(name); }
     void ClickReds(std::initializer_list<int> reds) {
@@ -103,7 +107,8 @@ private:
         const QString n = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
         const QString tip = Child<QCheckBox>(QStringLiteral("conditionCheck") + n)->toolTip();
         for (const char* part : {"conditionLower", "conditionLabel", "conditionUpper"})
-            if (page_->findChild<QWidget*>(QString::fromLatin1(part) + n)->toolTip() != tip) return QStringLiteral("differs");
+            if (page_->findChild<QWidget*>(QString::fromLatin1(part) + n)->toolTip() != tip)
+                return QStringLiteral("differs");
         return tip;
     }
     QString FilterTip() const { return Child<QLabel>("filterLabel")->toolTip(); }
@@ -152,7 +157,8 @@ private slots:
             } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
                 // The widest item against the field the drop-down shows it in.
                 for (int i = 0; i < combo->count(); ++i)
-                    if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > combo->fontMetrics().horizontalAdvance(text))
+                    if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) >
+                        combo->fontMetrics().horizontalAdvance(text))
                         text = combo->itemText(i);
                 QStyleOptionComboBox option;
                 option.initFrom(combo);
@@ -162,8 +168,10 @@ private slots:
             if (text.isEmpty()) continue;
             ++texts;
             const int needed = w->fontMetrics().horizontalAdvance(text);
-            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
-                                                    .arg(w->objectName(), text).arg(needed).arg(room)));
+            QVERIFY2(
+                needed <= room,
+                qPrintable(
+                    QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(w->objectName(), text).arg(needed).arg(room)));
         }
         QVERIFY(texts > 60);
         // The longest texts the live labels take.
@@ -340,7 +348,8 @@ private slots:
         label->setText(text);
         QVERIFY(!label->geometry().intersects(Child<QPushButton>("waterButton")->geometry()));
         const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, text);
-        QVERIFY2(label->contentsRect().contains(needed), qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
+        QVERIFY2(label->contentsRect().contains(needed),
+                 qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
         QVERIFY(label->geometry().bottom() < Child<QWidget>("groupWater")->geometry().bottom());
 
         // Drawn: ink on both lines, none past the label's right edge.
@@ -385,7 +394,9 @@ private slots:
         QCOMPARE(Child<QComboBox>("blueCountCombo")->currentText(), QStringLiteral("01"));
         QCOMPARE(Child<QLabel>("normalRedsLabel")->text(), QStringLiteral("03  05  08  12  17  21  26  30  33  "));
         // The tooltip gives the honest figures of the nine-red table.
-        QVERIFY2(Child<QLabel>("reductionLabel")->toolTip().startsWith(QStringLiteral("此缩水: 中6保5 覆盖 100.00%，全中(中6保6)机会 ")),
+        QVERIFY2(Child<QLabel>("reductionLabel")
+                     ->toolTip()
+                     .startsWith(QStringLiteral("此缩水: 中6保5 覆盖 100.00%，全中(中6保6)机会 ")),
                  qPrintable(Child<QLabel>("reductionLabel")->toolTip()));
         QCOMPARE(Child<QLabel>("reductionNote")->toolTip(), Child<QLabel>("reductionLabel")->toolTip());
 
@@ -571,7 +582,8 @@ private slots:
         QCOMPARE(menuFace->text(QAccessible::Name), QStringLiteral("过滤模式"));
         QCOMPARE(buttonFace->indexOfChild(menuFace), 0);
         QCOMPARE(menuFace->childCount(), 3);
-        const QStringList items{QStringLiteral("过滤全复式"), QStringLiteral("过滤缩水结果"), QStringLiteral("过滤注水结果")};
+        const QStringList items{QStringLiteral("过滤全复式"), QStringLiteral("过滤缩水结果"),
+                                QStringLiteral("过滤注水结果")};
         for (int i = 0; i < 3; ++i) QCOMPARE(menuFace->child(i)->text(QAccessible::Name), items[i]);
 
         // Pressed through the bus: the button opens the menu, an item runs its command.
@@ -621,12 +633,12 @@ private slots:
         // The check boxes are the one condition filter: a scheme load leaves them as the user set them.
         Child<QCheckBox>("conditionCheck05")->setChecked(false);
         test::WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
-                  [&](QWidget* modal) {
-                      auto* dialog = qobject_cast<QFileDialog*>(modal);
-                      QVERIFY(dialog);
-                      dialog->selectFile(saved);
-                      static_cast<QDialog*>(dialog)->accept();
-                  });
+                        [&](QWidget* modal) {
+                            auto* dialog = qobject_cast<QFileDialog*>(modal);
+                            QVERIFY(dialog);
+                            dialog->selectFile(saved);
+                            static_cast<QDialog*>(dialog)->accept();
+                        });
         QCOMPARE(frame_->StatusText(), QStringLiteral("已从文件中导入复式方案"));
         QCOMPARE(Red(3)->State(), BallState::Banker);
         QCOMPARE(Red(7)->State(), BallState::Selected);
@@ -642,19 +654,19 @@ private slots:
         ClickReds({20});
         QString message;
         test::WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
-                  [&](QWidget* modal) {
-                      auto* dialog = qobject_cast<QFileDialog*>(modal);
-                      QVERIFY(dialog);
-                      // The format message box follows once the file is chosen.
-                      QTimer::singleShot(0, [&] {
-                          if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                              message = box->text();
-                              box->accept();
-                          }
-                      });
-                      dialog->selectFile(file);
-                      static_cast<QDialog*>(dialog)->accept();
-                  });
+                        [&](QWidget* modal) {
+                            auto* dialog = qobject_cast<QFileDialog*>(modal);
+                            QVERIFY(dialog);
+                            // The format message box follows once the file is chosen.
+                            QTimer::singleShot(0, [&] {
+                                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                                    message = box->text();
+                                    box->accept();
+                                }
+                            });
+                            dialog->selectFile(file);
+                            static_cast<QDialog*>(dialog)->accept();
+                        });
         QCOMPARE(message, QStringLiteral("方案内容格式错误。"));
         QCOMPARE(Red(1)->State(), BallState::Unselected);
         QCOMPARE(Red(20)->State(), BallState::Selected);
@@ -722,13 +734,17 @@ private slots:
         QCOMPARE(RowTip(3), QStringLiteral("近26期: 单独通过 25 期 (96.2%)；其余条件都通过时被它排除 0 期"));
 
         // The window chosen on the settings page: the newest ten draws.
-        frame_->View()->PageOfType<SettingsPage>()->findChild<QComboBox*>(QStringLiteral("windowCombo"))->setCurrentIndex(0);
+        frame_->View()
+            ->PageOfType<SettingsPage>()
+            ->findChild<QComboBox*>(QStringLiteral("windowCombo"))
+            ->setCurrentIndex(0);
         QCOMPARE(frame_->View()->Shared().AnalysisWindow(), 10);
         QCOMPARE(RowTip(3), QStringLiteral("近10期: 单独通过 10 期 (100.0%)；其余条件都通过时被它排除 0 期"));
         QCOMPARE(FilterTip(), QStringLiteral("近10期开奖号码中有 9 期 (90.0%) 能通过当前全部条件"));
 
         // A new history through "载入": two draws, the second past the maximum.
-        test::WriteFile(DataPath(QStringLiteral("his.xml")), "2011001:01 02 03 04 05 12|01\r\n2011002:01 02 03 04 05 13|01\r\n");
+        test::WriteFile(DataPath(QStringLiteral("his.xml")),
+                        "2011001:01 02 03 04 05 12|01\r\n2011002:01 02 03 04 05 13|01\r\n");
         frame_->View()->PageOfType<HistoryPage>()->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
         QCOMPARE(FilterTip(), QStringLiteral("近2期开奖号码中有 1 期 (50.0%) 能通过当前全部条件"));
     }

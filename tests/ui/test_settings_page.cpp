@@ -82,12 +82,14 @@ private slots:
         // Every group, and every text fits its control.
         QStringList groups;
         for (QGroupBox* group : Page()->findChildren<QGroupBox*>()) groups << group->title();
-        QCOMPARE(groups, (QStringList{"历史开奖数据文件", "复式筛选页面中的复式选择推荐依据近期历史开奖", "缩水过滤的条件",
-                                      "默认分隔符", "软件更新"}));
+        QCOMPARE(groups, (QStringList{"历史开奖数据文件", "复式筛选页面中的复式选择推荐依据近期历史开奖",
+                                      "缩水过滤的条件", "默认分隔符", "软件更新"}));
         for (QLabel* label : Page()->findChildren<QLabel*>())
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
         for (QPushButton* button : Page()->findChildren<QPushButton*>()) {
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                     qPrintable(button->text()));
             QCOMPARE(button->accessibleName(), button->text());
         }
         // All inside the page.
@@ -209,7 +211,9 @@ private slots:
     void restoreDefaultsBringsBackTheScreeningBounds() {
         Start();
         ScreeningPage* screening = View()->PageOfType<ScreeningPage>();
-        const auto control = [screening](const char* name) { return screening->findChild<QWidget*>(QString::fromLatin1(name)); };
+        const auto control = [screening](const char* name) {
+            return screening->findChild<QWidget*>(QString::fromLatin1(name));
+        };
         auto* lower = qobject_cast<QComboBox*>(control("conditionLower03"));
         auto* upper = qobject_cast<QComboBox*>(control("conditionUpper03"));
         auto* sumCheck = qobject_cast<QCheckBox*>(control("conditionCheck03"));
@@ -263,7 +267,8 @@ private slots:
             Click("downloadUpdateButton");
             const QString archive = QDir(data_->path()).filePath(QStringLiteral("update/MirelkV2.0501.rar"));
             QCOMPARE(boxes.texts,
-                     QStringList{QStringLiteral("升级文件下载成功,将%1压缩包解压，覆盖现有程序目录下的文件。").arg(archive)});
+                     QStringList{
+                         QStringLiteral("升级文件下载成功,将%1压缩包解压，覆盖现有程序目录下的文件。").arg(archive)});
             QCOMPARE(test::ReadFile(archive), test::BinaryBytes(70000));
         }
 
@@ -293,7 +298,8 @@ private slots:
                             QCOMPARE(modal->objectName(), QStringLiteral("updateNotesDialog"));
                             auto* text = modal->findChild<QPlainTextEdit*>(QStringLiteral("updateNotesText"));
                             QVERIFY(text);
-                            QCOMPARE(text->toPlainText().remove(QLatin1Char('\r')), QString::fromUtf8(notes).remove(QLatin1Char('\r')));
+                            QCOMPARE(text->toPlainText().remove(QLatin1Char('\r')),
+                                     QString::fromUtf8(notes).remove(QLatin1Char('\r')));
                             QVERIFY(text->isReadOnly());
                             const QRect screen = modal->screen()->availableGeometry();
                             QVERIFY(modal->width() <= screen.width() && modal->height() <= screen.height());

@@ -2,6 +2,8 @@
 // reports, the page order, the folders, and the settings replacing the window of
 // 30 draws with the stored one.
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -19,10 +19,10 @@
 #include "core/stats.h"
 #include "modal_answerer.h"
 #include "page_test.h"
-#include "ui/shell/data_folder_lock.h"
 #include "ui/common/fs_path.h"
-#include "ui/pages/page.h"
 #include "ui/pages/history_page.h"
+#include "ui/pages/page.h"
+#include "ui/shell/data_folder_lock.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 
@@ -80,7 +80,8 @@ private slots:
         auto frame = test::StartProgram(data_->path());
         QCOMPARE(frame->View()->Shared().History().Count(), 0);
         QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 0 期"));
-        for (int slot = 0; slot < kBallSlots; ++slot) QCOMPARE(frame->View()->Shared().Stats().CurrentOmission(slot), -1);
+        for (int slot = 0; slot < kBallSlots; ++slot)
+            QCOMPARE(frame->View()->Shared().Stats().CurrentOmission(slot), -1);
     }
 
     void aMalformedLineStopsTheLoadWithTheFormatMessage() {
@@ -114,7 +115,8 @@ private slots:
         ::close(saved);
 
         QCOMPARE(frame->View()->BundledHistory().outcome, BundledHistoryOutcome::WriteFailed);
-        QVERIFY2(frame->StatusText().startsWith(QStringLiteral("写入内置开奖数据失败：")), qPrintable(frame->StatusText()));
+        QVERIFY2(frame->StatusText().startsWith(QStringLiteral("写入内置开奖数据失败：")),
+                 qPrintable(frame->StatusText()));
         QCOMPARE(frame->View()->Shared().History().Count(), 0);
         QVERIFY(test::ReadFile(capture).startsWith("Couldn't open source file: "));
     }

@@ -55,10 +55,11 @@ private slots:
         TicketEdit edit;
         QSignalSpy edited(&edit, &TicketEdit::textEdited);
         std::mt19937 rng(7);
-        const QStringList pieces = {QStringLiteral("01 02 03"), QStringLiteral(" "), QStringLiteral("\n"),
-                                    QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n\n"),
+        const QStringList pieces = {QStringLiteral("01 02 03"),    QStringLiteral(" "),
+                                    QStringLiteral("\n"),          QStringLiteral("\r\n"),
+                                    QStringLiteral("\r"),          QStringLiteral("\n\n"),
                                     QString(QChar::LineSeparator), QString(QChar::ParagraphSeparator),
-                                    QStringLiteral("7"), QStringLiteral("中文")};
+                                    QStringLiteral("7"),           QStringLiteral("中文")};
         auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         std::string model;
         std::vector<std::string> undo;
@@ -279,7 +280,11 @@ private slots:
     // UTF-8 read as U+FFFD, a big paste is counted whole and undone whole.
     void pastedAndReplacedText() {
         TicketEdit edit;
-        edit.SetUtf8Text("01\xC2\xA0" "02\r\n\xFF" "03\xE2\x80\xA8" "04");
+        edit.SetUtf8Text(
+            "01\xC2\xA0"
+            "02\r\n\xFF"
+            "03\xE2\x80\xA8"
+            "04");
         QCOMPARE(edit.toPlainText(), QStringLiteral("01 02\n\uFFFD03\n04"));
         QCOMPARE(edit.LineCount(), 3);
 
@@ -343,8 +348,8 @@ private slots:
         const QPoint to = pointAt(12) + QPoint(1, 0);
         const QPoint word = pointAt(13);
         QTest::mousePress(view, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(view, &move);
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
         QCOMPARE(edit.SelectedText(), QStringLiteral("02 03\n04 "));
@@ -428,11 +433,10 @@ private slots:
         QMenu* menu = edit.findChild<QMenu*>(QStringLiteral("ticketEditMenu"));
         QVERIFY(menu);
         QCOMPARE(menu, edit.ContextMenu());
-        const auto action = [menu](const char* name) {
-            return menu->findChild<QAction*>(QString::fromLatin1(name));
-        };
+        const auto action = [menu](const char* name) { return menu->findChild<QAction*>(QString::fromLatin1(name)); };
         const auto open = [&] {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 10), edit.viewport()->mapToGlobal(QPoint(20, 10)));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 10),
+                                    edit.viewport()->mapToGlobal(QPoint(20, 10)));
             QApplication::sendEvent(edit.viewport(), &event);
             QVERIFY(menu->isVisible());
         };

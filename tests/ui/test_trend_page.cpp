@@ -11,14 +11,14 @@
 #include <utility>
 
 #include "chart_fixture.h"
-#include "page_test.h"
 #include "core/chart_geometry.h"
 #include "core/conditions.h"
-#include "ui/pages/chart_page.h"
+#include "page_test.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
-#include "ui/shell/workspace.h"
+#include "ui/pages/chart_page.h"
 #include "ui/pages/trend_page.h"
+#include "ui/shell/workspace.h"
 
 using namespace mirelk;
 
@@ -75,7 +75,8 @@ private slots:
         QCOMPARE(page->Trackbar()->geometry(), QRect(758, 11, 26, 486));
         QCOMPARE(page->Trackbar()->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
         for (QLabel* label : page->findChildren<QLabel*>())
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
         for (QRadioButton* radio : page->findChildren<QRadioButton*>())
             QVERIFY2(test::RadioTextExtent(radio) <= radio->width(), qPrintable(radio->text()));
         // "分析条件:" stands inside the group box, clear of its border, where the
@@ -260,8 +261,8 @@ private slots:
         // Each key and the position it leaves; Left steps like Up toward the
         // older draws, Right like Down.
         const std::pair<Qt::Key, int> steps[] = {
-            {Qt::Key_Up, 69},   {Qt::Key_PageUp, 39}, {Qt::Key_Home, 0},  {Qt::Key_Down, 1},   {Qt::Key_PageDown, 31},
-            {Qt::Key_End, 70},  {Qt::Key_Left, 69},   {Qt::Key_Left, 68}, {Qt::Key_Right, 69},
+            {Qt::Key_Up, 69},  {Qt::Key_PageUp, 39}, {Qt::Key_Home, 0},  {Qt::Key_Down, 1},   {Qt::Key_PageDown, 31},
+            {Qt::Key_End, 70}, {Qt::Key_Left, 69},   {Qt::Key_Left, 68}, {Qt::Key_Right, 69},
         };
         for (const auto& [key, position] : steps) {
             QTest::keyClick(bar, key);

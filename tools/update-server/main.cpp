@@ -27,7 +27,8 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(QStringLiteral("Serves FOLDER over HTTP on 127.0.0.1."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The folder to serve."));
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port to listen on; 0 picks a free one."),
                                         QStringLiteral("port"), QStringLiteral("8080"));
     const QCommandLineOption statusOption(QStringLiteral("status"),
                                           QStringLiteral("Fault: answer every request with this HTTP status."),
@@ -36,22 +37,25 @@ int main(int argc, char* argv[]) {
                                        QStringLiteral("Fault: send half of each file, then close the connection."));
     const QCommandLineOption stallOption(QStringLiteral("stall"),
                                          QStringLiteral("Fault: send half of each file, then nothing more."));
-    const QCommandLineOption emptyOption(QStringLiteral("empty-body"), QStringLiteral("Fault: answer 200 with an empty body."));
-    const QCommandLineOption noContentOption(QStringLiteral("no-content"), QStringLiteral("Fault: answer 204 No Content."));
+    const QCommandLineOption emptyOption(QStringLiteral("empty-body"),
+                                         QStringLiteral("Fault: answer 200 with an empty body."));
+    const QCommandLineOption noContentOption(QStringLiteral("no-content"),
+                                             QStringLiteral("Fault: answer 204 No Content."));
     const QCommandLineOption endlessOption(QStringLiteral("endless"),
                                            QStringLiteral("Fault: send each file over and over, without end."));
     const QCommandLineOption linesOption(QStringLiteral("lines"),
                                          QStringLiteral("Fault: send only the first N lines of each file, without a "
                                                         "length, then close."),
                                          QStringLiteral("N"));
-    parser.addOptions({portOption, statusOption, cutOption, stallOption, emptyOption, noContentOption, endlessOption,
-                       linesOption});
+    parser.addOptions(
+        {portOption, statusOption, cutOption, stallOption, emptyOption, noContentOption, endlessOption, linesOption});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1) {
-        std::fputs("usage: mirelk-update-server [--port N] [--status CODE] [--cut-off] [--stall] [--empty-body]\n"
-                   "                            [--no-content] [--endless] [--lines N] FOLDER\n",
-                   stderr);
+        std::fputs(
+            "usage: mirelk-update-server [--port N] [--status CODE] [--cut-off] [--stall] [--empty-body]\n"
+            "                            [--no-content] [--endless] [--lines N] FOLDER\n",
+            stderr);
         return 2;
     }
     bool portOk = false;
@@ -59,7 +63,8 @@ int main(int argc, char* argv[]) {
     ServerFault fault;
     bool statusOk = true;
     if (parser.isSet(statusOption)) fault.status = parser.value(statusOption).toInt(&statusOk);
-    if (!portOk || port > 65535 || !statusOk || (parser.isSet(statusOption) && (fault.status < 100 || fault.status > 599))) {
+    if (!portOk || port > 65535 || !statusOk ||
+        (parser.isSet(statusOption) && (fault.status < 100 || fault.status > 599))) {
         std::fputs("mirelk-update-server: bad --port or --status value\n", stderr);
         return 2;
     }

@@ -44,8 +44,7 @@ qint64 FirstLinesLength(const QByteArray& bytes, int lines) {
 }
 }  // namespace
 
-ServerConnection::ServerConnection(QTcpSocket* socket, const QString& folder, const ServerFault& fault,
-                                   QObject* parent)
+ServerConnection::ServerConnection(QTcpSocket* socket, const QString& folder, const ServerFault& fault, QObject* parent)
     : QObject(parent), socket_(socket), folder_(folder), fault_(fault) {
     socket_->setParent(this);
     connect(socket_, &QTcpSocket::readyRead, this, &ServerConnection::readHead);
@@ -122,8 +121,8 @@ void ServerConnection::answer(const QByteArray& head) {
 
 void ServerConnection::sendError(int status, const QByteArray& extraHeaders) {
     answered_ = true;
-    const QByteArray body = "<html><body><h1>" + QByteArray::number(status) + ' ' + ReasonPhrase(status) +
-                            "</h1></body></html>\n";
+    const QByteArray body =
+        "<html><body><h1>" + QByteArray::number(status) + ' ' + ReasonPhrase(status) + "</h1></body></html>\n";
     socket_->write(ResponseHead(status, body.size(), "text/html", extraHeaders) + body);
     socket_->disconnectFromHost();
 }

@@ -10,9 +10,9 @@
 namespace mirelk::update_server {
 
 struct ServerFault {
-    int status = 0;       // answer every request with this status and an error page (0: off)
-    bool cutOff = false;  // announce the whole file, send half of it, then close
-    bool stall = false;   // announce the whole file, send half of it, then send nothing more
+    int status = 0;          // answer every request with this status and an error page (0: off)
+    bool cutOff = false;     // announce the whole file, send half of it, then close
+    bool stall = false;      // announce the whole file, send half of it, then send nothing more
     bool emptyBody = false;  // answer 200 with an empty body
     bool noContent = false;  // answer 204 No Content
     bool endless = false;    // send the file over and over without a length, never ending

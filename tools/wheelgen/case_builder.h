@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "subsets.h"
 #include "screening/wheel_tables.h"
+#include "subsets.h"
 
 namespace wheelgen {
 

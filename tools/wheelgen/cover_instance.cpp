@@ -35,7 +35,8 @@ CoverInstance BuildFullInstance(WheelGuarantee g, int n) {
     const Mask all = FullMask(n);
     ForEachSubset(n, 6, [&](Mask row) {
         instance.candidate.push_back(row);
-        rule::ForEachSatisfiedSubset(g, all, row, [&](Mask subset) { instance.candidateTargets.push_back(rule::Rank(subset)); });
+        rule::ForEachSatisfiedSubset(g, all, row,
+                                     [&](Mask subset) { instance.candidateTargets.push_back(rule::Rank(subset)); });
         instance.candidateStart.push_back(static_cast<std::int64_t>(instance.candidateTargets.size()));
     });
     Transpose(instance);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "subsets.h"
 #include "screening/wheel_tables.h"
+#include "subsets.h"
 
 namespace wheelgen {
 

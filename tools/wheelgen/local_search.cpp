@@ -165,7 +165,7 @@ private:
     std::vector<std::int64_t> stamp_;  // step of the last change
     std::vector<int> selectedAt_;
     std::vector<int> chosen_;
-    std::vector<int> count_;  // selected candidates satisfying each target
+    std::vector<int> count_;        // selected candidates satisfying each target
     std::vector<int> selectedXor_;  // xor of them: the one itself when count is 1
     std::vector<std::int64_t> weight_;
     std::vector<int> uncovered_;

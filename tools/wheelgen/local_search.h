@@ -28,7 +28,7 @@ struct SearchOptions {
 };
 
 struct SearchResult {
-    std::vector<int> chosen;    // the smallest cover found, ascending candidate indices
+    std::vector<int> chosen;     // the smallest cover found, ascending candidate indices
     std::int64_t startSize = 0;  // size of the greedy cover it started from
     std::int64_t steps = 0;      // swap steps taken
 };

@@ -9,8 +9,8 @@
 
 #include "case_builder.h"
 #include "output_files.h"
-#include "text.h"
 #include "screening/wheel_check.h"
+#include "text.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ void Verify(const wheelgen::BuiltCase& built) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <source root>\n  writes <root>/screening/wheel_data.cpp and <root>/docs/wheels.md\n",
+        std::fprintf(stderr,
+                     "usage: %s <source root>\n  writes <root>/screening/wheel_data.cpp and <root>/docs/wheels.md\n",
                      argv[0]);
         return 2;
     }
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             }
         }
-        wheelgen::WriteFileAtomically(wheelgen::Concat(root, "/screening/wheel_data.cpp"), wheelgen::RenderDataSource(cases));
+        wheelgen::WriteFileAtomically(wheelgen::Concat(root, "/screening/wheel_data.cpp"),
+                                      wheelgen::RenderDataSource(cases));
         wheelgen::WriteFileAtomically(wheelgen::Concat(root, "/docs/wheels.md"), wheelgen::RenderReport(cases));
         std::printf("all tables written in %.1f s\n", std::chrono::duration<double>(Clock::now() - start).count());
     } catch (const std::exception& error) {

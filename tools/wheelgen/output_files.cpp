@@ -17,27 +17,27 @@ using mirelk::WheelGuarantee;
 
 const char* GuaranteeName(WheelGuarantee g) {
     switch (g) {
-    case WheelGuarantee::Hit6Keep5: return "Hit6Keep5";
-    case WheelGuarantee::Hit5Keep5: return "Hit5Keep5";
-    case WheelGuarantee::Hit5Keep4: return "Hit5Keep4";
+        case WheelGuarantee::Hit6Keep5: return "Hit6Keep5";
+        case WheelGuarantee::Hit5Keep5: return "Hit5Keep5";
+        case WheelGuarantee::Hit5Keep4: return "Hit5Keep4";
     }
     return "?";
 }
 
 const char* GuaranteeText(WheelGuarantee g) {
     switch (g) {
-    case WheelGuarantee::Hit6Keep5: return "中6保5";
-    case WheelGuarantee::Hit5Keep5: return "中5保5";
-    case WheelGuarantee::Hit5Keep4: return "中5保4";
+        case WheelGuarantee::Hit6Keep5: return "中6保5";
+        case WheelGuarantee::Hit5Keep5: return "中5保5";
+        case WheelGuarantee::Hit5Keep4: return "中5保4";
     }
     return "?";
 }
 
 const char* GuaranteeRule(WheelGuarantee g) {
     switch (g) {
-    case WheelGuarantee::Hit6Keep5: return "every 6 of the n positions share at least 5 with some row";
-    case WheelGuarantee::Hit5Keep5: return "every 5 of the n positions lie wholly inside some row";
-    case WheelGuarantee::Hit5Keep4: return "every 5 of the n positions share at least 4 with some row";
+        case WheelGuarantee::Hit6Keep5: return "every 6 of the n positions share at least 5 with some row";
+        case WheelGuarantee::Hit5Keep5: return "every 5 of the n positions lie wholly inside some row";
+        case WheelGuarantee::Hit5Keep4: return "every 5 of the n positions share at least 4 with some row";
     }
     return "?";
 }
@@ -77,7 +77,8 @@ std::string RenderDataSource(const std::vector<BuiltCase>& cases) {
         "#include \"screening/wheel_data.h\"\n\n"
         "namespace mirelk::wheel_data {\n\nnamespace {\n";
     for (const BuiltCase& built : cases) {
-        out += Concat("\n// ", GuaranteeName(built.guarantee), ", n = ", Str(built.n), ": ", Str(Rows(built)), " rows.\n");
+        out +=
+            Concat("\n// ", GuaranteeName(built.guarantee), ", n = ", Str(built.n), ": ", Str(Rows(built)), " rows.\n");
         out += Concat("const std::uint8_t ", ArrayName(built.guarantee, built.n), "[] = {\n");
         const std::vector<std::uint8_t> data = Positions(built.rows);
         for (std::size_t i = 0; i < data.size(); i += 6) {
@@ -86,7 +87,9 @@ std::string RenderDataSource(const std::vector<BuiltCase>& cases) {
         }
         out += "};\n";
     }
-    out += "\n}  // namespace\n\nconst GeneratedTable kTables[kWheelGuaranteeCount][kWheelMaxReds - kWheelMinReds + 1] = {\n";
+    out +=
+        "\n}  // namespace\n\nconst GeneratedTable kTables[kWheelGuaranteeCount][kWheelMaxReds - kWheelMinReds + 1] = "
+        "{\n";
     for (int gi = 0; gi < mirelk::kWheelGuaranteeCount; ++gi) {
         out += "    {\n";
         for (const BuiltCase& built : cases)
@@ -110,10 +113,11 @@ std::string RenderReport(const std::vector<BuiltCase>& cases) {
                   "the reduction uses only the leading floor(factor × rows) + 1 rows; the tables are in greedy "
                   "order (row 1 2 3 4 5 6, then always the row that satisfies the most subsets not yet satisfied), "
                   "so each leading part satisfies as many subsets as the order allows.\n\n");
-    out += "Each cell gives the rows used and the share of all subsets of the guarantee's size that the "
-           "used rows satisfy. The full-match chance is rows used / C(n, 6): the chance that a draw whose six "
-           "reds all lie among the n chosen is itself a ticket. Rows of a 中5保5 table satisfy at most six "
-           "5-subsets each, so a leading part of k rows never exceeds 6k of them.\n";
+    out +=
+        "Each cell gives the rows used and the share of all subsets of the guarantee's size that the "
+        "used rows satisfy. The full-match chance is rows used / C(n, 6): the chance that a draw whose six "
+        "reds all lie among the n chosen is itself a ticket. Rows of a 中5保5 table satisfy at most six "
+        "5-subsets each, so a leading part of k rows never exceeds 6k of them.\n";
     for (int gi = 0; gi < mirelk::kWheelGuaranteeCount; ++gi) {
         const auto g = static_cast<WheelGuarantee>(gi);
         out += Concat("\n## ", GuaranteeText(g), " (`", GuaranteeName(g), "`)\n\nRule: ", GuaranteeRule(g), ".\n\n");
@@ -145,15 +149,16 @@ std::string RenderReport(const std::vector<BuiltCase>& cases) {
             if (built.guarantee != g) continue;
             out += Concat("| ", Str(built.n), " |");
             for (int rate = 0; rate < mirelk::kCoverageRateCount; ++rate)
-                out += Concat(" ", Percent(mirelk::RowsUsed(Rows(built), rate), mirelk::wheel_rule::Binomial(built.n, 6)),
-                              " |");
+                out += Concat(
+                    " ", Percent(mirelk::RowsUsed(Rows(built), rate), mirelk::wheel_rule::Binomial(built.n, 6)), " |");
             out += "\n";
         }
     }
-    out += "\n## How each table was found\n\n"
-           "The cover found, then padded with further distinct rows to the fixed count where it was "
-           "smaller (see `tools/wheelgen/README.md`).\n\n"
-           "| table | n | cover | padded | method |\n|---|---|---|---|---|\n";
+    out +=
+        "\n## How each table was found\n\n"
+        "The cover found, then padded with further distinct rows to the fixed count where it was "
+        "smaller (see `tools/wheelgen/README.md`).\n\n"
+        "| table | n | cover | padded | method |\n|---|---|---|---|---|\n";
     for (const BuiltCase& built : cases)
         out += Concat("| ", GuaranteeText(built.guarantee), " | ", Str(built.n), " | ", Str(built.coverRows), " | ",
                       Str(Rows(built) - built.coverRows), " | ", built.method, " |\n");

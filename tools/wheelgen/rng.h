@@ -19,9 +19,7 @@ public:
     }
 
     // A value in 0 .. bound - 1 (bound > 0).
-    std::uint32_t Below(std::uint32_t bound) {
-        return static_cast<std::uint32_t>(((Next() >> 32) * bound) >> 32);
-    }
+    std::uint32_t Below(std::uint32_t bound) { return static_cast<std::uint32_t>(((Next() >> 32) * bound) >> 32); }
 
 private:
     std::uint64_t state_;

@@ -16,7 +16,9 @@ namespace rule = mirelk::wheel_rule;
 class Satisfaction {
 public:
     Satisfaction(WheelGuarantee g, int n)
-        : g_(g), all_(FullMask(n)), satisfied_(static_cast<std::size_t>(rule::Binomial(n, rule::SubsetSize(g))), false) {}
+        : g_(g),
+          all_(FullMask(n)),
+          satisfied_(static_cast<std::size_t>(rule::Binomial(n, rule::SubsetSize(g))), false) {}
 
     int Gain(Mask row) const {
         int gain = 0;
@@ -26,9 +28,8 @@ public:
         return gain;
     }
     void Take(Mask row) {
-        rule::ForEachSatisfiedSubset(g_, all_, row, [&](Mask subset) {
-            satisfied_[static_cast<std::size_t>(rule::Rank(subset))] = true;
-        });
+        rule::ForEachSatisfiedSubset(
+            g_, all_, row, [&](Mask subset) { satisfied_[static_cast<std::size_t>(rule::Rank(subset))] = true; });
     }
 
 private:

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "subsets.h"
 #include "screening/wheel_tables.h"
+#include "subsets.h"
 
 namespace wheelgen {
 

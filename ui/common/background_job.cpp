@@ -40,10 +40,8 @@ bool IsUserInput(QEvent::Type type) {
         case QEvent::TouchEnd:
         case QEvent::InputMethod:
         case QEvent::ContextMenu:
-        case QEvent::Drop:
-            return true;
-        default:
-            return false;
+        case QEvent::Drop: return true;
+        default: return false;
     }
 }
 
@@ -147,7 +145,10 @@ bool RunInBackground(QWidget* parent, const QString& label, const std::function<
     QObject::disconnect(&dialog, &QProgressDialog::canceled, nullptr, nullptr);
     dialog.close();
     for (const QPointer<QWidget>& window : closesAsked)
-        if (window) QTimer::singleShot(0, window, [window] { if (window) window->close(); });
+        if (window)
+            QTimer::singleShot(0, window, [window] {
+                if (window) window->close();
+            });
     return finished;
 }
 

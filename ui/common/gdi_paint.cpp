@@ -16,7 +16,8 @@ void FilledRectangle(QPainter& painter, int left, int top, int right, int bottom
                      const QColor& fill) {
     if (right <= left || bottom <= top) return;
     painter.fillRect(left, top, right - left, bottom - top, outline);
-    if (right - left > 2 && bottom - top > 2) painter.fillRect(left + 1, top + 1, right - left - 2, bottom - top - 2, fill);
+    if (right - left > 2 && bottom - top > 2)
+        painter.fillRect(left + 1, top + 1, right - left - 2, bottom - top - 2, fill);
 }
 
 void TextAt(QPainter& painter, int x, int y, const QString& text) {

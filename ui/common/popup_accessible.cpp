@@ -8,8 +8,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPointer>
+#include <QProgressDialog>
 
 namespace mirelk {
 
@@ -47,8 +47,10 @@ public:
     }
     void doAction(const QString& action) override {
         if (!Button()->isEnabled()) return;
-        if (action == pressAction() || action == showMenuAction()) Button()->click();
-        else QAccessibleWidget::doAction(action);
+        if (action == pressAction() || action == showMenuAction())
+            Button()->click();
+        else
+            QAccessibleWidget::doAction(action);
     }
 };
 

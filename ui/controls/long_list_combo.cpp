@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QTableView>
 #include <QProxyStyle>
+#include <QTableView>
 
 namespace mirelk {
 

@@ -15,10 +15,8 @@ QString SortListModel::CellAt(int row, int column) const {
 QVariant SortListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= RunRowCount()) return {};
     switch (role) {
-        case Qt::DisplayRole:
-            return CellAt(index.row(), index.column());
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(ColumnAlignment(index.column()) | Qt::AlignVCenter);
+        case Qt::DisplayRole: return CellAt(index.row(), index.column());
+        case Qt::TextAlignmentRole: return QVariant::fromValue(ColumnAlignment(index.column()) | Qt::AlignVCenter);
         case Qt::ToolTipRole: {
             // A refused line tells why, and where it stands in the input area.
             const int runRow = Order()[static_cast<size_t>(index.row())];
@@ -28,8 +26,7 @@ QVariant SortListModel::data(const QModelIndex& index, int role) const {
                 .arg(QString::fromStdString(why))
                 .arg(RunRowLine(runRow));
         }
-        default:
-            return {};
+        default: return {};
     }
 }
 

@@ -66,8 +66,8 @@ void SortableTableView::OnHeaderClicked(int column) {
     const std::vector<int> positionOf = model_->PositionsOfRunRows();
     const int lastColumn = model_->columnCount() - 1;
     if (currentRun >= 0)
-        selectionModel()->setCurrentIndex(
-            model_->index(positionOf[static_cast<size_t>(currentRun)], current.column()), QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(model_->index(positionOf[static_cast<size_t>(currentRun)], current.column()),
+                                          QItemSelectionModel::NoUpdate);
     QItemSelection selection;
     for (int run : selectedRuns) {
         const int row = positionOf[static_cast<size_t>(run)];

@@ -177,9 +177,7 @@ public:
     int offsetAtPoint(const QPoint& point) const override {
         return ToWindow(Edit()->OffsetAt(Edit()->viewport()->mapFromGlobal(point)));
     }
-    void scrollToSubstring(int startIndex, int) override {
-        Edit()->SetCaret(FromWindow(startIndex));
-    }
+    void scrollToSubstring(int startIndex, int) override { Edit()->SetCaret(FromWindow(startIndex)); }
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = offset;
         return QString();
@@ -425,10 +423,8 @@ bool TicketEdit::IsNavigationKey(int key) {
         case Qt::Key_Home:
         case Qt::Key_End:
         case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            return true;
-        default:
-            return false;
+        case Qt::Key_PageDown: return true;
+        default: return false;
     }
 }
 
@@ -440,9 +436,9 @@ bool TicketEdit::event(QEvent* event) {
         const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint() &&
                                !(modifiers & (Qt::ControlModifier | Qt::MetaModifier));
         if (printable || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) ||
-            key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Undo) ||
-            key->matches(QKeySequence::Redo) || key->matches(QKeySequence::SelectAll) ||
-            IsNavigationKey(key->key()) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+            key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->matches(QKeySequence::SelectAll) || IsNavigationKey(key->key()) || key->key() == Qt::Key_Backspace ||
+            key->key() == Qt::Key_Delete) {
             key->accept();
             return true;
         }
@@ -484,8 +480,8 @@ bool TicketEdit::HandleMove(QKeyEvent* event) {
     const qreal keepX = wantedX_ >= 0 ? wantedX_ : XOf(caret_);
     bool vertical = false;
     const auto vertically = [&](long long lines) {
-        const auto target = static_cast<std::size_t>(
-            std::clamp<long long>(static_cast<long long>(line) + lines, 0, static_cast<long long>(store_.LineTotal()) - 1));
+        const auto target = static_cast<std::size_t>(std::clamp<long long>(
+            static_cast<long long>(line) + lines, 0, static_cast<long long>(store_.LineTotal()) - 1));
         QTextLayout layout;
         LayOut(layout, target, false);
         const int index = layout.lineAt(0).xToCursor(keepX - kMargin);
@@ -513,12 +509,8 @@ bool TicketEdit::HandleMove(QKeyEvent* event) {
                 while (to < text.size() && IsContinuation(text[to])) ++to;
             }
             break;
-        case Qt::Key_Up:
-            to = line == 0 ? 0 : vertically(-1);
-            break;
-        case Qt::Key_Down:
-            to = line + 1 == store_.LineTotal() ? store_.Size() : vertically(1);
-            break;
+        case Qt::Key_Up: to = line == 0 ? 0 : vertically(-1); break;
+        case Qt::Key_Down: to = line + 1 == store_.LineTotal() ? store_.Size() : vertically(1); break;
         case Qt::Key_PageUp:
         case Qt::Key_PageDown: {
             const int page = std::max(1, VisibleLines() - 1);
@@ -528,14 +520,9 @@ bool TicketEdit::HandleMove(QKeyEvent* event) {
             to = vertically(step);
             break;
         }
-        case Qt::Key_Home:
-            to = ctrl ? 0 : store_.LineStart(line);
-            break;
-        case Qt::Key_End:
-            to = ctrl ? store_.Size() : store_.LineEnd(line);
-            break;
-        default:
-            break;
+        case Qt::Key_Home: to = ctrl ? 0 : store_.LineStart(line); break;
+        case Qt::Key_End: to = ctrl ? store_.Size() : store_.LineEnd(line); break;
+        default: break;
     }
     MoveCaret(to, shift);
     wantedX_ = vertical ? keepX : -1;
@@ -620,30 +607,22 @@ QVariant TicketEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     const std::size_t line = store_.LineOf(caret_);
     const std::string_view bytes = store_.Line(line);
     switch (query) {
-        case Qt::ImEnabled:
-            return !readOnly_;
-        case Qt::ImHints:
-            return static_cast<int>(inputMethodHints());
-        case Qt::ImCursorRectangle:
-            return CaretRect().translated(viewport()->pos());
-        case Qt::ImCursorPosition:
-            return Utf16Index(bytes, caret_ - store_.LineStart(line));
+        case Qt::ImEnabled: return !readOnly_;
+        case Qt::ImHints: return static_cast<int>(inputMethodHints());
+        case Qt::ImCursorRectangle: return CaretRect().translated(viewport()->pos());
+        case Qt::ImCursorPosition: return Utf16Index(bytes, caret_ - store_.LineStart(line));
         case Qt::ImAnchorPosition: {
             const std::size_t anchor = std::clamp(anchor_, store_.LineStart(line), store_.LineEnd(line));
             return Utf16Index(bytes, anchor - store_.LineStart(line));
         }
-        case Qt::ImSurroundingText:
-            return texts::Q(bytes);
+        case Qt::ImSurroundingText: return texts::Q(bytes);
         case Qt::ImCurrentSelection: {
             const auto [from, to] = std::minmax(anchor_, caret_);
             return to - from <= kMaxImSelection ? SelectedText() : QString();
         }
-        case Qt::ImFont:
-            return font();
-        case Qt::ImReadOnly:
-            return readOnly_;
-        default:
-            return QAbstractScrollArea::inputMethodQuery(query);
+        case Qt::ImFont: return font();
+        case Qt::ImReadOnly: return readOnly_;
+        default: return QAbstractScrollArea::inputMethodQuery(query);
     }
 }
 
@@ -766,7 +745,8 @@ QRect TicketEdit::CaretRect() const {
 
 std::size_t TicketEdit::LineAtY(int y) const {
     const long long row = y < kMargin ? -1 : (y - kMargin) / LineHeight();
-    const long long line = std::clamp<long long>(FirstVisibleLine() + row, 0, static_cast<long long>(store_.LineTotal()) - 1);
+    const long long line =
+        std::clamp<long long>(FirstVisibleLine() + row, 0, static_cast<long long>(store_.LineTotal()) - 1);
     return static_cast<std::size_t>(line);
 }
 

@@ -65,7 +65,7 @@ AnalysisPage::AnalysisPage(Workspace& workspace, QWidget* parent)
     windowCombo_->setAccessibleName(texts::Q(texts::kAnalysisWindowLabel));
     const QRect comboPlace = DluRect(44, 20, 35, 12);
     windowCombo_->setGeometry(comboPlace.x(), comboPlace.y(), comboPlace.width(),
-                               std::max(comboPlace.height(), windowCombo_->sizeHint().height()));
+                              std::max(comboPlace.height(), windowCombo_->sizeHint().height()));
     MakeLabel(texts::kAnalysisItemLabel, this, 9, 40, 36, 8);
     items_ = MakeChartRadios(this, HistogramItems(), {14, 51, QPoint(14, 279), QPoint(14, 291), 48});
     setMinimumSize(DluRect(0, 0, 530, 320).size());

@@ -63,26 +63,26 @@ void BallButton::keyPressEvent(QKeyEvent* event) {
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     BallButton* next = nullptr;
     switch (event->key()) {
-    case Qt::Key_Left: next = Neighbour(0, -1); break;
-    case Qt::Key_Right: next = Neighbour(0, 1); break;
-    case Qt::Key_Up: next = Neighbour(-1, 0); break;
-    case Qt::Key_Down: next = Neighbour(1, 0); break;
-    case Qt::Key_Menu:
-        RightAction();
-        event->accept();
-        return;
-    case Qt::Key_Space:
-        if (!shift) break;
-        if (!event->isAutoRepeat()) RightAction();
-        event->accept();
-        return;
-    default:
-        if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9 && !grid_.empty()) {
-            TypeDigit(event->key() - Qt::Key_0);
+        case Qt::Key_Left: next = Neighbour(0, -1); break;
+        case Qt::Key_Right: next = Neighbour(0, 1); break;
+        case Qt::Key_Up: next = Neighbour(-1, 0); break;
+        case Qt::Key_Down: next = Neighbour(1, 0); break;
+        case Qt::Key_Menu:
+            RightAction();
             event->accept();
             return;
-        }
-        break;
+        case Qt::Key_Space:
+            if (!shift) break;
+            if (!event->isAutoRepeat()) RightAction();
+            event->accept();
+            return;
+        default:
+            if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9 && !grid_.empty()) {
+                TypeDigit(event->key() - Qt::Key_0);
+                event->accept();
+                return;
+            }
+            break;
     }
     if (next) {
         next->setFocus(Qt::TabFocusReason);

@@ -31,7 +31,6 @@ QFont TipsFont() {
     return font;
 }
 
-
 // Text in a layout rectangle, left and top aligned, wrapping inside it.
 void Text(QPainter& p, int x, int y, int w, int h, const QString& text) {
     p.drawText(QRect(x, y, w, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);

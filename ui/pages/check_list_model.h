@@ -1,8 +1,8 @@
 #pragma once
 // The prize check page's result list: the rows of the last check.
 
-#include "prize/check_run.h"
 #include "core/text_reader.h"
+#include "prize/check_run.h"
 #include "ui/controls/sort_list_model.h"
 
 namespace mirelk {

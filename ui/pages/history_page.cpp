@@ -13,15 +13,15 @@
 #include "core/history_chart.h"
 #include "net/history_download.h"
 #include "net/program_directory.h"
+#include "ui/common/background_job.h"
 #include "ui/common/dialog_font.h"
 #include "ui/common/dialog_units.h"
-#include "ui/common/background_job.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/transfer_progress.h"
 #include "ui/pages/add_draw_dialog.h"
+#include "ui/pages/draw_list_view.h"
 #include "ui/pages/history_chart_view.h"
 #include "ui/pages/history_list_model.h"
-#include "ui/pages/draw_list_view.h"
 #include "ui/shell/status.h"
 #include "ui/shell/workspace.h"
 #include "ui/texts.h"
@@ -77,7 +77,7 @@ HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace
 }
 
 QPushButton* HistoryPage::AddButton(const char* name, const char* text, const QRect& rect,
-                                   void (HistoryPage::*handler)()) {
+                                    void (HistoryPage::*handler)()) {
     auto* button = new QPushButton(texts::Q(text), this);
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(button->text());

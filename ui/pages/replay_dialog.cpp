@@ -86,9 +86,7 @@ void ReplayChart::SetDraws(const std::vector<ReplayDrawFigures>& draws) {
 
 QSize ReplayChart::sizeHint() const { return {minimumWidth(), kChartHeight}; }
 
-QRect ReplayChart::PlotArea() const {
-    return rect().adjusted(kMarginLeft, kMarginTop, -kMarginRight, -kMarginBottom);
-}
+QRect ReplayChart::PlotArea() const { return rect().adjusted(kMarginLeft, kMarginTop, -kMarginRight, -kMarginBottom); }
 
 int ReplayChart::Pitch() const {
     if (draws_.empty()) return kMinPitch;
@@ -266,8 +264,8 @@ bool ReplayDialog::Run() {
     result_.reset();
     note_->clear();
     ReplayResult result;
-    const QString label = ticketsRead_ ? Q(texts::kReplayRunning).arg(tickets_.size()).arg(input.draws.size())
-                                       : Q(texts::kReplayReading);
+    const QString label =
+        ticketsRead_ ? Q(texts::kReplayRunning).arg(tickets_.size()).arg(input.draws.size()) : Q(texts::kReplayReading);
     const bool finished = RunInBackground(this, label, [&](JobControl& control) {
         if (!ticketsRead_) {
             ReplayTickets read = source_();
@@ -285,8 +283,10 @@ bool ReplayDialog::Run() {
     });
     if (finished && !result.cancelled && !tickets_.empty()) result_ = std::move(result);
     ShowResult();
-    if (!finished || result.cancelled) note_->setText(Q(texts::kReplayCancelled));
-    else if (tickets_.empty()) note_->setText(Q(texts::kReplayNoValidTickets));
+    if (!finished || result.cancelled)
+        note_->setText(Q(texts::kReplayCancelled));
+    else if (tickets_.empty())
+        note_->setText(Q(texts::kReplayNoValidTickets));
     note_->setVisible(!note_->text().isEmpty());
     return result_.has_value();
 }
@@ -351,8 +351,7 @@ void ReplayInputLines(QWidget* page, const Workspace& workspace, const TicketInp
         ShowStatus(Q(texts::kReplayNothingShown));
         return;
     }
-    OpenReplayDialog(page->window(), workspace,
-                     [text = std::move(text)] { return ReplayTicketsOfText(text); });
+    OpenReplayDialog(page->window(), workspace, [text = std::move(text)] { return ReplayTicketsOfText(text); });
 }
 
 }  // namespace mirelk

@@ -53,7 +53,7 @@ private:
     QRect PlotArea() const;
 
     std::vector<std::pair<QString, std::int64_t>> draws_;  // issue, winnings
-    std::int64_t top_ = 0;  // the largest winnings: the plot's full height
+    std::int64_t top_ = 0;                                 // the largest winnings: the plot's full height
 };
 
 class ReplayDialog : public QDialog {

@@ -1,8 +1,8 @@
 #pragma once
 // The scoring page's result list: the rows of the last scoring run.
 
-#include "scoring/scoring_run.h"
 #include "core/text_reader.h"
+#include "scoring/scoring_run.h"
 #include "ui/controls/sort_list_model.h"
 
 namespace mirelk {

@@ -27,14 +27,14 @@ public:
     explicit ScoringPage(Workspace& workspace, QWidget* parent = nullptr);
 
     // The buttons' commands.
-    void OnScore();          // "投注评分"
-    void OnExport();         // "导出文件"
-    void OnCopy();           // "复制到剪贴板"
-    void OnRandom();         // "随机N注到输入"
-    void OnClear();          // "清空输入区"
-    void OnImport();         // "从文件导入"
-    void OnPick();           // "从输入中机选N注"
-    void OnFilter();         // "用“复式筛选”界面中条件过滤"
+    void OnScore();   // "投注评分"
+    void OnExport();  // "导出文件"
+    void OnCopy();    // "复制到剪贴板"
+    void OnRandom();  // "随机N注到输入"
+    void OnClear();   // "清空输入区"
+    void OnImport();  // "从文件导入"
+    void OnPick();    // "从输入中机选N注"
+    void OnFilter();  // "用“复式筛选”界面中条件过滤"
 
     TicketInputArea* InputArea() const { return input_; }
     SortableTableView* List() const { return list_; }

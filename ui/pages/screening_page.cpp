@@ -8,12 +8,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <filesystem>
 
@@ -42,7 +42,6 @@ using texts::Q;
 namespace st = screening_texts;
 
 namespace {
-
 
 // The page's own font: every text fits its control at the fixed dialog units.
 QFont PageFont(const QFont& base) {
@@ -91,7 +90,8 @@ ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
     ShowConditionFilter();
     connect(&workspace_, &Workspace::settingsChanged, this, &ScreeningPage::ShowSettings);
     connect(&workspace_, &Workspace::conditionFilterChanged, this, &ScreeningPage::ShowConditionFilter);
-    connect(&workspace_, &Workspace::coverageRateChanged, this, [this](int perCover) { engine_->SetCoverageRate(perCover); });
+    connect(&workspace_, &Workspace::coverageRateChanged, this,
+            [this](int perCover) { engine_->SetCoverageRate(perCover); });
     // The backtest is over the newest draws: a new history or window changes it;
     // the omissions under the balls follow the history.
     connect(&workspace_, &Workspace::statsChanged, this, &ScreeningPage::ShowBacktestTips);
@@ -143,9 +143,7 @@ void ScreeningPage::ConnectControls() {
             [this](int i) { Apply(engine_->SetExpansionMode(static_cast<ExpansionMode>(i))); });
     connect(expand_, &QPushButton::clicked, this, [this] { Apply(engine_->ExpandButton()); });
 
-    const auto radio = [this](ReductionMode mode) {
-        return [this, mode] { Apply(engine_->SetReductionMode(mode)); };
-    };
+    const auto radio = [this](ReductionMode mode) { return [this, mode] { Apply(engine_->SetReductionMode(mode)); }; };
     connect(standard_, &QRadioButton::clicked, this, radio(ReductionMode::Standard));
     connect(withBankers_, &QRadioButton::clicked, this, radio(ReductionMode::WithBankers));
     connect(guarantee_, &QComboBox::activated, this,
@@ -158,14 +156,14 @@ void ScreeningPage::ConnectControls() {
     connect(water2_, &QComboBox::activated, this, [this](int i) { WaterChosen(WaterBox::Second, i); });
     connect(waterButton_, &QPushButton::clicked, this, [this] { Apply(engine_->InjectWaterButton()); });
 
-    for (QCheckBox* check : checks_) connect(check, &QCheckBox::toggled, this, &ScreeningPage::ConditionControlsChanged);
+    for (QCheckBox* check : checks_)
+        connect(check, &QCheckBox::toggled, this, &ScreeningPage::ConditionControlsChanged);
     for (QComboBox* bound : bounds_)
         connect(bound, &QComboBox::currentIndexChanged, this, &ScreeningPage::ConditionControlsChanged);
     connect(tolerance_, &QComboBox::currentIndexChanged, this, [this](int k) {
         if (!showingControls_ && k >= 0) workspace_.SetTolerance(k);
     });
-    connect(filterButton_, &QPushButton::clicked, this,
-            [this] { filterMenu_->popup(FilterMenuPosition()); });
+    connect(filterButton_, &QPushButton::clicked, this, [this] { filterMenu_->popup(FilterMenuPosition()); });
     for (size_t i = 0; i < filterActions_.size(); ++i)
         connect(filterActions_[i], &QAction::triggered, this,
                 [this, i] { RunFilter(static_cast<FilterSource>(static_cast<int>(i))); });
@@ -191,7 +189,9 @@ void ScreeningPage::Apply(const ScreeningOutcome& out) {
     if (out.countLabel) countLabel_->setText(QString::fromStdString(*out.countLabel));
     if (out.reductionLabel) reductionLabel_->setText(QString::fromStdString(*out.reductionLabel));
     if (out.waterLabel) waterLabel_->setText(QString::fromStdString(*out.waterLabel));
-    if (out.filterLabel) filterLabel_->setText(QString::fromStdString(*out.filterLabel).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (out.filterLabel)
+        filterLabel_->setText(
+            QString::fromStdString(*out.filterLabel).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (out.redCountPosition) redCount_->setCurrentIndex(*out.redCountPosition);
     if (out.blueCountPosition) blueCount_->setCurrentIndex(*out.blueCountPosition);
     if (out.water1Position) water1_->setCurrentIndex(*out.water1Position);
@@ -216,7 +216,8 @@ void ScreeningPage::Apply(const ScreeningOutcome& out) {
 }
 
 void ScreeningPage::ShowBallStates() {
-    for (int red = 1; red <= kRedMax; ++red) redButtons_[static_cast<size_t>(red - 1)]->SetState(engine_->redState(red));
+    for (int red = 1; red <= kRedMax; ++red)
+        redButtons_[static_cast<size_t>(red - 1)]->SetState(engine_->redState(red));
     for (int blue = 1; blue <= kBlueMax; ++blue)
         blueButtons_[static_cast<size_t>(blue - 1)]->SetState(engine_->blueState(blue));
 }
@@ -275,8 +276,9 @@ void ScreeningPage::ShowBacktestTips() {
     for (int k = 0; k < kConditionCount; ++k) {
         const QString tip = QString::fromStdString(st::BacktestConditionTip(backtest, KindAt(k)));
         const auto row = static_cast<size_t>(k);
-        for (QWidget* control : {static_cast<QWidget*>(checks_[row]), static_cast<QWidget*>(bounds_[2 * row]),
-                                 static_cast<QWidget*>(conditionLabels_[row]), static_cast<QWidget*>(bounds_[2 * row + 1])})
+        for (QWidget* control :
+             {static_cast<QWidget*>(checks_[row]), static_cast<QWidget*>(bounds_[2 * row]),
+              static_cast<QWidget*>(conditionLabels_[row]), static_cast<QWidget*>(bounds_[2 * row + 1])})
             control->setToolTip(tip);
     }
     filterLabel_->setToolTip(QString::fromStdString(st::FilterLabelTip(backtest, engine_->funnel())));
@@ -347,8 +349,7 @@ void ScreeningPage::ExportTickets() {
 void ScreeningPage::CopyTickets() {
     std::string text;
     const ScreeningOutcome out = engine_->CopyTicketsToClipboard(text);
-    if (QClipboard* clipboard = QApplication::clipboard())
-        clipboard->setText(texts::Q(text));
+    if (QClipboard* clipboard = QApplication::clipboard()) clipboard->setText(texts::Q(text));
     Apply(out);
 }
 
@@ -359,8 +360,8 @@ void ScreeningPage::SaveScheme() {
 }
 
 void ScreeningPage::LoadScheme() {
-    const QString file = QFileDialog::getOpenFileName(this, Q(st::kLoadSchemeButton), ProgramDirectory() + Q(st::kSchemeFolder),
-                                                      texts::Q(texts::kSchemeFileFilter));
+    const QString file = QFileDialog::getOpenFileName(
+        this, Q(st::kLoadSchemeButton), ProgramDirectory() + Q(st::kSchemeFolder), texts::Q(texts::kSchemeFileFilter));
     if (file.isEmpty()) return;
     ShowStatus(Q(st::kSchemeLoading));
     Apply(engine_->LoadScheme(ToFsPath(file)));
@@ -380,8 +381,10 @@ void ScreeningPage::ReplayShownList() {
 
 QRect ScreeningPage::BallScreenRect(int ball) const {
     const QWidget* button = nullptr;
-    if (ball >= 1 && ball <= kRedMax) button = redButtons_[static_cast<size_t>(ball - 1)];
-    else if (ball >= kFirstBlueBall && ball <= kLastBall) button = blueButtons_[static_cast<size_t>(ball - kFirstBlueBall)];
+    if (ball >= 1 && ball <= kRedMax)
+        button = redButtons_[static_cast<size_t>(ball - 1)];
+    else if (ball >= kFirstBlueBall && ball <= kLastBall)
+        button = blueButtons_[static_cast<size_t>(ball - kFirstBlueBall)];
     if (!button) return {};
     return QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
 }
@@ -395,8 +398,7 @@ int ScreeningPage::BallAt(const QPoint& globalPos) const {
 void ScreeningPage::PointerAt(const QPoint& globalPos) { emit ballTipsWanted(BallAt(globalPos)); }
 
 bool ScreeningPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove)
-        PointerAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    if (event->type() == QEvent::MouseMove) PointerAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     return Page::eventFilter(watched, event);
 }
 

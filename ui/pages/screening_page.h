@@ -112,23 +112,23 @@ private:
     std::array<QComboBox*, 2 * kConditionCount> bounds_{};  // lower, upper per condition
     std::array<QLabel*, kConditionCount> conditionLabels_{};
 
-    QComboBox* redCount_ = nullptr;       // "redCountCombo"
-    QComboBox* blueCount_ = nullptr;      // "blueCountCombo"
-    QComboBox* expansionMode_ = nullptr;  // "expansionModeCombo"
-    QComboBox* guarantee_ = nullptr;      // "guaranteeCombo"
-    QComboBox* water1_ = nullptr;         // "water1Combo"
-    QComboBox* water2_ = nullptr;         // "water2Combo"
+    QComboBox* redCount_ = nullptr;          // "redCountCombo"
+    QComboBox* blueCount_ = nullptr;         // "blueCountCombo"
+    QComboBox* expansionMode_ = nullptr;     // "expansionModeCombo"
+    QComboBox* guarantee_ = nullptr;         // "guaranteeCombo"
+    QComboBox* water1_ = nullptr;            // "water1Combo"
+    QComboBox* water2_ = nullptr;            // "water2Combo"
     QComboBox* numberSeparator_ = nullptr;   // "numberSeparatorCombo"
     QComboBox* redBlueSeparator_ = nullptr;  // "redBlueSeparatorCombo"
     QComboBox* tolerance_ = nullptr;         // "toleranceCombo": 容错 0..kMaxTolerance
-    QRadioButton* standard_ = nullptr;     // "standardRadio"
-    QRadioButton* withBankers_ = nullptr;  // "withBankersRadio"
+    QRadioButton* standard_ = nullptr;       // "standardRadio"
+    QRadioButton* withBankers_ = nullptr;    // "withBankersRadio"
 
     QLabel* countLabel_ = nullptr;      // "countLabel"
     QLabel* reductionLabel_ = nullptr;  // "reductionLabel"
     QLabel* reductionNote_ = nullptr;
-    QLabel* waterLabel_ = nullptr;      // "waterLabel"
-    QLabel* filterLabel_ = nullptr;     // "filterLabel"
+    QLabel* waterLabel_ = nullptr;       // "waterLabel"
+    QLabel* filterLabel_ = nullptr;      // "filterLabel"
     QLabel* normalRedsLabel_ = nullptr;  // "normalRedsLabel", never shown
     QLabel* bankersLabel_ = nullptr;     // "bankersLabel", never shown
     QLabel* bluesLabel_ = nullptr;       // "bluesLabel", never shown
@@ -153,7 +153,7 @@ private:
     QMenu* filterMenu_ = nullptr;  // "filterMenu"
     std::array<QAction*, 3> filterActions_{};
     QTableView* resultList_ = nullptr;  // "resultList"
-    bool showingControls_ = false;  // controls being set from the engine
+    bool showingControls_ = false;      // controls being set from the engine
 };
 
 }  // namespace mirelk

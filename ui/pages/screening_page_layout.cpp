@@ -102,7 +102,7 @@ void ScreeningPage::CreateSelectionGroup() {
         auto* button = new RedBallButton(red, this);
         const int i = red - 1;
         button->setGeometry(DluRect(kBallLeft + kBallPitch * (i % kRedsPerRow),
-                                       kRedTop + kBallRowPitch * (i / kRedsPerRow), kBallWidth, kBallHeight));
+                                    kRedTop + kBallRowPitch * (i / kRedsPerRow), kBallWidth, kBallHeight));
         redButtons_[static_cast<size_t>(i)] = button;
     }
     BallButton::MakeGrid({redButtons_.begin(), redButtons_.end()}, kRedsPerRow);
@@ -117,7 +117,7 @@ void ScreeningPage::CreateSelectionGroup() {
         auto* button = new BlueBallButton(blue, this);
         const int i = blue - 1;
         button->setGeometry(DluRect(kBallLeft + kBallPitch * (i % kBluesPerRow),
-                                       kBlueTop + kBallRowPitch * (i / kBluesPerRow), kBallWidth, kBallHeight));
+                                    kBlueTop + kBallRowPitch * (i / kBluesPerRow), kBallWidth, kBallHeight));
         blueButtons_[static_cast<size_t>(i)] = button;
     }
     BallButton::MakeGrid({blueButtons_.begin(), blueButtons_.end()}, kBluesPerRow);
@@ -233,7 +233,8 @@ void ScreeningPage::CreateResultGroup() {
     // One separator per row: "Space" needs the width of the drop-down.
     MakeLabel(this, st::kNumberSeparatorCaption, "numberSeparatorCaption", 367, 19, 36);
     numberSeparator_ = MakeCombo(this, "numberSeparatorCombo", 405, 17, 48);
-    for (int i = 0; i < kNumberSeparatorCount; ++i) numberSeparator_->addItem(QString::fromLatin1(NumberSeparatorLabel(i)));
+    for (int i = 0; i < kNumberSeparatorCount; ++i)
+        numberSeparator_->addItem(QString::fromLatin1(NumberSeparatorLabel(i)));
     MakeLabel(this, st::kRedBlueSeparatorCaption, "redBlueSeparatorCaption", 367, 33, 36);
     redBlueSeparator_ = MakeCombo(this, "redBlueSeparatorCombo", 405, 31, 48);
     for (int i = 0; i < kRedBlueSeparatorCount; ++i)

@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +62,8 @@ SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspa
     coverage_ = AddCombo("coverageCombo", texts::kCoverageLabel);
     for (const char* rate : texts::kCoverageRates) coverage_->addItem(texts::Q(rate));
     numberSeparator_ = AddCombo("numberSeparatorCombo", texts::kNumberSeparatorLabel);
-    for (int i = 0; i < kNumberSeparatorCount; ++i) numberSeparator_->addItem(QString::fromUtf8(NumberSeparatorLabel(i)));
+    for (int i = 0; i < kNumberSeparatorCount; ++i)
+        numberSeparator_->addItem(QString::fromUtf8(NumberSeparatorLabel(i)));
     redBlueSeparator_ = AddCombo("redBlueSeparatorCombo", texts::kRedBlueSeparatorLabel);
     for (int i = 0; i < kRedBlueSeparatorCount; ++i)
         redBlueSeparator_->addItem(QString::fromUtf8(RedBlueSeparatorLabel(i)));
@@ -86,8 +87,8 @@ SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspa
     conditionGroup->setObjectName(QStringLiteral("conditionGroup"));
     auto* conditionGrid = new QGridLayout(conditionGroup);
     conditionGrid->addWidget(Label(texts::kConditionsHint), 0, 0, 1, 2);
-    conditionGrid->addWidget(AddButton("restoreDefaultsButton", texts::kRestoreDefaults, &SettingsPage::OnRestoreDefaults),
-                             0, 2);
+    conditionGrid->addWidget(
+        AddButton("restoreDefaultsButton", texts::kRestoreDefaults, &SettingsPage::OnRestoreDefaults), 0, 2);
     conditionGrid->addWidget(Label(texts::kCoverageLabel, coverage_), 1, 0);
     conditionGrid->addWidget(coverage_, 1, 1, 1, 2);
     conditionGrid->setColumnStretch(1, 1);

@@ -18,14 +18,14 @@ public:
     explicit SettingsPage(Workspace& workspace, QWidget* parent = nullptr);
 
     // The page's commands.
-    void OnConfirmAddress();                 // "确定": the address, written at once
-    void OnWindowChosen(int position);       // "windowCombo": window = position × 10 + 10
-    void OnRestoreDefaults();                // "恢复软件最初设置"
-    void OnLoadSettings();                   // "读取设置"
-    void OnSaveSettings();                   // "保存设置"
-    void OnCheckForUpdate();                 // "检查更新"
-    void OnDownloadUpdate();                 // "下载更新"
-    void OnShowUpdateNotes();                // "更新内容简介"
+    void OnConfirmAddress();            // "确定": the address, written at once
+    void OnWindowChosen(int position);  // "windowCombo": window = position × 10 + 10
+    void OnRestoreDefaults();           // "恢复软件最初设置"
+    void OnLoadSettings();              // "读取设置"
+    void OnSaveSettings();              // "保存设置"
+    void OnCheckForUpdate();            // "检查更新"
+    void OnDownloadUpdate();            // "下载更新"
+    void OnShowUpdateNotes();           // "更新内容简介"
 
 private:
     QPushButton* AddButton(const char* name, const char* text, void (SettingsPage::*handler)());

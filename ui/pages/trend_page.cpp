@@ -1,7 +1,7 @@
 #include "ui/pages/trend_page.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
@@ -15,8 +15,8 @@
 #include "ui/common/dialog_units.h"
 #include "ui/common/gdi_paint.h"
 #include "ui/pages/chart_page.h"
-#include "ui/shell/workspace.h"
 #include "ui/pages/chart_radios.h"
+#include "ui/shell/workspace.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -125,7 +125,8 @@ void TrendPage::PaintChart(QPainter& painter, const ChartRect& chart) const {
         LineTo(painter, l - 4, TrendGridY(chart, k), r, TrendGridY(chart, k));
         const QString issue = texts::Q(trend.issues[static_cast<size_t>(k - 1)]);
         painter.setPen(textPen);
-        TextAt(painter, l - metrics.horizontalAdvance(issue) - 5, TrendRowY(chart, k - 1) - metrics.height() / 2, issue);
+        TextAt(painter, l - metrics.horizontalAdvance(issue) - 5, TrendRowY(chart, k - 1) - metrics.height() / 2,
+               issue);
     }
 
     // Consecutive dots are joined; a row without a dot (an entry that breaks the

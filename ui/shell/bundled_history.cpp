@@ -18,8 +18,7 @@ BundledHistoryResult WriteBundledHistoryIfMissing(const QString& directory) {
 
     InitResources();
     QFile bundled(QString::fromUtf8(kBundledHistoryResource));
-    if (!bundled.open(QIODevice::ReadOnly))
-        return {BundledHistoryOutcome::WriteFailed, bundled.errorString()};
+    if (!bundled.open(QIODevice::ReadOnly)) return {BundledHistoryOutcome::WriteFailed, bundled.errorString()};
     const QByteArray bytes = bundled.readAll();
 
     std::string error;

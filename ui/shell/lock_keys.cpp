@@ -34,13 +34,16 @@ std::optional<LockStates> ReadLockStates() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
     if (!display) return std::nullopt;
-    return LockStates{Indicator(display, "Caps Lock"), Indicator(display, "Num Lock"), Indicator(display, "Scroll Lock")};
+    return LockStates{Indicator(display, "Caps Lock"), Indicator(display, "Num Lock"),
+                      Indicator(display, "Scroll Lock")};
 #else
     return std::nullopt;
 #endif
 }
 
-void SetLockStateReader(LockStateReader reader) { Reader() = reader ? std::move(reader) : LockStateReader(ReadLockStates); }
+void SetLockStateReader(LockStateReader reader) {
+    Reader() = reader ? std::move(reader) : LockStateReader(ReadLockStates);
+}
 
 std::optional<LockStates> CurrentLockStates() { return Reader()(); }
 

@@ -2,33 +2,33 @@
 
 #include <QAction>
 #include <QApplication>
-#include <cstdio>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QUrl>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QSessionManager>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLayout>
+#include <QMessageBox>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
+#include <cstdio>
 
-#include "ui/shell/about_dialog.h"
-#include "ui/shell/lock_keys.h"
-#include "ui/shell/svg_icon.h"
-#include "ui/shell/text_tips_profile.h"
 #include "net/program_directory.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/popup_accessible.h"
 #include "ui/pages/history_page.h"
+#include "ui/shell/about_dialog.h"
+#include "ui/shell/lock_keys.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/svg_icon.h"
+#include "ui/shell/text_tips_profile.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -74,7 +74,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTex
     connect(view_, &PageStack::currentPageChanged, this, &MainWindow::UpdatePageChecks);
     UpdatePageChecks(view_->CurrentPage());
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepUnsavedEditsForSessionEnd(); });
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { KeepUnsavedEditsForSessionEnd(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -87,10 +88,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     question.setObjectName(QStringLiteral("unsavedHistoryQuestion"));
     question.setDefaultButton(QMessageBox::Yes);
     const int answer = question.exec();
-    const bool leave = answer == QMessageBox::No ||
-                       (answer == QMessageBox::Yes && view_->PageOfType<HistoryPage>()->SaveHistory());
-    if (leave) QMainWindow::closeEvent(event);
-    else event->ignore();
+    const bool leave =
+        answer == QMessageBox::No || (answer == QMessageBox::Yes && view_->PageOfType<HistoryPage>()->SaveHistory());
+    if (leave)
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void MainWindow::KeepUnsavedEditsForSessionEnd() {
@@ -110,7 +113,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::CreateActions() {
     for (const PageCommand& command : kPageCommands) {
-        auto* action = new QAction(SvgIcon(QString::fromLatin1(command.icon), kToolBarImageSize), Q(command.menuText), this);
+        auto* action =
+            new QAction(SvgIcon(QString::fromLatin1(command.icon), kToolBarImageSize), Q(command.menuText), this);
         action->setObjectName(QString::fromLatin1(command.objectName));
         action->setIconText(Q(command.label));
         action->setToolTip(Q(command.label));
@@ -231,9 +235,9 @@ void MainWindow::CreateStatusBar() {
     // again after every key and whenever the focus moves (a lock may have been
     // switched in another window).
     size_t i = 0;
-    for (const auto& [text, name] : {std::pair{texts::kStatusCaps, "statusPaneCaps"},
-                                     std::pair{texts::kStatusNum, "statusPaneNum"},
-                                     std::pair{texts::kStatusScroll, "statusPaneScrl"}}) {
+    for (const auto& [text, name] :
+         {std::pair{texts::kStatusCaps, "statusPaneCaps"}, std::pair{texts::kStatusNum, "statusPaneNum"},
+          std::pair{texts::kStatusScroll, "statusPaneScrl"}}) {
         QLabel* pane = MakeStatusPane(text, name, bar);
         pane->setAlignment(Qt::AlignCenter);
         pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(pane->text()) + kLockPanePadding);
