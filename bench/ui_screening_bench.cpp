@@ -19,8 +19,8 @@
 
 #include "net/program_directory.h"
 #include "screening/screening_engine.h"
-#include "ui/pages/ball_button.h"
-#include "ui/pages/screening_page.h"
+#include "ui/screening/ball_button.h"
+#include "ui/screening/screening_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 

@@ -29,10 +29,10 @@
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
-#include "ui/pages/prize_check_page.h"
-#include "ui/pages/scoring_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
+#include "ui/tickets/prize_check_page.h"
+#include "ui/tickets/scoring_page.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "shell_fixture.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
-#include "ui/shell/workspace.h"
+#include "ui/state/workspace.h"
 
 namespace mirelk::test {
 

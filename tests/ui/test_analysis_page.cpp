@@ -18,8 +18,8 @@
 #include "chart_fixture.h"
 #include "core/chart_geometry.h"
 #include "page_test.h"
-#include "ui/pages/analysis_page.h"
-#include "ui/pages/chart_page.h"
+#include "ui/charts/analysis_page.h"
+#include "ui/charts/chart_page.h"
 
 using namespace mirelk;
 

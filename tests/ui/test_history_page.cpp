@@ -21,10 +21,10 @@
 #include "net/net_test_support.h"
 #include "page_test.h"
 #include "ui/common/fs_path.h"
-#include "ui/pages/add_draw_dialog.h"
-#include "ui/pages/draw_list_view.h"
-#include "ui/pages/history_chart_view.h"
-#include "ui/pages/history_page.h"
+#include "ui/history/add_draw_dialog.h"
+#include "ui/history/draw_list_view.h"
+#include "ui/history/history_chart_view.h"
+#include "ui/history/history_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 
@@ -265,7 +265,7 @@ private slots:
             {"156", "7a 2 3 4 5 6 7", nullptr},
         };
         for (const Case& c : cases) {
-            AddDrawDialog dialog(QString::fromUtf8(c.issue), QString(), frame_.get());
+            AddDrawDialog dialog(QString::fromUtf8(c.issue), QString(), *frame_, frame_.get());
             dialog.findChild<QLineEdit*>(QStringLiteral("numbersEdit"))->setText(QString::fromUtf8(c.numbers));
             dialog.show();
             frame_->SetStatusText(QStringLiteral("-"));
@@ -280,7 +280,7 @@ private slots:
         }
 
         // The issue takes digits only, typed or pasted.
-        AddDrawDialog dialog(QString(), QString(), frame_.get());
+        AddDrawDialog dialog(QString(), QString(), *frame_, frame_.get());
         auto* issue = dialog.findChild<QLineEdit*>(QStringLiteral("issueEdit"));
         QTest::keyClicks(issue, QStringLiteral("12a3"));
         QCOMPARE(issue->text(), QStringLiteral("123"));

@@ -24,7 +24,6 @@
 #include "ui/shell/lock_keys.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
-#include "ui/shell/status.h"
 
 using namespace mirelk;
 
@@ -258,12 +257,12 @@ private slots:
     void statusMessageStaysAcrossPageSwitchesUntilTheNext() {
         auto frame = test::StartProgram(data_->path());
         frame->show();
-        ShowStatus(QStringLiteral("请选择要删除的内容!"));
+        frame->View()->Shared().Status().Show(QStringLiteral("请选择要删除的内容!"));
         QCOMPARE(frame->StatusText(), QStringLiteral("请选择要删除的内容!"));
         ActionNamed(*frame, "actionHistory")->trigger();
         ActionNamed(*frame, "actionPrize")->trigger();
         QCOMPARE(frame->StatusText(), QStringLiteral("请选择要删除的内容!"));
-        ShowStatus(QStringLiteral("下载成功。"));
+        frame->View()->Shared().Status().Show(QStringLiteral("下载成功。"));
         QCOMPARE(frame->StatusText(), QStringLiteral("下载成功。"));
     }
 
@@ -282,7 +281,7 @@ private slots:
         QVERIFY(!frame->statusBar()->isVisible());
         QVERIFY(!statusBar->isChecked());
         // The status line keeps its text while hidden.
-        ShowStatus(QStringLiteral("下载失败。"));
+        frame->View()->Shared().Status().Show(QStringLiteral("下载失败。"));
 
         toolBar->trigger();
         statusBar->trigger();

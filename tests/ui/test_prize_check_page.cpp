@@ -15,10 +15,10 @@
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
-#include "ui/pages/history_page.h"
-#include "ui/pages/prize_check_page.h"
+#include "ui/history/history_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
+#include "ui/tickets/prize_check_page.h"
 
 using namespace mirelk;
 

@@ -9,8 +9,8 @@
 #include "chart_fixture.h"
 #include "core/recommend.h"
 #include "page_test.h"
-#include "ui/pages/recommend_page.h"
-#include "ui/shell/workspace.h"
+#include "ui/charts/recommend_page.h"
+#include "ui/state/workspace.h"
 
 using namespace mirelk;
 

@@ -21,11 +21,11 @@
 #include "screening/screening_engine.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
-#include "ui/pages/ball_button.h"
-#include "ui/pages/prize_check_page.h"
-#include "ui/pages/replay_dialog.h"
-#include "ui/pages/scoring_page.h"
-#include "ui/pages/screening_page.h"
+#include "ui/replay/replay_dialog.h"
+#include "ui/screening/ball_button.h"
+#include "ui/screening/screening_page.h"
+#include "ui/tickets/prize_check_page.h"
+#include "ui/tickets/scoring_page.h"
 
 using namespace mirelk;
 

@@ -33,10 +33,10 @@
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
-#include "ui/pages/scoring_page.h"
-#include "ui/pages/screening_page.h"
+#include "ui/screening/screening_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
+#include "ui/tickets/scoring_page.h"
 
 using namespace mirelk;
 

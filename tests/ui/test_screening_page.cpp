@@ -37,14 +37,14 @@
 #include "screening/screening_texts.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
-#include "ui/pages/ball_button.h"
-#include "ui/pages/ball_tips_popup.h"
-#include "ui/pages/history_page.h"
-#include "ui/pages/screening_page.h"
-#include "ui/pages/settings_page.h"
+#include "ui/history/history_page.h"
+#include "ui/screening/ball_button.h"
+#include "ui/screening/ball_tips_popup.h"
+#include "ui/screening/screening_page.h"
+#include "ui/settings/settings_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
-#include "ui/shell/workspace.h"
+#include "ui/state/workspace.h"
 
 using namespace mirelk;
 

@@ -22,8 +22,8 @@
 #include "modal_answerer.h"
 #include "net/net_test_support.h"
 #include "page_test.h"
-#include "ui/pages/screening_page.h"
-#include "ui/pages/settings_page.h"
+#include "ui/screening/screening_page.h"
+#include "ui/settings/settings_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 

@@ -20,7 +20,7 @@
 #include "modal_answerer.h"
 #include "page_test.h"
 #include "ui/common/fs_path.h"
-#include "ui/pages/history_page.h"
+#include "ui/history/history_page.h"
 #include "ui/pages/page.h"
 #include "ui/shell/data_folder_lock.h"
 #include "ui/shell/main_window.h"
@@ -213,12 +213,12 @@ private slots:
         QVERIFY(LockDataFolder(otherFolder, &error));
     }
 
-    void windowStartsWithNoBallTipsAndIsFoundForTheStatusLine() {
+    void windowStartsWithNoBallTipsAndIsThePagesStatusLine() {
         auto frame = test::StartProgram(data_->path());
         QCOMPARE(frame->View()->ShownBall(), 0);
-        QCOMPARE(TheMainWindow(), frame.get());
-        frame.reset();
-        QVERIFY(TheMainWindow() == nullptr);
+        QCOMPARE(&frame->View()->Shared().Status(), static_cast<StatusLine*>(frame.get()));
+        frame->View()->Shared().Status().Show(QStringLiteral("下载成功。"));
+        QCOMPARE(frame->StatusText(), QStringLiteral("下载成功。"));
     }
 };
 

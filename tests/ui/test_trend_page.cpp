@@ -14,11 +14,11 @@
 #include "core/chart_geometry.h"
 #include "core/conditions.h"
 #include "page_test.h"
+#include "ui/charts/chart_page.h"
+#include "ui/charts/trend_page.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
-#include "ui/pages/chart_page.h"
-#include "ui/pages/trend_page.h"
-#include "ui/shell/workspace.h"
+#include "ui/state/workspace.h"
 
 using namespace mirelk;
 

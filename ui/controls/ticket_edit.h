@@ -95,6 +95,9 @@ protected:
 private:
     friend class TicketEditAccessible;
 
+    // The space between the frame and the text, as a plain text edit's document margin.
+    static constexpr int kMargin = 4;
+
     // Replaces the bytes [from, to) by `text` as one user edit; the caret goes
     // after the inserted text. False when read-only or nothing changed.
     bool ReplaceRange(std::size_t from, std::size_t to, std::string text, LineStore::Merge merge);

@@ -7,7 +7,6 @@
 #include "ui/common/background_job.h"
 #include "ui/common/fs_path.h"
 #include "ui/controls/ticket_edit.h"
-#include "ui/shell/status.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -29,13 +28,13 @@ void TicketInputArea::OnTextEdited(int lineCount) {
     const InputUpdate update = LineCountChanged(lineCount, storedLineCount_);
     if (!update.applied) return;
     storedLineCount_ = update.lineCount;
-    ShowStatus(QString::fromStdString(update.status));
+    emit statusText(QString::fromStdString(update.status));
     emit lineCountChanged(update.lineCount);
 }
 
 bool TicketInputArea::Apply(const InputUpdate& update) {
     if (!update.applied) {
-        if (!update.status.empty()) ShowStatus(QString::fromStdString(update.status));
+        if (!update.status.empty()) emit statusText(QString::fromStdString(update.status));
         return false;
     }
     // The command reports the new count itself; the steps of replacing the text
@@ -44,7 +43,7 @@ bool TicketInputArea::Apply(const InputUpdate& update) {
     replacing_ = true;
     edit_->SetUtf8Text(update.text);
     replacing_ = false;
-    if (!update.status.empty()) ShowStatus(QString::fromStdString(update.status));
+    if (!update.status.empty()) emit statusText(QString::fromStdString(update.status));
     return true;
 }
 
@@ -55,14 +54,14 @@ bool TicketInputArea::ChooseAndImport() {
 }
 
 bool TicketInputArea::ImportFile(const QString& path) {
-    ShowStatus(QString::fromUtf8(kImportingStatus));
+    emit statusText(QString::fromUtf8(kImportingStatus));
     // A file of millions of lines takes seconds to read and decode: off the
     // window's thread; a cancelled import leaves the input as it was.
     const std::filesystem::path file = ToFsPath(path);
     InputUpdate update;
     if (!RunInBackground(window(), QString::fromUtf8(kImportingStatus),
                          [&](JobControl&) { update = ImportTicketFile(file); })) {
-        ShowStatus(texts::Q(texts::kJobCancelled));
+        emit statusText(texts::Q(texts::kJobCancelled));
         return false;
     }
     if (!update.diagnostic.empty()) {

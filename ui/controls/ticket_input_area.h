@@ -46,6 +46,9 @@ signals:
     // The text changed and its line count differs from the stored one, which now
     // holds `lineCount`; "共输入%d个单式投注" is shown.
     void lineCountChanged(int lineCount);
+    // A text for the status line (counts, the import's progress and outcome);
+    // the page that holds the area shows it.
+    void statusText(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,7 +3,15 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "ui/state/workspace.h"
+
 namespace mirelk {
+
+void Page::ShowStatus(const QString& text) const { workspace_.Status().Show(text); }
+
+void Page::ShowWrittenFileStatus(const QString& text, const QString& folder) const {
+    workspace_.Status().ShowWrittenFile(text, folder);
+}
 
 QString Page::TipAt(const QPoint& pos, QRect* area) const {
     (void)pos;

@@ -23,6 +23,10 @@ public:
     virtual QString TipAt(const QPoint& pos, QRect* area = nullptr) const;
 
 protected:
+    // The workspace's status line (see StatusLine).
+    void ShowStatus(const QString& text) const;
+    void ShowWrittenFileStatus(const QString& text, const QString& folder) const;
+
     // Shows TipAt's tip, so a tip goes as soon as the pointer leaves its area.
     bool event(QEvent* event) override;
 

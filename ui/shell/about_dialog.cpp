@@ -6,7 +6,7 @@
 
 #include "settings/app_settings.h"
 #include "ui/common/dialog_units.h"
-#include "ui/shell/page_commands.h"
+#include "ui/shell/page_registry.h"
 #include "ui/shell/svg_icon.h"
 #include "ui/texts.h"
 

@@ -23,19 +23,17 @@
 #include "net/program_directory.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/popup_accessible.h"
-#include "ui/pages/history_page.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/lock_keys.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/svg_icon.h"
 #include "ui/shell/text_tips_profile.h"
+#include "ui/state/history_files.h"
 #include "ui/texts.h"
 
 namespace mirelk {
 
 namespace {
-MainWindow* g_frame = nullptr;
-
 using texts::Q;
 
 // Room around the lock-key names, so they do not touch the pane borders.
@@ -50,10 +48,7 @@ QLabel* MakeStatusPane(const char* text, const char* objectName, QWidget* parent
 }
 }  // namespace
 
-MainWindow* TheMainWindow() { return g_frame; }
-
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTextTips()) {
-    g_frame = this;
     ExposeOpenPopupMenus();
     setObjectName(QStringLiteral("mainWindow"));
     // Fixed size, minimise and close but no maximise.
@@ -70,6 +65,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTex
     ApplyToolBarLayout(true);
 
     view_ = new PageStack(this);
+    view_->Shared().SetStatusLine(this);
     setCentralWidget(view_);
     connect(view_, &PageStack::currentPageChanged, this, &MainWindow::UpdatePageChecks);
     UpdatePageChecks(view_->CurrentPage());
@@ -88,8 +84,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     question.setObjectName(QStringLiteral("unsavedHistoryQuestion"));
     question.setDefaultButton(QMessageBox::Yes);
     const int answer = question.exec();
-    const bool leave =
-        answer == QMessageBox::No || (answer == QMessageBox::Yes && view_->PageOfType<HistoryPage>()->SaveHistory());
+    const bool leave = answer == QMessageBox::No || (answer == QMessageBox::Yes && view_->Shared().Files().Save(this));
     if (leave)
         QMainWindow::closeEvent(event);
     else
@@ -108,11 +103,10 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
     WriteTextTips(textTips_);
-    if (g_frame == this) g_frame = nullptr;
 }
 
 void MainWindow::CreateActions() {
-    for (const PageCommand& command : kPageCommands) {
+    for (const PageRow& command : PageRows()) {
         auto* action =
             new QAction(SvgIcon(QString::fromLatin1(command.icon), kToolBarImageSize), Q(command.menuText), this);
         action->setObjectName(QString::fromLatin1(command.objectName));
@@ -175,7 +169,7 @@ void MainWindow::CreateMenus() {
 
     QMenu* tools = bar->addMenu(Q(texts::kMenuTools));
     tools->setObjectName(QStringLiteral("menuTools"));
-    for (const PageCommand& command : kPageCommands)
+    for (const PageRow& command : PageRows())
         if (command.page != kSettingsPage) tools->addAction(pageActions_[static_cast<size_t>(command.page)]);
 
     QMenu* help = bar->addMenu(Q(texts::kMenuHelp));
@@ -189,7 +183,7 @@ void MainWindow::CreateToolBar() {
     toolBar_->setIconSize(QSize(kToolBarImageSize, kToolBarImageSize));
     toolBar_->setMovable(true);
     toolBar_->setFloatable(true);
-    for (const PageCommand& command : kPageCommands) {
+    for (const PageRow& command : PageRows()) {
         if (command.page == kSettingsPage) toolBar_->addSeparator();
         toolBar_->addAction(pageActions_[static_cast<size_t>(command.page)]);
     }

@@ -6,7 +6,8 @@
 #include <QSize>
 #include <array>
 
-#include "ui/shell/page_commands.h"
+#include "ui/shell/page_registry.h"
+#include "ui/state/status_line.h"
 
 class QAction;
 class QLabel;
@@ -26,8 +27,9 @@ inline constexpr int kStatusPane1Width = 280;
 
 // Constructing the frame reads m_bTextTips from the per-user profile and creates
 // the bars and the view (whose pages come with the view's InitialUpdate);
-// destroying it writes m_bTextTips back. TheMainWindow() refers to it meanwhile.
-class MainWindow : public QMainWindow {
+// destroying it writes m_bTextTips back. It is the status line it hands to the
+// pages' workspace.
+class MainWindow : public QMainWindow, public StatusLine {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -35,7 +37,9 @@ public:
 
     PageStack* View() const { return view_; }
 
-    // Status pane 0 (see ShowStatus).
+    // Status pane 0.
+    void Show(const QString& text) override { SetStatusText(text); }
+    void ShowWrittenFile(const QString& text, const QString& folder) override { SetStatusText(text, folder); }
     // With a folder, the status bar's "打开文件夹" button opens it until the next text.
     void SetStatusText(const QString& text, const QString& writtenFolder = {});
     QString StatusText() const;
@@ -88,8 +92,5 @@ private:
     QAction* exitAction_ = nullptr;
     bool remeasurePending_ = false;
 };
-
-// The main window of the running program; null when there is none.
-MainWindow* TheMainWindow();
 
 }  // namespace mirelk

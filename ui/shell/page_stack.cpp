@@ -10,32 +10,12 @@
 #include "core/ball_tips.h"
 #include "net/program_directory.h"
 #include "ui/common/fs_path.h"
-#include "ui/pages/analysis_page.h"
-#include "ui/pages/ball_tips_popup.h"
-#include "ui/pages/history_page.h"
-#include "ui/pages/prize_check_page.h"
-#include "ui/pages/recommend_page.h"
-#include "ui/pages/scoring_page.h"
-#include "ui/pages/screening_page.h"
-#include "ui/pages/settings_page.h"
-#include "ui/pages/trend_page.h"
-#include "ui/shell/status.h"
+#include "ui/screening/ball_tips_popup.h"
+#include "ui/screening/screening_page.h"
+#include "ui/state/history_files.h"
 #include "ui/texts.h"
 
 namespace mirelk {
-
-namespace {
-// One factory per page, in page-index order.
-using PageFactory = Page* (*)(Workspace&, QWidget*);
-template <typename P>
-Page* MakePage(Workspace& workspace, QWidget* parent) {
-    return new P(workspace, parent);
-}
-constexpr std::array<PageFactory, kPageCount> kPageFactories = {
-    &MakePage<ScreeningPage>, &MakePage<HistoryPage>, &MakePage<AnalysisPage>, &MakePage<RecommendPage>,
-    &MakePage<TrendPage>,     &MakePage<ScoringPage>, &MakePage<SettingsPage>, &MakePage<PrizeCheckPage>,
-};
-}  // namespace
 
 PageStack::PageStack(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("pageStack"));
@@ -63,21 +43,24 @@ void PageStack::InitialUpdate() {
     if (auto* screening = PageOfType<ScreeningPage>())
         connect(screening, &ScreeningPage::ballTipsWanted, this, &PageStack::ShowBallTips);
     // Start-up's load reports like the "载入" button: the count, or what went wrong.
-    PageOfType<HistoryPage>()->LoadHistory();
+    workspace_.Files().Load(window());
     MakeStartupFolders();
     RemoveStaleDownloads(ProgramDirectory());
     workspace_.LoadSettings(ToFsPath(ProgramDirectory()));
     ReportBundledHistory();
     if (QFileInfo::exists(QDir(ProgramDirectory()).filePath(QString::fromUtf8(kUnsavedHistoryFileName))))
-        ShowStatus(texts::Q(texts::kUnsavedHistoryKept));
+        workspace_.Status().Show(texts::Q(texts::kUnsavedHistoryKept));
     startupDone_ = true;
 }
 
 void PageStack::CreatePages() {
     for (int index = 0; index < kPageCount; ++index) {
-        Page* page = kPageFactories[static_cast<size_t>(index)](workspace_, stack_);
-        pages_[static_cast<size_t>(index)] = page;
-        stack_->addWidget(page);
+        for (const PageRow& row : PageRows()) {
+            if (row.page != index) continue;
+            Page* page = row.make(workspace_, stack_);
+            pages_[static_cast<size_t>(index)] = page;
+            stack_->addWidget(page);
+        }
     }
 }
 
@@ -97,10 +80,10 @@ void PageStack::ReportBundledHistory() {
     switch (bundledHistory_.outcome) {
         case BundledHistoryOutcome::AlreadyPresent: break;
         case BundledHistoryOutcome::Written:
-            ShowStatus(texts::Q(texts::kBundledHistoryWritten).arg(workspace_.History().Count()));
+            workspace_.Status().Show(texts::Q(texts::kBundledHistoryWritten).arg(workspace_.History().Count()));
             break;
         case BundledHistoryOutcome::WriteFailed:
-            ShowStatus(texts::Q(texts::kBundledHistoryFailed).arg(bundledHistory_.error));
+            workspace_.Status().Show(texts::Q(texts::kBundledHistoryFailed).arg(bundledHistory_.error));
             break;
     }
 }

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "ui/shell/bundled_history.h"
-#include "ui/shell/page_commands.h"
-#include "ui/shell/workspace.h"
+#include "ui/shell/page_registry.h"
+#include "ui/state/workspace.h"
 
 class QStackedWidget;
 

@@ -1,0 +1,127 @@
+#include "ui/history/history_page.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+
+#include "core/draw_entry.h"
+#include "core/history_chart.h"
+#include "ui/common/ask.h"
+#include "ui/common/dialog_font.h"
+#include "ui/common/dialog_units.h"
+#include "ui/history/add_draw_dialog.h"
+#include "ui/history/draw_list_view.h"
+#include "ui/history/history_chart_view.h"
+#include "ui/history/history_list_model.h"
+#include "ui/state/history_files.h"
+#include "ui/state/workspace.h"
+#include "ui/texts.h"
+
+namespace mirelk {
+
+namespace {
+constexpr int kIssueColumnWidth = 80;
+constexpr int kNumbersColumnWidth = 150;
+}  // namespace
+
+HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
+    setObjectName(QStringLiteral("historyPage"));
+    setFont(DialogFont());
+
+    model_ = new HistoryListModel(workspace_, this);
+    list_ = new DrawListView(this);
+    list_->setObjectName(QStringLiteral("historyList"));
+    list_->setAccessibleName(texts::Q(texts::kHistoryListName));
+    list_->setModel(model_);
+    list_->setGeometry(DluRect(7, 7, 169, 299));
+
+    strip_ = new HistoryChartStrip(this);
+    strip_->setGeometry(QRect(DluRect(177, 10, 328, 9).topLeft(), QSize(kChartWidth, kChartStripHeight)));
+    chart_ = new HistoryChart(workspace_.History(), this);
+    // The rectangle of the hidden picture that marks the chart; the grid is drawn
+    // from its top-left corner.
+    chart_->setGeometry(DluRect(177, 19, 328, 289));
+
+    AddButton("loadButton", texts::kHistoryLoad, DluRect(6, 310, 50, 18), &HistoryPage::OnLoad);
+    AddButton("addButton", texts::kHistoryAdd, DluRect(61, 311, 50, 18), &HistoryPage::OnAdd);
+    AddButton("deleteButton", texts::kHistoryDelete, DluRect(116, 311, 50, 18), &HistoryPage::OnDelete);
+    AddButton("saveButton", texts::kHistorySave, DluRect(171, 311, 50, 18), &HistoryPage::OnSave);
+    AddButton("downloadButton", texts::kHistoryDownload, DluRect(430, 311, 75, 18), &HistoryPage::OnDownload);
+
+    connect(&workspace_, &Workspace::historyChanged, this, [this](const HistoryChange& change) {
+        if (change.kind == HistoryChange::Replaced) ShowNewestAfterLoad();
+    });
+    // On every scroll step, drag move and release, so list and chart never disagree.
+    connect(list_, &DrawListView::topRowChanged, chart_, &HistoryChart::SetFirstRow);
+
+    QHeaderView* header = list_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->resizeSection(HistoryListModel::IssueColumn, kIssueColumnWidth);
+    header->resizeSection(HistoryListModel::NumbersColumn, kNumbersColumnWidth);
+    list_->SetRowHeight(kChartRowHeight);
+    // The header takes what the frame and 33 rows leave, so the list shows exactly
+    // the 33 rows that the chart shows.
+    header->setFixedHeight(list_->height() - 2 * list_->frameWidth() - kChartRows * kChartRowHeight);
+}
+
+QPushButton* HistoryPage::AddButton(const char* name, const char* text, const QRect& rect,
+                                    void (HistoryPage::*handler)()) {
+    auto* button = new QPushButton(texts::Q(text), this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(button->text());
+    button->setGeometry(rect);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+void HistoryPage::ShowNewestAfterLoad() {
+    const int firstRow = ChartFirstRowAfterLoad(workspace_.History().Count());
+    list_->ScrollToTopRow(firstRow);
+    chart_->SetFirstRow(firstRow);
+}
+
+void HistoryPage::SyncChartToList() {
+    list_->UpdateLayoutNow();
+    chart_->SetFirstRow(list_->TopVisibleRow());
+}
+
+void HistoryPage::OnLoad() { workspace_.Files().LoadAsked(window()); }
+
+void HistoryPage::OnAdd() {
+    const DrawHistory& history = workspace_.History();
+    AddDrawDialog dialog(QString::fromStdString(ProposedIssue(history)), QString(), workspace_.Status(), window());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::string issue = dialog.IssueText().toStdString();
+    // Two draws of one issue make the prize check's choice ambiguous.
+    if (history.FindIssue(issue) >= 0 &&
+        !AskYesNo(window(), texts::Q(texts::kDuplicateIssueQuestion).arg(dialog.IssueText()), "duplicateIssueQuestion"))
+        return;
+    workspace_.AppendDraw(issue, dialog.NumbersText().toStdString());
+    // Nothing is recomputed: the statistics change with the next load only.
+    SyncChartToList();
+    chart_->update();
+    ShowStatus(texts::Q(texts::kDrawAdded).arg(dialog.IssueText()));
+}
+
+void HistoryPage::OnDelete() {
+    const int row = list_->SelectedRow();
+    if (row < 0) {
+        ShowStatus(texts::Q(texts::kDeleteNothingSelected));
+        return;
+    }
+    const QString issue = QString::fromStdString(workspace_.History().IssueText(row));
+    workspace_.RemoveDraw(row);
+    // Nothing stays selected: the list has lost the focus to the button and
+    // would not show a selection, so a further click must not delete unseen.
+    list_->clearSelection();
+    list_->setCurrentIndex({});
+    SyncChartToList();
+    chart_->update();
+    ShowStatus(texts::Q(texts::kDrawDeleted).arg(issue));
+}
+
+void HistoryPage::OnSave() { workspace_.Files().Save(window()); }
+
+void HistoryPage::OnDownload() { workspace_.Files().Download(window()); }
+
+}  // namespace mirelk

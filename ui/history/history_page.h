@@ -1,0 +1,46 @@
+#pragma once
+// The history page: shows the workspace's draws in the draw list with the chart
+// beside it, and adds, deletes, saves, loads and downloads draws.
+
+#include "core/history.h"
+#include "ui/pages/page.h"
+
+class QPushButton;
+
+namespace mirelk {
+
+class DrawListView;
+class HistoryChart;
+class HistoryChartStrip;
+class HistoryListModel;
+
+class HistoryPage : public Page {
+    Q_OBJECT
+public:
+    explicit HistoryPage(Workspace& workspace, QWidget* parent = nullptr);
+
+    DrawListView* List() const { return list_; }
+    HistoryChart* Chart() const { return chart_; }
+
+    // The five buttons.
+    void OnLoad();
+    void OnAdd();
+    void OnDelete();
+    void OnSave();
+    void OnDownload();
+
+private:
+    QPushButton* AddButton(const char* name, const char* text, const QRect& rect, void (HistoryPage::*handler)());
+    // The chart starts at the list's top visible row.
+    void SyncChartToList();
+    // After a load the list shows the newest rows and the chart starts at the
+    // same row.
+    void ShowNewestAfterLoad();
+
+    HistoryListModel* model_ = nullptr;
+    DrawListView* list_ = nullptr;
+    HistoryChartStrip* strip_ = nullptr;
+    HistoryChart* chart_ = nullptr;
+};
+
+}  // namespace mirelk

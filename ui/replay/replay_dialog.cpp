@@ -1,0 +1,356 @@
+#include "ui/replay/replay_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "prize/prize_rule.h"
+#include "replay/replay_texts.h"
+#include "settings/app_settings.h"
+#include "ui/common/background_job.h"
+#include "ui/common/dialog_font.h"
+#include "ui/controls/ticket_input_area.h"
+#include "ui/state/workspace.h"
+#include "ui/texts.h"
+
+namespace mirelk {
+
+using texts::Q;
+
+namespace {
+
+// The chart: bars at least 3 pixels apart (a 3000-draw window scrolls), at most
+// 24 pixels wide; room for the top figure above and the issues below.
+constexpr int kMinPitch = 3;
+constexpr int kMaxBarWidth = 24;
+constexpr int kChartHeight = 150;
+constexpr int kMarginLeft = 6, kMarginRight = 6, kMarginTop = 18, kMarginBottom = 18;
+// A draw that won anything shows at least this high, however small beside the best.
+constexpr int kMinBarHeight = 2;
+
+// The table: a row per prize class, then the totals.
+constexpr int kTotalRow = kPrizeLevelCount;
+enum Column { kClassColumn, kHitsColumn, kExpectedColumn, kPrizeColumn, kColumnCount };
+
+QTableWidgetItem* Cell(const QString& text, bool number) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+    return item;
+}
+
+QLabel* NamedLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+}  // namespace
+
+// --- The chart ------------------------------------------------------------------
+
+ReplayChart::ReplayChart(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("replayChart"));
+    setAccessibleName(Q(texts::kReplayChartName));
+    setMouseTracking(true);
+    setMinimumHeight(kChartHeight);
+}
+
+QColor ReplayChart::BarColour() { return QColor(205, 38, 38); }
+
+void ReplayChart::SetDraws(const std::vector<ReplayDrawFigures>& draws) {
+    draws_.clear();
+    draws_.reserve(draws.size());
+    top_ = 0;
+    for (const ReplayDrawFigures& draw : draws) {
+        draws_.emplace_back(QString::fromStdString(draw.issue), draw.winnings);
+        top_ = std::max(top_, draw.winnings);
+    }
+    setMinimumWidth(kMarginLeft + kMarginRight + BarCount() * kMinPitch);
+    updateGeometry();
+    update();
+}
+
+QSize ReplayChart::sizeHint() const { return {minimumWidth(), kChartHeight}; }
+
+QRect ReplayChart::PlotArea() const { return rect().adjusted(kMarginLeft, kMarginTop, -kMarginRight, -kMarginBottom); }
+
+int ReplayChart::Pitch() const {
+    if (draws_.empty()) return kMinPitch;
+    return std::max(kMinPitch, PlotArea().width() / BarCount());
+}
+
+QRect ReplayChart::BarSlot(int index) const {
+    if (index < 0 || index >= BarCount()) return {};
+    const QRect plot = PlotArea();
+    const int pitch = Pitch();
+    const int width = std::clamp(pitch * 2 / 3, kMinPitch - 1, kMaxBarWidth);
+    return QRect(plot.left() + index * pitch + (pitch - width) / 2, plot.top(), width, plot.height());
+}
+
+int ReplayChart::BarAt(const QPoint& pos) const {
+    const QRect plot = PlotArea();
+    if (draws_.empty() || pos.y() < plot.top() || pos.y() > plot.bottom() || pos.x() < plot.left()) return -1;
+    const int index = (pos.x() - plot.left()) / Pitch();
+    return index < BarCount() ? index : -1;
+}
+
+QString ReplayChart::TipAt(const QPoint& pos) const {
+    const int index = BarAt(pos);
+    if (index < 0) return {};
+    const auto& [issue, winnings] = draws_[static_cast<size_t>(index)];
+    return Q(texts::kReplayChartTip).arg(issue).arg(winnings);
+}
+
+bool ReplayChart::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int index = BarAt(help->pos());
+        if (index < 0) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            // The tip stays while the pointer is over the same bar's column.
+            QRect column = BarSlot(index);
+            column.setLeft(PlotArea().left() + index * Pitch());
+            column.setWidth(Pitch());
+            QToolTip::showText(help->globalPos(), TipAt(help->pos()), this, column);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ReplayChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QRect plot = PlotArea();
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    if (draws_.empty()) return;
+
+    painter.setPen(Qt::black);
+    if (top_ > 0) {
+        // The scale at both ends: a long window scrolls, and it opens at the newest end.
+        const QRect above(plot.left(), 0, plot.width(), kMarginTop);
+        const QString scale = Q(texts::kReplayChartTop).arg(top_);
+        painter.drawText(above, Qt::AlignLeft | Qt::AlignVCenter, scale);
+        painter.drawText(above, Qt::AlignRight | Qt::AlignVCenter, scale);
+        painter.setPen(QColor(225, 225, 225));
+        painter.drawLine(plot.topLeft(), plot.topRight());
+        painter.setPen(Qt::black);
+    }
+    const QRect below(plot.left(), plot.bottom() + 1, plot.width(), kMarginBottom);
+    painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter, draws_.front().first);
+    if (BarCount() > 1) painter.drawText(below, Qt::AlignRight | Qt::AlignVCenter, draws_.back().first);
+
+    for (int i = 0; i < BarCount(); ++i) {
+        const std::int64_t winnings = draws_[static_cast<size_t>(i)].second;
+        if (winnings <= 0) continue;
+        const QRect slot = BarSlot(i);
+        const double share = static_cast<double>(winnings) / static_cast<double>(top_);
+        const int height = std::max(kMinBarHeight, static_cast<int>(share * slot.height() + 0.5));
+        painter.fillRect(QRect(slot.left(), slot.bottom() - height + 1, slot.width(), height), BarColour());
+    }
+}
+
+// --- The dialog ------------------------------------------------------------------
+
+ReplayDialog::ReplayDialog(const DrawHistory& history, int window, TicketSource tickets, QWidget* parent)
+    : QDialog(parent),
+      history_(history),
+      source_(std::move(tickets)),
+      counter_([](const ReplayInput& input, const ReplayProgress& progress) { return Replay(input, &progress); }) {
+    setObjectName(QStringLiteral("replayDialog"));
+    setWindowTitle(Q(texts::kReplayCaption));
+    setFont(DialogFont());
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* windowLabel = NamedLabel(this, "replayWindowLabel");
+    windowLabel->setText(Q(texts::kReplayWindowLabel));
+    window_ = new QComboBox(this);
+    window_->setObjectName(QStringLiteral("replayWindowCombo"));
+    window_->setAccessibleName(windowLabel->text());
+    window_->setMaxVisibleItems(12);
+    for (int p = 0; p < kAnalysisWindowEntries; ++p) window_->addItem(QString::number(AnalysisWindowAt(p)));
+    windowLabel->setBuddy(window_);
+    SetWindow(window);
+    run_ = new QPushButton(Q(texts::kReplayRunButton), this);
+    run_->setObjectName(QStringLiteral("replayRunButton"));
+    run_->setAccessibleName(run_->text());
+    top->addWidget(windowLabel);
+    top->addWidget(window_);
+    top->addWidget(run_);
+    top->addStretch(1);
+    layout->addLayout(top);
+
+    table_ = new QTableWidget(kPrizeLevelCount + 1, kColumnCount, this);
+    table_->setObjectName(QStringLiteral("replayTable"));
+    table_->setAccessibleName(Q(texts::kReplayCaption));
+    QStringList headers;
+    for (const char* header : texts::kReplayColumns) headers << Q(header);
+    table_->setHorizontalHeaderLabels(headers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int level = 1; level <= kPrizeLevelCount; ++level)
+        table_->setItem(level - 1, kClassColumn, Cell(Q(PrizeLevelTitle(level)), false));
+    table_->setItem(kTotalRow, kClassColumn, Cell(Q(texts::kReplayTotalRow), false));
+    // Every row in sight at one line's height: the table never scrolls.
+    const int rowHeight = table_->fontMetrics().height() + 6;
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowHeight +
+                           2 * table_->frameWidth());
+    layout->addWidget(table_);
+
+    auto* expectedNote = NamedLabel(this, "replayExpectedNote");
+    expectedNote->setText(Q(texts::kReplayExpectedNote));
+    layout->addWidget(expectedNote);
+    summary_ = NamedLabel(this, "replaySummary");
+    bestDraw_ = NamedLabel(this, "replayBestDraw");
+    left_ = NamedLabel(this, "replaySkipped");
+    note_ = NamedLabel(this, "replayNote");
+    for (QLabel* label : {summary_, bestDraw_, left_, note_}) layout->addWidget(label);
+
+    chart_ = new ReplayChart(this);
+    chartArea_ = new QScrollArea(this);
+    chartArea_->setObjectName(QStringLiteral("replayChartArea"));
+    chartArea_->setWidget(chart_);
+    chartArea_->setWidgetResizable(true);
+    chartArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chartArea_->setFixedHeight(kChartHeight + chartArea_->horizontalScrollBar()->sizeHint().height() +
+                               2 * chartArea_->frameWidth());
+    layout->addWidget(chartArea_);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(Q(texts::kClose), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("replayCloseButton"));
+    close->setAccessibleName(close->text());
+    layout->addWidget(buttons);
+
+    connect(run_, &QPushButton::clicked, this, &ReplayDialog::Run);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    resize(620, sizeHint().height());
+    ShowResult();
+}
+
+int ReplayDialog::Window() const { return AnalysisWindowAt(std::max(window_->currentIndex(), 0)); }
+
+void ReplayDialog::SetWindow(int window) {
+    const int position = AnalysisWindowPosition(window);
+    window_->setCurrentIndex(position >= 0 ? position : AnalysisWindowPosition(kDefaultAnalysisWindow));
+}
+
+bool ReplayDialog::Run() {
+    ReplayInput input = MakeReplayInput({}, history_, Window());
+    result_.reset();
+    note_->clear();
+    ReplayResult result;
+    const QString label =
+        ticketsRead_ ? Q(texts::kReplayRunning).arg(tickets_.size()).arg(input.draws.size()) : Q(texts::kReplayReading);
+    const bool finished = RunInBackground(this, label, [&](JobControl& control) {
+        if (!ticketsRead_) {
+            ReplayTickets read = source_();
+            tickets_ = std::move(read.tickets);
+            rejectedTickets_ = read.rejected;
+            ticketsRead_ = true;
+        }
+        if (tickets_.empty() || control.Cancelled()) return;
+        // The tickets go into the run and come back: millions of them are not copied.
+        input.tickets = std::move(tickets_);
+        control.total = static_cast<std::int64_t>(input.tickets.size()) * static_cast<std::int64_t>(input.draws.size());
+        const ReplayProgress progress{&control.cancel, &control.done};
+        result = counter_(input, progress);
+        tickets_ = std::move(input.tickets);
+    });
+    if (finished && !result.cancelled && !tickets_.empty()) result_ = std::move(result);
+    ShowResult();
+    if (!finished || result.cancelled)
+        note_->setText(Q(texts::kReplayCancelled));
+    else if (tickets_.empty())
+        note_->setText(Q(texts::kReplayNoValidTickets));
+    note_->setVisible(!note_->text().isEmpty());
+    return result_.has_value();
+}
+
+void ReplayDialog::ShowResult() {
+    for (int row = 0; row <= kTotalRow; ++row)
+        for (int column = kHitsColumn; column < kColumnCount; ++column) table_->setItem(row, column, Cell({}, true));
+    summary_->clear();
+    bestDraw_->clear();
+    left_->clear();
+    left_->hide();
+    if (!result_) {
+        chart_->SetDraws({});
+        return;
+    }
+    const ReplayResult& r = *result_;
+    std::int64_t hits = 0;
+    double expected = 0.0;
+    for (int level = 1; level <= kPrizeLevelCount; ++level) {
+        const auto l = static_cast<size_t>(level);
+        table_->item(level - 1, kHitsColumn)->setText(QString::number(r.hits[l]));
+        table_->item(level - 1, kExpectedColumn)->setText(Q(replay_texts::ExpectedText(r.expected[l])));
+        table_->item(level - 1, kPrizeColumn)->setText(QString::number(r.prizeTotal[l]));
+        hits += r.hits[l];
+        expected += r.expected[l];
+    }
+    table_->item(kTotalRow, kHitsColumn)->setText(QString::number(hits));
+    table_->item(kTotalRow, kExpectedColumn)->setText(Q(replay_texts::ExpectedText(expected)));
+    table_->item(kTotalRow, kPrizeColumn)->setText(QString::number(r.winnings));
+
+    summary_->setText(Q(replay_texts::Summary(r)));
+    if (r.bestDraw >= 0) {
+        const ReplayDrawFigures& best = r.perDraw[static_cast<size_t>(r.bestDraw)];
+        bestDraw_->setText(Q(texts::kReplayBestDraw).arg(QString::fromStdString(best.issue)).arg(best.winnings));
+    } else {
+        bestDraw_->setText(Q(texts::kReplayNoWinnings));
+    }
+    QStringList left;
+    if (const std::string skipped = replay_texts::SkippedDrawsText(r); !skipped.empty()) left << Q(skipped);
+    if (rejectedTickets_ > 0) left << Q(texts::kReplayRejectedTickets).arg(rejectedTickets_);
+    left_->setText(left.join(QStringLiteral("；")));
+    left_->setVisible(!left_->text().isEmpty());
+
+    chart_->SetDraws(r.perDraw);
+    // The newest draws first in sight.
+    QTimer::singleShot(0, chartArea_, [area = chartArea_] {
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    });
+}
+
+void OpenReplayDialog(QWidget* parent, const Workspace& workspace, ReplayDialog::TicketSource tickets) {
+    ReplayDialog dialog(workspace.History(), workspace.AnalysisWindow(), std::move(tickets), parent);
+    // The first run before the dialog opens: it opens on figures (or on why
+    // there are none), the progress dialog standing over the page meanwhile.
+    dialog.Run();
+    dialog.exec();
+}
+
+void ReplayInputLines(QWidget* page, const Workspace& workspace, const TicketInputArea& input) {
+    std::string text = input.Utf8Text();
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        workspace.Status().Show(Q(texts::kReplayNothingShown));
+        return;
+    }
+    OpenReplayDialog(page->window(), workspace, [text = std::move(text)] { return ReplayTicketsOfText(text); });
+}
+
+}  // namespace mirelk

@@ -1,0 +1,43 @@
+#include "ui/screening/result_list_model.h"
+
+#include "screening/screening_engine.h"
+#include "screening/screening_texts.h"
+#include "ui/texts.h"
+
+namespace mirelk {
+
+namespace {
+constexpr int kColumns = 2;
+}
+
+ResultListModel::ResultListModel(const ScreeningEngine& engine, QObject* parent)
+    : QAbstractTableModel(parent), engine_(engine) {}
+
+void ResultListModel::SetItemCount(int count) {
+    beginResetModel();
+    count_ = count < 0 ? 0 : count;
+    endResetModel();
+}
+
+void ResultListModel::RowsTextChanged() {
+    if (count_ > 0) emit dataChanged(index(0, 1), index(count_ - 1, 1), {Qt::DisplayRole});
+}
+
+int ResultListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
+
+int ResultListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+QVariant ResultListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const std::string text =
+        index.column() == 0 ? engine_.RowNumberText(index.row()) : engine_.RowTicketText(index.row());
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    const std::string_view title = section == 0 ? screening_texts::kRowColumn : screening_texts::kTicketColumn;
+    return texts::Q(title);
+}
+
+}  // namespace mirelk

@@ -1,0 +1,437 @@
+#include "ui/screening/screening_page.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableView>
+#include <filesystem>
+
+#include "core/ball_tips.h"
+#include "core/condition_backtest.h"
+#include "core/stats.h"
+#include "net/program_directory.h"
+#include "screening/backtest_texts.h"
+#include "screening/new_file.h"
+#include "screening/screening_engine.h"
+#include "screening/screening_outcome.h"
+#include "screening/screening_texts.h"
+#include "ui/common/background_job.h"
+#include "ui/common/fs_path.h"
+#include "ui/replay/replay_dialog.h"
+#include "ui/screening/ball_button.h"
+#include "ui/screening/result_list_model.h"
+#include "ui/state/workspace.h"
+#include "ui/texts.h"
+
+namespace mirelk {
+
+using texts::Q;
+
+namespace st = screening_texts;
+
+namespace {
+
+// The page's own font: every text fits its control at the fixed dialog units.
+QFont PageFont(const QFont& base) {
+    QFont font = base;
+    font.setPixelSize(12);
+    return font;
+}
+
+// The omission figures under the balls: 7-point sans, its top 20 pixels below
+// the button's top.
+constexpr int kOmissionOffset = 20;
+QFont OmissionFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(7);
+    // Solid figures in exactly the omission's colour, so the colour alone tells how overdue a ball is.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QString NumbersText(const int* numbers, int count) {
+    QString text;
+    for (int i = 0; i < count; ++i) text += QStringLiteral("%1  ").arg(numbers[i], 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+}  // namespace
+
+ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
+    : Page(workspace, parent), engine_(std::make_unique<ScreeningEngine>()) {
+    setObjectName(QStringLiteral("screeningPage"));
+    setFont(PageFont(font()));
+    setMouseTracking(true);
+    CreateControls();
+    ConnectControls();
+    // The ball tips follow the pointer over every control of the page, not only
+    // over the balls and the gaps between controls.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->setMouseTracking(true);
+        child->installEventFilter(this);
+    }
+
+    // The filter label's tooltip names what each condition removed in the last run.
+    engine_->SetKeepFunnel(true);
+    engine_->SetCoverageRate(workspace_.CoverageRate());
+    ShowConditionFilter();
+    connect(&workspace_, &Workspace::settingsChanged, this, &ScreeningPage::ShowSettings);
+    connect(&workspace_, &Workspace::conditionFilterChanged, this, &ScreeningPage::ShowConditionFilter);
+    connect(&workspace_, &Workspace::coverageRateChanged, this,
+            [this](int perCover) { engine_->SetCoverageRate(perCover); });
+    // The backtest is over the newest draws: a new history or window changes it;
+    // the omissions under the balls follow the history.
+    connect(&workspace_, &Workspace::statsChanged, this, &ScreeningPage::ShowBacktestTips);
+    connect(&workspace_, &Workspace::historyChanged, this, [this] {
+        ShowBacktestTips();
+        update();
+    });
+}
+
+ScreeningPage::~ScreeningPage() = default;
+
+QPoint ScreeningPage::FilterMenuPosition() const {
+    // Below the button, not under the pointer: the second click of a double
+    // click lands on the button, never on the first command. Above it when the
+    // screen ends below the button.
+    const QPoint below = filterButton_->mapToGlobal(QPoint(0, filterButton_->height()));
+    const QScreen* screen = filterButton_->screen();
+    const int height = filterMenu_->sizeHint().height();
+    if (screen && below.y() + height > screen->availableGeometry().bottom() + 1)
+        return filterButton_->mapToGlobal(QPoint(0, -height));
+    return below;
+}
+
+void ScreeningPage::ConnectControls() {
+    for (RedBallButton* button : redButtons_) {
+        connect(button, &RedBallButton::leftClicked, this, &ScreeningPage::RedLeftClicked);
+        connect(button, &RedBallButton::rightPressed, this, &ScreeningPage::RedRightPressed);
+    }
+    for (BlueBallButton* button : blueButtons_) {
+        connect(button, &BlueBallButton::leftClicked, this, &ScreeningPage::BlueClicked);
+    }
+
+    connect(redCount_, &QComboBox::currentIndexChanged, this, [this](int i) { engine_->SetRedPickCount(i); });
+    connect(blueCount_, &QComboBox::currentIndexChanged, this, [this](int i) { engine_->SetBluePickCount(i); });
+    const auto pick = [this](ScreeningOutcome (ScreeningEngine::*op)()) {
+        return [this, op] { Apply(((*engine_).*op)()); };
+    };
+    const auto smart = [this](ScreeningOutcome (ScreeningEngine::*op)(const BallStats&)) {
+        return [this, op] { Apply(((*engine_).*op)(workspace_.Stats())); };
+    };
+    connect(redRandom_, &QPushButton::clicked, this, pick(&ScreeningEngine::RandomReds));
+    connect(redClear_, &QPushButton::clicked, this, pick(&ScreeningEngine::ClearReds));
+    connect(redSmart_, &QPushButton::clicked, this, smart(&ScreeningEngine::SmartReds));
+    connect(blueRandom_, &QPushButton::clicked, this, pick(&ScreeningEngine::RandomBlues));
+    connect(blueClear_, &QPushButton::clicked, this, pick(&ScreeningEngine::ClearBlues));
+    connect(blueSmart_, &QPushButton::clicked, this, smart(&ScreeningEngine::SmartBlues));
+
+    connect(expansionMode_, &QComboBox::activated, this,
+            [this](int i) { Apply(engine_->SetExpansionMode(static_cast<ExpansionMode>(i))); });
+    connect(expand_, &QPushButton::clicked, this, [this] { Apply(engine_->ExpandButton()); });
+
+    const auto radio = [this](ReductionMode mode) { return [this, mode] { Apply(engine_->SetReductionMode(mode)); }; };
+    connect(standard_, &QRadioButton::clicked, this, radio(ReductionMode::Standard));
+    connect(withBankers_, &QRadioButton::clicked, this, radio(ReductionMode::WithBankers));
+    connect(guarantee_, &QComboBox::activated, this,
+            [this](int i) { Apply(engine_->SetGuarantee(static_cast<WheelGuarantee>(i))); });
+    connect(defaultReduction_, &QPushButton::clicked, this, [this] { Apply(engine_->DefaultReduction()); });
+    connect(shuffle_, &QPushButton::clicked, this, [this] { Apply(engine_->ShuffleReduction()); });
+
+    // Every user choice, by mouse or keyboard, reaches the engine at once.
+    connect(water1_, &QComboBox::activated, this, [this](int i) { WaterChosen(WaterBox::First, i); });
+    connect(water2_, &QComboBox::activated, this, [this](int i) { WaterChosen(WaterBox::Second, i); });
+    connect(waterButton_, &QPushButton::clicked, this, [this] { Apply(engine_->InjectWaterButton()); });
+
+    for (QCheckBox* check : checks_)
+        connect(check, &QCheckBox::toggled, this, &ScreeningPage::ConditionControlsChanged);
+    for (QComboBox* bound : bounds_)
+        connect(bound, &QComboBox::currentIndexChanged, this, &ScreeningPage::ConditionControlsChanged);
+    connect(tolerance_, &QComboBox::currentIndexChanged, this, [this](int k) {
+        if (!showingControls_ && k >= 0) workspace_.SetTolerance(k);
+    });
+    connect(filterButton_, &QPushButton::clicked, this, [this] { filterMenu_->popup(FilterMenuPosition()); });
+    for (size_t i = 0; i < filterActions_.size(); ++i)
+        connect(filterActions_[i], &QAction::triggered, this,
+                [this, i] { RunFilter(static_cast<FilterSource>(static_cast<int>(i))); });
+
+    const auto separators = [this] {
+        if (showingControls_) return;
+        Apply(engine_->SetSeparators(Separators{numberSeparator_->currentIndex(), redBlueSeparator_->currentIndex()}));
+    };
+    connect(numberSeparator_, &QComboBox::currentIndexChanged, this, separators);
+    connect(redBlueSeparator_, &QComboBox::currentIndexChanged, this, separators);
+
+    connect(exportButton_, &QPushButton::clicked, this, &ScreeningPage::ExportTickets);
+    connect(clipboardButton_, &QPushButton::clicked, this, &ScreeningPage::CopyTickets);
+    connect(saveScheme_, &QPushButton::clicked, this, &ScreeningPage::SaveScheme);
+    connect(loadScheme_, &QPushButton::clicked, this, &ScreeningPage::LoadScheme);
+    connect(replayButton_, &QPushButton::clicked, this, &ScreeningPage::ReplayShownList);
+}
+
+// --- Showing outcomes ---------------------------------------------------------------
+
+void ScreeningPage::Apply(const ScreeningOutcome& out) {
+    showingControls_ = true;
+    if (out.countLabel) countLabel_->setText(QString::fromStdString(*out.countLabel));
+    if (out.reductionLabel) reductionLabel_->setText(QString::fromStdString(*out.reductionLabel));
+    if (out.waterLabel) waterLabel_->setText(QString::fromStdString(*out.waterLabel));
+    if (out.filterLabel)
+        filterLabel_->setText(
+            QString::fromStdString(*out.filterLabel).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (out.redCountPosition) redCount_->setCurrentIndex(*out.redCountPosition);
+    if (out.blueCountPosition) blueCount_->setCurrentIndex(*out.blueCountPosition);
+    if (out.water1Position) water1_->setCurrentIndex(*out.water1Position);
+    if (out.water2Position) water2_->setCurrentIndex(*out.water2Position);
+    if (out.redBallsChanged || out.blueBallsChanged) {
+        ShowBallStates();
+        ShowSelectionLists();
+    }
+    if (out.modeControlsChanged) ShowModeControls();
+    if (out.conditionChecksChanged) ShowConditionChecks();
+    if (out.boundPositionsChanged) ShowBoundPositions();
+    if (out.separatorsChanged) ShowSeparators();
+    showingControls_ = false;
+    if (out.conditionChecksChanged || out.boundPositionsChanged) ConditionControlsChanged();
+
+    if (out.reductionLabel || out.modeControlsChanged) ShowCoverageTip();
+    if (out.resultItemCount) model_->SetItemCount(*out.resultItemCount);
+    if (out.separatorsChanged) model_->RowsTextChanged();
+    if (out.status) ShowStatus(QString::fromStdString(*out.status));
+    if (out.messageBox)
+        QMessageBox::warning(window(), texts::Q(texts::kWindowTitle), QString::fromStdString(*out.messageBox));
+}
+
+void ScreeningPage::ShowBallStates() {
+    for (int red = 1; red <= kRedMax; ++red)
+        redButtons_[static_cast<size_t>(red - 1)]->SetState(engine_->redState(red));
+    for (int blue = 1; blue <= kBlueMax; ++blue)
+        blueButtons_[static_cast<size_t>(blue - 1)]->SetState(engine_->blueState(blue));
+}
+
+void ScreeningPage::ShowSelectionLists() {
+    const CompoundSelection& s = engine_->selection();
+    normalRedsLabel_->setText(NumbersText(s.normalReds.data(), s.normalCount));
+    bankersLabel_->setText(NumbersText(s.bankers.data(), s.bankerCount));
+    bluesLabel_->setText(NumbersText(s.blues.data(), s.blueCount));
+}
+
+void ScreeningPage::ShowModeControls() {
+    expansionMode_->setCurrentIndex(static_cast<int>(engine_->expansionMode()));
+    guarantee_->setCurrentIndex(static_cast<int>(engine_->guarantee()));
+    (engine_->reductionMode() == ReductionMode::WithBankers ? withBankers_ : standard_)->setChecked(true);
+}
+
+void ScreeningPage::ShowConditionChecks() {
+    const ConditionFlags& flags = engine_->conditionFlags();
+    for (size_t k = 0; k < checks_.size(); ++k) checks_[k]->setChecked(flags[k] != 0);
+}
+
+void ScreeningPage::ShowBoundPositions() {
+    const BoundPositions& positions = engine_->boundPositions();
+    for (size_t i = 0; i < bounds_.size(); ++i) bounds_[i]->setCurrentIndex(positions[i]);
+}
+
+void ScreeningPage::ShowSeparators() {
+    numberSeparator_->setCurrentIndex(engine_->separators().number);
+    redBlueSeparator_->setCurrentIndex(engine_->separators().redBlue);
+}
+
+void ScreeningPage::ShowCoverageTip() {
+    const QString tip = QString::fromStdString(engine_->CoverageTipText());
+    reductionLabel_->setToolTip(tip);
+    reductionNote_->setToolTip(tip);
+}
+
+// --- Reading the controls ---------------------------------------------------------------
+
+std::array<int, kConditionCount> ScreeningPage::CheckedFlags() const {
+    std::array<int, kConditionCount> flags{};
+    for (size_t k = 0; k < checks_.size(); ++k) flags[k] = checks_[k]->isChecked() ? 1 : 0;
+    return flags;
+}
+
+std::array<int, 2 * kConditionCount> ScreeningPage::SelectedBounds() const {
+    std::array<int, 2 * kConditionCount> positions{};
+    for (size_t i = 0; i < bounds_.size(); ++i) positions[i] = bounds_[i]->currentIndex();
+    return positions;
+}
+
+void ScreeningPage::ShowBacktestTips() {
+    const ConditionBacktest backtest =
+        RunConditionBacktest(workspace_.CurrentConditionFilter(), workspace_.History(), workspace_.AnalysisWindow());
+    for (int k = 0; k < kConditionCount; ++k) {
+        const QString tip = QString::fromStdString(st::BacktestConditionTip(backtest, KindAt(k)));
+        const auto row = static_cast<size_t>(k);
+        for (QWidget* control :
+             {static_cast<QWidget*>(checks_[row]), static_cast<QWidget*>(bounds_[2 * row]),
+              static_cast<QWidget*>(conditionLabels_[row]), static_cast<QWidget*>(bounds_[2 * row + 1])})
+            control->setToolTip(tip);
+    }
+    filterLabel_->setToolTip(QString::fromStdString(st::FilterLabelTip(backtest, engine_->funnel())));
+}
+
+void ScreeningPage::ConditionControlsChanged() {
+    // Controls being set together report once, when all of them show the new state.
+    if (showingControls_) return;
+    // The workspace holds the filter; its signal brings the change back to the
+    // engine and the tooltips.
+    workspace_.SetConditionFilter(CheckedFlags(), SelectedBounds());
+}
+
+void ScreeningPage::ShowConditionFilter() {
+    showingControls_ = true;
+    const auto& flags = workspace_.ConditionFlags();
+    const auto& bounds = workspace_.BoundPositions();
+    for (size_t k = 0; k < checks_.size(); ++k) checks_[k]->setChecked(flags[k] != 0);
+    for (size_t i = 0; i < bounds_.size(); ++i) bounds_[i]->setCurrentIndex(bounds[i]);
+    tolerance_->setCurrentIndex(workspace_.Tolerance());
+    showingControls_ = false;
+    engine_->SetConditionFlags(flags);
+    engine_->SetBoundPositions(bounds);
+    engine_->SetTolerance(workspace_.Tolerance());
+    ShowBacktestTips();
+}
+
+void ScreeningPage::ShowSettings() { Apply(engine_->ApplySettings(workspace_.Settings())); }
+
+// --- Handlers ---------------------------------------------------------------------------
+
+void ScreeningPage::RedLeftClicked(int red) { Apply(engine_->RedLeftClick(red)); }
+
+void ScreeningPage::RedRightPressed(int red) { Apply(engine_->RedRightClick(red)); }
+
+void ScreeningPage::BlueClicked(int blue) { Apply(engine_->BlueClick(blue)); }
+
+void ScreeningPage::WaterChosen(WaterBox box, int position) { Apply(engine_->WaterChoiceClosed(box, position)); }
+
+void ScreeningPage::RunFilter(FilterSource source) {
+    Apply(engine_->FilterCommand(source, [this](std::string_view started) {
+        // Shown before the passes begin, so the user sees the run start.
+        filterLabel_->setText(Q(started));
+        filterLabel_->repaint();
+    }));
+    ShowBacktestTips();
+}
+
+void ScreeningPage::ExportTickets() {
+    const QString folder = ProgramDirectory() + Q(st::kExportFolder);
+    MakeDirectories(folder);  // the user may have deleted it since start-up
+    // Millions of tickets take a moment to write: off the window's thread. A
+    // cancelled export leaves no file behind.
+    const std::filesystem::path directory = ToFsPath(folder);
+    const LocalTimeStamp now = LocalTimeNow();
+    ScreeningOutcome out;
+    if (!ExportInBackground(window(), [&] {
+            out = engine_->ExportTickets(directory, now);
+            return out.writtenFile;
+        })) {
+        ShowStatus(texts::Q(texts::kExportCancelled));
+        return;
+    }
+    Apply(out);
+    if (!out.writtenFile.empty() && out.status) ShowWrittenFileStatus(QString::fromStdString(*out.status), folder);
+}
+
+void ScreeningPage::CopyTickets() {
+    std::string text;
+    const ScreeningOutcome out = engine_->CopyTicketsToClipboard(text);
+    if (QClipboard* clipboard = QApplication::clipboard()) clipboard->setText(texts::Q(text));
+    Apply(out);
+}
+
+void ScreeningPage::SaveScheme() {
+    const QString folder = ProgramDirectory() + Q(st::kSchemeFolder);
+    MakeDirectories(folder);
+    Apply(engine_->SaveScheme(ToFsPath(folder), LocalTimeNow()));
+}
+
+void ScreeningPage::LoadScheme() {
+    const QString file = QFileDialog::getOpenFileName(
+        this, Q(st::kLoadSchemeButton), ProgramDirectory() + Q(st::kSchemeFolder), texts::Q(texts::kSchemeFileFilter));
+    if (file.isEmpty()) return;
+    ShowStatus(Q(st::kSchemeLoading));
+    Apply(engine_->LoadScheme(ToFsPath(file)));
+}
+
+void ScreeningPage::ReplayShownList() {
+    const std::span<const Ticket> shown = engine_->shownTickets();
+    if (shown.empty()) {
+        ShowStatus(Q(texts::kReplayNothingShown));
+        return;
+    }
+    // The dialog is modal: the shown list stays as it is while the worker reads it.
+    OpenReplayDialog(window(), workspace_, [shown] { return ReplayTicketsOf(shown); });
+}
+
+// --- Ball tips and painting ---------------------------------------------------------------
+
+QRect ScreeningPage::BallScreenRect(int ball) const {
+    const QWidget* button = nullptr;
+    if (ball >= 1 && ball <= kRedMax)
+        button = redButtons_[static_cast<size_t>(ball - 1)];
+    else if (ball >= kFirstBlueBall && ball <= kLastBall)
+        button = blueButtons_[static_cast<size_t>(ball - kFirstBlueBall)];
+    if (!button) return {};
+    return QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+}
+
+int ScreeningPage::BallAt(const QPoint& globalPos) const {
+    for (int ball = 1; ball <= kLastBall; ++ball)
+        if (BallScreenRect(ball).contains(globalPos)) return ball;
+    return 0;
+}
+
+void ScreeningPage::PointerAt(const QPoint& globalPos) { emit ballTipsWanted(BallAt(globalPos)); }
+
+bool ScreeningPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) PointerAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    return Page::eventFilter(watched, event);
+}
+
+void ScreeningPage::mouseMoveEvent(QMouseEvent* event) {
+    PointerAt(event->globalPosition().toPoint());
+    Page::mouseMoveEvent(event);
+}
+
+void ScreeningPage::leaveEvent(QEvent* event) {
+    // Moving onto one of the page's own controls is no leave; this is.
+    emit ballTipsWanted(0);
+    Page::leaveEvent(event);
+}
+
+void ScreeningPage::hideEvent(QHideEvent* event) {
+    emit ballTipsWanted(0);
+    Page::hideEvent(event);
+}
+
+void ScreeningPage::paintEvent(QPaintEvent*) {
+    const DrawHistory& history = workspace_.History();
+    QPainter painter(this);
+    painter.setFont(OmissionFont());
+    const QFontMetrics metrics(painter.font());
+    const auto draw = [&](const QWidget* button, int omission) {
+        const QString text = QStringLiteral("%1").arg(omission, 2);
+        const QRect r = button->geometry();
+        const int x = (r.right() + 1 - metrics.horizontalAdvance(text) - r.left()) / 2 + r.left();
+        painter.setPen(QColor(OmissionShade(omission), 60, 60));
+        painter.drawText(QPoint(x, r.top() + kOmissionOffset + metrics.ascent()), text);
+    };
+    for (int red = 1; red <= kRedMax; ++red) draw(redButtons_[static_cast<size_t>(red - 1)], RedOmission(history, red));
+    for (int blue = 1; blue <= kBlueMax; ++blue)
+        draw(blueButtons_[static_cast<size_t>(blue - 1)], BlueOmission(history, blue));
+}
+
+}  // namespace mirelk

@@ -1,0 +1,280 @@
+#include "ui/settings/settings_page.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+
+#include "core/text.h"
+#include "net/program_directory.h"
+#include "settings/app_settings.h"
+#include "ui/common/dialog_font.h"
+#include "ui/common/fs_path.h"
+#include "ui/common/transfer_progress.h"
+#include "ui/state/workspace.h"
+#include "ui/texts.h"
+
+namespace mirelk {
+
+namespace {
+constexpr int kPageMargin = 12;
+constexpr int kContentWidth = 560;
+
+// Selects `position`, or nothing when it is outside the list, without running
+// the drop-down's own command.
+void SelectQuietly(QComboBox* combo, int position) {
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(position >= 0 && position < combo->count() ? position : -1);
+}
+
+QLabel* Label(const char* text, QWidget* buddy = nullptr) {
+    auto* label = new QLabel(texts::Q(text));
+    if (buddy) label->setBuddy(buddy);
+    return label;
+}
+}  // namespace
+
+SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
+    setObjectName(QStringLiteral("settingsPage"));
+    setFont(DialogFont());
+
+    address_ = new QLineEdit;
+    address_->setObjectName(QStringLiteral("addressEdit"));
+    address_->setAccessibleName(texts::Q(texts::kAddressLabel));
+    window_ = AddCombo("windowCombo", texts::kWindowLabel);
+    for (int p = 0; p < kAnalysisWindowEntries; ++p) window_->addItem(QString::number(AnalysisWindowAt(p)));
+    window_->setCurrentIndex(-1);  // the first settings load selects one
+    window_->setMaxVisibleItems(20);
+    coverage_ = AddCombo("coverageCombo", texts::kCoverageLabel);
+    for (const char* rate : texts::kCoverageRates) coverage_->addItem(texts::Q(rate));
+    numberSeparator_ = AddCombo("numberSeparatorCombo", texts::kNumberSeparatorLabel);
+    for (int i = 0; i < kNumberSeparatorCount; ++i)
+        numberSeparator_->addItem(QString::fromUtf8(NumberSeparatorLabel(i)));
+    redBlueSeparator_ = AddCombo("redBlueSeparatorCombo", texts::kRedBlueSeparatorLabel);
+    for (int i = 0; i < kRedBlueSeparatorCount; ++i)
+        redBlueSeparator_->addItem(QString::fromUtf8(RedBlueSeparatorLabel(i)));
+
+    auto* addressGroup = new QGroupBox(texts::Q(texts::kGroupHistoryFile));
+    addressGroup->setObjectName(QStringLiteral("historyFileGroup"));
+    auto* addressRow = new QHBoxLayout(addressGroup);
+    addressRow->addWidget(Label(texts::kAddressLabel, address_));
+    addressRow->addWidget(address_, 1);
+    addressRow->addWidget(AddButton("addressOkButton", texts::kOk, &SettingsPage::OnConfirmAddress));
+    connect(address_, &QLineEdit::returnPressed, this, &SettingsPage::OnConfirmAddress);
+
+    auto* windowGroup = new QGroupBox(texts::Q(texts::kGroupWindow));
+    windowGroup->setObjectName(QStringLiteral("windowGroup"));
+    auto* windowRow = new QHBoxLayout(windowGroup);
+    windowRow->addWidget(Label(texts::kWindowLabel, window_));
+    windowRow->addWidget(window_);
+    windowRow->addStretch(1);
+
+    auto* conditionGroup = new QGroupBox(texts::Q(texts::kGroupConditions));
+    conditionGroup->setObjectName(QStringLiteral("conditionGroup"));
+    auto* conditionGrid = new QGridLayout(conditionGroup);
+    conditionGrid->addWidget(Label(texts::kConditionsHint), 0, 0, 1, 2);
+    conditionGrid->addWidget(
+        AddButton("restoreDefaultsButton", texts::kRestoreDefaults, &SettingsPage::OnRestoreDefaults), 0, 2);
+    conditionGrid->addWidget(Label(texts::kCoverageLabel, coverage_), 1, 0);
+    conditionGrid->addWidget(coverage_, 1, 1, 1, 2);
+    conditionGrid->setColumnStretch(1, 1);
+
+    auto* separatorGroup = new QGroupBox(texts::Q(texts::kGroupSeparators));
+    separatorGroup->setObjectName(QStringLiteral("separatorGroup"));
+    auto* separatorRow = new QHBoxLayout(separatorGroup);
+    separatorRow->addWidget(Label(texts::kNumberSeparatorLabel, numberSeparator_));
+    separatorRow->addWidget(numberSeparator_);
+    separatorRow->addSpacing(24);
+    separatorRow->addWidget(Label(texts::kRedBlueSeparatorLabel, redBlueSeparator_));
+    separatorRow->addWidget(redBlueSeparator_);
+    separatorRow->addStretch(1);
+
+    auto* updateGroup = new QGroupBox(texts::Q(texts::kGroupUpdate));
+    updateGroup->setObjectName(QStringLiteral("updateGroup"));
+    auto* updateRow = new QHBoxLayout(updateGroup);
+    updateRow->addWidget(AddButton("checkUpdateButton", texts::kCheckForUpdate, &SettingsPage::OnCheckForUpdate));
+    updateRow->addWidget(AddButton("downloadUpdateButton", texts::kDownloadUpdate, &SettingsPage::OnDownloadUpdate));
+    updateRow->addWidget(AddButton("updateNotesButton", texts::kUpdateNotes, &SettingsPage::OnShowUpdateNotes));
+    updateRow->addStretch(1);
+
+    auto* settingsRow = new QHBoxLayout;
+    settingsRow->addStretch(1);
+    settingsRow->addWidget(AddButton("loadSettingsButton", texts::kLoadSettings, &SettingsPage::OnLoadSettings));
+    settingsRow->addWidget(AddButton("saveSettingsButton", texts::kSaveSettings, &SettingsPage::OnSaveSettings));
+
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("settingsContent"));
+    content->setFixedWidth(kContentWidth);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox* group : {addressGroup, windowGroup, conditionGroup, separatorGroup, updateGroup})
+        column->addWidget(group);
+    column->addLayout(settingsRow);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    page->addWidget(content, 0, Qt::AlignLeft | Qt::AlignTop);
+    page->addStretch(1);
+
+    connect(window_, &QComboBox::currentIndexChanged, this, &SettingsPage::OnWindowChosen);
+    // The drop-downs' choices hold from the moment they are made; "保存设置"
+    // writes them.
+    connect(coverage_, &QComboBox::currentIndexChanged, this, [this](int i) { workspace_.SetCoverageRate(i); });
+    const auto separators = [this] {
+        workspace_.SetDefaultSeparators(numberSeparator_->currentIndex(), redBlueSeparator_->currentIndex());
+    };
+    connect(numberSeparator_, &QComboBox::currentIndexChanged, this, separators);
+    connect(redBlueSeparator_, &QComboBox::currentIndexChanged, this, separators);
+    connect(&workspace_, &Workspace::settingsChanged, this, &SettingsPage::ShowSettings);
+}
+
+QPushButton* SettingsPage::AddButton(const char* name, const char* text, void (SettingsPage::*handler)()) {
+    auto* button = new QPushButton(texts::Q(text));
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(button->text());
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+QComboBox* SettingsPage::AddCombo(const char* name, const char* label) {
+    auto* combo = new QComboBox;
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setAccessibleName(texts::Q(label));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return combo;
+}
+
+void SettingsPage::ShowSettings() {
+    const AppSettings& settings = workspace_.Settings();
+    SelectQuietly(window_, AnalysisWindowPosition(settings.fenXiTimes));
+    SelectQuietly(numberSeparator_, settings.numSplit);
+    SelectQuietly(redBlueSeparator_, settings.redBlueSplit);
+    SelectQuietly(coverage_, settings.perCover);
+    address_->setText(workspace_.HistoryAddress());
+}
+
+void SettingsPage::OnConfirmAddress() {
+    // A space copied along with the address would make every download fail.
+    const QString address = address_->text().trimmed();
+    address_->setText(address);
+    workspace_.SetHistoryAddress(address);
+    FileError error;
+    if (SaveHistoryAddress(ToFsPath(ProgramDirectory()), address.toStdString(), &error))
+        ShowStatus(texts::Q(texts::kAddressSaved));
+    else
+        ShowStatus(texts::Q(texts::kSettingsNotSaved).arg(QString::fromStdString(error.text)));
+}
+
+void SettingsPage::OnWindowChosen(int position) {
+    if (position < 0) return;
+    // Not saved until "保存设置"; the ball statistics follow at once.
+    workspace_.SetAnalysisWindow(AnalysisWindowAt(position));
+}
+
+void SettingsPage::OnRestoreDefaults() { workspace_.SelectDefaultBounds(); }
+
+void SettingsPage::OnLoadSettings() {
+    FileError error;
+    workspace_.LoadSettings(ToFsPath(ProgramDirectory()), &error);
+    ShowStatus(error.text.empty() ? texts::Q(texts::kSettingsLoaded)
+                                  : texts::Q(texts::kSettingsNotRead).arg(QString::fromStdString(error.text)));
+}
+
+void SettingsPage::OnSaveSettings() {
+    FileError error;
+    if (workspace_.SaveSettings(ToFsPath(ProgramDirectory()), &error))
+        ShowStatus(texts::Q(texts::kSettingsSaved));
+    else
+        ShowStatus(texts::Q(texts::kSettingsNotSaved).arg(QString::fromStdString(error.text)));
+}
+
+UpdateState SettingsPage::CurrentUpdateState() const {
+    return {workspace_.Version(), workspace_.NewVersion(), workspace_.UpdateNotes()};
+}
+
+namespace {
+
+// More lines than this and a message box would outgrow the screen and push its
+// button out of sight.
+constexpr int kMessageBoxLines = 20;
+constexpr int kMessageBoxChars = 2000;
+
+// The long text in a bounded window that scrolls, with the message box's OK.
+void ShowLongText(QWidget* parent, const QString& text) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("updateNotesDialog"));
+    dialog.setWindowTitle(texts::Q(texts::kWindowTitle));
+    auto* view = new QPlainTextEdit(text, &dialog);
+    view->setObjectName(QStringLiteral("updateNotesText"));
+    view->setReadOnly(true);
+    view->setAccessibleName(texts::Q(texts::kWindowTitle));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(view);
+    layout->addWidget(buttons);
+    const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    dialog.resize(std::min(560, screen.width() * 3 / 4), std::min(420, screen.height() * 3 / 4));
+    dialog.setMaximumSize(screen.size());
+    dialog.exec();
+}
+
+}  // namespace
+
+void SettingsPage::ShowReport(const UpdateReport& report) {
+    if (!report.statusText.isEmpty()) ShowStatus(report.statusText);
+    if (report.messageBox.isEmpty()) return;
+    if (report.messageBox.count(QLatin1Char('\n')) >= kMessageBoxLines || report.messageBox.size() > kMessageBoxChars) {
+        ShowLongText(window(), report.messageBox);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, texts::Q(texts::kWindowTitle), report.messageBox, QMessageBox::Ok,
+                    window());
+    box.setObjectName(QStringLiteral("updateMessage"));
+    box.setTextFormat(Qt::PlainText);  // the notes come from the server
+    box.exec();
+}
+
+void SettingsPage::OnCheckForUpdate() {
+    HttpTransfer transfer;
+    UpdateState state = CurrentUpdateState();
+    UpdateReport report;
+    RunBehindProgressDialog(window(), transfer, texts::Q(texts::kCheckingForUpdate),
+                            [&] { report = CheckForUpdate(transfer, state, workspace_.HistoryAddress()); });
+    workspace_.SetUpdateFound(state.newVersion, state.notes);
+    ShowReport(report);
+}
+
+void SettingsPage::OnDownloadUpdate() {
+    const UpdateState state = CurrentUpdateState();
+    // Asked for before a successful check, or already the newest: no transfer.
+    if (state.newVersion.isEmpty() || state.newVersion == state.currentVersion) {
+        HttpTransfer idle;
+        ShowReport(DownloadUpdate(idle, state, workspace_.HistoryAddress(), ProgramDirectory()));
+        return;
+    }
+    HttpTransfer transfer;
+    UpdateReport report;
+    RunBehindProgressDialog(window(), transfer, texts::Q(texts::kDownloadingUpdate), [&] {
+        report = DownloadUpdate(transfer, state, workspace_.HistoryAddress(), ProgramDirectory());
+    });
+    ShowReport(report);
+}
+
+void SettingsPage::OnShowUpdateNotes() { ShowReport(ShowUpdateNotes(CurrentUpdateState())); }
+
+}  // namespace mirelk

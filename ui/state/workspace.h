@@ -1,0 +1,169 @@
+#pragma once
+// The state the pages share, owned once: the draw history, the ball statistics
+// and their window, the settings (with the coverage rate and the condition
+// filter they hold), the history address and the update check's findings.
+// Pages get the workspace when they are made, read from it and follow its
+// signals; no page reaches another page to get at data.
+
+#include <QObject>
+#include <QString>
+#include <filesystem>
+#include <functional>
+
+#include "core/condition_filter.h"
+#include "core/history.h"
+#include "core/stats.h"
+#include "settings/app_settings.h"
+#include "ui/state/status_line.h"
+
+namespace mirelk {
+
+class HistoryFiles;
+
+inline constexpr int kInitialAnalysisWindow = 30;
+
+// How the history changed, for views that keep rows in step with it.
+struct HistoryChange {
+    enum Kind { Replaced, Appended, Removed };
+    Kind kind = Replaced;
+    int row = -1;  // the appended or removed row
+};
+
+class Workspace : public QObject {
+    Q_OBJECT
+public:
+    explicit Workspace(QObject* parent = nullptr);
+
+    // --- Status line --------------------------------------------------------------
+    // The window's status line, handed in by the window; until then (and for a
+    // page made without a window) a status line that shows nothing.
+    StatusLine& Status() const { return status_ ? *status_ : SilentStatusLine(); }
+    void SetStatusLine(StatusLine* status) { status_ = status; }
+
+    // --- Draw history ---------------------------------------------------------
+    // Loading, saving and downloading "his.xml" as the window's commands do,
+    // questions and reports included.
+    HistoryFiles& Files() const { return *files_; }
+    const DrawHistory& History() const { return history_; }
+    // Replaces the store with "his.xml" of `directory` when the file can be
+    // opened; a file that cannot be opened leaves the store as it was. Either way
+    // the store remembers whether it now holds the whole file.
+    HistoryFileReport LoadHistory(const std::filesystem::path& directory);
+    // The same in two steps, so that a big file is read off the window's thread:
+    // ReadHistory touches no state of the workspace and may run on any thread;
+    // AdoptHistory then takes what it read as LoadHistory does.
+    struct ReadResult {
+        DrawHistory history;
+        HistoryFileReport report;
+    };
+    static ReadResult ReadHistory(const std::filesystem::path& directory);
+    HistoryFileReport AdoptHistory(ReadResult read);
+    // Writes the store as "his.xml" of `directory`; on success the store holds
+    // the whole file again.
+    HistoryFileReport SaveHistory(const std::filesystem::path& directory);
+    // The same in two steps, so that a big history is written off the window's
+    // thread: WriteHistory only reads the store (nothing may change it
+    // meanwhile); AdoptSave then takes its report as SaveHistory does.
+    HistoryFileReport WriteHistory(const std::filesystem::path& directory) const;
+    void AdoptSave(const HistoryFileReport& report);
+    void AppendDraw(const std::string& issue, const std::string& numbers);
+    void RemoveDraw(int row);
+    // Whether the store holds the whole "his.xml" as last read or written: false
+    // after a load that stopped at a malformed line, or one that failed.
+    bool HistoryWhole() const { return historyWhole_; }
+    // The line that stopped the last load, 0 when it read the whole file.
+    int IncompleteLoadLine() const { return incompleteLoadLine_; }
+    // Counts every change of the store, so a view filled from it can tell whether
+    // it is still in step.
+    int HistoryGeneration() const { return historyGeneration_; }
+    // Whether draws were added or deleted since the store was last loaded or saved.
+    bool HistoryModified() const { return historyModified_; }
+    // Keeps the store, edits and all, as "his.xml.unsaved" of `directory` (for a
+    // window closed by the system with edits not yet saved); "his.xml" stays as it is.
+    HistoryFileReport KeepUnsavedHistory(const std::filesystem::path& directory) const;
+
+    // --- Ball statistics --------------------------------------------------------
+    // BallStats over the newest AnalysisWindow() draws, recomputed after every
+    // load of the history and every change of the window.
+    const BallStats& Stats() const { return ballStats_; }
+    // Kept once, as the settings' FenXiTimes: the window before the settings are
+    // read, then the window they give (a value not in the list reads as 0).
+    int AnalysisWindow() const { return settings_.fenXiTimes; }
+    // Takes effect at once (statsChanged); written with the other settings only.
+    void SetAnalysisWindow(int window);
+
+    // --- Settings ---------------------------------------------------------------
+    // The settings as they stand now: as last read, with every change made since.
+    const AppSettings& Settings() const { return settings_; }
+    // Reads "config" and "sysData" of `directory`: takes the window, recomputes
+    // the statistics and announces the new settings and condition filter. A file
+    // that could not be read gives the defaults, and its error in `error`.
+    void LoadSettings(const std::filesystem::path& directory, FileError* error = nullptr);
+    // Writes the settings as they stand now. Returns whether both files were
+    // written, with the reason in `error` when not.
+    bool SaveSettings(const std::filesystem::path& directory, FileError* error = nullptr);
+
+    // PerCover 0..5: the coverage rate of the wheel reduction.
+    int CoverageRate() const { return settings_.perCover; }
+    void SetCoverageRate(int perCover);
+    // The default separators of exported tickets (NumSplit, RedBlueSplit).
+    void SetDefaultSeparators(int numSplit, int redBlueSplit);
+
+    // The condition filter: per condition its check box and the positions of
+    // its two bounds.
+    ConditionFilter CurrentConditionFilter() const;
+    const std::array<int, kConditionCount>& ConditionFlags() const { return settings_.check; }
+    const std::array<int, 2 * kConditionCount>& BoundPositions() const { return settings_.sel; }
+    void SetConditionFilter(const std::array<int, kConditionCount>& flags,
+                            const std::array<int, 2 * kConditionCount>& bounds);
+    // Every bound back at its default position; the check boxes stay.
+    void SelectDefaultBounds();
+    // RongCuo (容错): how many enabled conditions a ticket may fail and still
+    // pass, 0..kMaxTolerance; every filter of the window applies it.
+    int Tolerance() const;
+    void SetTolerance(int tolerance);
+
+    // DownLoadHisAddress, and the program's version as the settings give it.
+    QString HistoryAddress() const { return QString::fromStdString(settings_.downLoadHisAddress); }
+    void SetHistoryAddress(const QString& address);
+    QString Version() const { return QString::fromStdString(settings_.version); }
+
+    // The newest version the update check found, and its notes.
+    const QString& NewVersion() const { return newVersion_; }
+    const QString& UpdateNotes() const { return updateNotes_; }
+    void SetUpdateFound(const QString& newVersion, const QString& notes);
+
+signals:
+    // Before and after every change of the store.
+    void historyAboutToChange(const mirelk::HistoryChange& change);
+    void historyChanged(const mirelk::HistoryChange& change);
+    // BallStats were recomputed: whatever is worked out over the newest draws is
+    // out of date.
+    void statsChanged();
+    // The settings were read again: every page shows them anew.
+    void settingsChanged();
+    // A condition check box, bound or the tolerance changed (also when the
+    // settings were read).
+    void conditionFilterChanged();
+    // The coverage rate changed (also when the settings were read).
+    void coverageRateChanged(int perCover);
+
+private:
+    static StatusLine& SilentStatusLine();
+    void RecomputeStats();
+    void ChangeHistory(const HistoryChange& change, const std::function<void()>& apply);
+
+    DrawHistory history_;
+    bool historyWhole_ = false;
+    bool historyModified_ = false;
+    int historyGeneration_ = 0;
+    int incompleteLoadLine_ = 0;
+    BallStats ballStats_{};
+    AppSettings settings_ = AppSettings::Defaults();
+    QString newVersion_;
+    QString updateNotes_;
+    StatusLine* status_ = nullptr;
+    HistoryFiles* files_ = nullptr;
+};
+
+}  // namespace mirelk

@@ -1,0 +1,121 @@
+#include "ui/tickets/prize_check_page.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/common/background_job.h"
+#include "ui/controls/long_list_combo.h"
+#include "ui/controls/placed_controls.h"
+#include "ui/controls/row_number_column.h"
+#include "ui/controls/sortable_table_view.h"
+#include "ui/controls/ticket_hints.h"
+#include "ui/controls/ticket_input_area.h"
+#include "ui/replay/replay_dialog.h"
+#include "ui/state/workspace.h"
+#include "ui/texts.h"
+#include "ui/tickets/check_list_model.h"
+#include "ui/tickets/issue_list_model.h"
+
+namespace mirelk {
+
+PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
+    setObjectName(QStringLiteral("prizePage"));
+
+    PlaceHintLines(this, texts::kPrizeHeader, {5, 3, 520, 24});
+
+    PlaceLabel(this, texts::kDrawLabel, {5, 32, 45, 10}, "drawLabel");
+    issues_ = new QComboBox(this);
+    issueModel_ = new IssueListModel(issues_);
+    issues_->setModel(issueModel_);
+    ScaleToLongLists(issues_);  // one entry a draw, millions of them
+    issues_->setAccessibleName(texts::Q(texts::kDrawLabel));
+    Place(issues_, {52, 30, 70, 14}, "issueList");
+    auto* readDraws = PlaceButton(this, texts::kReadDrawsButton, {126, 30, 50, 14}, "readDrawsButton");
+    auto* check = PlaceButton(this, texts::kCheckButton, {180, 30, 50, 14}, "checkButton");
+    auto* import = PlaceButton(this, texts::kImportButton, {234, 30, 56, 14}, "importButton");
+    auto* replay = PlaceButton(this, texts::kReplayButton, {294, 30, 56, 14}, "replayButton");
+    PlaceLabel(this, texts::kPrizeHistoryHint, {5, 48, 320, 10}, "historyHint");
+
+    PlaceLabel(this, texts::kInputAreaLabel, {5, 62, 60, 10}, "inputLabel");
+    input_ = new TicketInputArea(this);
+    Place(input_, {5, 74, 125, 254}, "prizeInput");
+    input_->setAccessibleName(texts::Q(texts::kInputAreaLabel));
+    connect(input_, &TicketInputArea::statusText, this, [this](const QString& text) { ShowStatus(text); });
+
+    list_ = new SortableTableView(this);
+    model_ = new CheckListModel(list_);
+    list_->SetListModel(model_);
+    Place(list_, {135, 74, 390, 254}, "prizeList");
+    // Double-clicking a row shows its line in the input area ("输入错误" rows above all).
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (const int line = model_->LineOfRow(index.row()); line > 0) input_->SelectLine(line);
+    });
+    const int widths[kCheckColumnCount] = {40, 125, 60, 50, 50, 50, 50, 50, 50};
+    const QString widest[kCheckColumnCount] = {QStringLiteral("9999"), QStringLiteral("01 02 03 04 05 06+07"),
+                                               QStringLiteral("5000000")};
+    for (int column = 0; column < kCheckColumnCount; ++column) list_->FitColumn(column, widths[column], widest[column]);
+    KeepRowNumberColumnFitted(list_, 0, list_->columnWidth(0));
+
+    connect(readDraws, &QPushButton::clicked, this, &PrizeCheckPage::FillIssueList);
+    connect(check, &QPushButton::clicked, this, &PrizeCheckPage::OnCheck);
+    connect(import, &QPushButton::clicked, this, &PrizeCheckPage::OnImport);
+    connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
+    // A new history refills the chooser; an added or deleted draw leaves it as
+    // the user last read it, so it lets go of the history first.
+    connect(&workspace_, &Workspace::historyAboutToChange, this, [this](const HistoryChange& change) {
+        if (change.kind == HistoryChange::Replaced)
+            issueModel_->Clear();
+        else
+            issueModel_->Freeze();
+    });
+    connect(&workspace_, &Workspace::historyChanged, this, [this](const HistoryChange& change) {
+        if (change.kind == HistoryChange::Replaced) FillIssueList();
+    });
+    FillIssueList();
+}
+
+const CheckRun& PrizeCheckPage::LastRun() const { return model_->Run(); }
+
+void PrizeCheckPage::FillIssueList() {
+    issueModel_->Follow(workspace_.History());
+    issues_->setCurrentIndex(issueModel_->rowCount() > 0 ? 0 : -1);
+    filledGeneration_ = workspace_.HistoryGeneration();
+}
+
+void PrizeCheckPage::OnCheck() {
+    const DrawHistory& history = workspace_.History();
+    // Which draw: while the list is as filled, the chosen entry names its own
+    // draw, even where two draws share an issue. After draws were added or
+    // deleted the issue text names the draw, when exactly one draw has it.
+    const bool byPosition = workspace_.HistoryGeneration() == filledGeneration_;
+    const int choice = issues_->currentIndex();
+    const std::string issue = issues_->currentText().toStdString();
+    if (!byPosition && history.Count() > 0) {
+        int holders = 0;
+        for (int i = 0; i < history.Count() && holders < 2; ++i) holders += history.IssueText(i) == issue ? 1 : 0;
+        if (holders != 1) {
+            ShowStatus(QString::fromUtf8(kIssueNotInHistory));
+            return;
+        }
+    }
+    // A million lines take a moment: off the window's thread; a cancelled check
+    // leaves the list as it was.
+    std::string text = input_->Utf8Text();
+    CheckOutcome outcome;
+    const bool finished = RunInBackground(window(), texts::Q(texts::kCheckingJob), [&](JobControl& job) {
+        const RunControl control = job.ForText(static_cast<std::int64_t>(text.size()));
+        outcome = byPosition ? RunPrizeCheck(history, choice, std::move(text), control)
+                             : RunPrizeCheckOfIssue(history, issue, std::move(text), control);
+    });
+    if (!finished || outcome.cancelled) {
+        ShowStatus(texts::Q(texts::kJobCancelled));
+        return;
+    }
+    if (outcome.ran) model_->SetRun(std::move(outcome.run));
+    ShowStatus(QString::fromStdString(outcome.status));
+}
+
+void PrizeCheckPage::OnImport() { input_->ChooseAndImport(); }
+
+}  // namespace mirelk
