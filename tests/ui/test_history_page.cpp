@@ -311,9 +311,12 @@ private slots:
         QCOMPARE(QString::fromStdString(history.IssueText(21)), QStringLiteral("156"));
         const QModelIndex last = Page()->List()->model()->index(21, 1);
         QCOMPARE(last.data().toString(), QStringLiteral("6-12-17-19-31-32-6"));
-        // Nothing is recomputed until the next load.
-        QCOMPARE(frame_->View()->Shared().Stats().currentOmission, before.currentOmission);
-        QCOMPARE(frame_->View()->Shared().Stats().togetherCount, before.togetherCount);
+        // The statistics follow the added draw at once: red 6 was just drawn, red 1
+        // one draw ago.
+        const BallStats& after = frame_->View()->Shared().Stats();
+        QCOMPARE(before.currentOmission[0], 0);
+        QCOMPARE(after.currentOmission[0], 1);
+        QCOMPARE(after.currentOmission[5], 0);
 
         // Cancel adds nothing.
         QTimer::singleShot(0, [] {

@@ -928,6 +928,22 @@ private slots:
         QVERIFY(!tips->isVisible());
     }
 
+    void ballTipsFollowAnAddedOrDeletedDraw() {
+        PageStack* view = frame_->View();
+        Workspace& shared = view->Shared();
+        view->ShowBallTips(8);
+        const BallTipsPopup* tips = view->BallTips();
+        // Red 8 was last drawn one draw ago.
+        QCOMPARE(tips->Data().currentOmission, 1);
+        shared.AppendDraw("2010027", "08 13 14 15 16 17 03");
+        // The popup shown and the statistics 智能 reads follow at once.
+        QCOMPARE(tips->Data().currentOmission, 0);
+        QCOMPARE(MakeBallTips(shared.Stats(), 1).currentOmission, 1);
+        shared.RemoveDraw(shared.History().Count() - 1);
+        QCOMPARE(tips->Data().currentOmission, 1);
+        QCOMPARE(MakeBallTips(shared.Stats(), 1).currentOmission, 0);
+    }
+
     void ballTipsPaintTheirFigures() {
         PageStack* view = frame_->View();
         view->ShowBallTips(33);

@@ -97,7 +97,6 @@ void HistoryPage::OnAdd() {
         !AskYesNo(window(), texts::Q(texts::kDuplicateIssueQuestion).arg(dialog.IssueText()), "duplicateIssueQuestion"))
         return;
     workspace_.AppendDraw(issue, dialog.NumbersText().toStdString());
-    // Nothing is recomputed: the statistics change with the next load only.
     SyncChartToList();
     chart_->update();
     ShowStatus(texts::Q(texts::kDrawAdded).arg(dialog.IssueText()));

@@ -40,6 +40,10 @@ void PageStack::InitialUpdate() {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
         if (focused != window()->windowHandle()) ShowBallTips(0);
     });
+    // A shown popup follows the statistics, so it never tells an older history.
+    connect(&workspace_, &Workspace::statsChanged, this, [this] {
+        if (shownBall_ != 0) ballTips_->SetBallData(MakeBallTips(workspace_.Stats(), shownBall_));
+    });
     if (auto* screening = PageOfType<ScreeningPage>())
         connect(screening, &ScreeningPage::ballTipsWanted, this, &PageStack::ShowBallTips);
     // Start-up's load reports like the "载入" button: the count, or what went wrong.

@@ -46,9 +46,7 @@ bool HistoryFiles::Load(QWidget* window) {
     return true;
 }
 
-bool HistoryFiles::LoadAsked(QWidget* window) {
-    return MayDiscardEdits(window, texts::kDiscardByLoad) && Load(window);
-}
+bool HistoryFiles::LoadAsked(QWidget* window) { return MayDiscardEdits(window, texts::kDiscardByLoad) && Load(window); }
 
 bool HistoryFiles::MayDiscardEdits(QWidget* window, const char* command) {
     if (!workspace_.HistoryModified()) return true;

@@ -24,6 +24,9 @@ void Workspace::ChangeHistory(const HistoryChange& change, const std::function<v
     apply();
     ++historyGeneration_;
     emit historyChanged(change);
+    // The ball tips, 智能 and everything else over the newest draws follow every
+    // change of the history, an added or deleted draw as much as a load.
+    RecomputeStats();
 }
 
 HistoryFileReport Workspace::LoadHistory(const std::filesystem::path& directory) {
@@ -48,7 +51,6 @@ HistoryFileReport Workspace::AdoptHistory(ReadResult read) {
     incompleteLoadLine_ = report.malformedLine;
     historyWhole_ = report.malformedLine == 0;
     historyModified_ = false;
-    RecomputeStats();
     return report;
 }
 

@@ -84,7 +84,7 @@ public:
 
     // --- Ball statistics --------------------------------------------------------
     // BallStats over the newest AnalysisWindow() draws, recomputed after every
-    // load of the history and every change of the window.
+    // change of the history and of the window.
     const BallStats& Stats() const { return ballStats_; }
     // Kept once, as the settings' FenXiTimes: the window before the settings are
     // read, then the window they give (a value not in the list reads as 0).
