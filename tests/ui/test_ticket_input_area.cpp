@@ -15,6 +15,7 @@
 
 #include "scoring/input_lines.h"
 #include "ui/controls/ticket_edit.h"
+#include "ui/controls/ticket_edit_accessible.h"
 #include "ui/controls/ticket_input_area.h"
 
 using namespace mirelk;
@@ -508,18 +509,21 @@ private slots:
         QAccessibleTextInterface* text = face->textInterface();
         QVERIFY(text);
         area.SelectLine(500);
-        const int first = edit->FirstVisibleLine();
-        QStringList shown;
-        for (int line = first; line <= first + edit->VisibleLines(); ++line)
-            shown << QStringLiteral("01 02 03 04 05 06+%1").arg(line + 1);
-        QCOMPARE(text->text(0, text->characterCount()), shown.join(QLatin1Char('\n')));
-        QCOMPARE(face->text(QAccessible::Value), shown.join(QLatin1Char('\n')));
+        // The whole text, not only the lines in view: a screen reader reads all
+        // of it, and a line out of view has no place on the screen.
+        const QString whole = edit->toPlainText();
+        QCOMPARE(text->characterCount(), int(whole.size()));
+        QCOMPARE(text->text(0, text->characterCount()), whole);
+        QCOMPARE(face->text(QAccessible::Value), whole);
+        QCOMPARE(text->text(0, 19), QStringLiteral("01 02 03 04 05 06+1"));
+        QVERIFY(text->characterRect(0).isEmpty());
         QCOMPARE(text->selectionCount(), 1);
         int start = 0;
         int end = 0;
         text->selection(0, &start, &end);
         QCOMPARE(text->text(start, end), QStringLiteral("01 02 03 04 05 06+500"));
         QCOMPARE(text->cursorPosition(), end);
+        QVERIFY(!text->characterRect(start).isEmpty());
         text->setCursorPosition(start + 3);
         QCOMPARE(edit->CaretOffset(), NumberedLineStart(499) + 3);
         QVERIFY(!edit->HasSelection());
@@ -529,6 +533,81 @@ private slots:
         edit->setReadOnly(true);
         QVERIFY(face->state().readOnly);
         QVERIFY(!face->state().editable);
+    }
+
+    // Assistive tools and UI automation write the box through its editable-text
+    // interface, each call one edit of its own undo, and hear every change.
+    void accessibleTextIsWrittenAndAnnounced() {
+        struct Heard {
+            QAccessible::Event type;
+            int position;
+            QString removed;
+            QString inserted;
+        };
+        static QList<Heard> heard;
+        heard.clear();
+        const auto observer = [](QAccessibleEvent* event) {
+            switch (event->type()) {
+                case QAccessible::TextInserted: {
+                    auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+                    heard.append({e->type(), e->changePosition(), QString(), e->textInserted()});
+                    break;
+                }
+                case QAccessible::TextRemoved: {
+                    auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+                    heard.append({e->type(), e->changePosition(), e->textRemoved(), QString()});
+                    break;
+                }
+                case QAccessible::TextUpdated: {
+                    auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+                    heard.append({e->type(), e->changePosition(), e->textRemoved(), e->textInserted()});
+                    break;
+                }
+                default: break;
+            }
+        };
+        TicketInputArea area;
+        area.resize(200, 150);
+        area.show();
+        TicketEdit* edit = area.Edit();
+        edit->setPlainText(QStringLiteral("01 02 03 04 05 06+07"));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(edit);
+        QAccessibleTextInterface* text = face->textInterface();
+        QAccessibleEditableTextInterface* editable = face->editableTextInterface();
+        QVERIFY(editable);
+        SetTextChangeObserver(observer);
+
+        editable->insertText(text->characterCount(), QStringLiteral("\n08 09 10 11 12 13+14"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("01 02 03 04 05 06+07\n08 09 10 11 12 13+14"));
+        editable->replaceText(0, 2, QStringLiteral("注意"));
+        QCOMPARE(text->text(0, 5), QStringLiteral("注意 02"));
+        QCOMPARE(text->characterCount(), int(edit->toPlainText().size()));
+        editable->deleteText(0, 3);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("02 03 04 05 06+07\n08 09 10 11 12 13+14"));
+        face->setText(QAccessible::Value, QStringLiteral("15 16 17 18 19 20+01"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("15 16 17 18 19 20+01"));
+        edit->undo();
+        QCOMPARE(edit->toPlainText(), QStringLiteral("02 03 04 05 06+07\n08 09 10 11 12 13+14"));
+
+        SetTextChangeObserver({});
+        QCOMPARE(heard.size(), 5);
+        QCOMPARE(heard[0].type, QAccessible::TextInserted);
+        QCOMPARE(heard[0].position, 20);
+        QCOMPARE(heard[0].inserted, QStringLiteral("\n08 09 10 11 12 13+14"));
+        QCOMPARE(heard[1].type, QAccessible::TextUpdated);
+        QCOMPARE(heard[1].position, 0);
+        QCOMPARE(heard[1].removed.size(), 2);
+        QCOMPARE(heard[1].inserted, QStringLiteral("注意"));
+        QCOMPARE(heard[2].type, QAccessible::TextRemoved);
+        QCOMPARE(heard[2].removed.size(), 3);
+        QCOMPARE(heard[3].inserted, QStringLiteral("15 16 17 18 19 20+01"));
+        QCOMPARE(heard[4].type, QAccessible::TextUpdated);
+
+        // A read-only box takes nothing.
+        edit->setReadOnly(true);
+        editable->insertText(0, QStringLiteral("x"));
+        face->setText(QAccessible::Value, QStringLiteral("x"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("02 03 04 05 06+07\n08 09 10 11 12 13+14"));
     }
 
     // The selection in the palette's highlight, on its line only; the text is

@@ -129,8 +129,22 @@ void TicketEdit::setPlainText(const QString& text) { ReplaceAll(ToUtf8(text)); }
 
 void TicketEdit::clear() { ReplaceAll(std::string()); }
 
+namespace {
+// The number of UTF-16 units of bytes [from, to), for the accessibility bus;
+// nothing is counted while no assistive tool listens.
+int RemovedUnits(std::string_view text, std::size_t from, std::size_t to) {
+    if (!TextChangesHeard()) return 0;
+    from = std::min(from, text.size());
+    to = std::clamp(to, from, text.size());
+    return Utf16Index(text.substr(from, to - from), to - from);
+}
+}  // namespace
+
 void TicketEdit::ReplaceAll(std::string text) {
+    const int removed = RemovedUnits(store_.Text(), 0, store_.Size());
     store_.SetText(std::move(text));
+    ++revision_;
+    AnnounceTextChange(this, 0, removed, store_.Size());
     caret_ = anchor_ = 0;
     preedit_.clear();
     verticalScrollBar()->setValue(0);
@@ -140,8 +154,11 @@ void TicketEdit::ReplaceAll(std::string text) {
 
 bool TicketEdit::ReplaceRange(std::size_t from, std::size_t to, std::string text, LineStore::Merge merge) {
     if (readOnly_) return false;
+    const int removed = RemovedUnits(store_.Text(), from, to);
     const auto change = store_.Replace(from, to - from, std::move(text), merge);
     if (!change) return false;
+    ++revision_;
+    AnnounceTextChange(this, change->pos, removed, change->inserted);
     caret_ = anchor_ = change->pos + change->inserted;
     AfterChange(true);
     return true;
@@ -206,6 +223,8 @@ void TicketEdit::setReadOnly(bool readOnly) {
 void TicketEdit::undo() {
     if (readOnly_) return;
     if (const auto change = store_.Undo()) {
+        ++revision_;
+        AnnounceTextChange(this, change->pos, static_cast<int>(change->removed), change->inserted);
         caret_ = anchor_ = change->pos + change->inserted;
         AfterChange(true);
     }
@@ -214,6 +233,8 @@ void TicketEdit::undo() {
 void TicketEdit::redo() {
     if (readOnly_) return;
     if (const auto change = store_.Redo()) {
+        ++revision_;
+        AnnounceTextChange(this, change->pos, static_cast<int>(change->removed), change->inserted);
         caret_ = anchor_ = change->pos + change->inserted;
         AfterChange(true);
     }

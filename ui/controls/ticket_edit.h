@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ public:
     // The text in UTF-8, lines ended by "\n". Every line break that comes in
     // (CR LF, CR, LF, U+2028, U+2029) is kept as "\n".
     std::string Utf8Text() const { return std::string(store_.Text()); }
+    std::string_view Utf8View() const { return store_.Text(); }
+    // Counts the changes of the text, so that what is worked out from it can be
+    // kept until the next one.
+    std::uint64_t Revision() const { return revision_; }
     // Replaces the whole text and forgets the undo steps.
     void SetUtf8Text(std::string_view text);
     QString toPlainText() const;
@@ -129,6 +134,7 @@ private:
 
     LineStore store_;
     std::size_t caret_ = 0;
+    std::uint64_t revision_ = 0;
     std::size_t anchor_ = 0;
     qreal wantedX_ = -1;  // the column Up and Down keep, or -1
     bool readOnly_ = false;
