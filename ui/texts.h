@@ -231,4 +231,8 @@ inline constexpr const char* kReplayChartTip = "%1 期: 奖金 %2 元";
 inline constexpr const char* kReplayChartTop = "%1 元";
 inline constexpr const char* kClose = "关闭";
 
+// What assistive tools hear of a ball button's state.
+inline constexpr const char* kBallChosen = "已选";
+inline constexpr const char* kBallBanker = "胆码";
+
 }  // namespace mirelk::texts

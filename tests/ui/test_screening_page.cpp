@@ -264,6 +264,30 @@ private slots:
         QVERIFY(CountPixels(Blue(3)->grab().toImage(), inner, green) > 20);
     }
 
+    // Assistive tools tell a chosen ball, a banker and an unchosen one apart.
+    void ballStatesReachAssistiveTools() {
+        QTest::mouseClick(Red(3), Qt::LeftButton);
+        RightPress(14);
+        const auto state = [](QWidget* ball) { return QAccessible::queryAccessibleInterface(ball)->state(); };
+        const auto description = [](QWidget* ball) {
+            return QAccessible::queryAccessibleInterface(ball)->text(QAccessible::Description);
+        };
+        for (int red : {3, 4, 14}) QVERIFY(state(Red(red)).checkable);
+        QVERIFY(state(Red(3)).checked);
+        QVERIFY(state(Red(14)).checked);
+        QVERIFY(!state(Red(4)).checked);
+        QCOMPARE(description(Red(14)), QStringLiteral("胆码"));
+        QCOMPARE(description(Red(3)), QStringLiteral("已选"));
+        QCOMPARE(description(Red(4)), QString());
+        // A click through the bus is a click: the state follows the engine.
+        QAccessible::queryAccessibleInterface(Red(3))->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(page_->Engine().redState(3), BallState::Unselected);
+        QVERIFY(!state(Red(3)).checked);
+        QTest::mouseClick(Blue(5), Qt::LeftButton);
+        QVERIFY(state(Blue(5)).checked);
+    }
+
     void ballGridsByKeyboard() {
         frame_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame_.get()));

@@ -8,12 +8,18 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/texts.h"
+
 namespace mirelk {
 
 BallButton::BallButton(int number, QWidget* parent) : QPushButton(parent), number_(number) {
     const QString text = QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
     setText(text);
     setAccessibleName(text);
+    // Checkable only for assistive tools, which then tell a chosen ball from
+    // another; a click itself changes nothing (nextCheckState), the page sets the
+    // state it asked the engine for.
+    setCheckable(true);
     // Reached by Tab, not taken by a mouse click: clicking balls leaves the
     // keyboard focus where the user had it.
     setFocusPolicy(Qt::TabFocus);
@@ -110,8 +116,14 @@ bool BallButton::focusNextPrevChild(bool next) {
 void BallButton::SetState(BallState state) {
     if (state == state_) return;
     state_ = state;
+    setChecked(state != BallState::Unselected);
+    setAccessibleDescription(state == BallState::Banker     ? QString::fromUtf8(texts::kBallBanker)
+                             : state == BallState::Selected ? QString::fromUtf8(texts::kBallChosen)
+                                                            : QString());
     update();
 }
+
+void BallButton::nextCheckState() {}
 
 void BallButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -21,7 +21,8 @@ public:
 
     int Number() const { return number_; }
     BallState State() const { return state_; }
-    // Repaints when the state changes.
+    // Repaints when the state changes; assistive tools see a chosen ball as
+    // checked, and a banker's description says so ("胆码").
     void SetState(BallState state);
 
     // Makes these buttons, in number order, one keyboard grid of `columns`
@@ -30,6 +31,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A click leaves the checked state to SetState.
+    void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     // Face colour for the current state.
