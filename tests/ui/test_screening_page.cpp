@@ -615,9 +615,10 @@ private slots:
         QVERIFY(press);
         press->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(menu->isVisible());
-        menu->hide();
         menuFace->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(frame_->StatusText(), QStringLiteral("错误：没有用于可筛选的投注"));
+        // …and the menu closes, leaving the next click to the page.
+        QVERIFY(!menu->isVisible());
     }
 
     void exportClipboardAndSchemeRoundTrip() {

@@ -128,6 +128,9 @@ void ExposePopupMenu(QAbstractButton* button, QMenu* menu) {
     menu->setWindowTitle(menu->title());
     button->setProperty(kPopupProperty, QVariant::fromValue<QObject*>(menu));
     menu->setProperty(kButtonsMenuProperty, true);
+    // An item pressed through the bus runs its action but, unlike a click, does
+    // not close the menu, which would then swallow the next mouse click.
+    QObject::connect(menu, &QMenu::triggered, menu, &QMenu::hide);
     // An interface made for the button before (an assistive tool was already
     // listening while the page was built) is a plain button's: replace it.
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);

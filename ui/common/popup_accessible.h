@@ -10,7 +10,8 @@ class QMenu;
 
 namespace mirelk {
 
-// Names the menu with its title and makes it the accessible child of `button`.
+// Names the menu with its title and makes it the accessible child of `button`;
+// the menu closes when one of its items runs, however it was pressed.
 void ExposePopupMenu(QAbstractButton* button, QMenu* menu);
 
 // From now on, every top-level window of the program (the main window, its
