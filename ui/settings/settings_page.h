@@ -8,7 +8,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace mirelk {
 
@@ -28,8 +27,6 @@ public:
     void OnShowUpdateNotes();           // "更新内容简介"
 
 private:
-    QPushButton* AddButton(const char* name, const char* text, void (SettingsPage::*handler)());
-    QComboBox* AddCombo(const char* name, const char* label);
     // Selects the stored window, separators and coverage rate (a position outside
     // its list selects nothing) and shows the history address.
     void ShowSettings();

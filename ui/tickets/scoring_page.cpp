@@ -103,11 +103,9 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     // Right: scoring, the threshold with export and copy, and the result list.
     auto* score = PlaceButton(this, texts::kScoreButton, {142, 28, 56, 14}, "scoreButton");
     PlaceLabel(this, texts::kThresholdBefore, {204, 30, 44, 10}, "thresholdBefore");
-    threshold_ = new QComboBox(this);
+    threshold_ = PlaceCombo(this, texts::kThresholdBefore, {249, 28, 32, 14}, "threshold");
     for (int value = 0; value < kThresholdEntries; ++value) threshold_->addItem(QString::number(value));
     threshold_->setCurrentIndex(kDefaultThreshold);
-    threshold_->setAccessibleName(texts::Q(texts::kThresholdBefore));
-    Place(threshold_, {249, 28, 32, 14}, "threshold");
     PlaceLabel(this, texts::kThresholdAfter, {284, 30, 28, 10}, "thresholdAfter");
     auto* exportButton = PlaceButton(this, texts::kExportButton, {314, 28, 50, 14}, "exportButton");
     auto* copy = PlaceButton(this, texts::kCopyButton, {368, 28, 62, 14}, "copyButton");
