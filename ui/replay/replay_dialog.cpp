@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -12,13 +11,13 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "prize/prize_rule.h"
 #include "replay/replay_texts.h"
 #include "settings/app_settings.h"
+#include "ui/common/area_tip.h"
 #include "ui/common/background_job.h"
 #include "ui/common/dialog_font.h"
 #include "ui/controls/ticket_input_area.h"
@@ -107,30 +106,22 @@ int ReplayChart::BarAt(const QPoint& pos) const {
     return index < BarCount() ? index : -1;
 }
 
-QString ReplayChart::TipAt(const QPoint& pos) const {
+QString ReplayChart::TipAt(const QPoint& pos, QRect* area) const {
     const int index = BarAt(pos);
     if (index < 0) return {};
+    if (area) {
+        // The tip stays while the pointer is over the same bar's column.
+        *area = BarSlot(index);
+        area->setLeft(PlotArea().left() + index * Pitch());
+        area->setWidth(Pitch());
+    }
     const auto& [issue, winnings] = draws_[static_cast<size_t>(index)];
     return Q(texts::kReplayChartTip).arg(issue).arg(winnings);
 }
 
 bool ReplayChart::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const int index = BarAt(help->pos());
-        if (index < 0) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            // The tip stays while the pointer is over the same bar's column.
-            QRect column = BarSlot(index);
-            column.setLeft(PlotArea().left() + index * Pitch());
-            column.setWidth(Pitch());
-            QToolTip::showText(help->globalPos(), TipAt(help->pos()), this, column);
-        }
-        return true;
-    }
-    return QWidget::event(event);
+    return AnswerAreaTip(this, event, [this](const QPoint& pos, QRect* area) { return TipAt(pos, area); }) ||
+           QWidget::event(event);
 }
 
 void ReplayChart::paintEvent(QPaintEvent*) {

@@ -37,8 +37,9 @@ public:
     int BarCount() const { return static_cast<int>(draws_.size()); }
     // The rectangle bar `index` takes at its full height; empty outside the bars.
     QRect BarSlot(int index) const;
-    // The bar's tooltip at `pos`, empty where there is no bar.
-    QString TipAt(const QPoint& pos) const;
+    // The bar's tooltip at `pos`, empty where there is no bar; `area` gets the
+    // bar's column, which the tip stays for.
+    QString TipAt(const QPoint& pos, QRect* area = nullptr) const;
     static QColor BarColour();
 
     QSize sizeHint() const override;
