@@ -45,10 +45,7 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     model_ = new CheckListModel(list_);
     list_->SetListModel(model_);
     Place(list_, {135, 74, 390, 254}, "prizeList");
-    // Double-clicking a row shows its line in the input area ("输入错误" rows above all).
-    connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (const int line = model_->LineOfRow(index.row()); line > 0) input_->SelectLine(line);
-    });
+    SelectInputLineOnDoubleClick(list_, input_);
     const int widths[kCheckColumnCount] = {40, 125, 60, 50, 50, 50, 50, 50, 50};
     const QString widest[kCheckColumnCount] = {QStringLiteral("9999"), QStringLiteral("01 02 03 04 05 06+07"),
                                                QStringLiteral("5000000")};

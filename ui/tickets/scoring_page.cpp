@@ -115,10 +115,7 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     model_ = new ScoringListModel(list_);
     list_->SetListModel(model_);
     Place(list_, {142, 46, 383, 282}, "scoringList");
-    // Double-clicking a row shows its line in the input area ("输入错误" rows above all).
-    connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (const int line = model_->LineOfRow(index.row()); line > 0) input_->SelectLine(line);
-    });
+    SelectInputLineOnDoubleClick(list_, input_);
     // The widest texts: a row number, a typed line, a total, a sub-score with its
     // value of up to three digits (a sum, a zone code).
     list_->FitColumn(kScoringNumberColumn, kNumberWidth, QStringLiteral("9999"));
