@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <vector>
 
 #include "core/ball_tips.h"
 #include "core/condition_filter.h"
@@ -392,7 +393,12 @@ private slots:
         QCOMPARE(LabelText("reductionLabel"), QStringLiteral("缩水后注数:9  缩水比例:10.71"));
         QCOMPARE(Child<QComboBox>("redCountCombo")->currentText(), QStringLiteral("09"));
         QCOMPARE(Child<QComboBox>("blueCountCombo")->currentText(), QStringLiteral("01"));
-        QCOMPARE(Child<QLabel>("normalRedsLabel")->text(), QStringLiteral("03  05  08  12  17  21  26  30  33  "));
+        const CompoundSelection& selection = page_->Engine().selection();
+        QCOMPARE(std::vector<int>(selection.normalReds.begin(), selection.normalReds.begin() + selection.normalCount),
+                 (std::vector<int>{3, 5, 8, 12, 17, 21, 26, 30, 33}));
+        QCOMPARE(selection.bankerCount, 0);
+        QCOMPARE(std::vector<int>(selection.blues.begin(), selection.blues.begin() + selection.blueCount),
+                 std::vector<int>{7});
         // The tooltip gives the honest figures of the nine-red table.
         QVERIFY2(Child<QLabel>("reductionLabel")
                      ->toolTip()

@@ -102,12 +102,6 @@ void ScreeningPage::CreateSelectionGroup() {
 
     PlaceLabel(this, st::kTotalCaption, {13, 146, 22, 9}, "totalCaption");
     countLabel_ = PlaceLabel(this, "", {37, 146, 158, 9}, "countLabel");
-
-    // The selection lists as text, kept for whoever reads them; never shown.
-    normalRedsLabel_ = PlaceLabel(this, "", {13, 146, 1, 1}, "normalRedsLabel");
-    bankersLabel_ = PlaceLabel(this, "", {13, 146, 1, 1}, "bankersLabel");
-    bluesLabel_ = PlaceLabel(this, "", {13, 146, 1, 1}, "bluesLabel");
-    for (QLabel* hidden : {normalRedsLabel_, bankersLabel_, bluesLabel_}) hidden->hide();
 }
 
 void ScreeningPage::CreateReductionGroup() {
