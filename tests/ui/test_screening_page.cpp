@@ -638,13 +638,12 @@ private slots:
         page_ = Start<ScreeningPage>(false);
         // The check boxes are the one condition filter: a scheme load leaves them as the user set them.
         Child<QCheckBox>("conditionCheck05")->setChecked(false);
-        test::WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
-                        [&](QWidget* modal) {
-                            auto* dialog = qobject_cast<QFileDialog*>(modal);
-                            QVERIFY(dialog);
-                            dialog->selectFile(saved);
-                            static_cast<QDialog*>(dialog)->accept();
-                        });
+        QVERIFY(test::WithModal<QFileDialog>(
+            [&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
+            [&](QFileDialog* dialog) {
+                dialog->selectFile(saved);
+                static_cast<QDialog*>(dialog)->accept();
+            }));
         QCOMPARE(frame_->StatusText(), QStringLiteral("已从文件中导入复式方案"));
         QCOMPARE(Red(3)->State(), BallState::Banker);
         QCOMPARE(Red(7)->State(), BallState::Selected);
@@ -658,22 +657,15 @@ private slots:
         const QString file = DataPath(QStringLiteral("seven.sch"));
         test::WriteFile(file, "2  2  2  2  2  2  2  1\r\n1\r\n0  0  0  0  0  ");
         ClickReds({20});
-        QString message;
-        test::WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
-                        [&](QWidget* modal) {
-                            auto* dialog = qobject_cast<QFileDialog*>(modal);
-                            QVERIFY(dialog);
-                            // The format message box follows once the file is chosen.
-                            QTimer::singleShot(0, [&] {
-                                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                                    message = box->text();
-                                    box->accept();
-                                }
-                            });
-                            dialog->selectFile(file);
-                            static_cast<QDialog*>(dialog)->accept();
-                        });
-        QCOMPARE(message, QStringLiteral("方案内容格式错误。"));
+        // The format message box follows once the file is chosen.
+        test::MessageBoxAnswerer answerer;
+        QVERIFY(test::WithModal<QFileDialog>(
+            [&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
+            [&](QFileDialog* dialog) {
+                dialog->selectFile(file);
+                static_cast<QDialog*>(dialog)->accept();
+            }));
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("方案内容格式错误。")});
         QCOMPARE(Red(1)->State(), BallState::Unselected);
         QCOMPARE(Red(20)->State(), BallState::Selected);
     }
