@@ -45,7 +45,26 @@ void SelectQuietly(QComboBox* combo, int position) {
 SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
     setObjectName(QStringLiteral("settingsPage"));
     setFont(DialogFont());
+    MakeFields();
 
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("settingsContent"));
+    content->setFixedWidth(kContentWidth);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox* group : {AddressGroup(), WindowGroup(), ConditionGroup(), SeparatorGroup(), UpdateGroup()})
+        column->addWidget(group);
+    column->addLayout(SettingsRow());
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    page->addWidget(content, 0, Qt::AlignLeft | Qt::AlignTop);
+    page->addStretch(1);
+
+    ConnectFields();
+}
+
+void SettingsPage::MakeFields() {
     address_ = new QLineEdit;
     address_->setObjectName(QStringLiteral("addressEdit"));
     address_->setAccessibleName(texts::Q(texts::kAddressLabel));
@@ -63,73 +82,77 @@ SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspa
         redBlueSeparator_->addItem(QString::fromUtf8(RedBlueSeparatorLabel(i)));
     for (QComboBox* combo : {window_, coverage_, numberSeparator_, redBlueSeparator_})
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
 
-    auto* addressGroup = NamedGroup(nullptr, texts::kGroupHistoryFile, "historyFileGroup");
-    auto* addressRow = new QHBoxLayout(addressGroup);
-    addressRow->addWidget(NamedLabel(nullptr, texts::kAddressLabel, "addressLabel", address_));
-    addressRow->addWidget(address_, 1);
-    addressRow->addWidget(
+QGroupBox* SettingsPage::AddressGroup() {
+    auto* group = NamedGroup(nullptr, texts::kGroupHistoryFile, "historyFileGroup");
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(NamedLabel(nullptr, texts::kAddressLabel, "addressLabel", address_));
+    row->addWidget(address_, 1);
+    row->addWidget(
         CommandButton(NamedButton(nullptr, texts::kOk, "addressOkButton"), this, &SettingsPage::OnConfirmAddress));
+    return group;
+}
+
+QGroupBox* SettingsPage::WindowGroup() {
+    auto* group = NamedGroup(nullptr, texts::kGroupWindow, "windowGroup");
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(NamedLabel(nullptr, texts::kWindowLabel, "windowLabel", window_));
+    row->addWidget(window_);
+    row->addStretch(1);
+    return group;
+}
+
+QGroupBox* SettingsPage::ConditionGroup() {
+    auto* group = NamedGroup(nullptr, texts::kGroupConditions, "conditionGroup");
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(NamedLabel(nullptr, texts::kConditionsHint, "conditionsHint"), 0, 0, 1, 2);
+    grid->addWidget(CommandButton(NamedButton(nullptr, texts::kRestoreDefaults, "restoreDefaultsButton"), this,
+                                  &SettingsPage::OnRestoreDefaults),
+                    0, 2);
+    grid->addWidget(NamedLabel(nullptr, texts::kCoverageLabel, "coverageLabel", coverage_), 1, 0);
+    grid->addWidget(coverage_, 1, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+QGroupBox* SettingsPage::SeparatorGroup() {
+    auto* group = NamedGroup(nullptr, texts::kGroupSeparators, "separatorGroup");
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(NamedLabel(nullptr, texts::kNumberSeparatorLabel, "numberSeparatorLabel", numberSeparator_));
+    row->addWidget(numberSeparator_);
+    row->addSpacing(24);
+    row->addWidget(NamedLabel(nullptr, texts::kRedBlueSeparatorLabel, "redBlueSeparatorLabel", redBlueSeparator_));
+    row->addWidget(redBlueSeparator_);
+    row->addStretch(1);
+    return group;
+}
+
+QGroupBox* SettingsPage::UpdateGroup() {
+    auto* group = NamedGroup(nullptr, texts::kGroupUpdate, "updateGroup");
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(CommandButton(NamedButton(nullptr, texts::kCheckForUpdate, "checkUpdateButton"), this,
+                                 &SettingsPage::OnCheckForUpdate));
+    row->addWidget(CommandButton(NamedButton(nullptr, texts::kDownloadUpdate, "downloadUpdateButton"), this,
+                                 &SettingsPage::OnDownloadUpdate));
+    row->addWidget(CommandButton(NamedButton(nullptr, texts::kUpdateNotes, "updateNotesButton"), this,
+                                 &SettingsPage::OnShowUpdateNotes));
+    row->addStretch(1);
+    return group;
+}
+
+QHBoxLayout* SettingsPage::SettingsRow() {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(CommandButton(NamedButton(nullptr, texts::kLoadSettings, "loadSettingsButton"), this,
+                                 &SettingsPage::OnLoadSettings));
+    row->addWidget(CommandButton(NamedButton(nullptr, texts::kSaveSettings, "saveSettingsButton"), this,
+                                 &SettingsPage::OnSaveSettings));
+    return row;
+}
+
+void SettingsPage::ConnectFields() {
     connect(address_, &QLineEdit::returnPressed, this, &SettingsPage::OnConfirmAddress);
-
-    auto* windowGroup = NamedGroup(nullptr, texts::kGroupWindow, "windowGroup");
-    auto* windowRow = new QHBoxLayout(windowGroup);
-    windowRow->addWidget(NamedLabel(nullptr, texts::kWindowLabel, "windowLabel", window_));
-    windowRow->addWidget(window_);
-    windowRow->addStretch(1);
-
-    auto* conditionGroup = NamedGroup(nullptr, texts::kGroupConditions, "conditionGroup");
-    auto* conditionGrid = new QGridLayout(conditionGroup);
-    conditionGrid->addWidget(NamedLabel(nullptr, texts::kConditionsHint, "conditionsHint"), 0, 0, 1, 2);
-    conditionGrid->addWidget(CommandButton(NamedButton(nullptr, texts::kRestoreDefaults, "restoreDefaultsButton"), this,
-                                           &SettingsPage::OnRestoreDefaults),
-                             0, 2);
-    conditionGrid->addWidget(NamedLabel(nullptr, texts::kCoverageLabel, "coverageLabel", coverage_), 1, 0);
-    conditionGrid->addWidget(coverage_, 1, 1, 1, 2);
-    conditionGrid->setColumnStretch(1, 1);
-
-    auto* separatorGroup = NamedGroup(nullptr, texts::kGroupSeparators, "separatorGroup");
-    auto* separatorRow = new QHBoxLayout(separatorGroup);
-    separatorRow->addWidget(
-        NamedLabel(nullptr, texts::kNumberSeparatorLabel, "numberSeparatorLabel", numberSeparator_));
-    separatorRow->addWidget(numberSeparator_);
-    separatorRow->addSpacing(24);
-    separatorRow->addWidget(
-        NamedLabel(nullptr, texts::kRedBlueSeparatorLabel, "redBlueSeparatorLabel", redBlueSeparator_));
-    separatorRow->addWidget(redBlueSeparator_);
-    separatorRow->addStretch(1);
-
-    auto* updateGroup = NamedGroup(nullptr, texts::kGroupUpdate, "updateGroup");
-    auto* updateRow = new QHBoxLayout(updateGroup);
-    updateRow->addWidget(CommandButton(NamedButton(nullptr, texts::kCheckForUpdate, "checkUpdateButton"), this,
-                                       &SettingsPage::OnCheckForUpdate));
-    updateRow->addWidget(CommandButton(NamedButton(nullptr, texts::kDownloadUpdate, "downloadUpdateButton"), this,
-                                       &SettingsPage::OnDownloadUpdate));
-    updateRow->addWidget(CommandButton(NamedButton(nullptr, texts::kUpdateNotes, "updateNotesButton"), this,
-                                       &SettingsPage::OnShowUpdateNotes));
-    updateRow->addStretch(1);
-
-    auto* settingsRow = new QHBoxLayout;
-    settingsRow->addStretch(1);
-    settingsRow->addWidget(CommandButton(NamedButton(nullptr, texts::kLoadSettings, "loadSettingsButton"), this,
-                                         &SettingsPage::OnLoadSettings));
-    settingsRow->addWidget(CommandButton(NamedButton(nullptr, texts::kSaveSettings, "saveSettingsButton"), this,
-                                         &SettingsPage::OnSaveSettings));
-
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("settingsContent"));
-    content->setFixedWidth(kContentWidth);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    for (QGroupBox* group : {addressGroup, windowGroup, conditionGroup, separatorGroup, updateGroup})
-        column->addWidget(group);
-    column->addLayout(settingsRow);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
-    page->addWidget(content, 0, Qt::AlignLeft | Qt::AlignTop);
-    page->addStretch(1);
-
     connect(window_, &QComboBox::currentIndexChanged, this, &SettingsPage::OnWindowChosen);
     // The drop-downs' choices hold from the moment they are made; "保存设置"
     // writes them.
