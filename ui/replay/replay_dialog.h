@@ -15,6 +15,7 @@
 #include "replay/replay.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -82,6 +83,11 @@ public:
     void SetCounter(Counter counter) { counter_ = std::move(counter); }
 
 private:
+    // The dialog in steps: the window row with its "run" button, the table of
+    // prize classes, the chart in its scroll area.
+    QHBoxLayout* MakeWindowRow(int window);
+    QTableWidget* MakeTable();
+    QScrollArea* MakeChartArea();
     void ShowResult();
 
     const DrawHistory& history_;
