@@ -80,7 +80,12 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
 
     // Header: what the page does and how tickets are typed.
     PlaceHintLines(this, texts::kScoringHeader, {5, 3, 520, 24});
+    MakeInputColumn();
+    MakeScoreRow();
+    MakeList();
+}
 
+void ScoringPage::MakeInputColumn() {
     // Left: the input area and the commands that change it.
     PlaceLabel(this, texts::kInputAreaLabel, {5, 31, 60, 10}, "inputLabel");
     input_ = new TicketInputArea(this);
@@ -100,7 +105,17 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     auto* filter = PlaceButton(this, texts::kFilterButton, {5, 299, 130, 14}, "filterButton");
     auto* replay = PlaceButton(this, texts::kReplayButton, {5, 316, 130, 14}, "replayButton");
 
-    // Right: scoring, the threshold with export and copy, and the result list.
+    connect(random, &QPushButton::clicked, this, &ScoringPage::OnRandom);
+    connect(clear, &QPushButton::clicked, this, &ScoringPage::OnClear);
+    connect(import, &QPushButton::clicked, this, &ScoringPage::OnImport);
+    connect(pick, &QPushButton::clicked, this, &ScoringPage::OnPick);
+    connect(filter, &QPushButton::clicked, this, &ScoringPage::OnFilter);
+    connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
+    connect(input_, &TicketInputArea::lineCountChanged, this, [this](int count) { ShowPickN(count / 2); });
+}
+
+void ScoringPage::MakeScoreRow() {
+    // Right, above the list: scoring, the threshold with export and copy.
     auto* score = PlaceButton(this, texts::kScoreButton, {142, 28, 56, 14}, "scoreButton");
     PlaceLabel(this, texts::kThresholdBefore, {204, 30, 44, 10}, "thresholdBefore");
     threshold_ = PlaceCombo(this, texts::kThresholdBefore, {249, 28, 32, 14}, "threshold");
@@ -111,6 +126,12 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     auto* copy = PlaceButton(this, texts::kCopyButton, {368, 28, 62, 14}, "copyButton");
     PlaceLabel(this, texts::kScoreRange, {440, 30, 85, 10}, "scoreRange");
 
+    connect(score, &QPushButton::clicked, this, &ScoringPage::OnScore);
+    connect(exportButton, &QPushButton::clicked, this, &ScoringPage::OnExport);
+    connect(copy, &QPushButton::clicked, this, &ScoringPage::OnCopy);
+}
+
+void ScoringPage::MakeList() {
     list_ = new SortableTableView(this);
     model_ = new ScoringListModel(list_);
     list_->SetListModel(model_);
@@ -124,17 +145,6 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     list_->FitColumn(kScoringTotalColumn, kScoreWidth, QStringLiteral("100.00"));
     for (int column = kScoringFirstSubScoreColumn; column < kScoringColumnCount; ++column)
         list_->FitColumn(column, kScoreWidth, QStringLiteral("100.00(000)"));
-
-    connect(score, &QPushButton::clicked, this, &ScoringPage::OnScore);
-    connect(exportButton, &QPushButton::clicked, this, &ScoringPage::OnExport);
-    connect(copy, &QPushButton::clicked, this, &ScoringPage::OnCopy);
-    connect(random, &QPushButton::clicked, this, &ScoringPage::OnRandom);
-    connect(clear, &QPushButton::clicked, this, &ScoringPage::OnClear);
-    connect(import, &QPushButton::clicked, this, &ScoringPage::OnImport);
-    connect(pick, &QPushButton::clicked, this, &ScoringPage::OnPick);
-    connect(filter, &QPushButton::clicked, this, &ScoringPage::OnFilter);
-    connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
-    connect(input_, &TicketInputArea::lineCountChanged, this, [this](int count) { ShowPickN(count / 2); });
 }
 
 const ScoringRun& ScoringPage::LastRun() const { return model_->Run(); }
