@@ -1,14 +1,16 @@
 #pragma once
 // The pixel arithmetic of the two chart pages, kept apart from the painting so it
 // can be checked without a screen. All positions are whole pixels in page
-// coordinates; divisions truncate toward zero as the charts' rules say.
+// coordinates. Every fraction of a pixel is cut off, never rounded (a bar 2.9
+// pixels high is 2 pixels high), so the same figures always land on the same
+// pixels.
 
 #include "core/chart_data.h"
 
 namespace mirelk {
 
 // The chart rectangle: left L, top T, right R, bottom B, with R and B just past
-// the marker control (R = L + W, B = T + H).
+// the chart's area of the page (R = L + W, B = T + H).
 struct ChartRect {
     int left = 0;
     int top = 0;

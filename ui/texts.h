@@ -20,7 +20,7 @@ inline constexpr const char* kAboutProductLine = "Mirelk 双色球选号工具 �
 inline constexpr const char* kAboutInfoLine1 = "复式筛选、缩水、单式评分、中奖核对与走势分析";
 inline constexpr const char* kAboutInfoLine2 = "开奖数据仅供参考，请理性购彩。";
 
-// Menu bar (resource 128), top level.
+// The main window's menu bar: its top-level menus.
 inline constexpr const char* kMenuFile = "文件(&F)";
 inline constexpr const char* kMenuSettings = "设置(&S)";
 inline constexpr const char* kMenuView = "视图(&V)";

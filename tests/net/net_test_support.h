@@ -71,43 +71,16 @@ private:
     bool started_ = false;
 };
 
-inline update_server::ServerFault StatusFault(int status) {
-    update_server::ServerFault fault;
-    fault.status = status;
-    return fault;
-}
-inline update_server::ServerFault CutOffFault() {
-    update_server::ServerFault fault;
-    fault.cutOff = true;
-    return fault;
-}
-inline update_server::ServerFault EmptyBodyFault() {
-    update_server::ServerFault fault;
-    fault.emptyBody = true;
-    return fault;
-}
-inline update_server::ServerFault NoContentFault() {
-    update_server::ServerFault fault;
-    fault.noContent = true;
-    return fault;
-}
-inline update_server::ServerFault EndlessFault() {
-    update_server::ServerFault fault;
-    fault.endless = true;
-    return fault;
-}
+// The server's faults, one a factory.
+inline update_server::ServerFault StatusFault(int status) { return {.status = status}; }
+inline update_server::ServerFault CutOffFault() { return {.cutOff = true}; }
+inline update_server::ServerFault StallFault() { return {.stall = true}; }
+inline update_server::ServerFault EmptyBodyFault() { return {.emptyBody = true}; }
+inline update_server::ServerFault NoContentFault() { return {.noContent = true}; }
+inline update_server::ServerFault EndlessFault() { return {.endless = true}; }
 // The first `lines` lines, no Content-Length, then the connection closes: a body
 // cut short on a line boundary that no length check can notice.
-inline update_server::ServerFault FirstLinesFault(int lines) {
-    update_server::ServerFault fault;
-    fault.lines = lines;
-    return fault;
-}
-inline update_server::ServerFault StallFault() {
-    update_server::ServerFault fault;
-    fault.stall = true;
-    return fault;
-}
+inline update_server::ServerFault FirstLinesFault(int lines) { return {.lines = lines}; }
 
 }  // namespace mirelk::test
 

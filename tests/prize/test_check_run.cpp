@@ -107,19 +107,15 @@ TEST(CheckLines, SameRowsAsThePlainReadingOnEveryThreadCount) {
         control.threads = threads;
         const std::optional<CheckRun> run = CheckLines(draw, text, control);
         ASSERT_TRUE(run.has_value());
-        ASSERT_EQ(run->RowCount(), static_cast<int>(plain.size())) << threads << " threads";
-        for (int row = 0; row < run->RowCount(); ++row) {
-            const testing::PlainLine& line = plain[static_cast<size_t>(row)];
-            const CheckRow& r = run->rows[static_cast<size_t>(row)];
-            ASSERT_EQ(run->LineText(row), line.text) << "row " << row;
-            ASSERT_EQ(run->LineNumberOf(row), line.lineNumber) << "row " << row;
-            ASSERT_EQ(r.valid, line.ticket.has_value()) << "row " << row << ": " << line.text;
-            if (!r.valid) continue;
-            const PrizeCheck check = draw.Check(*line.ticket);
-            ASSERT_EQ(r.matchedReds, check.matchedReds) << "row " << row;
-            ASSERT_EQ(r.blueEqual, check.blueEqual) << "row " << row;
-            ASSERT_EQ(r.level, check.level) << "row " << row;
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            testing::ExpectRowsOfPlainLines(*run, plain,
+                                            [&](int, const testing::PlainLine& line, const CheckRow& r) {
+                                                const PrizeCheck check = draw.Check(*line.ticket);
+                                                ASSERT_EQ(r.matchedReds, check.matchedReds);
+                                                ASSERT_EQ(r.blueEqual, check.blueEqual);
+                                                ASSERT_EQ(r.level, check.level);
+                                            }))
+            << threads << " threads";
         EXPECT_EQ(run->total, expectedTotal);
     }
 }

@@ -103,18 +103,14 @@ TEST(RunScoring, SameRowsAsThePlainReadingOnEveryThreadCount) {
         control.threads = threads;
         const std::optional<ScoringRun> run = RunScoring(history, text, control);
         ASSERT_TRUE(run.has_value());
-        ASSERT_EQ(run->RowCount(), static_cast<int>(plain.size())) << threads << " threads";
-        for (int row = 0; row < run->RowCount(); ++row) {
-            const testing::PlainLine& line = plain[static_cast<size_t>(row)];
-            const ScoredRow& r = run->rows[static_cast<size_t>(row)];
-            ASSERT_EQ(run->LineText(row), line.text) << "row " << row;
-            ASSERT_EQ(run->LineNumberOf(row), line.lineNumber) << "row " << row;
-            ASSERT_EQ(r.valid, line.ticket.has_value()) << "row " << row << ": " << line.text;
-            if (!r.valid) continue;
-            const TicketScore expected = ScoreTicket(tables, line.ticket->reds);
-            ASSERT_EQ(r.total, expected.total) << "row " << row << ": " << line.text;
-            ASSERT_EQ(run->ValuesOf(row), expected.values) << "row " << row;
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            testing::ExpectRowsOfPlainLines(*run, plain,
+                                            [&](int row, const testing::PlainLine& line, const ScoredRow& r) {
+                                                const TicketScore expected = ScoreTicket(tables, line.ticket->reds);
+                                                ASSERT_EQ(r.total, expected.total);
+                                                ASSERT_EQ(run->ValuesOf(row), expected.values);
+                                            }))
+            << threads << " threads";
         EXPECT_EQ(run->order.size(), plain.size());
     }
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/text.h"
 #include "core/text_reader.h"
 
@@ -58,6 +60,24 @@ inline std::vector<PlainLine> PlainLines(std::string_view text) {
         lines.push_back({line, lineNumber, PlainTicketLine(line)});
     }
     return lines;
+}
+
+// Checks a bulk run (a scoring or a prize check run) against the plain reading
+// of its text, row for row: each row's line text, line number and validity, and
+// for a valid row what `checkValidRow(row, line, runRow)` asserts of its figures.
+// Stops at the first difference; call it under ASSERT_NO_FATAL_FAILURE.
+template <typename Run, typename CheckValidRow>
+void ExpectRowsOfPlainLines(const Run& run, const std::vector<PlainLine>& plain, CheckValidRow checkValidRow) {
+    ASSERT_EQ(run.RowCount(), static_cast<int>(plain.size()));
+    for (int row = 0; row < run.RowCount(); ++row) {
+        const PlainLine& line = plain[static_cast<size_t>(row)];
+        const auto& runRow = run.rows[static_cast<size_t>(row)];
+        ASSERT_EQ(run.LineText(row), line.text) << "row " << row;
+        ASSERT_EQ(run.LineNumberOf(row), line.lineNumber) << "row " << row;
+        ASSERT_EQ(runRow.valid, line.ticket.has_value()) << "row " << row << ": " << line.text;
+        if (!runRow.valid) continue;
+        ASSERT_NO_FATAL_FAILURE(checkValidRow(row, line, runRow)) << "row " << row << ": " << line.text;
+    }
 }
 
 // `count` lines of every shape a player's input holds, with every kind of line end.

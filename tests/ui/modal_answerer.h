@@ -1,7 +1,7 @@
 #pragma once
 // Answers the modal windows a command opens, so a test can run the command as a
-// user would: message boxes are read and answered, a transfer's progress dialog
-// can be cancelled.
+// user would: a dialog is inspected and closed, message boxes are read and
+// answered, a progress dialog can be cancelled.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +16,27 @@
 #include "ui/common/background_job.h"
 
 namespace mirelk::test {
+
+// Runs `open`, a command that shows a modal window, and hands that window to
+// `answer` once it is the visible active modal window of type `Modal` (it may
+// come after a background job's run). `answer` closes it. Returns whether such
+// a window was shown.
+template <typename Modal = QWidget, typename Open, typename Answer>
+[[nodiscard]] bool WithModal(Open open, Answer answer) {
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+        if (seen || !modal || !modal->isVisible()) return;
+        seen = true;
+        poll.stop();
+        answer(modal);
+    });
+    poll.start();
+    open();
+    return seen;
+}
 
 // While it lives, every message box that becomes the active modal window is
 // recorded and answered with `answer` (or closed when it has no such button).

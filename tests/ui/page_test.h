@@ -1,7 +1,8 @@
 #pragma once
 // The fixture every window test builds on: a private profile, a fresh data
 // folder per test, the program started on it, and the few moves a test makes
-// on a page (find a control, click it, read the status line, answer a modal).
+// on a page (find a control, click it, read the status line); modal_answerer.h
+// answers its modal windows.
 
 #include <QApplication>
 #include <QPushButton>
@@ -10,26 +11,13 @@
 #include <QtTest>
 #include <memory>
 
+#include "modal_answerer.h"
 #include "shell_fixture.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 #include "ui/state/workspace.h"
 
 namespace mirelk::test {
-
-// Runs `inspect` on the modal dialog that `open` shows; `inspect` closes it.
-template <typename Open, typename Inspect>
-void WithModal(Open open, Inspect inspect) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        seen = true;
-        inspect(modal);
-    });
-    open();
-    QVERIFY2(seen, "no modal dialog was shown");
-}
 
 class PageTest : public QObject {
 protected:

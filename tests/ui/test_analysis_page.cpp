@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(Radio(page, 19)->text(), QStringLiteral("红球频率"));
         QCOMPARE(Radio(page, 20)->text(), QStringLiteral("三区比值"));
         QCOMPARE(Radio(page, 19)->accessibleName(), QStringLiteral("红球频率"));
-        // The chart rectangle is the marker's place: 117,11 398×289 dialog units.
+        // The chart rectangle: 117,11 398×289 dialog units.
         QCOMPARE(page->ChartArea(), QRect(176, 18, 597, 470));
         QCOMPARE(page->ChartZone(), QRect(126, 8, 652, 510));
         QVERIFY(page->findChild<QGroupBox*>(QStringLiteral("analysisGroup")));

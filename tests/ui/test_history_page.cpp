@@ -296,15 +296,14 @@ private slots:
         Start(test::HistoryText(20) + "155:01 02 03 04 05 06|07\r\n");
         const BallStats before = frame_->View()->Shared().Stats();
         QString proposed;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<AddDrawDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            proposed = dialog->IssueText();
-            dialog->findChild<QLineEdit*>(QStringLiteral("numbersEdit"))->setText(QStringLiteral("6-12-17-19-31-32-6"));
-            dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-            if (dialog->isVisible()) dialog->reject();
-        });
-        Button("addButton")->click();
+        QVERIFY(test::WithModal<AddDrawDialog>([&] { Button("addButton")->click(); },
+                                               [&](AddDrawDialog* dialog) {
+                                                   proposed = dialog->IssueText();
+                                                   dialog->findChild<QLineEdit*>(QStringLiteral("numbersEdit"))
+                                                       ->setText(QStringLiteral("6-12-17-19-31-32-6"));
+                                                   dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                                                   if (dialog->isVisible()) dialog->reject();
+                                               }));
         QCOMPARE(proposed, QStringLiteral("156"));
         const DrawHistory& history = frame_->View()->Shared().History();
         QCOMPARE(history.Count(), 22);
@@ -319,23 +318,19 @@ private slots:
         QCOMPARE(after.currentOmission[5], 0);
 
         // Cancel adds nothing.
-        QTimer::singleShot(0, [] {
-            if (auto* dialog = qobject_cast<AddDrawDialog*>(QApplication::activeModalWidget())) dialog->reject();
-        });
-        Button("addButton")->click();
+        QVERIFY(test::WithModal<AddDrawDialog>([&] { Button("addButton")->click(); },
+                                               [](AddDrawDialog* dialog) { dialog->reject(); }));
         QCOMPARE(history.Count(), 22);
     }
 
     void anEmptyHistoryProposesNoIssue() {
         Start(QByteArray());
         QString proposed = QStringLiteral("unset");
-        QTimer::singleShot(0, [&] {
-            if (auto* dialog = qobject_cast<AddDrawDialog*>(QApplication::activeModalWidget())) {
-                proposed = dialog->IssueText();
-                dialog->reject();
-            }
-        });
-        Button("addButton")->click();
+        QVERIFY(test::WithModal<AddDrawDialog>([&] { Button("addButton")->click(); },
+                                               [&](AddDrawDialog* dialog) {
+                                                   proposed = dialog->IssueText();
+                                                   dialog->reject();
+                                               }));
         QCOMPARE(proposed, QString());
     }
 
@@ -524,16 +519,15 @@ private slots:
         Start("2024001:01 02 03 04 05 06|07\r\n");
         const auto add = [&](const char* issue, QMessageBox::StandardButton answer) {
             test::MessageBoxAnswerer answerer(answer);
-            test::WithModal(
+            const bool shown = test::WithModal<AddDrawDialog>(
                 [&] { Button("addButton")->click(); },
-                [&](QWidget* modal) {
-                    auto* dialog = qobject_cast<AddDrawDialog*>(modal);
-                    QVERIFY(dialog);
+                [&](AddDrawDialog* dialog) {
                     dialog->findChild<QLineEdit*>(QStringLiteral("issueEdit"))->setText(QString::fromLatin1(issue));
                     dialog->findChild<QLineEdit*>(QStringLiteral("numbersEdit"))
                         ->setText(QStringLiteral("01-02-03-04-05-06-08"));
                     dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
                 });
+            if (!shown) QTest::qFail("no add-a-draw dialog was shown", __FILE__, __LINE__);
             return answerer.texts;
         };
         QCOMPARE(add("2024001", QMessageBox::No),

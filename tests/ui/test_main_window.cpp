@@ -351,15 +351,14 @@ private slots:
         QString caption;
         QString version;
         bool closedByEsc = false;
-        test::WithModal([&] { ActionNamed(*frame, "actionAbout")->trigger(); },
-                        [&](QWidget* modal) {
-                            auto* about = qobject_cast<AboutDialog*>(modal);
-                            if (!about) return;
-                            caption = about->windowTitle();
-                            version = about->VersionText();
-                            QTest::keyClick(about, Qt::Key_Escape);
-                            closedByEsc = !about->isVisible() && about->result() == QDialog::Rejected;
-                        });
+        QVERIFY(test::WithModal<AboutDialog>([&] { ActionNamed(*frame, "actionAbout")->trigger(); },
+                                             [&](AboutDialog* about) {
+                                                 caption = about->windowTitle();
+                                                 version = about->VersionText();
+                                                 QTest::keyClick(about, Qt::Key_Escape);
+                                                 closedByEsc =
+                                                     !about->isVisible() && about->result() == QDialog::Rejected;
+                                             }));
         QCOMPARE(caption, QStringLiteral("关于 Velto"));
         QCOMPARE(version, QStringLiteral("V2.0501"));
         QVERIFY(closedByEsc);

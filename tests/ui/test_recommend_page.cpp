@@ -95,8 +95,12 @@ private slots:
                                                    QLatin1Char(' ')));
         QVERIFY(layer->accessibleName().endsWith(QStringLiteral("蓝球: ") + page->NumberText(16) + QLatin1Char(' ') +
                                                  page->NumberText(17)));
-        // Nothing above or left of the first number's place.
-        QCOMPARE(test::CountColour(image, QRect(100, 0, 300, 50), kRedInk), 0);
+        // Nothing above the first group's red numbers.
+        const QRect firstRed = page->NumberRect(0);
+        const QRect lastRed = page->NumberRect(3);
+        QCOMPARE(test::CountColour(
+                     image, QRect(firstRed.left(), 0, lastRed.right() - firstRed.left() + 1, firstRed.top()), kRedInk),
+                 0);
     }
 
     void tooltipNamesTheFigureEachNumberWasChosenBy() {
@@ -109,7 +113,10 @@ private slots:
         const auto f70 = WindowCounts(history, 70);
         QCOMPARE(page->TipAt(page->NumberRect(6 + 4).center()),
                  QStringLiteral("最近 70 期出现 %1 次").arg(f70[static_cast<size_t>(BlueSlot(picks.hot.blues[0]))]));
-        QCOMPARE(page->TipAt(QPoint(450, 60)), QString());
+        // Between the reds and the blues: no number, no tip.
+        const QPoint between((page->NumberRect(3).right() + page->NumberRect(4).left()) / 2,
+                             page->NumberRect(3).center().y());
+        QCOMPARE(page->TipAt(between), QString());
     }
 
     void followEveryChangeOfTheHistory() {

@@ -92,20 +92,12 @@ class ReplayDialogTest : public test::PageTest {
     // The dialog opens after its first run, so it is looked for until it shows.
     template <typename Open, typename Inspect>
     static void WithReplayDialog(Open open, Inspect inspect) {
-        bool seen = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<ReplayDialog*>(QApplication::activeModalWidget());
-            if (seen || !dialog || !dialog->isVisible()) return;
-            seen = true;
-            poll.stop();
-            inspect(dialog);
-            dialog->reject();
-        });
-        poll.start();
-        open();
-        QVERIFY2(seen, "no replay dialog was shown");
+        QVERIFY2(test::WithModal<ReplayDialog>(open,
+                                               [&](ReplayDialog* dialog) {
+                                                   inspect(dialog);
+                                                   dialog->reject();
+                                               }),
+                 "no replay dialog was shown");
     }
 
 private slots:

@@ -46,20 +46,6 @@ QStringList Lines(const QString& text) {
     return text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
 }
 
-// Runs `answer` on the modal box that `open` shows.
-template <typename Open, typename Answer>
-bool WithModal(Open open, Answer answer) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            seen = true;
-            answer(modal);
-        }
-    });
-    open();
-    return seen;
-}
-
 }  // namespace
 
 // Takes the place of the desktop's file manager: notes the folders it was asked to open.
@@ -482,18 +468,18 @@ private slots:
 
         pickN->setText(QStringLiteral("750"));
         QString question;
-        QVERIFY(WithModal([&] { Click("pickButton"); },
-                          [&](QWidget* modal) {
-                              auto* box = qobject_cast<QMessageBox*>(modal);
-                              question = box->text();
-                              box->button(QMessageBox::No)->click();
-                          }));
+        QVERIFY(test::WithModal([&] { Click("pickButton"); },
+                                [&](QWidget* modal) {
+                                    auto* box = qobject_cast<QMessageBox*>(modal);
+                                    question = box->text();
+                                    box->button(QMessageBox::No)->click();
+                                }));
         QCOMPARE(question, QStringLiteral("产生的随机数较多，时间可能较长，是否继续？"));
         QCOMPARE(Lines(Input()).size(), 1500);
 
-        QVERIFY(
-            WithModal([&] { Click("pickButton"); },
-                      [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); }));
+        QVERIFY(test::WithModal(
+            [&] { Click("pickButton"); },
+            [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); }));
         QCOMPARE(Lines(Input()).size(), 750);
         QCOMPARE(Status(), QStringLiteral("已从输入中随机选出750个投注"));
         QCOMPARE(pickN->text(), QStringLiteral("375"));
@@ -581,13 +567,13 @@ private slots:
         test::WriteFile(crlf, "01 02 03 04 05 06+07\r\n\r\n08 09 10 11 12 13+14\r\n");
         test::WriteFile(gb, QByteArray("\xb5\xda\xd2\xbb\xd7\xa2\r\n01 02 03 04 05 06+07\r\n"));  // "第一注" in GB18030
 
-        QVERIFY(WithModal([&] { Click("importButton"); },
-                          [&](QWidget* modal) {
-                              auto* dialog = qobject_cast<QFileDialog*>(modal);
-                              QVERIFY(dialog);
-                              dialog->selectFile(lf);
-                              QMetaObject::invokeMethod(dialog, "accept");
-                          }));
+        QVERIFY(test::WithModal([&] { Click("importButton"); },
+                                [&](QWidget* modal) {
+                                    auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                    QVERIFY(dialog);
+                                    dialog->selectFile(lf);
+                                    QMetaObject::invokeMethod(dialog, "accept");
+                                }));
         QCOMPARE(Status(), QStringLiteral("共导入2个单式投注"));
         QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("1"));
         const QStringList fromLf = Lines(Input());
@@ -607,8 +593,8 @@ private slots:
         QVERIFY(!Status().startsWith(QStringLiteral("正在")));
 
         // Cancelled: nothing changes.
-        QVERIFY(
-            WithModal([&] { Click("importButton"); }, [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }));
+        QVERIFY(test::WithModal([&] { Click("importButton"); },
+                                [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }));
         QCOMPARE(Input(), before);
     }
 };

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <vector>
 
 #include "core/ball_tips.h"
 #include "core/condition_filter.h"
@@ -416,7 +417,12 @@ private slots:
         QCOMPARE(LabelText("reductionLabel"), QStringLiteral("缩水后注数:9  缩水比例:10.71"));
         QCOMPARE(Child<QComboBox>("redCountCombo")->currentText(), QStringLiteral("09"));
         QCOMPARE(Child<QComboBox>("blueCountCombo")->currentText(), QStringLiteral("01"));
-        QCOMPARE(Child<QLabel>("normalRedsLabel")->text(), QStringLiteral("03  05  08  12  17  21  26  30  33  "));
+        const CompoundSelection& selection = page_->Engine().selection();
+        QCOMPARE(std::vector<int>(selection.normalReds.begin(), selection.normalReds.begin() + selection.normalCount),
+                 (std::vector<int>{3, 5, 8, 12, 17, 21, 26, 30, 33}));
+        QCOMPARE(selection.bankerCount, 0);
+        QCOMPARE(std::vector<int>(selection.blues.begin(), selection.blues.begin() + selection.blueCount),
+                 std::vector<int>{7});
         // The tooltip gives the honest figures of the nine-red table.
         QVERIFY2(Child<QLabel>("reductionLabel")
                      ->toolTip()
@@ -657,13 +663,12 @@ private slots:
         page_ = Start<ScreeningPage>(false);
         // The check boxes are the one condition filter: a scheme load leaves them as the user set them.
         Child<QCheckBox>("conditionCheck05")->setChecked(false);
-        test::WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
-                        [&](QWidget* modal) {
-                            auto* dialog = qobject_cast<QFileDialog*>(modal);
-                            QVERIFY(dialog);
-                            dialog->selectFile(saved);
-                            static_cast<QDialog*>(dialog)->accept();
-                        });
+        QVERIFY(test::WithModal<QFileDialog>(
+            [&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
+            [&](QFileDialog* dialog) {
+                dialog->selectFile(saved);
+                static_cast<QDialog*>(dialog)->accept();
+            }));
         QCOMPARE(frame_->StatusText(), QStringLiteral("已从文件中导入复式方案"));
         QCOMPARE(Red(3)->State(), BallState::Banker);
         QCOMPARE(Red(7)->State(), BallState::Selected);
@@ -677,22 +682,15 @@ private slots:
         const QString file = DataPath(QStringLiteral("seven.sch"));
         test::WriteFile(file, "2  2  2  2  2  2  2  1\r\n1\r\n0  0  0  0  0  ");
         ClickReds({20});
-        QString message;
-        test::WithModal([&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
-                        [&](QWidget* modal) {
-                            auto* dialog = qobject_cast<QFileDialog*>(modal);
-                            QVERIFY(dialog);
-                            // The format message box follows once the file is chosen.
-                            QTimer::singleShot(0, [&] {
-                                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                                    message = box->text();
-                                    box->accept();
-                                }
-                            });
-                            dialog->selectFile(file);
-                            static_cast<QDialog*>(dialog)->accept();
-                        });
-        QCOMPARE(message, QStringLiteral("方案内容格式错误。"));
+        // The format message box follows once the file is chosen.
+        test::MessageBoxAnswerer answerer;
+        QVERIFY(test::WithModal<QFileDialog>(
+            [&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
+            [&](QFileDialog* dialog) {
+                dialog->selectFile(file);
+                static_cast<QDialog*>(dialog)->accept();
+            }));
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("方案内容格式错误。")});
         QCOMPARE(Red(1)->State(), BallState::Unselected);
         QCOMPARE(Red(20)->State(), BallState::Selected);
     }

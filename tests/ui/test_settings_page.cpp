@@ -293,24 +293,24 @@ private slots:
         Click("checkUpdateButton");
         QCOMPARE(View()->Shared().NewVersion(), QStringLiteral("V2.0501"));
 
-        test::WithModal([&] { Click("updateNotesButton"); },
-                        [&](QWidget* modal) {
-                            QCOMPARE(modal->objectName(), QStringLiteral("updateNotesDialog"));
-                            auto* text = modal->findChild<QPlainTextEdit*>(QStringLiteral("updateNotesText"));
-                            QVERIFY(text);
-                            QCOMPARE(text->toPlainText().remove(QLatin1Char('\r')),
-                                     QString::fromUtf8(notes).remove(QLatin1Char('\r')));
-                            QVERIFY(text->isReadOnly());
-                            const QRect screen = modal->screen()->availableGeometry();
-                            QVERIFY(modal->width() <= screen.width() && modal->height() <= screen.height());
-                            QVERIFY(text->verticalScrollBar()->maximum() > 0);
-                            auto* buttons = modal->findChild<QDialogButtonBox*>();
-                            QVERIFY(buttons);
-                            QAbstractButton* ok = buttons->button(QDialogButtonBox::Ok);
-                            QVERIFY(ok);
-                            QVERIFY(modal->rect().contains(QRect(ok->mapTo(modal, QPoint(0, 0)), ok->size())));
-                            ok->click();
-                        });
+        QVERIFY(test::WithModal([&] { Click("updateNotesButton"); },
+                                [&](QWidget* modal) {
+                                    QCOMPARE(modal->objectName(), QStringLiteral("updateNotesDialog"));
+                                    auto* text = modal->findChild<QPlainTextEdit*>(QStringLiteral("updateNotesText"));
+                                    QVERIFY(text);
+                                    QCOMPARE(text->toPlainText().remove(QLatin1Char('\r')),
+                                             QString::fromUtf8(notes).remove(QLatin1Char('\r')));
+                                    QVERIFY(text->isReadOnly());
+                                    const QRect screen = modal->screen()->availableGeometry();
+                                    QVERIFY(modal->width() <= screen.width() && modal->height() <= screen.height());
+                                    QVERIFY(text->verticalScrollBar()->maximum() > 0);
+                                    auto* buttons = modal->findChild<QDialogButtonBox*>();
+                                    QVERIFY(buttons);
+                                    QAbstractButton* ok = buttons->button(QDialogButtonBox::Ok);
+                                    QVERIFY(ok);
+                                    QVERIFY(modal->rect().contains(QRect(ok->mapTo(modal, QPoint(0, 0)), ok->size())));
+                                    ok->click();
+                                }));
     }
 
     void updateFailuresAndCancel() {

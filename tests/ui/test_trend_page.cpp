@@ -249,7 +249,8 @@ private slots:
         QCOMPARE(page->FirstRow(), 70);
         Wheel(page, centre, -120);  // already at the newest
         QCOMPARE(page->FirstRow(), 70);
-        Wheel(page, QPoint(20, 300), 120);  // over the radio buttons: nothing
+        QRadioButton* radio = Radio(page, 10);
+        Wheel(page, radio->mapTo(page, radio->rect().center()), 120);  // over the radio buttons: nothing
         QCOMPARE(page->FirstRow(), 70);
     }
 

@@ -4,7 +4,6 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include "ui/charts/chart_radios.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/gdi_paint.h"
+#include "ui/controls/placed_controls.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -23,12 +23,6 @@ namespace mirelk {
 namespace {
 const QColor kInk(kChartInkRed, kChartInkGreen, kChartInkBlue);
 const QColor kBarFill(23, 45, 67);
-
-QLabel* MakeLabel(const char* text, QWidget* page, int x, int y, int width, int height) {
-    auto* label = new QLabel(texts::Q(text), page);
-    label->setGeometry(DluRect(x, y, width, height));
-    return label;
-}
 
 }  // namespace
 
@@ -56,17 +50,11 @@ void AnalysisPage::FitWindowCombo(QLabel* label, const QRect& group) {
 AnalysisPage::AnalysisPage(Workspace& workspace, QWidget* parent)
     : ChartPage(workspace, parent, QRect(117, 11, 398, 289)) {
     setObjectName(QStringLiteral("analysisPage"));
-    auto* group = new QGroupBox(texts::Q(texts::kAnalysisGroup), this);
-    group->setObjectName(QStringLiteral("analysisGroup"));
-    group->setGeometry(DluRect(7, 7, 74, 305));
-    QLabel* windowLabel = MakeLabel(texts::kAnalysisWindowLabel, this, 9, 23, 33, 8);
-    windowCombo_ = new QComboBox(this);
-    windowCombo_->setObjectName(QStringLiteral("windowCombo"));
-    windowCombo_->setAccessibleName(texts::Q(texts::kAnalysisWindowLabel));
-    const QRect comboPlace = DluRect(44, 20, 35, 12);
-    windowCombo_->setGeometry(comboPlace.x(), comboPlace.y(), comboPlace.width(),
-                              std::max(comboPlace.height(), windowCombo_->sizeHint().height()));
-    MakeLabel(texts::kAnalysisItemLabel, this, 9, 40, 36, 8);
+    QGroupBox* group = PlaceGroup(this, texts::kAnalysisGroup, {7, 7, 74, 305}, "analysisGroup");
+    QLabel* windowLabel = PlaceLabel(this, texts::kAnalysisWindowLabel, {9, 23, 33, 8}, "windowLabel");
+    windowCombo_ = PlaceCombo(this, texts::kAnalysisWindowLabel, {44, 20, 35, 12}, "windowCombo");
+    windowCombo_->resize(windowCombo_->width(), std::max(windowCombo_->height(), windowCombo_->sizeHint().height()));
+    PlaceLabel(this, texts::kAnalysisItemLabel, {9, 40, 36, 8}, "itemLabel");
     items_ = MakeChartRadios(this, HistogramItems(), {14, 51, QPoint(14, 279), QPoint(14, 291), 48});
     setMinimumSize(DluRect(0, 0, 530, 320).size());
 

@@ -1,6 +1,5 @@
 #include "ui/charts/chart_page.h"
 
-#include <QFrame>
 #include <QPainter>
 
 #include "ui/common/dialog_units.h"
@@ -9,19 +8,12 @@
 
 namespace mirelk {
 
-ChartPage::ChartPage(Workspace& workspace, QWidget* parent, const QRect& markerDlu) : Page(workspace, parent) {
-    // A hidden black-framed control marks where the chart goes; it is never shown.
-    marker_ = new QFrame(this);
-    marker_->setObjectName(QStringLiteral("chartMarker"));
-    marker_->setFrameShape(QFrame::Box);
-    marker_->setGeometry(DluRect(markerDlu.x(), markerDlu.y(), markerDlu.width(), markerDlu.height()));
-    marker_->hide();
+ChartPage::ChartPage(Workspace& workspace, QWidget* parent, const QRect& chartDlu)
+    : Page(workspace, parent), chartArea_(DluRect(chartDlu.x(), chartDlu.y(), chartDlu.width(), chartDlu.height())) {
     connect(&workspace_, &Workspace::historyChanged, this, &ChartPage::RepaintChart);
 }
 
 const DrawHistory& ChartPage::History() const { return workspace_.History(); }
-
-QRect ChartPage::ChartArea() const { return marker_->geometry(); }
 
 QRect ChartPage::ChartZone() const { return WidgetRectOf(ChartRepaintArea(Chart())); }
 
@@ -34,8 +26,8 @@ void ChartPage::paintEvent(QPaintEvent* event) {
     PaintChart(painter, Chart());
 }
 
-ChartRect ChartRectOf(const QRect& marker) {
-    return {marker.left(), marker.top(), marker.left() + marker.width(), marker.top() + marker.height()};
+ChartRect ChartRectOf(const QRect& area) {
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
 QRect WidgetRectOf(const ChartRect& area) {

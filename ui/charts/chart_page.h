@@ -1,6 +1,6 @@
 #pragma once
-// What the data analysis and trend pages share: a chart drawn at the hidden
-// marker's rectangle with its two axes, repainted whole when the page's choice
+// What the data analysis and trend pages share: a chart drawn at a fixed
+// rectangle of the page with its two axes, repainted whole when the page's choice
 // or the history changes.
 
 #include <QRect>
@@ -8,7 +8,6 @@
 #include "core/chart_geometry.h"
 #include "ui/pages/page.h"
 
-class QFrame;
 class QPainter;
 
 namespace mirelk {
@@ -18,19 +17,19 @@ class DrawHistory;
 // The axes colour, also the colour of the histogram's pens and of all chart text.
 inline constexpr int kChartInkRed = 0, kChartInkGreen = 64, kChartInkBlue = 128;
 
-// The marker's rectangle with R = left + width and B = top + height.
-ChartRect ChartRectOf(const QRect& marker);
+// The chart's rectangle with R = left + width and B = top + height.
+ChartRect ChartRectOf(const QRect& area);
 // A chart rectangle as a widget area (for repainting).
 QRect WidgetRectOf(const ChartRect& area);
 
 class ChartPage : public Page {
     Q_OBJECT
 public:
-    // The marker that says where the chart goes, in dialog units.
-    ChartPage(Workspace& workspace, QWidget* parent, const QRect& markerDlu);
+    // `chartDlu`: where the chart goes, in dialog units.
+    ChartPage(Workspace& workspace, QWidget* parent, const QRect& chartDlu);
 
-    // The marker's rectangle, where the chart goes.
-    QRect ChartArea() const;
+    // Where the chart goes, in pixels of the page.
+    QRect ChartArea() const { return chartArea_; }
     // The chart with its axes and the labels around it, the zone where the
     // pointer is over the chart.
     QRect ChartZone() const;
@@ -47,12 +46,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFrame* marker_ = nullptr;
+    const QRect chartArea_;
 };
 
 // The vertical axis with its arrowhead from T − 10 down to B + 20, and the
 // horizontal axis from L − 20 to R + 5 with its arrowhead, in a 1-pixel
-// RGB(0,64,128) pen. `chart` is the marker's rectangle; the painter's pen is
+// RGB(0,64,128) pen. `chart` is the chart's rectangle; the painter's pen is
 // restored afterwards.
 void DrawChartAxes(QPainter& painter, const QRect& chart);
 

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "ui/charts/chart_radios.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/gdi_paint.h"
+#include "ui/controls/placed_controls.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
 
@@ -52,13 +52,9 @@ protected:
 
 TrendPage::TrendPage(Workspace& workspace, QWidget* parent) : ChartPage(workspace, parent, QRect(103, 11, 398, 289)) {
     setObjectName(QStringLiteral("trendPage"));
-    auto* group = new QGroupBox(texts::Q(texts::kTrendGroup), this);
-    group->setObjectName(QStringLiteral("trendGroup"));
-    group->setGeometry(DluRect(7, 7, 62, 305));
+    PlaceGroup(this, texts::kTrendGroup, {7, 7, 62, 305}, "trendGroup");
     // Inside the group box, clear of its border, as on the data analysis page.
-    auto* label = new QLabel(texts::Q(texts::kTrendItemLabel), this);
-    label->setObjectName(QStringLiteral("itemLabel"));
-    label->setGeometry(DluRect(9, 24, 36, 8));
+    PlaceLabel(this, texts::kTrendItemLabel, {9, 24, 36, 8}, "itemLabel");
     items_ = MakeChartRadios(this, TrendItems(), {14, 36, QPoint(14, 264), QPoint(14, 276), 104});
     items_->button(kFrequencyItem)->hide();
 

@@ -4,21 +4,19 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "ui/common/progress_dialog.h"
 #include "ui/texts.h"
 
 namespace mirelk {
 
 namespace {
-constexpr int kProgressSteps = 1000;
 constexpr int kPollMs = 50;
 constexpr int kShowAfterMs = 300;
 
@@ -50,7 +48,7 @@ bool IsUserInput(QEvent::Type type) {
 // window is closed again once the job has stopped.
 class JobInputGuard : public QObject {
 public:
-    JobInputGuard(QProgressDialog& dialog, JobControl& control) : dialog_(dialog), control_(control) {
+    JobInputGuard(ProgressDialog& dialog, JobControl& control) : dialog_(dialog), control_(control) {
         qApp->installEventFilter(this);
     }
     ~JobInputGuard() override { qApp->removeEventFilter(this); }
@@ -75,7 +73,7 @@ protected:
     }
 
 private:
-    QProgressDialog& dialog_;
+    ProgressDialog& dialog_;
     JobControl& control_;
     std::vector<QPointer<QWidget>> closesAsked_;
 };
@@ -96,12 +94,7 @@ void SetJobStartHook(std::function<void(JobControl&)> hook) { jobStartHook = std
 
 bool RunInBackground(QWidget* parent, const QString& label, const std::function<void(JobControl&)>& work) {
     JobControl control;
-    QProgressDialog dialog(label, texts::Q(texts::kCancel), 0, kProgressSteps, parent);
-    dialog.setObjectName(QStringLiteral("jobProgress"));
-    dialog.setWindowTitle(texts::Q(texts::kWindowTitle));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
+    ProgressDialog dialog(parent, label, "jobProgress");
     dialog.setMinimumDuration(kShowAfterMs);
     dialog.setValue(0);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&control] { control.cancel = true; });
@@ -113,15 +106,8 @@ bool RunInBackground(QWidget* parent, const QString& label, const std::function<
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &dialog, [&dialog, &control] {
-        const std::int64_t total = control.total.load();
-        if (total <= 0) {
-            dialog.setRange(0, 0);  // size unknown: a busy indicator
-            return;
-        }
-        dialog.setRange(0, kProgressSteps);
-        dialog.setValue(static_cast<int>(std::min(control.done.load(), total) * kProgressSteps / total));
-    });
+    QObject::connect(&poll, &QTimer::timeout, &dialog,
+                     [&dialog, &control] { dialog.ShowProgress(control.done.load(), control.total.load()); });
     std::vector<QPointer<QWidget>> closesAsked;
     {
         JobInputGuard guard(dialog, control);

@@ -7,6 +7,7 @@
 
 #include "ui/controls/row_number_column.h"
 #include "ui/controls/sort_list_model.h"
+#include "ui/controls/ticket_input_area.h"
 
 namespace mirelk {
 
@@ -75,6 +76,13 @@ void SortableTableView::OnHeaderClicked(int column) {
     }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     verticalScrollBar()->setValue(top);
+}
+
+void SelectInputLineOnDoubleClick(SortableTableView* list, TicketInputArea* input) {
+    QObject::connect(list, &QAbstractItemView::doubleClicked, input, [list, input](const QModelIndex& index) {
+        if (const SortListModel* model = list->ListModel())
+            if (const int line = model->LineOfRow(index.row()); line > 0) input->SelectLine(line);
+    });
 }
 
 }  // namespace mirelk

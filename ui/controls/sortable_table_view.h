@@ -11,6 +11,7 @@
 namespace mirelk {
 
 class SortListModel;
+class TicketInputArea;
 
 class SortableTableView : public QTableView {
     Q_OBJECT
@@ -33,5 +34,9 @@ private:
     SortListModel* model_ = nullptr;
     SortState sort_;
 };
+
+// Double-clicking a row of `list` selects, in `input`, the line the row was read
+// from ("输入错误" rows above all); rows of no known line select nothing.
+void SelectInputLineOnDoubleClick(SortableTableView* list, TicketInputArea* input);
 
 }  // namespace mirelk

@@ -8,6 +8,7 @@
 #include "ui/common/ask.h"
 #include "ui/common/dialog_font.h"
 #include "ui/common/dialog_units.h"
+#include "ui/controls/placed_controls.h"
 #include "ui/history/add_draw_dialog.h"
 #include "ui/history/draw_list_view.h"
 #include "ui/history/history_chart_view.h"
@@ -41,11 +42,13 @@ HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace
     // from its top-left corner.
     chart_->setGeometry(DluRect(177, 19, 328, 289));
 
-    AddButton("loadButton", texts::kHistoryLoad, DluRect(6, 310, 50, 18), &HistoryPage::OnLoad);
-    AddButton("addButton", texts::kHistoryAdd, DluRect(61, 311, 50, 18), &HistoryPage::OnAdd);
-    AddButton("deleteButton", texts::kHistoryDelete, DluRect(116, 311, 50, 18), &HistoryPage::OnDelete);
-    AddButton("saveButton", texts::kHistorySave, DluRect(171, 311, 50, 18), &HistoryPage::OnSave);
-    AddButton("downloadButton", texts::kHistoryDownload, DluRect(430, 311, 75, 18), &HistoryPage::OnDownload);
+    CommandButton(PlaceButton(this, texts::kHistoryLoad, {6, 310, 50, 18}, "loadButton"), this, &HistoryPage::OnLoad);
+    CommandButton(PlaceButton(this, texts::kHistoryAdd, {61, 311, 50, 18}, "addButton"), this, &HistoryPage::OnAdd);
+    CommandButton(PlaceButton(this, texts::kHistoryDelete, {116, 311, 50, 18}, "deleteButton"), this,
+                  &HistoryPage::OnDelete);
+    CommandButton(PlaceButton(this, texts::kHistorySave, {171, 311, 50, 18}, "saveButton"), this, &HistoryPage::OnSave);
+    CommandButton(PlaceButton(this, texts::kHistoryDownload, {430, 311, 75, 18}, "downloadButton"), this,
+                  &HistoryPage::OnDownload);
 
     connect(&workspace_, &Workspace::historyChanged, this, [this](const HistoryChange& change) {
         if (change.kind == HistoryChange::Replaced) ShowNewestAfterLoad();
@@ -61,17 +64,6 @@ HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace
     // The header takes what the frame and 33 rows leave, so the list shows exactly
     // the 33 rows that the chart shows.
     header->setFixedHeight(list_->height() - 2 * list_->frameWidth() - kChartRows * kChartRowHeight);
-}
-
-QPushButton* HistoryPage::AddButton(const char* name, const char* text, const QRect& rect,
-                                    void (HistoryPage::*handler)()) {
-    auto* button = new QPushButton(texts::Q(text), this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(button->text());
-    button->setGeometry(rect);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, handler);
-    return button;
 }
 
 void HistoryPage::ShowNewestAfterLoad() {

@@ -30,7 +30,6 @@ public:
     void OnDownload();
 
 private:
-    QPushButton* AddButton(const char* name, const char* text, const QRect& rect, void (HistoryPage::*handler)());
     // The chart starts at the list's top visible row.
     void SyncChartToList();
     // After a load the list shows the newest rows and the chart starts at the

@@ -1,8 +1,6 @@
 #include "ui/pages/page.h"
 
-#include <QHelpEvent>
-#include <QToolTip>
-
+#include "ui/common/area_tip.h"
 #include "ui/state/workspace.h"
 
 namespace mirelk {
@@ -20,17 +18,8 @@ QString Page::TipAt(const QPoint& pos, QRect* area) const {
 }
 
 bool Page::event(QEvent* event) {
-    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
-    auto* help = static_cast<QHelpEvent*>(event);
-    QRect area;
-    const QString tip = TipAt(help->pos(), &area);
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(help->globalPos(), tip, this, area);
-    }
-    return true;
+    return AnswerAreaTip(this, event, [this](const QPoint& pos, QRect* area) { return TipAt(pos, area); }) ||
+           QWidget::event(event);
 }
 
 }  // namespace mirelk

@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -12,15 +11,16 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "prize/prize_rule.h"
 #include "replay/replay_texts.h"
 #include "settings/app_settings.h"
+#include "ui/common/area_tip.h"
 #include "ui/common/background_job.h"
 #include "ui/common/dialog_font.h"
+#include "ui/controls/placed_controls.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -49,12 +49,6 @@ QTableWidgetItem* Cell(const QString& text, bool number) {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     return item;
-}
-
-QLabel* NamedLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
 }
 
 }  // namespace
@@ -107,30 +101,22 @@ int ReplayChart::BarAt(const QPoint& pos) const {
     return index < BarCount() ? index : -1;
 }
 
-QString ReplayChart::TipAt(const QPoint& pos) const {
+QString ReplayChart::TipAt(const QPoint& pos, QRect* area) const {
     const int index = BarAt(pos);
     if (index < 0) return {};
+    if (area) {
+        // The tip stays while the pointer is over the same bar's column.
+        *area = BarSlot(index);
+        area->setLeft(PlotArea().left() + index * Pitch());
+        area->setWidth(Pitch());
+    }
     const auto& [issue, winnings] = draws_[static_cast<size_t>(index)];
     return Q(texts::kReplayChartTip).arg(issue).arg(winnings);
 }
 
 bool ReplayChart::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const int index = BarAt(help->pos());
-        if (index < 0) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            // The tip stays while the pointer is over the same bar's column.
-            QRect column = BarSlot(index);
-            column.setLeft(PlotArea().left() + index * Pitch());
-            column.setWidth(Pitch());
-            QToolTip::showText(help->globalPos(), TipAt(help->pos()), this, column);
-        }
-        return true;
-    }
-    return QWidget::event(event);
+    return AnswerAreaTip(this, event, [this](const QPoint& pos, QRect* area) { return TipAt(pos, area); }) ||
+           QWidget::event(event);
 }
 
 void ReplayChart::paintEvent(QPaintEvent*) {
@@ -178,25 +164,45 @@ ReplayDialog::ReplayDialog(const DrawHistory& history, int window, TicketSource 
     setFont(DialogFont());
 
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    auto* windowLabel = NamedLabel(this, "replayWindowLabel");
-    windowLabel->setText(Q(texts::kReplayWindowLabel));
-    window_ = new QComboBox(this);
-    window_->setObjectName(QStringLiteral("replayWindowCombo"));
-    window_->setAccessibleName(windowLabel->text());
+    layout->addLayout(MakeWindowRow(window));
+    layout->addWidget(MakeTable());
+    layout->addWidget(NamedLabel(this, texts::kReplayExpectedNote, "replayExpectedNote"));
+    summary_ = NamedLabel(this, {}, "replaySummary");
+    bestDraw_ = NamedLabel(this, {}, "replayBestDraw");
+    left_ = NamedLabel(this, {}, "replaySkipped");
+    note_ = NamedLabel(this, {}, "replayNote");
+    for (QLabel* label : {summary_, bestDraw_, left_, note_}) layout->addWidget(label);
+    layout->addWidget(MakeChartArea());
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(Q(texts::kClose), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("replayCloseButton"));
+    close->setAccessibleName(close->text());
+    layout->addWidget(buttons);
+
+    connect(run_, &QPushButton::clicked, this, &ReplayDialog::Run);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    resize(620, sizeHint().height());
+    ShowResult();
+}
+
+QHBoxLayout* ReplayDialog::MakeWindowRow(int window) {
+    auto* row = new QHBoxLayout;
+    QLabel* label = NamedLabel(this, texts::kReplayWindowLabel, "replayWindowLabel");
+    window_ = NamedCombo(this, texts::kReplayWindowLabel, "replayWindowCombo");
     window_->setMaxVisibleItems(12);
     for (int p = 0; p < kAnalysisWindowEntries; ++p) window_->addItem(QString::number(AnalysisWindowAt(p)));
-    windowLabel->setBuddy(window_);
+    label->setBuddy(window_);
     SetWindow(window);
-    run_ = new QPushButton(Q(texts::kReplayRunButton), this);
-    run_->setObjectName(QStringLiteral("replayRunButton"));
-    run_->setAccessibleName(run_->text());
-    top->addWidget(windowLabel);
-    top->addWidget(window_);
-    top->addWidget(run_);
-    top->addStretch(1);
-    layout->addLayout(top);
+    run_ = NamedButton(this, texts::kReplayRunButton, "replayRunButton");
+    row->addWidget(label);
+    row->addWidget(window_);
+    row->addWidget(run_);
+    row->addStretch(1);
+    return row;
+}
 
+QTableWidget* ReplayDialog::MakeTable() {
     table_ = new QTableWidget(kPrizeLevelCount + 1, kColumnCount, this);
     table_->setObjectName(QStringLiteral("replayTable"));
     table_->setAccessibleName(Q(texts::kReplayCaption));
@@ -218,17 +224,10 @@ ReplayDialog::ReplayDialog(const DrawHistory& history, int window, TicketSource 
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
     table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowHeight +
                            2 * table_->frameWidth());
-    layout->addWidget(table_);
+    return table_;
+}
 
-    auto* expectedNote = NamedLabel(this, "replayExpectedNote");
-    expectedNote->setText(Q(texts::kReplayExpectedNote));
-    layout->addWidget(expectedNote);
-    summary_ = NamedLabel(this, "replaySummary");
-    bestDraw_ = NamedLabel(this, "replayBestDraw");
-    left_ = NamedLabel(this, "replaySkipped");
-    note_ = NamedLabel(this, "replayNote");
-    for (QLabel* label : {summary_, bestDraw_, left_, note_}) layout->addWidget(label);
-
+QScrollArea* ReplayDialog::MakeChartArea() {
     chart_ = new ReplayChart(this);
     chartArea_ = new QScrollArea(this);
     chartArea_->setObjectName(QStringLiteral("replayChartArea"));
@@ -237,18 +236,7 @@ ReplayDialog::ReplayDialog(const DrawHistory& history, int window, TicketSource 
     chartArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chartArea_->setFixedHeight(kChartHeight + chartArea_->horizontalScrollBar()->sizeHint().height() +
                                2 * chartArea_->frameWidth());
-    layout->addWidget(chartArea_);
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(Q(texts::kClose), QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("replayCloseButton"));
-    close->setAccessibleName(close->text());
-    layout->addWidget(buttons);
-
-    connect(run_, &QPushButton::clicked, this, &ReplayDialog::Run);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    resize(620, sizeHint().height());
-    ShowResult();
+    return chartArea_;
 }
 
 int ReplayDialog::Window() const { return AnalysisWindowAt(std::max(window_->currentIndex(), 0)); }

@@ -15,6 +15,7 @@
 #include "replay/replay.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -37,8 +38,9 @@ public:
     int BarCount() const { return static_cast<int>(draws_.size()); }
     // The rectangle bar `index` takes at its full height; empty outside the bars.
     QRect BarSlot(int index) const;
-    // The bar's tooltip at `pos`, empty where there is no bar.
-    QString TipAt(const QPoint& pos) const;
+    // The bar's tooltip at `pos`, empty where there is no bar; `area` gets the
+    // bar's column, which the tip stays for.
+    QString TipAt(const QPoint& pos, QRect* area = nullptr) const;
     static QColor BarColour();
 
     QSize sizeHint() const override;
@@ -81,6 +83,11 @@ public:
     void SetCounter(Counter counter) { counter_ = std::move(counter); }
 
 private:
+    // The dialog in steps: the window row with its "run" button, the table of
+    // prize classes, the chart in its scroll area.
+    QHBoxLayout* MakeWindowRow(int window);
+    QTableWidget* MakeTable();
+    QScrollArea* MakeChartArea();
     void ShowResult();
 
     const DrawHistory& history_;

@@ -61,12 +61,6 @@ QFont OmissionFont() {
     return font;
 }
 
-QString NumbersText(const int* numbers, int count) {
-    QString text;
-    for (int i = 0; i < count; ++i) text += QStringLiteral("%1  ").arg(numbers[i], 2, 10, QLatin1Char('0'));
-    return text;
-}
-
 }  // namespace
 
 ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
@@ -195,10 +189,7 @@ void ScreeningPage::Apply(const ScreeningOutcome& out) {
     if (out.blueCountPosition) blueCount_->setCurrentIndex(*out.blueCountPosition);
     if (out.water1Position) water1_->setCurrentIndex(*out.water1Position);
     if (out.water2Position) water2_->setCurrentIndex(*out.water2Position);
-    if (out.redBallsChanged || out.blueBallsChanged) {
-        ShowBallStates();
-        ShowSelectionLists();
-    }
+    if (out.redBallsChanged || out.blueBallsChanged) ShowBallStates();
     if (out.modeControlsChanged) ShowModeControls();
     if (out.conditionChecksChanged) ShowConditionChecks();
     if (out.boundPositionsChanged) ShowBoundPositions();
@@ -219,13 +210,6 @@ void ScreeningPage::ShowBallStates() {
         redButtons_[static_cast<size_t>(red - 1)]->SetState(engine_->redState(red));
     for (int blue = 1; blue <= kBlueMax; ++blue)
         blueButtons_[static_cast<size_t>(blue - 1)]->SetState(engine_->blueState(blue));
-}
-
-void ScreeningPage::ShowSelectionLists() {
-    const CompoundSelection& s = engine_->selection();
-    normalRedsLabel_->setText(NumbersText(s.normalReds.data(), s.normalCount));
-    bankersLabel_->setText(NumbersText(s.bankers.data(), s.bankerCount));
-    bluesLabel_->setText(NumbersText(s.blues.data(), s.blueCount));
 }
 
 void ScreeningPage::ShowModeControls() {

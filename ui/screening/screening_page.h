@@ -74,7 +74,6 @@ private:
     void ShowConditionChecks();
     void ShowBoundPositions();
     void ShowSeparators();
-    void ShowSelectionLists();
     void ShowCoverageTip();
     // The workspace's settings into the engine and the controls (start-up and
     // "读取设置").
@@ -127,11 +126,8 @@ private:
     QLabel* countLabel_ = nullptr;      // "countLabel"
     QLabel* reductionLabel_ = nullptr;  // "reductionLabel"
     QLabel* reductionNote_ = nullptr;
-    QLabel* waterLabel_ = nullptr;       // "waterLabel"
-    QLabel* filterLabel_ = nullptr;      // "filterLabel"
-    QLabel* normalRedsLabel_ = nullptr;  // "normalRedsLabel", never shown
-    QLabel* bankersLabel_ = nullptr;     // "bankersLabel", never shown
-    QLabel* bluesLabel_ = nullptr;       // "bluesLabel", never shown
+    QLabel* waterLabel_ = nullptr;   // "waterLabel"
+    QLabel* filterLabel_ = nullptr;  // "filterLabel"
 
     QPushButton* redSmart_ = nullptr;
     QPushButton* redRandom_ = nullptr;

@@ -18,6 +18,7 @@
 #include "screening/screening_texts.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/popup_accessible.h"
+#include "ui/controls/placed_controls.h"
 #include "ui/controls/row_number_column.h"
 #include "ui/screening/ball_button.h"
 #include "ui/screening/result_list_model.h"
@@ -33,39 +34,6 @@ namespace st = screening_texts;
 
 namespace {
 
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int x, int y, int w, int h) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(DluRect(x, y, w, h));
-    return widget;
-}
-
-QLabel* MakeLabel(QWidget* page, std::string_view text, const char* name, int x, int y, int w, int h = 9) {
-    auto* label = Place(new QLabel(Q(text), page), name, x, y, w, h);
-    label->setAccessibleName(label->text());
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* page, std::string_view text, const char* name, int x, int y, int w, int h = 14) {
-    auto* button = Place(new QPushButton(Q(text), page), name, x, y, w, h);
-    button->setAccessibleName(button->text());
-    return button;
-}
-
-QComboBox* MakeCombo(QWidget* page, const char* name, int x, int y, int w) {
-    auto* combo = Place(new QComboBox(page), name, x, y, w, 12);
-    combo->setMaxVisibleItems(12);
-    return combo;
-}
-
-void MakeGroup(QWidget* page, std::string_view title, const char* name, int x, int y, int w, int h) {
-    auto* group = Place(new QGroupBox(Q(title), page), name, x, y, w, h);
-    group->setAccessibleName(group->title());
-    // The group boxes only frame: the page paints the omission figures beneath
-    // them and the controls stand on the page itself.
-    group->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
 // Ball buttons: 14 x 12 units, 16 units apart; rows 20 units apart so the
 // omission figure fits under each.
 constexpr int kBallWidth = 14, kBallHeight = 12, kBallPitch = 16, kBallRowPitch = 20;
@@ -79,25 +47,31 @@ constexpr int kConditionTop = 17, kConditionPitch = 13;
 
 void ScreeningPage::CreateControls() {
     // Group boxes first, so every control stands above them.
-    MakeGroup(this, st::kGroupSelection, "groupSelection", 7, 7, 192, 155);
-    MakeGroup(this, st::kGroupReduction, "groupReduction", 7, 163, 192, 89);
-    MakeGroup(this, st::kGroupWater, "groupWater", 7, 256, 192, 48);
-    MakeGroup(this, st::kGroupFilter, "groupFilter", 209, 7, 142, 316);
-    MakeGroup(this, st::kGroupResult, "groupResult", 362, 7, 160, 316);
+    PlaceGroup(this, st::kGroupSelection, {7, 7, 192, 155}, "groupSelection");
+    PlaceGroup(this, st::kGroupReduction, {7, 163, 192, 89}, "groupReduction");
+    PlaceGroup(this, st::kGroupWater, {7, 256, 192, 48}, "groupWater");
+    PlaceGroup(this, st::kGroupFilter, {209, 7, 142, 316}, "groupFilter");
+    PlaceGroup(this, st::kGroupResult, {362, 7, 160, 316}, "groupResult");
+    // The group boxes only frame: the page paints the omission figures beneath
+    // them and the controls stand on the page itself.
+    for (QGroupBox* group : findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
     CreateSelectionGroup();
     CreateReductionGroup();
     CreateWaterGroup();
     CreateConditionGroup();
     CreateResultGroup();
+    // Every drop-down of the page opens twelve rows.
+    for (QComboBox* combo : findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) combo->setMaxVisibleItems(12);
 }
 
 void ScreeningPage::CreateSelectionGroup() {
-    MakeLabel(this, st::kRedBallsCaption, "redBallsCaption", 13, 20, 82);
-    redCount_ = MakeCombo(this, "redCountCombo", 96, 17, 28);
+    PlaceLabel(this, st::kRedBallsCaption, {13, 20, 82, 9}, "redBallsCaption");
+    redCount_ = PlaceCombo(this, {}, {96, 17, 28, 12}, "redCountCombo");
     for (int n = 0; n <= kRedMax; ++n) redCount_->addItem(Q(st::PickCountItem(n)));
-    redSmart_ = MakeButton(this, st::kSmartButton, "redSmartButton", 126, 17, 22, 12);
-    redRandom_ = MakeButton(this, st::kRandomButton, "redRandomButton", 150, 17, 22, 12);
-    redClear_ = MakeButton(this, st::kClearButton, "redClearButton", 174, 17, 22, 12);
+    redSmart_ = PlaceButton(this, st::kSmartButton, {126, 17, 22, 12}, "redSmartButton");
+    redRandom_ = PlaceButton(this, st::kRandomButton, {150, 17, 22, 12}, "redRandomButton");
+    redClear_ = PlaceButton(this, st::kClearButton, {174, 17, 22, 12}, "redClearButton");
     for (int red = 1; red <= kRedMax; ++red) {
         auto* button = new RedBallButton(red, this);
         const int i = red - 1;
@@ -107,12 +81,12 @@ void ScreeningPage::CreateSelectionGroup() {
     }
     BallButton::MakeGrid({redButtons_.begin(), redButtons_.end()}, kRedsPerRow);
 
-    MakeLabel(this, st::kBlueBallsCaption, "blueBallsCaption", 13, 91, 40);
-    blueCount_ = MakeCombo(this, "blueCountCombo", 96, 89, 28);
+    PlaceLabel(this, st::kBlueBallsCaption, {13, 91, 40, 9}, "blueBallsCaption");
+    blueCount_ = PlaceCombo(this, {}, {96, 89, 28, 12}, "blueCountCombo");
     for (int n = 0; n <= kBlueMax; ++n) blueCount_->addItem(Q(st::PickCountItem(n)));
-    blueSmart_ = MakeButton(this, st::kSmartButton, "blueSmartButton", 126, 89, 22, 12);
-    blueRandom_ = MakeButton(this, st::kRandomButton, "blueRandomButton", 150, 89, 22, 12);
-    blueClear_ = MakeButton(this, st::kClearButton, "blueClearButton", 174, 89, 22, 12);
+    blueSmart_ = PlaceButton(this, st::kSmartButton, {126, 89, 22, 12}, "blueSmartButton");
+    blueRandom_ = PlaceButton(this, st::kRandomButton, {150, 89, 22, 12}, "blueRandomButton");
+    blueClear_ = PlaceButton(this, st::kClearButton, {174, 89, 22, 12}, "blueClearButton");
     for (int blue = 1; blue <= kBlueMax; ++blue) {
         auto* button = new BlueBallButton(blue, this);
         const int i = blue - 1;
@@ -122,52 +96,45 @@ void ScreeningPage::CreateSelectionGroup() {
     }
     BallButton::MakeGrid({blueButtons_.begin(), blueButtons_.end()}, kBluesPerRow);
 
-    expansionMode_ = MakeCombo(this, "expansionModeCombo", 146, 102, 50);
+    expansionMode_ = PlaceCombo(this, {}, {146, 102, 50, 12}, "expansionModeCombo");
     for (std::string_view item : st::kExpansionModeItems) expansionMode_->addItem(Q(item));
-    expand_ = MakeButton(this, st::kExpandButton, "expandButton", 146, 120, 50);
+    expand_ = PlaceButton(this, st::kExpandButton, {146, 120, 50, 14}, "expandButton");
 
-    MakeLabel(this, st::kTotalCaption, "totalCaption", 13, 146, 22);
-    countLabel_ = MakeLabel(this, "", "countLabel", 37, 146, 158);
-
-    // The selection lists as text, kept for whoever reads them; never shown.
-    normalRedsLabel_ = MakeLabel(this, "", "normalRedsLabel", 13, 146, 1, 1);
-    bankersLabel_ = MakeLabel(this, "", "bankersLabel", 13, 146, 1, 1);
-    bluesLabel_ = MakeLabel(this, "", "bluesLabel", 13, 146, 1, 1);
-    for (QLabel* hidden : {normalRedsLabel_, bankersLabel_, bluesLabel_}) hidden->hide();
+    PlaceLabel(this, st::kTotalCaption, {13, 146, 22, 9}, "totalCaption");
+    countLabel_ = PlaceLabel(this, "", {37, 146, 158, 9}, "countLabel");
 }
 
 void ScreeningPage::CreateReductionGroup() {
-    MakeLabel(this, st::kReductionModeCaption, "reductionModeCaption", 13, 176, 40);
-    standard_ = Place(new QRadioButton(Q(st::kReductionModeItems[0]), this), "standardRadio", 55, 175, 86, 10);
-    withBankers_ = Place(new QRadioButton(Q(st::kReductionModeItems[1]), this), "withBankersRadio", 143, 175, 52, 10);
-    for (QRadioButton* radio : {standard_, withBankers_}) radio->setAccessibleName(radio->text());
+    PlaceLabel(this, st::kReductionModeCaption, {13, 176, 40, 9}, "reductionModeCaption");
+    standard_ = PlaceRadio(this, st::kReductionModeItems[0], {55, 175, 86, 10}, "standardRadio");
+    withBankers_ = PlaceRadio(this, st::kReductionModeItems[1], {143, 175, 52, 10}, "withBankersRadio");
     standard_->setChecked(true);
 
-    MakeLabel(this, st::kGuaranteeCaption, "guaranteeCaption", 13, 192, 40);
-    guarantee_ = MakeCombo(this, "guaranteeCombo", 55, 190, 50);
+    PlaceLabel(this, st::kGuaranteeCaption, {13, 192, 40, 9}, "guaranteeCaption");
+    guarantee_ = PlaceCombo(this, {}, {55, 190, 50, 12}, "guaranteeCombo");
     for (std::string_view item : st::kGuaranteeItems) guarantee_->addItem(Q(item));
 
-    defaultReduction_ = MakeButton(this, st::kDefaultReductionButton, "defaultReductionButton", 13, 207, 86);
-    shuffle_ = MakeButton(this, st::kShuffleButton, "shuffleButton", 107, 207, 86);
-    reductionNote_ = MakeLabel(this, st::kReductionNote, "reductionNote", 11, 224, 186);
-    reductionLabel_ = MakeLabel(this, "", "reductionLabel", 13, 237, 182);
+    defaultReduction_ = PlaceButton(this, st::kDefaultReductionButton, {13, 207, 86, 14}, "defaultReductionButton");
+    shuffle_ = PlaceButton(this, st::kShuffleButton, {107, 207, 86, 14}, "shuffleButton");
+    reductionNote_ = PlaceLabel(this, st::kReductionNote, {11, 224, 186, 9}, "reductionNote");
+    reductionLabel_ = PlaceLabel(this, "", {13, 237, 182, 9}, "reductionLabel");
 }
 
 void ScreeningPage::CreateWaterGroup() {
-    MakeLabel(this, st::kWaterCaption, "waterCaption", 13, 269, 60);
-    water1_ = MakeCombo(this, "water1Combo", 75, 267, 30);
-    water2_ = MakeCombo(this, "water2Combo", 109, 267, 30);
+    PlaceLabel(this, st::kWaterCaption, {13, 269, 60, 9}, "waterCaption");
+    water1_ = PlaceCombo(this, {}, {75, 267, 30, 12}, "water1Combo");
+    water2_ = PlaceCombo(this, {}, {109, 267, 30, 12}, "water2Combo");
     for (QComboBox* combo : {water1_, water2_})
         for (int n = 0; n < kWaterPositions; ++n) combo->addItem(Q(st::WaterItem(n)));
     // Two lines high: a seven-digit count breaks the text at its gap instead of
     // running under the button.
-    waterLabel_ = MakeLabel(this, "", "waterLabel", 13, 280, 122, 23);
+    waterLabel_ = PlaceLabel(this, "", {13, 280, 122, 23}, "waterLabel");
     waterLabel_->setWordWrap(true);
     waterLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    waterButton_ = MakeButton(this, st::kWaterButton, "waterButton", 137, 284, 58);
+    waterButton_ = PlaceButton(this, st::kWaterButton, {137, 284, 58, 14}, "waterButton");
 
-    saveScheme_ = MakeButton(this, st::kSaveSchemeButton, "saveSchemeButton", 7, 309, 90);
-    loadScheme_ = MakeButton(this, st::kLoadSchemeButton, "loadSchemeButton", 109, 309, 90);
+    saveScheme_ = PlaceButton(this, st::kSaveSchemeButton, {7, 309, 90, 14}, "saveSchemeButton");
+    loadScheme_ = PlaceButton(this, st::kLoadSchemeButton, {109, 309, 90, 14}, "loadSchemeButton");
 }
 
 void ScreeningPage::CreateConditionGroup() {
@@ -210,13 +177,12 @@ void ScreeningPage::CreateConditionGroup() {
         label->setAccessibleName(text);
         conditionLabels_[static_cast<size_t>(k)] = label;
     }
-    filterButton_ = MakeButton(this, st::kFilterButton, "filterButton", 215, 280, 60);
+    filterButton_ = PlaceButton(this, st::kFilterButton, {215, 280, 60, 14}, "filterButton");
     // The tolerance beside the button it changes: how many conditions a ticket may fail.
-    MakeLabel(this, texts::kToleranceLabel, "toleranceLabel", 283, 282, 20);
-    tolerance_ = MakeCombo(this, "toleranceCombo", 305, 281, 26);
-    tolerance_->setAccessibleName(Q(texts::kToleranceLabel));
+    PlaceLabel(this, texts::kToleranceLabel, {283, 282, 20, 9}, "toleranceLabel");
+    tolerance_ = PlaceCombo(this, texts::kToleranceLabel, {305, 281, 26, 12}, "toleranceCombo");
     for (int k = 0; k <= kMaxTolerance; ++k) tolerance_->addItem(QString::number(k));
-    filterLabel_ = MakeLabel(this, "", "filterLabel", 215, 297, 132, 22);
+    filterLabel_ = PlaceLabel(this, "", {215, 297, 132, 22}, "filterLabel");
     filterLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     filterMenu_ = new QMenu(Q(st::kFilterMenuTitle), this);
@@ -231,19 +197,19 @@ void ScreeningPage::CreateConditionGroup() {
 
 void ScreeningPage::CreateResultGroup() {
     // One separator per row: "Space" needs the width of the drop-down.
-    MakeLabel(this, st::kNumberSeparatorCaption, "numberSeparatorCaption", 367, 19, 36);
-    numberSeparator_ = MakeCombo(this, "numberSeparatorCombo", 405, 17, 48);
+    PlaceLabel(this, st::kNumberSeparatorCaption, {367, 19, 36, 9}, "numberSeparatorCaption");
+    numberSeparator_ = PlaceCombo(this, {}, {405, 17, 48, 12}, "numberSeparatorCombo");
     for (int i = 0; i < kNumberSeparatorCount; ++i)
         numberSeparator_->addItem(QString::fromLatin1(NumberSeparatorLabel(i)));
-    MakeLabel(this, st::kRedBlueSeparatorCaption, "redBlueSeparatorCaption", 367, 33, 36);
-    redBlueSeparator_ = MakeCombo(this, "redBlueSeparatorCombo", 405, 31, 48);
+    PlaceLabel(this, st::kRedBlueSeparatorCaption, {367, 33, 36, 9}, "redBlueSeparatorCaption");
+    redBlueSeparator_ = PlaceCombo(this, {}, {405, 31, 48, 12}, "redBlueSeparatorCombo");
     for (int i = 0; i < kRedBlueSeparatorCount; ++i)
         redBlueSeparator_->addItem(QString::fromLatin1(RedBlueSeparatorLabel(i)));
 
     // The shown list over the history, beside the separators that shape its text.
-    replayButton_ = MakeButton(this, texts::kReplayButton, "replayButton", 459, 23, 58);
+    replayButton_ = PlaceButton(this, texts::kReplayButton, {459, 23, 58, 14}, "replayButton");
 
-    resultList_ = Place(new QTableView(this), "resultList", 367, 47, 150, 250);
+    resultList_ = Place(new QTableView(this), {367, 47, 150, 250}, "resultList");
     model_ = new ResultListModel(*engine_, this);
     resultList_->setModel(model_);
     resultList_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -259,8 +225,8 @@ void ScreeningPage::CreateResultGroup() {
     KeepRowNumberColumnFitted(resultList_, 0, 40);
     resultList_->horizontalHeader()->setHighlightSections(false);
 
-    exportButton_ = MakeButton(this, st::kExportButton, "exportButton", 367, 302, 72);
-    clipboardButton_ = MakeButton(this, st::kClipboardButton, "clipboardButton", 445, 302, 72);
+    exportButton_ = PlaceButton(this, st::kExportButton, {367, 302, 72, 14}, "exportButton");
+    clipboardButton_ = PlaceButton(this, st::kClipboardButton, {445, 302, 72, 14}, "clipboardButton");
 }
 
 }  // namespace mirelk

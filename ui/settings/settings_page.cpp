@@ -24,6 +24,7 @@
 #include "ui/common/dialog_font.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/transfer_progress.h"
+#include "ui/controls/placed_controls.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
 
@@ -39,96 +40,119 @@ void SelectQuietly(QComboBox* combo, int position) {
     const QSignalBlocker blocker(combo);
     combo->setCurrentIndex(position >= 0 && position < combo->count() ? position : -1);
 }
-
-QLabel* Label(const char* text, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(texts::Q(text));
-    if (buddy) label->setBuddy(buddy);
-    return label;
-}
 }  // namespace
 
 SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
     setObjectName(QStringLiteral("settingsPage"));
     setFont(DialogFont());
-
-    address_ = new QLineEdit;
-    address_->setObjectName(QStringLiteral("addressEdit"));
-    address_->setAccessibleName(texts::Q(texts::kAddressLabel));
-    window_ = AddCombo("windowCombo", texts::kWindowLabel);
-    for (int p = 0; p < kAnalysisWindowEntries; ++p) window_->addItem(QString::number(AnalysisWindowAt(p)));
-    window_->setCurrentIndex(-1);  // the first settings load selects one
-    window_->setMaxVisibleItems(20);
-    coverage_ = AddCombo("coverageCombo", texts::kCoverageLabel);
-    for (const char* rate : texts::kCoverageRates) coverage_->addItem(texts::Q(rate));
-    numberSeparator_ = AddCombo("numberSeparatorCombo", texts::kNumberSeparatorLabel);
-    for (int i = 0; i < kNumberSeparatorCount; ++i)
-        numberSeparator_->addItem(QString::fromUtf8(NumberSeparatorLabel(i)));
-    redBlueSeparator_ = AddCombo("redBlueSeparatorCombo", texts::kRedBlueSeparatorLabel);
-    for (int i = 0; i < kRedBlueSeparatorCount; ++i)
-        redBlueSeparator_->addItem(QString::fromUtf8(RedBlueSeparatorLabel(i)));
-
-    auto* addressGroup = new QGroupBox(texts::Q(texts::kGroupHistoryFile));
-    addressGroup->setObjectName(QStringLiteral("historyFileGroup"));
-    auto* addressRow = new QHBoxLayout(addressGroup);
-    addressRow->addWidget(Label(texts::kAddressLabel, address_));
-    addressRow->addWidget(address_, 1);
-    addressRow->addWidget(AddButton("addressOkButton", texts::kOk, &SettingsPage::OnConfirmAddress));
-    connect(address_, &QLineEdit::returnPressed, this, &SettingsPage::OnConfirmAddress);
-
-    auto* windowGroup = new QGroupBox(texts::Q(texts::kGroupWindow));
-    windowGroup->setObjectName(QStringLiteral("windowGroup"));
-    auto* windowRow = new QHBoxLayout(windowGroup);
-    windowRow->addWidget(Label(texts::kWindowLabel, window_));
-    windowRow->addWidget(window_);
-    windowRow->addStretch(1);
-
-    auto* conditionGroup = new QGroupBox(texts::Q(texts::kGroupConditions));
-    conditionGroup->setObjectName(QStringLiteral("conditionGroup"));
-    auto* conditionGrid = new QGridLayout(conditionGroup);
-    conditionGrid->addWidget(Label(texts::kConditionsHint), 0, 0, 1, 2);
-    conditionGrid->addWidget(
-        AddButton("restoreDefaultsButton", texts::kRestoreDefaults, &SettingsPage::OnRestoreDefaults), 0, 2);
-    conditionGrid->addWidget(Label(texts::kCoverageLabel, coverage_), 1, 0);
-    conditionGrid->addWidget(coverage_, 1, 1, 1, 2);
-    conditionGrid->setColumnStretch(1, 1);
-
-    auto* separatorGroup = new QGroupBox(texts::Q(texts::kGroupSeparators));
-    separatorGroup->setObjectName(QStringLiteral("separatorGroup"));
-    auto* separatorRow = new QHBoxLayout(separatorGroup);
-    separatorRow->addWidget(Label(texts::kNumberSeparatorLabel, numberSeparator_));
-    separatorRow->addWidget(numberSeparator_);
-    separatorRow->addSpacing(24);
-    separatorRow->addWidget(Label(texts::kRedBlueSeparatorLabel, redBlueSeparator_));
-    separatorRow->addWidget(redBlueSeparator_);
-    separatorRow->addStretch(1);
-
-    auto* updateGroup = new QGroupBox(texts::Q(texts::kGroupUpdate));
-    updateGroup->setObjectName(QStringLiteral("updateGroup"));
-    auto* updateRow = new QHBoxLayout(updateGroup);
-    updateRow->addWidget(AddButton("checkUpdateButton", texts::kCheckForUpdate, &SettingsPage::OnCheckForUpdate));
-    updateRow->addWidget(AddButton("downloadUpdateButton", texts::kDownloadUpdate, &SettingsPage::OnDownloadUpdate));
-    updateRow->addWidget(AddButton("updateNotesButton", texts::kUpdateNotes, &SettingsPage::OnShowUpdateNotes));
-    updateRow->addStretch(1);
-
-    auto* settingsRow = new QHBoxLayout;
-    settingsRow->addStretch(1);
-    settingsRow->addWidget(AddButton("loadSettingsButton", texts::kLoadSettings, &SettingsPage::OnLoadSettings));
-    settingsRow->addWidget(AddButton("saveSettingsButton", texts::kSaveSettings, &SettingsPage::OnSaveSettings));
+    MakeFields();
 
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("settingsContent"));
     content->setFixedWidth(kContentWidth);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    for (QGroupBox* group : {addressGroup, windowGroup, conditionGroup, separatorGroup, updateGroup})
+    for (QGroupBox* group : {AddressGroup(), WindowGroup(), ConditionGroup(), SeparatorGroup(), UpdateGroup()})
         column->addWidget(group);
-    column->addLayout(settingsRow);
+    column->addLayout(SettingsRow());
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     page->addWidget(content, 0, Qt::AlignLeft | Qt::AlignTop);
     page->addStretch(1);
 
+    ConnectFields();
+}
+
+void SettingsPage::MakeFields() {
+    address_ = new QLineEdit;
+    address_->setObjectName(QStringLiteral("addressEdit"));
+    address_->setAccessibleName(texts::Q(texts::kAddressLabel));
+    window_ = NamedCombo(nullptr, texts::kWindowLabel, "windowCombo");
+    for (int p = 0; p < kAnalysisWindowEntries; ++p) window_->addItem(QString::number(AnalysisWindowAt(p)));
+    window_->setCurrentIndex(-1);  // the first settings load selects one
+    window_->setMaxVisibleItems(20);
+    coverage_ = NamedCombo(nullptr, texts::kCoverageLabel, "coverageCombo");
+    for (const char* rate : texts::kCoverageRates) coverage_->addItem(texts::Q(rate));
+    numberSeparator_ = NamedCombo(nullptr, texts::kNumberSeparatorLabel, "numberSeparatorCombo");
+    for (int i = 0; i < kNumberSeparatorCount; ++i)
+        numberSeparator_->addItem(QString::fromUtf8(NumberSeparatorLabel(i)));
+    redBlueSeparator_ = NamedCombo(nullptr, texts::kRedBlueSeparatorLabel, "redBlueSeparatorCombo");
+    for (int i = 0; i < kRedBlueSeparatorCount; ++i)
+        redBlueSeparator_->addItem(QString::fromUtf8(RedBlueSeparatorLabel(i)));
+    for (QComboBox* combo : {window_, coverage_, numberSeparator_, redBlueSeparator_})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+QGroupBox* SettingsPage::AddressGroup() {
+    auto* group = NamedGroup(nullptr, texts::kGroupHistoryFile, "historyFileGroup");
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(NamedLabel(nullptr, texts::kAddressLabel, "addressLabel", address_));
+    row->addWidget(address_, 1);
+    row->addWidget(
+        CommandButton(NamedButton(nullptr, texts::kOk, "addressOkButton"), this, &SettingsPage::OnConfirmAddress));
+    return group;
+}
+
+QGroupBox* SettingsPage::WindowGroup() {
+    auto* group = NamedGroup(nullptr, texts::kGroupWindow, "windowGroup");
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(NamedLabel(nullptr, texts::kWindowLabel, "windowLabel", window_));
+    row->addWidget(window_);
+    row->addStretch(1);
+    return group;
+}
+
+QGroupBox* SettingsPage::ConditionGroup() {
+    auto* group = NamedGroup(nullptr, texts::kGroupConditions, "conditionGroup");
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(NamedLabel(nullptr, texts::kConditionsHint, "conditionsHint"), 0, 0, 1, 2);
+    grid->addWidget(CommandButton(NamedButton(nullptr, texts::kRestoreDefaults, "restoreDefaultsButton"), this,
+                                  &SettingsPage::OnRestoreDefaults),
+                    0, 2);
+    grid->addWidget(NamedLabel(nullptr, texts::kCoverageLabel, "coverageLabel", coverage_), 1, 0);
+    grid->addWidget(coverage_, 1, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+QGroupBox* SettingsPage::SeparatorGroup() {
+    auto* group = NamedGroup(nullptr, texts::kGroupSeparators, "separatorGroup");
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(NamedLabel(nullptr, texts::kNumberSeparatorLabel, "numberSeparatorLabel", numberSeparator_));
+    row->addWidget(numberSeparator_);
+    row->addSpacing(24);
+    row->addWidget(NamedLabel(nullptr, texts::kRedBlueSeparatorLabel, "redBlueSeparatorLabel", redBlueSeparator_));
+    row->addWidget(redBlueSeparator_);
+    row->addStretch(1);
+    return group;
+}
+
+QGroupBox* SettingsPage::UpdateGroup() {
+    auto* group = NamedGroup(nullptr, texts::kGroupUpdate, "updateGroup");
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(CommandButton(NamedButton(nullptr, texts::kCheckForUpdate, "checkUpdateButton"), this,
+                                 &SettingsPage::OnCheckForUpdate));
+    row->addWidget(CommandButton(NamedButton(nullptr, texts::kDownloadUpdate, "downloadUpdateButton"), this,
+                                 &SettingsPage::OnDownloadUpdate));
+    row->addWidget(CommandButton(NamedButton(nullptr, texts::kUpdateNotes, "updateNotesButton"), this,
+                                 &SettingsPage::OnShowUpdateNotes));
+    row->addStretch(1);
+    return group;
+}
+
+QHBoxLayout* SettingsPage::SettingsRow() {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(CommandButton(NamedButton(nullptr, texts::kLoadSettings, "loadSettingsButton"), this,
+                                 &SettingsPage::OnLoadSettings));
+    row->addWidget(CommandButton(NamedButton(nullptr, texts::kSaveSettings, "saveSettingsButton"), this,
+                                 &SettingsPage::OnSaveSettings));
+    return row;
+}
+
+void SettingsPage::ConnectFields() {
+    connect(address_, &QLineEdit::returnPressed, this, &SettingsPage::OnConfirmAddress);
     connect(window_, &QComboBox::currentIndexChanged, this, &SettingsPage::OnWindowChosen);
     // The drop-downs' choices hold from the moment they are made; "保存设置"
     // writes them.
@@ -139,23 +163,6 @@ SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspa
     connect(numberSeparator_, &QComboBox::currentIndexChanged, this, separators);
     connect(redBlueSeparator_, &QComboBox::currentIndexChanged, this, separators);
     connect(&workspace_, &Workspace::settingsChanged, this, &SettingsPage::ShowSettings);
-}
-
-QPushButton* SettingsPage::AddButton(const char* name, const char* text, void (SettingsPage::*handler)()) {
-    auto* button = new QPushButton(texts::Q(text));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(button->text());
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, handler);
-    return button;
-}
-
-QComboBox* SettingsPage::AddCombo(const char* name, const char* label) {
-    auto* combo = new QComboBox;
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setAccessibleName(texts::Q(label));
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return combo;
 }
 
 void SettingsPage::ShowSettings() {

@@ -7,8 +7,9 @@
 #include "ui/pages/page.h"
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
-class QPushButton;
 
 namespace mirelk {
 
@@ -28,8 +29,17 @@ public:
     void OnShowUpdateNotes();           // "更新内容简介"
 
 private:
-    QPushButton* AddButton(const char* name, const char* text, void (SettingsPage::*handler)());
-    QComboBox* AddCombo(const char* name, const char* label);
+    // The page in steps: the fields, each group box with its row of controls
+    // (the fields go into them), the row of the settings commands, the fields'
+    // commands.
+    void MakeFields();
+    QGroupBox* AddressGroup();
+    QGroupBox* WindowGroup();
+    QGroupBox* ConditionGroup();
+    QGroupBox* SeparatorGroup();
+    QGroupBox* UpdateGroup();
+    QHBoxLayout* SettingsRow();
+    void ConnectFields();
     // Selects the stored window, separators and coverage rate (a position outside
     // its list selects nothing) and shows the history address.
     void ShowSettings();

@@ -25,12 +25,10 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     PlaceHintLines(this, texts::kPrizeHeader, {5, 3, 520, 24});
 
     PlaceLabel(this, texts::kDrawLabel, {5, 32, 45, 10}, "drawLabel");
-    issues_ = new QComboBox(this);
+    issues_ = PlaceCombo(this, texts::kDrawLabel, {52, 30, 70, 14}, "issueList");
     issueModel_ = new IssueListModel(issues_);
     issues_->setModel(issueModel_);
     ScaleToLongLists(issues_);  // one entry a draw, millions of them
-    issues_->setAccessibleName(texts::Q(texts::kDrawLabel));
-    Place(issues_, {52, 30, 70, 14}, "issueList");
     auto* readDraws = PlaceButton(this, texts::kReadDrawsButton, {126, 30, 50, 14}, "readDrawsButton");
     auto* check = PlaceButton(this, texts::kCheckButton, {180, 30, 50, 14}, "checkButton");
     auto* import = PlaceButton(this, texts::kImportButton, {234, 30, 56, 14}, "importButton");
@@ -47,10 +45,7 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     model_ = new CheckListModel(list_);
     list_->SetListModel(model_);
     Place(list_, {135, 74, 390, 254}, "prizeList");
-    // Double-clicking a row shows its line in the input area ("输入错误" rows above all).
-    connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (const int line = model_->LineOfRow(index.row()); line > 0) input_->SelectLine(line);
-    });
+    SelectInputLineOnDoubleClick(list_, input_);
     const int widths[kCheckColumnCount] = {40, 125, 60, 50, 50, 50, 50, 50, 50};
     const QString widest[kCheckColumnCount] = {QStringLiteral("9999"), QStringLiteral("01 02 03 04 05 06+07"),
                                                QStringLiteral("5000000")};

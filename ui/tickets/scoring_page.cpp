@@ -80,7 +80,12 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
 
     // Header: what the page does and how tickets are typed.
     PlaceHintLines(this, texts::kScoringHeader, {5, 3, 520, 24});
+    MakeInputColumn();
+    MakeScoreRow();
+    MakeList();
+}
 
+void ScoringPage::MakeInputColumn() {
     // Left: the input area and the commands that change it.
     PlaceLabel(this, texts::kInputAreaLabel, {5, 31, 60, 10}, "inputLabel");
     input_ = new TicketInputArea(this);
@@ -100,27 +105,38 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     auto* filter = PlaceButton(this, texts::kFilterButton, {5, 299, 130, 14}, "filterButton");
     auto* replay = PlaceButton(this, texts::kReplayButton, {5, 316, 130, 14}, "replayButton");
 
-    // Right: scoring, the threshold with export and copy, and the result list.
+    connect(random, &QPushButton::clicked, this, &ScoringPage::OnRandom);
+    connect(clear, &QPushButton::clicked, this, &ScoringPage::OnClear);
+    connect(import, &QPushButton::clicked, this, &ScoringPage::OnImport);
+    connect(pick, &QPushButton::clicked, this, &ScoringPage::OnPick);
+    connect(filter, &QPushButton::clicked, this, &ScoringPage::OnFilter);
+    connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
+    connect(input_, &TicketInputArea::lineCountChanged, this, [this](int count) { ShowPickN(count / 2); });
+}
+
+void ScoringPage::MakeScoreRow() {
+    // Right, above the list: scoring, the threshold with export and copy.
     auto* score = PlaceButton(this, texts::kScoreButton, {142, 28, 56, 14}, "scoreButton");
     PlaceLabel(this, texts::kThresholdBefore, {204, 30, 44, 10}, "thresholdBefore");
-    threshold_ = new QComboBox(this);
+    threshold_ = PlaceCombo(this, texts::kThresholdBefore, {249, 28, 32, 14}, "threshold");
     for (int value = 0; value < kThresholdEntries; ++value) threshold_->addItem(QString::number(value));
     threshold_->setCurrentIndex(kDefaultThreshold);
-    threshold_->setAccessibleName(texts::Q(texts::kThresholdBefore));
-    Place(threshold_, {249, 28, 32, 14}, "threshold");
     PlaceLabel(this, texts::kThresholdAfter, {284, 30, 28, 10}, "thresholdAfter");
     auto* exportButton = PlaceButton(this, texts::kExportButton, {314, 28, 50, 14}, "exportButton");
     auto* copy = PlaceButton(this, texts::kCopyButton, {368, 28, 62, 14}, "copyButton");
     PlaceLabel(this, texts::kScoreRange, {440, 30, 85, 10}, "scoreRange");
 
+    connect(score, &QPushButton::clicked, this, &ScoringPage::OnScore);
+    connect(exportButton, &QPushButton::clicked, this, &ScoringPage::OnExport);
+    connect(copy, &QPushButton::clicked, this, &ScoringPage::OnCopy);
+}
+
+void ScoringPage::MakeList() {
     list_ = new SortableTableView(this);
     model_ = new ScoringListModel(list_);
     list_->SetListModel(model_);
     Place(list_, {142, 46, 383, 282}, "scoringList");
-    // Double-clicking a row shows its line in the input area ("输入错误" rows above all).
-    connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (const int line = model_->LineOfRow(index.row()); line > 0) input_->SelectLine(line);
-    });
+    SelectInputLineOnDoubleClick(list_, input_);
     // The widest texts: a row number, a typed line, a total, a sub-score with its
     // value of up to three digits (a sum, a zone code).
     list_->FitColumn(kScoringNumberColumn, kNumberWidth, QStringLiteral("9999"));
@@ -129,17 +145,6 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     list_->FitColumn(kScoringTotalColumn, kScoreWidth, QStringLiteral("100.00"));
     for (int column = kScoringFirstSubScoreColumn; column < kScoringColumnCount; ++column)
         list_->FitColumn(column, kScoreWidth, QStringLiteral("100.00(000)"));
-
-    connect(score, &QPushButton::clicked, this, &ScoringPage::OnScore);
-    connect(exportButton, &QPushButton::clicked, this, &ScoringPage::OnExport);
-    connect(copy, &QPushButton::clicked, this, &ScoringPage::OnCopy);
-    connect(random, &QPushButton::clicked, this, &ScoringPage::OnRandom);
-    connect(clear, &QPushButton::clicked, this, &ScoringPage::OnClear);
-    connect(import, &QPushButton::clicked, this, &ScoringPage::OnImport);
-    connect(pick, &QPushButton::clicked, this, &ScoringPage::OnPick);
-    connect(filter, &QPushButton::clicked, this, &ScoringPage::OnFilter);
-    connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
-    connect(input_, &TicketInputArea::lineCountChanged, this, [this](int count) { ShowPickN(count / 2); });
 }
 
 const ScoringRun& ScoringPage::LastRun() const { return model_->Run(); }

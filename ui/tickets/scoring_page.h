@@ -46,6 +46,11 @@ public:
     int Threshold() const;
 
 private:
+    // The page in steps: the input area with the commands that change it, the
+    // scoring row above the list, the list.
+    void MakeInputColumn();
+    void MakeScoreRow();
+    void MakeList();
     void ShowPickN(int pickN);
     // After a command replaced the input: pick N follows its line count.
     void Apply(const InputUpdate& update);
