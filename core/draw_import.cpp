@@ -1,0 +1,535 @@
+#include "core/draw_import.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+#include "core/encoding.h"
+#include "core/fileio.h"
+#include "core/history.h"
+#include "core/text_reader.h"
+
+namespace mirelk {
+
+namespace {
+// Issues longer than this are no issue of any lottery; the bound lets an issue
+// be its own 64-bit key.
+constexpr std::size_t kMaxIssueDigits = 15;
+// The rows the layout is recognised from.
+constexpr std::size_t kSampleRows = 200;
+
+// How the rows are read: by the header's columns, or by content (the date by
+// its form wherever it stands, the issue the first other cell, then the
+// numbers, the blue the last of them).
+struct ReadPlan {
+    CellSeparator separator = CellSeparator::Blank;
+    bool byHeader = false;
+    std::vector<HeaderName> columns;
+};
+
+// Where a row's parts stood, for the layout's description.
+struct RowShape {
+    int issueCell = -1;
+    int dateCell = -1;
+    int firstNumberCell = -1;
+    int lastNumberCell = -1;
+    int blueCell = -1;
+    int mostNumbersInCell = 0;
+};
+
+struct RowReader {
+    std::vector<std::string_view> cells;
+    int numbers[CellNumbers::kKept * 2] = {};
+    int count = 0;  // numbers seen, also beyond the array
+
+    void Add(const CellNumbers& read) {
+        for (int i = 0; i < std::min(read.count, CellNumbers::kKept); ++i)
+            if (count + i < static_cast<int>(std::size(numbers))) numbers[count + i] = read.values[i];
+        count += read.count;
+    }
+};
+
+std::string Cut(std::string_view text) {
+    constexpr std::size_t kMost = 40;
+    if (text.size() <= kMost) return std::string(text);
+    std::size_t end = kMost;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "…";
+}
+
+bool Refuse(UnreadableLine& why, ImportRefusal refusal, int value = 0, std::string_view text = {}) {
+    why.refusal = refusal;
+    why.value = value;
+    why.text = Cut(text);
+    return false;
+}
+
+bool CheckIssue(std::string_view issue, UnreadableLine& why) {
+    if (issue.empty()) return Refuse(why, ImportRefusal::MissingIssue);
+    if (!IsDigits(issue) || issue.size() > kMaxIssueDigits) return Refuse(why, ImportRefusal::IssueNotNumber, 0, issue);
+    if (issue.size() == 5) return Refuse(why, ImportRefusal::TwoDigitYear, 0, issue);
+    return true;
+}
+
+// The six reds and the blue: the same rule as the history's lines.
+bool CheckNumbers(const int* reds, int redCount, bool hasBlue, int blue, ImportedDraw& draw, UnreadableLine& why) {
+    if (redCount != kRedsPerTicket) return Refuse(why, ImportRefusal::RedCount, redCount);
+    std::uint64_t seen = 0;
+    for (int i = 0; i < kRedsPerTicket; ++i) {
+        const int red = reds[i];
+        if (red < 1 || red > kRedMax) return Refuse(why, ImportRefusal::RedOutOfRange, red);
+        const std::uint64_t bit = std::uint64_t{1} << red;
+        if (seen & bit) return Refuse(why, ImportRefusal::RepeatedRed, red);
+        seen |= bit;
+        draw.ticket.reds[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(red);
+    }
+    if (!hasBlue) return Refuse(why, ImportRefusal::MissingBlue);
+    if (blue < 1 || blue > kBlueMax) return Refuse(why, ImportRefusal::BlueOutOfRange, blue);
+    draw.ticket.blue = static_cast<std::int8_t>(blue);
+    return true;
+}
+
+bool ReadByContent(RowReader& r, ImportedDraw& draw, UnreadableLine& why, RowShape& shape) {
+    std::string_view issue;
+    for (int i = 0; i < static_cast<int>(r.cells.size()); ++i) {
+        const std::string_view cell = r.cells[static_cast<std::size_t>(i)];
+        if (cell.empty()) continue;
+        if (shape.dateCell < 0) {
+            std::uint32_t date = 0;
+            const DateRead read = ReadDateCell(cell, date);
+            if (read == DateRead::NotADate) return Refuse(why, ImportRefusal::DateNotDate, 0, cell);
+            if (read == DateRead::Valid) {
+                shape.dateCell = i;
+                draw.date = date;
+                continue;
+            }
+        }
+        if (shape.issueCell < 0) {
+            shape.issueCell = i;
+            issue = cell;
+            if (!CheckIssue(issue, why)) return false;
+            continue;
+        }
+        const CellNumbers numbers = ReadCellNumbers(cell);
+        if (!numbers.notNumber.empty()) return Refuse(why, ImportRefusal::NotNumber, 0, numbers.notNumber);
+        if (shape.firstNumberCell < 0) shape.firstNumberCell = i;
+        shape.lastNumberCell = i;
+        shape.mostNumbersInCell = std::max(shape.mostNumbersInCell, numbers.count);
+        r.Add(numbers);
+    }
+    if (shape.issueCell < 0) return Refuse(why, ImportRefusal::MissingIssue);
+    draw.issue.assign(issue);
+    if (r.count == 0) return Refuse(why, ImportRefusal::RedCount, 0);
+    shape.blueCell = shape.lastNumberCell;
+    const int redCount = r.count - 1;
+    return CheckNumbers(r.numbers, redCount, true, redCount < static_cast<int>(std::size(r.numbers)) ? r.numbers[redCount] : 0,
+                        draw, why);
+}
+
+bool ReadByHeader(RowReader& r, const std::vector<HeaderName>& columns, ImportedDraw& draw, UnreadableLine& why,
+                  RowShape& shape) {
+    int byPlace[kRedsPerTicket] = {};
+    bool placed[kRedsPerTicket] = {};
+    int bundled[CellNumbers::kKept * 2] = {};
+    int bundledCount = 0;
+    bool hasBlueColumn = false;
+    bool hasBlue = false;
+    int blue = 0;
+    std::string_view issue;
+    bool sawIssue = false;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::string_view cell = c < r.cells.size() ? r.cells[c] : std::string_view{};
+        const int at = static_cast<int>(c);
+        switch (columns[c].role) {
+            case HeaderRole::Unknown: break;
+            case HeaderRole::Issue:
+                if (sawIssue) break;
+                sawIssue = true;
+                shape.issueCell = at;
+                issue = cell;
+                if (!CheckIssue(issue, why)) return false;
+                break;
+            case HeaderRole::Date: {
+                if (cell.empty() || shape.dateCell >= 0) break;
+                std::uint32_t date = 0;
+                if (ReadDateCell(cell, date) != DateRead::Valid) return Refuse(why, ImportRefusal::DateNotDate, 0, cell);
+                shape.dateCell = at;
+                draw.date = date;
+                break;
+            }
+            case HeaderRole::Red:
+            case HeaderRole::Reds:
+            case HeaderRole::Numbers:
+            case HeaderRole::Blue: {
+                const CellNumbers numbers = ReadCellNumbers(cell);
+                if (!numbers.notNumber.empty()) return Refuse(why, ImportRefusal::NotNumber, 0, numbers.notNumber);
+                if (numbers.count == 0) {
+                    if (columns[c].role == HeaderRole::Blue) hasBlueColumn = true;
+                    break;
+                }
+                if (shape.firstNumberCell < 0) shape.firstNumberCell = at;
+                shape.lastNumberCell = at;
+                shape.mostNumbersInCell = std::max(shape.mostNumbersInCell, numbers.count);
+                if (columns[c].role == HeaderRole::Blue) {
+                    hasBlueColumn = true;
+                    shape.blueCell = at;
+                    if (numbers.count != 1) return Refuse(why, ImportRefusal::NotNumber, 0, cell);
+                    hasBlue = true;
+                    blue = numbers.values[0];
+                } else if (columns[c].role == HeaderRole::Red) {
+                    if (numbers.count != 1) return Refuse(why, ImportRefusal::NotNumber, 0, cell);
+                    const auto place = static_cast<std::size_t>(columns[c].redPlace - 1);
+                    byPlace[place] = numbers.values[0];
+                    placed[place] = true;
+                } else {
+                    for (int i = 0; i < std::min(numbers.count, CellNumbers::kKept); ++i)
+                        if (bundledCount + i < static_cast<int>(std::size(bundled)))
+                            bundled[bundledCount + i] = numbers.values[i];
+                    bundledCount += numbers.count;
+                }
+                break;
+            }
+        }
+    }
+    if (!sawIssue || issue.empty()) return Refuse(why, ImportRefusal::MissingIssue);
+    draw.issue.assign(issue);
+    // Reds by place first, then the ones in shared cells; without a blue column
+    // the last number of a "开奖号码" cell is the blue.
+    int reds[kRedsPerTicket + CellNumbers::kKept * 2] = {};
+    int redCount = 0;
+    for (int p = 0; p < kRedsPerTicket; ++p)
+        if (placed[p]) reds[redCount++] = byPlace[p];
+    if (!hasBlueColumn && bundledCount > 0) {
+        hasBlue = true;
+        blue = bundledCount - 1 < static_cast<int>(std::size(bundled)) ? bundled[bundledCount - 1] : 0;
+        --bundledCount;
+        shape.blueCell = shape.lastNumberCell;
+    }
+    for (int i = 0; i < bundledCount; ++i)
+        if (redCount < static_cast<int>(std::size(reds)) && i < static_cast<int>(std::size(bundled)))
+            reds[redCount++] = bundled[i];
+        else
+            ++redCount;
+    return CheckNumbers(reds, redCount, hasBlue, blue, draw, why);
+}
+
+// One row: true with `draw` filled, or false with `why` filled. A row of empty
+// cells only (",,,,," from a spreadsheet's blank row) sets `blank`.
+bool ReadRow(std::string_view line, const ReadPlan& plan, RowReader& r, ImportedDraw& draw, UnreadableLine& why,
+             RowShape& shape, bool& blank) {
+    SplitCells(line, plan.separator, r.cells);
+    r.count = 0;
+    shape = {};
+    draw.date = 0;
+    blank = std::all_of(r.cells.begin(), r.cells.end(), [](std::string_view c) { return c.empty(); });
+    if (blank) return false;
+    return plan.byHeader ? ReadByHeader(r, plan.columns, draw, why, shape) : ReadByContent(r, draw, why, shape);
+}
+
+bool HasLetters(std::string_view line) {
+    for (char c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    }
+    return false;
+}
+
+// The names of a header row, and whether they name an issue, six reds and a blue.
+bool ReadHeader(const std::vector<std::string_view>& cells, std::vector<HeaderName>& names, bool& chinese) {
+    names.clear();
+    chinese = false;
+    bool issue = false, reds = false, numbers = false, blue = false;
+    int places = 0;
+    for (auto cell : cells) {
+        names.push_back(ReadHeaderName(cell));
+        const HeaderName& n = names.back();
+        if (n.role != HeaderRole::Unknown && n.chinese) chinese = true;
+        issue |= n.role == HeaderRole::Issue;
+        reds |= n.role == HeaderRole::Reds;
+        numbers |= n.role == HeaderRole::Numbers;
+        blue |= n.role == HeaderRole::Blue;
+        if (n.role == HeaderRole::Red) places |= 1 << n.redPlace;
+    }
+    const bool sixPlaces = places == 0x7E;
+    return issue && (sixPlaces || reds || numbers) && (blue || numbers);
+}
+
+struct Candidate {
+    ReadPlan plan;
+    bool headerSkipped = false;
+    HeaderLanguage header = HeaderLanguage::None;
+    std::size_t score = 0;
+    RowShape shape;  // of the first row read
+    std::string_view shapeLine;
+};
+
+struct SampleRow {
+    std::uint32_t line;
+    std::string_view text;
+};
+
+Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sample) {
+    Candidate c;
+    c.plan.separator = separator;
+    RowReader r;
+    ImportedDraw draw;
+    UnreadableLine why;
+    RowShape shape;
+    bool blank = false;
+    std::size_t from = 0;
+    if (!sample.empty() && HasLetters(sample[0].text)) {
+        SplitCells(sample[0].text, separator, r.cells);
+        std::vector<HeaderName> names;
+        bool chinese = false;
+        if (ReadHeader(r.cells, names, chinese)) {
+            c.header = chinese ? HeaderLanguage::Chinese : HeaderLanguage::English;
+            c.headerSkipped = true;
+            // Spaces also part a header's names, so "红球" over six red cells
+            // says nothing of the columns: such rows are read by content.
+            if (separator != CellSeparator::Blank) {
+                c.plan.byHeader = true;
+                c.plan.columns = std::move(names);
+            }
+        } else {
+            c.headerSkipped = !ReadRow(sample[0].text, c.plan, r, draw, why, shape, blank);
+        }
+        if (c.headerSkipped) from = 1;
+    }
+    for (std::size_t i = from; i < sample.size(); ++i) {
+        if (!ReadRow(sample[i].text, c.plan, r, draw, why, shape, blank)) continue;
+        if (c.score++ == 0) {
+            c.shape = shape;
+            c.shapeLine = sample[i].text;
+        }
+    }
+    return c;
+}
+
+std::string BlankMarks(std::string_view line) {
+    std::string marks;
+    for (char mark : std::string_view(" \t,;|:+"))
+        if (line.find(mark) != std::string_view::npos) marks += mark;
+    return marks;
+}
+
+ImportLayout LayoutOf(const Candidate& c, const std::vector<SampleRow>& sample, std::string encoding) {
+    ImportLayout layout;
+    layout.encoding = std::move(encoding);
+    layout.recognised = c.score > 0;
+    layout.separator = c.plan.separator;
+    layout.header = c.header;
+    if (c.headerSkipped && !sample.empty()) layout.headerLine = sample[0].line;
+    if (!layout.recognised) return layout;
+    if (layout.separator == CellSeparator::Blank) layout.blankMarks = BlankMarks(c.shapeLine);
+    const RowShape& s = c.shape;
+    if (s.dateCell >= 0)
+        layout.date = s.dateCell < s.issueCell        ? DatePlace::BeforeIssue
+                      : s.dateCell > s.lastNumberCell ? DatePlace::AfterNumbers
+                                                      : DatePlace::AfterIssue;
+    layout.redsInOneCell = s.mostNumbersInCell >= kRedsPerTicket;
+    layout.blueByHeader = c.plan.byHeader && s.blueCell >= 0 && s.blueCell != s.lastNumberCell;
+    return layout;
+}
+
+std::string AsciiLine(std::string_view line, bool ascii, std::string& buffer) {
+    if (ascii) return std::string(line);
+    buffer.clear();
+    AppendAsciiForms(line, buffer);
+    return buffer;
+}
+
+// The first rows that are not empty, with input-method forms read as ASCII.
+std::vector<SampleRow> Sample(std::string_view text, std::vector<std::string>& storage) {
+    storage.clear();
+    storage.reserve(kSampleRows);
+    std::vector<SampleRow> rows;
+    const LineChunk whole{0, text.size(), 0, 0, 1, 0};
+    std::atomic<bool> stop{false};
+    RunControl control;
+    control.cancel = &stop;
+    std::string buffer;
+    ForEachChunkLine(text, whole, control, [&](std::string_view line, bool ascii, std::uint32_t number, std::size_t) {
+        if (storage.size() == kSampleRows) {
+            stop = true;
+            return;
+        }
+        storage.push_back(AsciiLine(line, ascii, buffer));
+        rows.push_back({number, {}});
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].text = storage[i];
+    return rows;
+}
+
+std::uint64_t IssueKey(std::string_view issue) {
+    std::uint64_t value = 0;
+    for (char c : issue) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    return value * 16 + issue.size();
+}
+
+bool SameNumbers(const Ticket& a, const Ticket& b) {
+    RedCombo x = a.reds, y = b.reds;
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    return x == y && a.blue == b.blue;
+}
+}  // namespace
+
+std::string ImportRefusalText(const UnreadableLine& line) {
+    const std::string v = std::to_string(line.value);
+    switch (line.refusal) {
+        case ImportRefusal::MissingIssue: return "缺少期号";
+        case ImportRefusal::IssueNotNumber: return "期号「" + line.text + "」不是数字";
+        case ImportRefusal::TwoDigitYear:
+            return "期号" + line.text + "只有两位年份，请写出完整年份（如20" + line.text + "）";
+        case ImportRefusal::DateNotDate: return "日期「" + line.text + "」不是日期";
+        case ImportRefusal::NotNumber: return "号码「" + line.text + "」不是数字";
+        case ImportRefusal::RedCount: return "红球有" + v + "个，应为6个";
+        case ImportRefusal::RedOutOfRange: return "红球" + v + "超出1至33";
+        case ImportRefusal::RepeatedRed: return "红球" + v + "重复";
+        case ImportRefusal::MissingBlue: return "缺少蓝球";
+        case ImportRefusal::BlueOutOfRange: return "蓝球" + v + "超出1至16";
+        case ImportRefusal::IssueRepeated: return "期号" + line.text + "与第" + v + "行相同，号码不同";
+        case ImportRefusal::UnknownHeader: return "表头无法识别";
+    }
+    return {};
+}
+
+std::string DescribeLayout(const ImportLayout& layout) {
+    if (!layout.recognised) return layout.encoding + "，无法识别的格式";
+    std::string text = layout.encoding + "，";
+    switch (layout.separator) {
+        case CellSeparator::Tab: text += "制表符分隔"; break;
+        case CellSeparator::Comma: text += "逗号分隔"; break;
+        case CellSeparator::Semicolon: text += "分号分隔"; break;
+        case CellSeparator::Blank: {
+            std::string names;
+            for (char mark : layout.blankMarks) {
+                if (!names.empty()) names += "、";
+                switch (mark) {
+                    case ' ': names += "空格"; break;
+                    case '\t': names += "制表符"; break;
+                    case ',': names += "逗号"; break;
+                    case ';': names += "分号"; break;
+                    case '|': names += "竖线"; break;
+                    case ':': names += "冒号"; break;
+                    default: names += "加号"; break;
+                }
+            }
+            text += (names.empty() ? std::string("空格") : names) + "分隔";
+            break;
+        }
+    }
+    switch (layout.header) {
+        case HeaderLanguage::None: text += layout.headerLine ? "，首行不是数据（已跳过）" : "，无表头"; break;
+        case HeaderLanguage::Chinese: text += "，中文表头"; break;
+        case HeaderLanguage::English: text += "，英文表头"; break;
+    }
+    switch (layout.date) {
+        case DatePlace::None: text += "，无日期"; break;
+        case DatePlace::BeforeIssue: text += "，日期在期号前"; break;
+        case DatePlace::AfterIssue: text += "，日期在期号后"; break;
+        case DatePlace::AfterNumbers: text += "，日期在号码后"; break;
+    }
+    text += layout.redsInOneCell ? "，红球在一格" : "，红球分6格";
+    text += layout.blueByHeader ? "，蓝球按表头" : "，蓝球在最后";
+    return text;
+}
+
+ImportText DecodeImportBytes(std::string_view bytes) {
+    ImportText out;
+    if (DecodeMarkedUtf16(bytes, out.text)) {
+        out.encoding = static_cast<unsigned char>(bytes[0]) == 0xFF ? "UTF-16LE" : "UTF-16BE";
+        if (out.text.compare(0, 3, "\xEF\xBB\xBF") == 0) out.text.erase(0, 3);
+        return out;
+    }
+    const bool marked = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    out.encoding = IsStrictUtf8(bytes) ? (marked ? "UTF-8（带BOM）" : "UTF-8") : "GB18030";
+    out.text = DecodeUtf8OrGb18030(bytes);
+    return out;
+}
+
+DrawImport ReadDrawImport(std::string_view text, std::string encoding, const RunControl& control) {
+    DrawImport result;
+    std::vector<std::string> storage;
+    const std::vector<SampleRow> sample = Sample(text, storage);
+    Candidate best;
+    bool first = true;
+    for (const CellSeparator separator : kCellSeparators) {
+        Candidate c = TryLayout(separator, sample);
+        // The first separator that reads the most rows; a recognised header wins a tie.
+        const bool better = c.score > best.score ||
+                            (c.score == best.score && c.header != HeaderLanguage::None &&
+                             best.header == HeaderLanguage::None);
+        if (first || better) best = std::move(c);
+        first = false;
+    }
+    // No layout reads a row: the rows are told by content, split at every
+    // separator, which names the fault of each most closely.
+    if (best.score == 0) best = TryLayout(CellSeparator::Blank, sample);
+    result.layout = LayoutOf(best, sample, std::move(encoding));
+    const std::uint32_t headerLine = result.layout.headerLine;
+    if (headerLine != 0 && best.header == HeaderLanguage::None)
+        result.unreadable.push_back({headerLine, ImportRefusal::UnknownHeader, 0, {}});
+
+    std::unordered_map<std::uint64_t, std::uint32_t> seen;  // issue key -> index in draws
+    RowReader r;
+    RowShape shape;
+    std::string buffer;
+    ImportedDraw draw;
+    UnreadableLine why;
+    const LineChunk whole{0, text.size(), 0, 0, 1, 0};
+    const bool complete = ForEachChunkLine(
+        text, whole, control, [&](std::string_view line, bool ascii, std::uint32_t number, std::size_t) {
+            if (number == headerLine) return;
+            if (!ascii) {
+                buffer.clear();
+                AppendAsciiForms(line, buffer);
+                line = buffer;
+            }
+            bool blank = false;
+            if (!ReadRow(line, best.plan, r, draw, why, shape, blank)) {
+                if (blank) return;
+                why.line = number;
+                result.unreadable.push_back(std::move(why));
+                why = {};
+                return;
+            }
+            draw.line = number;
+            const auto [at, added] = seen.try_emplace(IssueKey(draw.issue), static_cast<std::uint32_t>(result.draws.size()));
+            if (!added) {
+                const ImportedDraw& earlier = result.draws[at->second];
+                if (SameNumbers(earlier.ticket, draw.ticket)) {
+                    ++result.repeatedSame;
+                } else {
+                    result.unreadable.push_back(
+                        {number, ImportRefusal::IssueRepeated, static_cast<int>(earlier.line), Cut(draw.issue)});
+                }
+                return;
+            }
+            result.draws.push_back(draw);
+        });
+    result.cancelled = !complete;
+    return result;
+}
+
+bool ImportDrawFile(const std::filesystem::path& file, DrawImport& result, std::string& error,
+                    const RunControl& control) {
+    FileError fileError;
+    const auto bytes = ReadBoundedFile(file, kMaxHistoryFileBytes, &fileError);
+    if (!bytes) {
+        error = fileError.text;
+        return false;
+    }
+    ImportText decoded = DecodeImportBytes(*bytes);
+    result = ReadDrawImport(decoded.text, std::move(decoded.encoding), control);
+    return true;
+}
+
+std::string FormatImportDate(std::uint32_t yyyymmdd) {
+    if (yyyymmdd == 0) return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
+    return text;
+}
+
+}  // namespace mirelk
