@@ -122,8 +122,8 @@ bool ReadByContent(RowReader& r, ImportedDraw& draw, UnreadableLine& why, RowSha
     if (r.count == 0) return Refuse(why, ImportRefusal::RedCount, 0);
     shape.blueCell = shape.lastNumberCell;
     const int redCount = r.count - 1;
-    return CheckNumbers(r.numbers, redCount, true, redCount < static_cast<int>(std::size(r.numbers)) ? r.numbers[redCount] : 0,
-                        draw, why);
+    return CheckNumbers(r.numbers, redCount, true,
+                        redCount < static_cast<int>(std::size(r.numbers)) ? r.numbers[redCount] : 0, draw, why);
 }
 
 bool ReadByHeader(RowReader& r, const std::vector<HeaderName>& columns, ImportedDraw& draw, UnreadableLine& why,
@@ -152,7 +152,8 @@ bool ReadByHeader(RowReader& r, const std::vector<HeaderName>& columns, Imported
             case HeaderRole::Date: {
                 if (cell.empty() || shape.dateCell >= 0) break;
                 std::uint32_t date = 0;
-                if (ReadDateCell(cell, date) != DateRead::Valid) return Refuse(why, ImportRefusal::DateNotDate, 0, cell);
+                if (ReadDateCell(cell, date) != DateRead::Valid)
+                    return Refuse(why, ImportRefusal::DateNotDate, 0, cell);
                 shape.dateCell = at;
                 draw.date = date;
                 break;
@@ -360,11 +361,15 @@ std::vector<SampleRow> Sample(std::string_view text, std::vector<std::string>& s
     return rows;
 }
 
+// An issue of at most kMaxIssueDigits digits as one number: its value and its
+// length, so "02003001" and "2003001" stay two issues, as the history keeps them.
 std::uint64_t IssueKey(std::string_view issue) {
     std::uint64_t value = 0;
     for (char c : issue) value = value * 10 + static_cast<std::uint64_t>(c - '0');
     return value * 16 + issue.size();
 }
+// Keys in the order of their values; equal values (leading zeros) never rise.
+std::uint64_t IssueRank(std::uint64_t key) { return key / 16; }
 
 bool SameNumbers(const Ticket& a, const Ticket& b) {
     RedCombo x = a.reds, y = b.reds;
@@ -443,8 +448,13 @@ ImportText DecodeImportBytes(std::string_view bytes) {
         return out;
     }
     const bool marked = bytes.substr(0, 3) == "\xEF\xBB\xBF";
-    out.encoding = IsStrictUtf8(bytes) ? (marked ? "UTF-8（带BOM）" : "UTF-8") : "GB18030";
-    out.text = DecodeUtf8OrGb18030(bytes);
+    if (!IsStrictUtf8(bytes)) {
+        out.encoding = "GB18030";
+        out.text = Gb18030ToUtf8(bytes);
+        return out;
+    }
+    out.encoding = marked ? "UTF-8（带BOM）" : "UTF-8";
+    out.text = bytes.substr(marked ? 3 : 0);
     return out;
 }
 
@@ -457,9 +467,8 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
     for (const CellSeparator separator : kCellSeparators) {
         Candidate c = TryLayout(separator, sample);
         // The first separator that reads the most rows; a recognised header wins a tie.
-        const bool better = c.score > best.score ||
-                            (c.score == best.score && c.header != HeaderLanguage::None &&
-                             best.header == HeaderLanguage::None);
+        const bool better = c.score > best.score || (c.score == best.score && c.header != HeaderLanguage::None &&
+                                                     best.header == HeaderLanguage::None);
         if (first || better) best = std::move(c);
         first = false;
     }
@@ -471,7 +480,12 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
     if (headerLine != 0 && best.header == HeaderLanguage::None)
         result.unreadable.push_back({headerLine, ImportRefusal::UnknownHeader, 0, {}});
 
+    // Rows whose issues keep rising cannot repeat one; only when they stop
+    // rising are the issues looked up.
     std::unordered_map<std::uint64_t, std::uint32_t> seen;  // issue key -> index in draws
+    bool rising = true;
+    std::uint64_t lastKey = 0;
+    if (sample.size() == kSampleRows) result.draws.reserve(CountTextLines(text));
     RowReader r;
     RowShape shape;
     std::string buffer;
@@ -495,7 +509,19 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
                 return;
             }
             draw.line = number;
-            const auto [at, added] = seen.try_emplace(IssueKey(draw.issue), static_cast<std::uint32_t>(result.draws.size()));
+            const std::uint64_t key = IssueKey(draw.issue);
+            const auto index = static_cast<std::uint32_t>(result.draws.size());
+            if (rising && (index == 0 || IssueRank(key) > IssueRank(lastKey))) {
+                lastKey = key;
+                result.draws.push_back(draw);
+                return;
+            }
+            if (rising) {
+                rising = false;
+                seen.reserve(index * 2u);
+                for (std::uint32_t i = 0; i < index; ++i) seen.try_emplace(IssueKey(result.draws[i].issue), i);
+            }
+            const auto [at, added] = seen.try_emplace(key, index);
             if (!added) {
                 const ImportedDraw& earlier = result.draws[at->second];
                 if (SameNumbers(earlier.ticket, draw.ticket)) {

@@ -46,18 +46,18 @@ struct ImportedDraw {
 
 // Why a row was not read, the first fault in reading order.
 enum class ImportRefusal : std::uint8_t {
-    MissingIssue,      // no issue cell, or an empty one
-    IssueNotNumber,    // the issue is not decimal digits
-    TwoDigitYear,      // a five-digit issue ("03001")
-    DateNotDate,       // a date cell that is no day of the calendar
-    NotNumber,         // a number cell holds something else
-    RedCount,          // not six reds (`value`: how many)
-    RedOutOfRange,     // a red outside 1..33 (`value`)
-    RepeatedRed,       // a red a second time (`value`)
-    MissingBlue,       // no blue
-    BlueOutOfRange,    // a blue outside 1..16 (`value`)
-    IssueRepeated,     // the issue of an earlier row with other numbers (`value`: that line)
-    UnknownHeader,     // a first row of names that names no issue, reds and blue
+    MissingIssue,    // no issue cell, or an empty one
+    IssueNotNumber,  // the issue is not decimal digits
+    TwoDigitYear,    // a five-digit issue ("03001")
+    DateNotDate,     // a date cell that is no day of the calendar
+    NotNumber,       // a number cell holds something else
+    RedCount,        // not six reds (`value`: how many)
+    RedOutOfRange,   // a red outside 1..33 (`value`)
+    RepeatedRed,     // a red a second time (`value`)
+    MissingBlue,     // no blue
+    BlueOutOfRange,  // a blue outside 1..16 (`value`)
+    IssueRepeated,   // the issue of an earlier row with other numbers (`value`: that line)
+    UnknownHeader,   // a first row of names that names no issue, reds and blue
 };
 
 struct UnreadableLine {

@@ -14,8 +14,8 @@ namespace mirelk {
 // ";", "|", ":" and "+", the mixed forms of text lists ("2003001:10 11 12 13 26 28|11").
 enum class CellSeparator : std::uint8_t { Tab, Comma, Semicolon, Blank };
 
-inline constexpr CellSeparator kCellSeparators[] = {CellSeparator::Tab, CellSeparator::Comma,
-                                                    CellSeparator::Semicolon, CellSeparator::Blank};
+inline constexpr CellSeparator kCellSeparators[] = {CellSeparator::Tab, CellSeparator::Comma, CellSeparator::Semicolon,
+                                                    CellSeparator::Blank};
 
 // The cells of `line`, each without surrounding white space and double quotes.
 // Tab, Comma and Semicolon keep empty cells ("a,,b" is three cells); Blank never

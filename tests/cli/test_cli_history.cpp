@@ -47,7 +47,8 @@ TEST(CliHistory, ImportIntoAHistoryKeepsOrTakesConflictsAndWritesTheFile) {
     CliRun run = Cli({"history", "import", file.string(), "--into", his.string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(Has(run.err, "冲突：期号2003002（第5行）原为 04 09 19 20 21 26|12，文件为 04 09 19 20 21 26|13，保留原号码"))
+    EXPECT_TRUE(
+        Has(run.err, "冲突：期号2003002（第5行）原为 04 09 19 20 21 26|12，文件为 04 09 19 20 21 26|13，保留原号码"))
         << run.err;
     EXPECT_TRUE(Has(run.err, "新增2期，相同0期，冲突1期，无法读取1行")) << run.err;
     EXPECT_EQ(dir.Read("his.xml"),

@@ -78,11 +78,14 @@ const std::string kTabCopy =
 
 std::vector<LayoutCase> LayoutCases() {
     return {
-        {"history line form", "2003001:10 11 12 13 26 28|11\r\n2003002:04 09 19 20 21 26|12\r\n2003003:01 07 10 23 28 32|16",
+        {"history line form",
+         "2003001:10 11 12 13 26 28|11\r\n2003002:04 09 19 20 21 26|12\r\n2003003:01 07 10 23 28 32|16",
          "UTF-8，空格、竖线、冒号分隔，无表头，无日期，红球分6格，蓝球在最后", false},
-        {"spaces, numbers only", "2003001 10 11 12 13 26 28 11\n2003002 04 09 19 20 21 26 12\n2003003 01 07 10 23 28 32 16\n",
+        {"spaces, numbers only",
+         "2003001 10 11 12 13 26 28 11\n2003002 04 09 19 20 21 26 12\n2003003 01 07 10 23 28 32 16\n",
          "UTF-8，空格分隔，无表头，无日期，红球分6格，蓝球在最后", false},
-        {"plus before the blue, CR line ends", "2003001 10 11 12 13 26 28+11\r2003002 04 09 19 20 21 26+12\r2003003 01 07 10 23 28 32+16\r",
+        {"plus before the blue, CR line ends",
+         "2003001 10 11 12 13 26 28+11\r2003002 04 09 19 20 21 26+12\r2003003 01 07 10 23 28 32+16\r",
          "UTF-8，空格、加号分隔，无表头，无日期，红球分6格，蓝球在最后", false},
         {"Chinese header CSV, date after issue", kChineseCsv,
          "UTF-8，逗号分隔，中文表头，日期在期号后，红球分6格，蓝球在最后", true},
@@ -94,7 +97,8 @@ std::vector<LayoutCase> LayoutCases() {
          "2003-02-23\t2003001\t10\t11\t12\t13\t26\t28\t11\n2003-02-27\t2003002\t04\t09\t19\t20\t21\t26\t12\n"
          "2003-03-02\t2003003\t01\t07\t10\t23\t28\t32\t16\n",
          "UTF-8，制表符分隔，无表头，日期在期号前，红球分6格，蓝球在最后", true},
-        {"reds in one quoted cell", "2003001,\"10 11 12 13 26 28\",11\n2003002,\"04 09 19 20 21 26\",12\n2003003,\"01 07 10 23 28 32\",16\n",
+        {"reds in one quoted cell",
+         "2003001,\"10 11 12 13 26 28\",11\n2003002,\"04 09 19 20 21 26\",12\n2003003,\"01 07 10 23 28 32\",16\n",
          "UTF-8，逗号分隔，无表头，无日期，红球在一格，蓝球在最后", false},
         {"Unicode text (UTF-16LE), header, reds in one cell", Utf16(kTabCopy, true),
          "UTF-16LE，制表符分隔，中文表头，无日期，红球在一格，蓝球在最后", false},
@@ -112,7 +116,8 @@ std::vector<LayoutCase> LayoutCases() {
          "2003-02-27,2003002,04 09 19 20 21 26+12,5678\n2003-03-02,2003003,01 07 10 23 28 32+16,\n",
          "UTF-8，逗号分隔，中文表头，日期在期号前，红球在一格，蓝球在最后", true},
         {"full-width digits and commas typed with an input method",
-         "２００３００１，10，11，12，13，26，28，11\n2003002，04，09，19，20，21，26，12\n2003003，01，07，10，23，28，32，16\n",
+         "２００３００１，10，11，12，13，26，28，11\n2003002，04，09，19，20，21，26，12\n2003003，01，07，10，23，28"
+         "，32，16\n",
          "UTF-8，逗号分隔，无表头，无日期，红球分6格，蓝球在最后", false},
     };
 }
@@ -151,7 +156,8 @@ TEST(DrawImport, UnreadableRowsAreReportedWithLineAndReason) {
         {"2003004 01 02 03 04 05 06 17", ImportRefusal::BlueOutOfRange, "蓝球17超出1至16"},
         {"2003O04 01 02 03 04 05 06 07", ImportRefusal::IssueNotNumber, "期号「2003O04」不是数字"},
         {"2003004 2003-02-30 01 02 03 04 05 06 07", ImportRefusal::DateNotDate, "日期「2003-02-30」不是日期"},
-        {"03004 01 02 03 04 05 06 07", ImportRefusal::TwoDigitYear, "期号03004只有两位年份，请写出完整年份（如2003004）"},
+        {"03004 01 02 03 04 05 06 07", ImportRefusal::TwoDigitYear,
+         "期号03004只有两位年份，请写出完整年份（如2003004）"},
         {"2003004 01 02 x3 04 05 06 07", ImportRefusal::NotNumber, "号码「x3」不是数字"},
         {"2003001 01 02 03 04 05 06 07", ImportRefusal::IssueRepeated, "期号2003001与第1行相同，号码不同"},
     };
@@ -178,8 +184,9 @@ TEST(DrawImport, UnreadableRowsAreReportedWithLineAndReason) {
     };
     for (const Bad& b : byHeader) {
         SCOPED_TRACE(b.row);
-        const DrawImport read = Import("期号,开奖日期,红1,红2,红3,红4,红5,红6,蓝\n2003001,2003-02-23,10,11,12,13,26,28,11\n" +
-                                       std::string(b.row) + "\n2003002,2003-02-27,04,09,19,20,21,26,12\n");
+        const DrawImport read =
+            Import("期号,开奖日期,红1,红2,红3,红4,红5,红6,蓝\n2003001,2003-02-23,10,11,12,13,26,28,11\n" +
+                   std::string(b.row) + "\n2003002,2003-02-27,04,09,19,20,21,26,12\n");
         EXPECT_EQ(read.layout.header, HeaderLanguage::Chinese);
         ASSERT_EQ(read.unreadable.size(), 1u);
         EXPECT_EQ(read.unreadable[0].line, 3u);
@@ -253,4 +260,18 @@ TEST(DrawImport, CancellingStopsTheRun) {
     EXPECT_FALSE(whole.cancelled);
     EXPECT_EQ(whole.draws.size(), 20000u);
     EXPECT_EQ(progress.load(), static_cast<std::int64_t>(text.size()));
+}
+
+TEST(DrawImport, IssuesThatStopRisingAreStillCheckedForRepeats) {
+    // Rising at first, then back to an earlier issue: once with the same
+    // numbers, once with others, and an issue that differs only by a leading zero.
+    const DrawImport read = Import(
+        "2003001 10 11 12 13 26 28 11\n2003002 04 09 19 20 21 26 12\n2003003 01 07 10 23 28 32 16\n"
+        "2003002 26 21 20 19 09 04 12\n2003001 10 11 12 13 26 28 12\n002003001 10 11 12 13 26 28 12\n");
+    EXPECT_EQ(read.repeatedSame, 1u);
+    ASSERT_EQ(read.unreadable.size(), 1u);
+    EXPECT_EQ(read.unreadable[0].line, 5u);
+    EXPECT_EQ(ImportRefusalText(read.unreadable[0]), "期号2003001与第1行相同，号码不同");
+    ASSERT_EQ(read.draws.size(), 4u);
+    EXPECT_EQ(read.draws[3].issue, "002003001");
 }
