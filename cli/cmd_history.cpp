@@ -77,8 +77,10 @@ int RunImport(const Args& args, CommandIo& io) {
 }
 
 int RunExport(const Args& args, CommandIo& io) {
-    if (args.Positional().size() != 1) return UsageError(io, kName, "history export takes no FILE; it writes to standard output");
-    if (args.Has("into") || args.Has("take-theirs")) return UsageError(io, kName, "history export takes --history only");
+    if (args.Positional().size() != 1)
+        return UsageError(io, kName, "history export takes no FILE; it writes to standard output");
+    if (args.Has("into") || args.Has("take-theirs"))
+        return UsageError(io, kName, "history export takes --history only");
     DrawHistory history;
     if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
     int skipped = 0;

@@ -183,5 +183,4 @@ bool ReadRow(std::string_view line, const ReadPlan& plan, RowReader& r, Imported
     return plan.byHeader ? ReadByHeader(r, plan.columns, draw, why, shape) : ReadByContent(r, draw, why, shape);
 }
 
-
 }  // namespace mirelk

@@ -12,6 +12,8 @@
 #include "ui/history/draw_list_view.h"
 #include "ui/history/history_chart_view.h"
 #include "ui/history/history_list_model.h"
+#include "ui/history/history_transfer.h"
+#include "ui/history/import_texts.h"
 #include "ui/state/history_files.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -45,6 +47,8 @@ HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace
     AddButton("addButton", texts::kHistoryAdd, DluRect(61, 311, 50, 18), &HistoryPage::OnAdd);
     AddButton("deleteButton", texts::kHistoryDelete, DluRect(116, 311, 50, 18), &HistoryPage::OnDelete);
     AddButton("saveButton", texts::kHistorySave, DluRect(171, 311, 50, 18), &HistoryPage::OnSave);
+    AddButton("importButton", texts::kHistoryImport, DluRect(226, 311, 50, 18), &HistoryPage::OnImport);
+    AddButton("exportButton", texts::kHistoryExport, DluRect(281, 311, 50, 18), &HistoryPage::OnExport);
     AddButton("downloadButton", texts::kHistoryDownload, DluRect(430, 311, 75, 18), &HistoryPage::OnDownload);
 
     connect(&workspace_, &Workspace::historyChanged, this, [this](const HistoryChange& change) {
@@ -122,5 +126,11 @@ void HistoryPage::OnDelete() {
 void HistoryPage::OnSave() { workspace_.Files().Save(window()); }
 
 void HistoryPage::OnDownload() { workspace_.Files().Download(window()); }
+
+// The merged history replaces the old one in one step, and the list then shows
+// the newest rows as after a load.
+void HistoryPage::OnImport() { ChooseAndImportHistory(window(), workspace_); }
+
+void HistoryPage::OnExport() { ChooseAndExportHistory(window(), workspace_); }
 
 }  // namespace mirelk
