@@ -5,7 +5,7 @@ namespace mirelk::cli {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         ConditionsCommand(), StatsCommand(), RecommendCommand(), ScreenCommand(), BacktestCommand(),
-        WheelCommand(),      ScoreCommand(), CheckCommand(),     ReplayCommand(),
+        WheelCommand(),      ScoreCommand(), CheckCommand(),     ReplayCommand(), HistoryCommand(),
     };
     return commands;
 }

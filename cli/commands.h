@@ -14,5 +14,6 @@ Command WheelCommand();
 Command ScreenCommand();
 Command BacktestCommand();
 Command ReplayCommand();
+Command HistoryCommand();
 
 }  // namespace mirelk::cli

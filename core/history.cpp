@@ -122,7 +122,11 @@ HistoryFileReport DrawHistory::SaveFile(const std::filesystem::path& file) const
 }
 
 void DrawHistory::Append(std::string issue, std::string numbers) {
-    entries_.push_back({std::move(issue), StoredNumbers(numbers)});
+    // Numbers already in their kept form (every import and merge) move in as they are.
+    if (numbers.find_first_of("\r\n") == std::string::npos && IsAscii(numbers))
+        entries_.push_back({std::move(issue), std::move(numbers)});
+    else
+        entries_.push_back({std::move(issue), StoredNumbers(numbers)});
 }
 
 void DrawHistory::Remove(int index) {

@@ -65,6 +65,8 @@ public:
     // The numbers are kept with input-method forms read as ASCII ("０６，１２" as "06,12").
     void Append(std::string issue, std::string numbers);
     void Remove(int index);  // ignores an index outside 0..Count()-1
+    // Room for `count` entries in all, so that building a long history appends without moving it.
+    void Reserve(std::size_t count) { entries_.reserve(count); }
     void Clear() { entries_.clear(); }
 
     int Count() const { return static_cast<int>(entries_.size()); }

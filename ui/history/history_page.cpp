@@ -13,6 +13,8 @@
 #include "ui/history/draw_list_view.h"
 #include "ui/history/history_chart_view.h"
 #include "ui/history/history_list_model.h"
+#include "ui/history/history_transfer.h"
+#include "ui/history/import_texts.h"
 #include "ui/state/history_files.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -47,6 +49,10 @@ HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace
     CommandButton(PlaceButton(this, texts::kHistoryDelete, {116, 311, 50, 18}, "deleteButton"), this,
                   &HistoryPage::OnDelete);
     CommandButton(PlaceButton(this, texts::kHistorySave, {171, 311, 50, 18}, "saveButton"), this, &HistoryPage::OnSave);
+    CommandButton(PlaceButton(this, texts::kHistoryImport, {226, 311, 50, 18}, "importButton"), this,
+                  &HistoryPage::OnImport);
+    CommandButton(PlaceButton(this, texts::kHistoryExport, {281, 311, 50, 18}, "exportButton"), this,
+                  &HistoryPage::OnExport);
     CommandButton(PlaceButton(this, texts::kHistoryDownload, {430, 311, 75, 18}, "downloadButton"), this,
                   &HistoryPage::OnDownload);
 
@@ -114,5 +120,11 @@ void HistoryPage::OnDelete() {
 void HistoryPage::OnSave() { workspace_.Files().Save(window()); }
 
 void HistoryPage::OnDownload() { workspace_.Files().Download(window()); }
+
+// The merged history replaces the old one in one step, and the list then shows
+// the newest rows as after a load.
+void HistoryPage::OnImport() { ChooseAndImportHistory(window(), workspace_); }
+
+void HistoryPage::OnExport() { ChooseAndExportHistory(window(), workspace_); }
 
 }  // namespace mirelk

@@ -22,12 +22,16 @@ public:
     DrawListView* List() const { return list_; }
     HistoryChart* Chart() const { return chart_; }
 
-    // The five buttons.
+    // The buttons.
     void OnLoad();
     void OnAdd();
     void OnDelete();
     void OnSave();
     void OnDownload();
+    // "导入…" and "导出…": draws from a table kept elsewhere merged in after a
+    // preview, and the history written as CSV (ui/history/history_transfer.h).
+    void OnImport();
+    void OnExport();
 
 private:
     // The chart starts at the list's top visible row.

@@ -87,6 +87,11 @@ void Workspace::RemoveDraw(int row) {
     historyModified_ = true;
 }
 
+void Workspace::ReplaceHistory(DrawHistory edited) {
+    ChangeHistory({HistoryChange::Replaced, -1}, [&] { history_ = std::move(edited); });
+    historyModified_ = true;
+}
+
 void Workspace::SetAnalysisWindow(int window) {
     settings_.fenXiTimes = window;
     RecomputeStats();

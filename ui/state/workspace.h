@@ -68,6 +68,12 @@ public:
     void AdoptSave(const HistoryFileReport& report);
     void AppendDraw(const std::string& issue, const std::string& numbers);
     void RemoveDraw(int row);
+    // Replaces the store with `edited` in one step (an import merged into it):
+    // an edit like adding or deleting a draw, so it is not saved until "保存"
+    // and counts as unsaved. `edited` must hold every draw
+    // of the store (a merge only adds draws or changes numbers), so whether the
+    // store holds the whole file stays as it was.
+    void ReplaceHistory(DrawHistory edited);
     // Whether the store holds the whole "his.xml" as last read or written: false
     // after a load that stopped at a malformed line, or one that failed.
     bool HistoryWhole() const { return historyWhole_; }

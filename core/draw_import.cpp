@@ -1,0 +1,350 @@
+#include "core/draw_import.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+#include "core/encoding.h"
+#include "core/fileio.h"
+#include "core/history.h"
+#include "core/import_row.h"
+#include "core/text_reader.h"
+
+namespace mirelk {
+
+namespace {
+// The rows the layout is recognised from.
+constexpr std::size_t kSampleRows = 200;
+
+bool HasLetters(std::string_view line) {
+    for (char c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    }
+    return false;
+}
+
+// The names of a header row, and whether they name an issue, six reds and a blue.
+bool ReadHeader(const std::vector<std::string_view>& cells, std::vector<HeaderName>& names, bool& chinese) {
+    names.clear();
+    chinese = false;
+    bool issue = false, reds = false, numbers = false, blue = false;
+    int places = 0;
+    for (auto cell : cells) {
+        names.push_back(ReadHeaderName(cell));
+        const HeaderName& n = names.back();
+        if (n.role != HeaderRole::Unknown && n.chinese) chinese = true;
+        issue |= n.role == HeaderRole::Issue;
+        reds |= n.role == HeaderRole::Reds;
+        numbers |= n.role == HeaderRole::Numbers;
+        blue |= n.role == HeaderRole::Blue;
+        if (n.role == HeaderRole::Red) places |= 1 << n.redPlace;
+    }
+    const bool sixPlaces = places == 0x7E;
+    return issue && (sixPlaces || reds || numbers) && (blue || numbers);
+}
+
+struct Candidate {
+    ReadPlan plan;
+    bool headerSkipped = false;
+    HeaderLanguage header = HeaderLanguage::None;
+    std::size_t score = 0;
+    RowShape shape;  // of the first row read
+    std::string_view shapeLine;
+};
+
+struct SampleRow {
+    std::uint32_t line;
+    std::string_view text;
+};
+
+Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sample) {
+    Candidate c;
+    c.plan.separator = separator;
+    RowReader r;
+    ImportedDraw draw;
+    UnreadableLine why;
+    RowShape shape;
+    bool blank = false;
+    std::size_t from = 0;
+    if (!sample.empty() && HasLetters(sample[0].text)) {
+        SplitCells(sample[0].text, separator, r.cells);
+        std::vector<HeaderName> names;
+        bool chinese = false;
+        if (ReadHeader(r.cells, names, chinese)) {
+            c.header = chinese ? HeaderLanguage::Chinese : HeaderLanguage::English;
+            c.headerSkipped = true;
+            // Spaces also part a header's names, so "红球" over six red cells
+            // says nothing of the columns: such rows are read by content.
+            if (separator != CellSeparator::Blank) {
+                c.plan.byHeader = true;
+                c.plan.columns = std::move(names);
+            }
+        } else {
+            c.headerSkipped = !ReadRow(sample[0].text, c.plan, r, draw, why, shape, blank);
+        }
+        if (c.headerSkipped) from = 1;
+    }
+    for (std::size_t i = from; i < sample.size(); ++i) {
+        if (!ReadRow(sample[i].text, c.plan, r, draw, why, shape, blank)) continue;
+        if (c.score++ == 0) {
+            c.shape = shape;
+            c.shapeLine = sample[i].text;
+        }
+    }
+    return c;
+}
+
+std::string BlankMarks(std::string_view line) {
+    std::string marks;
+    for (char mark : std::string_view(" \t,;|:+"))
+        if (line.find(mark) != std::string_view::npos) marks += mark;
+    return marks;
+}
+
+ImportLayout LayoutOf(const Candidate& c, const std::vector<SampleRow>& sample, std::string encoding) {
+    ImportLayout layout;
+    layout.encoding = std::move(encoding);
+    layout.recognised = c.score > 0;
+    layout.separator = c.plan.separator;
+    layout.header = c.header;
+    if (c.headerSkipped && !sample.empty()) layout.headerLine = sample[0].line;
+    if (!layout.recognised) return layout;
+    if (layout.separator == CellSeparator::Blank) layout.blankMarks = BlankMarks(c.shapeLine);
+    const RowShape& s = c.shape;
+    if (s.dateCell >= 0)
+        layout.date = s.dateCell < s.issueCell        ? DatePlace::BeforeIssue
+                      : s.dateCell > s.lastNumberCell ? DatePlace::AfterNumbers
+                                                      : DatePlace::AfterIssue;
+    layout.redsInOneCell = s.mostNumbersInCell >= kRedsPerTicket;
+    layout.blueByHeader = c.plan.byHeader && s.blueCell >= 0 && s.blueCell != s.lastNumberCell;
+    return layout;
+}
+
+std::string AsciiLine(std::string_view line, bool ascii, std::string& buffer) {
+    if (ascii) return std::string(line);
+    buffer.clear();
+    AppendAsciiForms(line, buffer);
+    return buffer;
+}
+
+// The first rows that are not empty, with input-method forms read as ASCII.
+std::vector<SampleRow> Sample(std::string_view text, std::vector<std::string>& storage) {
+    storage.clear();
+    storage.reserve(kSampleRows);
+    std::vector<SampleRow> rows;
+    const LineChunk whole{0, text.size(), 0, 0, 1, 0};
+    std::atomic<bool> stop{false};
+    RunControl control;
+    control.cancel = &stop;
+    std::string buffer;
+    ForEachChunkLine(text, whole, control, [&](std::string_view line, bool ascii, std::uint32_t number, std::size_t) {
+        if (storage.size() == kSampleRows) {
+            stop = true;
+            return;
+        }
+        storage.push_back(AsciiLine(line, ascii, buffer));
+        rows.push_back({number, {}});
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].text = storage[i];
+    return rows;
+}
+
+// An issue of at most kMaxIssueDigits digits as one number: its value and its
+// length, so "02003001" and "2003001" stay two issues, as the history keeps them.
+std::uint64_t IssueKey(std::string_view issue) {
+    std::uint64_t value = 0;
+    for (char c : issue) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    return value * 16 + issue.size();
+}
+// Keys in the order of their values; equal values (leading zeros) never rise.
+std::uint64_t IssueRank(std::uint64_t key) { return key / 16; }
+
+bool SameNumbers(const Ticket& a, const Ticket& b) {
+    RedCombo x = a.reds, y = b.reds;
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    return x == y && a.blue == b.blue;
+}
+}  // namespace
+
+std::string ImportRefusalText(const UnreadableLine& line) {
+    const std::string v = std::to_string(line.value);
+    switch (line.refusal) {
+        case ImportRefusal::MissingIssue: return "缺少期号";
+        case ImportRefusal::IssueNotNumber: return "期号「" + line.text + "」不是数字";
+        case ImportRefusal::TwoDigitYear:
+            return "期号" + line.text + "只有两位年份，请写出完整年份（如20" + line.text + "）";
+        case ImportRefusal::DateNotDate: return "日期「" + line.text + "」不是日期";
+        case ImportRefusal::NotNumber: return "号码「" + line.text + "」不是数字";
+        case ImportRefusal::RedCount: return "红球有" + v + "个，应为6个";
+        case ImportRefusal::RedOutOfRange: return "红球" + v + "超出1至33";
+        case ImportRefusal::RepeatedRed: return "红球" + v + "重复";
+        case ImportRefusal::MissingBlue: return "缺少蓝球";
+        case ImportRefusal::BlueOutOfRange: return "蓝球" + v + "超出1至16";
+        case ImportRefusal::IssueRepeated: return "期号" + line.text + "与第" + v + "行相同，号码不同";
+        case ImportRefusal::UnknownHeader: return "表头无法识别";
+    }
+    return {};
+}
+
+std::string DescribeLayout(const ImportLayout& layout) {
+    if (!layout.recognised) return layout.encoding + "，无法识别的格式";
+    std::string text = layout.encoding + "，";
+    switch (layout.separator) {
+        case CellSeparator::Tab: text += "制表符分隔"; break;
+        case CellSeparator::Comma: text += "逗号分隔"; break;
+        case CellSeparator::Semicolon: text += "分号分隔"; break;
+        case CellSeparator::Blank: {
+            std::string names;
+            for (char mark : layout.blankMarks) {
+                if (!names.empty()) names += "、";
+                switch (mark) {
+                    case ' ': names += "空格"; break;
+                    case '\t': names += "制表符"; break;
+                    case ',': names += "逗号"; break;
+                    case ';': names += "分号"; break;
+                    case '|': names += "竖线"; break;
+                    case ':': names += "冒号"; break;
+                    default: names += "加号"; break;
+                }
+            }
+            text += (names.empty() ? std::string("空格") : names) + "分隔";
+            break;
+        }
+    }
+    switch (layout.header) {
+        case HeaderLanguage::None: text += layout.headerLine ? "，首行不是数据（已跳过）" : "，无表头"; break;
+        case HeaderLanguage::Chinese: text += "，中文表头"; break;
+        case HeaderLanguage::English: text += "，英文表头"; break;
+    }
+    switch (layout.date) {
+        case DatePlace::None: text += "，无日期"; break;
+        case DatePlace::BeforeIssue: text += "，日期在期号前"; break;
+        case DatePlace::AfterIssue: text += "，日期在期号后"; break;
+        case DatePlace::AfterNumbers: text += "，日期在号码后"; break;
+    }
+    text += layout.redsInOneCell ? "，红球在一格" : "，红球分6格";
+    text += layout.blueByHeader ? "，蓝球按表头" : "，蓝球在最后";
+    return text;
+}
+
+ImportText DecodeImportBytes(std::string_view bytes) {
+    ImportText out;
+    if (DecodeMarkedUtf16(bytes, out.text)) {
+        out.encoding = static_cast<unsigned char>(bytes[0]) == 0xFF ? "UTF-16LE" : "UTF-16BE";
+        if (out.text.compare(0, 3, "\xEF\xBB\xBF") == 0) out.text.erase(0, 3);
+        return out;
+    }
+    const bool marked = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    if (!IsStrictUtf8(bytes)) {
+        out.encoding = "GB18030";
+        out.text = Gb18030ToUtf8(bytes);
+        return out;
+    }
+    out.encoding = marked ? "UTF-8（带BOM）" : "UTF-8";
+    out.text = bytes.substr(marked ? 3 : 0);
+    return out;
+}
+
+DrawImport ReadDrawImport(std::string_view text, std::string encoding, const RunControl& control) {
+    DrawImport result;
+    std::vector<std::string> storage;
+    const std::vector<SampleRow> sample = Sample(text, storage);
+    Candidate best;
+    bool first = true;
+    for (const CellSeparator separator : kCellSeparators) {
+        Candidate c = TryLayout(separator, sample);
+        // The first separator that reads the most rows; a recognised header wins a tie.
+        const bool better = c.score > best.score || (c.score == best.score && c.header != HeaderLanguage::None &&
+                                                     best.header == HeaderLanguage::None);
+        if (first || better) best = std::move(c);
+        first = false;
+    }
+    // No layout reads a row: the rows are told by content, split at every
+    // separator, which names the fault of each most closely.
+    if (best.score == 0) best = TryLayout(CellSeparator::Blank, sample);
+    result.layout = LayoutOf(best, sample, std::move(encoding));
+    const std::uint32_t headerLine = result.layout.headerLine;
+    if (headerLine != 0 && best.header == HeaderLanguage::None)
+        result.unreadable.push_back({headerLine, ImportRefusal::UnknownHeader, 0, {}});
+
+    // Rows whose issues keep rising cannot repeat one; only when they stop
+    // rising are the issues looked up.
+    std::unordered_map<std::uint64_t, std::uint32_t> seen;  // issue key -> index in draws
+    bool rising = true;
+    std::uint64_t lastKey = 0;
+    if (sample.size() == kSampleRows) result.draws.reserve(CountTextLines(text));
+    RowReader r;
+    RowShape shape;
+    std::string buffer;
+    ImportedDraw draw;
+    UnreadableLine why;
+    const LineChunk whole{0, text.size(), 0, 0, 1, 0};
+    const bool complete = ForEachChunkLine(
+        text, whole, control, [&](std::string_view line, bool ascii, std::uint32_t number, std::size_t) {
+            if (number == headerLine) return;
+            if (!ascii) {
+                buffer.clear();
+                AppendAsciiForms(line, buffer);
+                line = buffer;
+            }
+            bool blank = false;
+            if (!ReadRow(line, best.plan, r, draw, why, shape, blank)) {
+                if (blank) return;
+                why.line = number;
+                result.unreadable.push_back(std::move(why));
+                why = {};
+                return;
+            }
+            draw.line = number;
+            const std::uint64_t key = IssueKey(draw.issue);
+            const auto index = static_cast<std::uint32_t>(result.draws.size());
+            if (rising && (index == 0 || IssueRank(key) > IssueRank(lastKey))) {
+                lastKey = key;
+                result.draws.push_back(draw);
+                return;
+            }
+            if (rising) {
+                rising = false;
+                seen.reserve(index * 2u);
+                for (std::uint32_t i = 0; i < index; ++i) seen.try_emplace(IssueKey(result.draws[i].issue), i);
+            }
+            const auto [at, added] = seen.try_emplace(key, index);
+            if (!added) {
+                const ImportedDraw& earlier = result.draws[at->second];
+                if (SameNumbers(earlier.ticket, draw.ticket)) {
+                    ++result.repeatedSame;
+                } else {
+                    result.unreadable.push_back({number, ImportRefusal::IssueRepeated, static_cast<int>(earlier.line),
+                                                 CutImportText(draw.issue)});
+                }
+                return;
+            }
+            result.draws.push_back(draw);
+        });
+    result.cancelled = !complete;
+    return result;
+}
+
+bool ImportDrawFile(const std::filesystem::path& file, DrawImport& result, std::string& error,
+                    const RunControl& control) {
+    FileError fileError;
+    const auto bytes = ReadBoundedFile(file, kMaxHistoryFileBytes, &fileError);
+    if (!bytes) {
+        error = fileError.text;
+        return false;
+    }
+    ImportText decoded = DecodeImportBytes(*bytes);
+    result = ReadDrawImport(decoded.text, std::move(decoded.encoding), control);
+    return true;
+}
+
+std::string FormatImportDate(std::uint32_t yyyymmdd) {
+    if (yyyymmdd == 0) return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
+    return text;
+}
+
+}  // namespace mirelk

@@ -1,0 +1,119 @@
+#pragma once
+// Reading draws from the tables players keep elsewhere: spreadsheet exports
+// (CSV, "Unicode text"), rows copied from web pages, text lists. The layout is
+// recognised from the content, never from the file's name:
+//
+//   - cells separated by tab, comma, semicolon, or by spaces and the text
+//     forms' marks ("|", ":", "+"), also mixed ("2003001:10 11 12 13 26 28|11");
+//   - an optional header row naming the columns in Chinese or English
+//     (期号/issue, 日期/date, 红1..红6/red1..red6, 红球/reds, 开奖号码/numbers,
+//     蓝球/blue); columns it does not name are not read;
+//   - an optional date anywhere in the row: 2003-02-23, 2003/2/23 or 20030223;
+//   - the six reds in six cells or in one ("10 11 12 13 26 28");
+//   - the blue last, or wherever the header names it.
+//
+// The bytes are UTF-16 with its byte-order mark, strict UTF-8 (with or without
+// its mark) or else GB18030, decoded as every other file from outside is.
+//
+// Nothing is guessed: a row that is not a whole draw is reported with its line
+// number and why, and no draw is made of it. An issue must be decimal digits; an
+// issue of five digits has a two-digit year ("03001") that the history would keep
+// as a different issue from "2003001", so it is refused with a reason that says
+// to write the year out.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/import_cells.h"
+#include "core/text_lines.h"
+#include "core/ticket.h"
+
+namespace mirelk {
+
+// A file larger than the history file's cap is refused unread; so is anything
+// but a regular file.
+
+// One draw as read: the reds in the order the row gives them.
+struct ImportedDraw {
+    std::string issue;
+    Ticket ticket;
+    std::uint32_t date = 0;  // yyyymmdd, 0 when the row has none
+    std::uint32_t line = 0;  // 1-based line of the file
+};
+
+// Why a row was not read, the first fault in reading order.
+enum class ImportRefusal : std::uint8_t {
+    MissingIssue,    // no issue cell, or an empty one
+    IssueNotNumber,  // the issue is not decimal digits
+    TwoDigitYear,    // a five-digit issue ("03001")
+    DateNotDate,     // a date cell that is no day of the calendar
+    NotNumber,       // a number cell holds something else
+    RedCount,        // not six reds (`value`: how many)
+    RedOutOfRange,   // a red outside 1..33 (`value`)
+    RepeatedRed,     // a red a second time (`value`)
+    MissingBlue,     // no blue
+    BlueOutOfRange,  // a blue outside 1..16 (`value`)
+    IssueRepeated,   // the issue of an earlier row with other numbers (`value`: that line)
+    UnknownHeader,   // a first row of names that names no issue, reds and blue
+};
+
+struct UnreadableLine {
+    std::uint32_t line = 0;
+    ImportRefusal refusal = ImportRefusal::MissingIssue;
+    int value = 0;
+    std::string text;  // the cell at fault (the issue, the date, the token), cut to 40 bytes
+};
+
+// The Chinese reason, e.g. "红球有5个，应为6个", "蓝球17超出1至16".
+std::string ImportRefusalText(const UnreadableLine& line);
+
+enum class HeaderLanguage : std::uint8_t { None, Chinese, English };
+enum class DatePlace : std::uint8_t { None, BeforeIssue, AfterIssue, AfterNumbers };
+
+struct ImportLayout {
+    bool recognised = false;  // false: no row of the file is a draw in any layout
+    std::string encoding;     // "UTF-8", "UTF-8（带BOM）", "UTF-16LE", "UTF-16BE", "GB18030"
+    CellSeparator separator = CellSeparator::Blank;
+    std::string blankMarks;  // Blank: the separators the rows use, e.g. " :|"
+    HeaderLanguage header = HeaderLanguage::None;
+    std::uint32_t headerLine = 0;  // the line of the header row, 0 when none
+    DatePlace date = DatePlace::None;
+    bool redsInOneCell = false;
+    bool blueByHeader = false;  // the header names the blue's column (else it is the last number)
+};
+
+// The layout in a line of Chinese, e.g. "UTF-8，逗号分隔，中文表头，日期在期号后，红球分6列，蓝球在最后".
+std::string DescribeLayout(const ImportLayout& layout);
+
+struct DrawImport {
+    ImportLayout layout;
+    std::vector<ImportedDraw> draws;  // file order; an issue that repeats with the same numbers is kept once
+    std::vector<UnreadableLine> unreadable;
+    std::uint32_t repeatedSame = 0;  // rows that repeat an earlier row's issue and numbers
+    bool cancelled = false;          // the run was cancelled: draws and unreadable are incomplete
+};
+
+// The text of the bytes and the name of their encoding (ImportLayout::encoding).
+struct ImportText {
+    std::string text;
+    std::string encoding;
+};
+ImportText DecodeImportBytes(std::string_view bytes);
+
+// Reads the draws of decoded text. `control` may cancel the run and counts
+// progress in bytes of `text`.
+DrawImport ReadDrawImport(std::string_view text, std::string encoding, const RunControl& control = {});
+
+// The whole import of a file: refused unread (with `error` set to the Chinese
+// reason and path, and false returned) when it is no regular file or larger
+// than kMaxHistoryFileBytes.
+bool ImportDrawFile(const std::filesystem::path& file, DrawImport& result, std::string& error,
+                    const RunControl& control = {});
+
+// "2003-02-23" of a yyyymmdd date, empty for 0.
+std::string FormatImportDate(std::uint32_t yyyymmdd);
+
+}  // namespace mirelk

@@ -1,0 +1,19 @@
+#pragma once
+// The history as a CSV file that spreadsheet programs open as it is meant:
+// UTF-8 with its byte-order mark (without it a Chinese spreadsheet reads the
+// header as GB18030), CR LF line ends, one draw per row under the header
+// "期号,红1,红2,红3,红4,红5,红6,蓝", each number two digits.
+
+#include <string>
+
+#include "core/history.h"
+
+namespace mirelk {
+
+inline constexpr const char* kHistoryCsvHeader = "期号,红1,红2,红3,红4,红5,红6,蓝";
+
+// The CSV text. An entry whose numbers break the line rule (only a hand-made
+// entry can) has no row; `skipped` counts them when given.
+std::string HistoryCsv(const DrawHistory& history, int* skipped = nullptr);
+
+}  // namespace mirelk

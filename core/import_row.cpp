@@ -1,0 +1,186 @@
+#include "core/import_row.h"
+
+#include <algorithm>
+
+namespace mirelk {
+
+std::string CutImportText(std::string_view text) {
+    constexpr std::size_t kMost = 40;
+    if (text.size() <= kMost) return std::string(text);
+    std::size_t end = kMost;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "…";
+}
+
+namespace {
+bool Refuse(UnreadableLine& why, ImportRefusal refusal, int value = 0, std::string_view text = {}) {
+    why.refusal = refusal;
+    why.value = value;
+    why.text = CutImportText(text);
+    return false;
+}
+
+bool CheckIssue(std::string_view issue, UnreadableLine& why) {
+    if (issue.empty()) return Refuse(why, ImportRefusal::MissingIssue);
+    if (!IsDigits(issue) || issue.size() > kMaxIssueDigits) return Refuse(why, ImportRefusal::IssueNotNumber, 0, issue);
+    if (issue.size() == 5) return Refuse(why, ImportRefusal::TwoDigitYear, 0, issue);
+    return true;
+}
+
+// The six reds and the blue: the same rule as the history's lines.
+bool CheckNumbers(const int* reds, int redCount, bool hasBlue, int blue, ImportedDraw& draw, UnreadableLine& why) {
+    if (redCount != kRedsPerTicket) return Refuse(why, ImportRefusal::RedCount, redCount);
+    std::uint64_t seen = 0;
+    for (int i = 0; i < kRedsPerTicket; ++i) {
+        const int red = reds[i];
+        if (red < 1 || red > kRedMax) return Refuse(why, ImportRefusal::RedOutOfRange, red);
+        const std::uint64_t bit = std::uint64_t{1} << red;
+        if (seen & bit) return Refuse(why, ImportRefusal::RepeatedRed, red);
+        seen |= bit;
+        draw.ticket.reds[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(red);
+    }
+    if (!hasBlue) return Refuse(why, ImportRefusal::MissingBlue);
+    if (blue < 1 || blue > kBlueMax) return Refuse(why, ImportRefusal::BlueOutOfRange, blue);
+    draw.ticket.blue = static_cast<std::int8_t>(blue);
+    return true;
+}
+
+bool ReadByContent(RowReader& r, ImportedDraw& draw, UnreadableLine& why, RowShape& shape) {
+    std::string_view issue;
+    for (int i = 0; i < static_cast<int>(r.cells.size()); ++i) {
+        const std::string_view cell = r.cells[static_cast<std::size_t>(i)];
+        if (cell.empty()) continue;
+        if (shape.dateCell < 0) {
+            std::uint32_t date = 0;
+            const DateRead read = ReadDateCell(cell, date);
+            if (read == DateRead::NotADate) return Refuse(why, ImportRefusal::DateNotDate, 0, cell);
+            if (read == DateRead::Valid) {
+                shape.dateCell = i;
+                draw.date = date;
+                continue;
+            }
+        }
+        if (shape.issueCell < 0) {
+            shape.issueCell = i;
+            issue = cell;
+            if (!CheckIssue(issue, why)) return false;
+            continue;
+        }
+        const CellNumbers numbers = ReadCellNumbers(cell);
+        if (!numbers.notNumber.empty()) return Refuse(why, ImportRefusal::NotNumber, 0, numbers.notNumber);
+        if (shape.firstNumberCell < 0) shape.firstNumberCell = i;
+        shape.lastNumberCell = i;
+        shape.mostNumbersInCell = std::max(shape.mostNumbersInCell, numbers.count);
+        r.Add(numbers);
+    }
+    if (shape.issueCell < 0) return Refuse(why, ImportRefusal::MissingIssue);
+    draw.issue.assign(issue);
+    if (r.count == 0) return Refuse(why, ImportRefusal::RedCount, 0);
+    shape.blueCell = shape.lastNumberCell;
+    const int redCount = r.count - 1;
+    return CheckNumbers(r.numbers, redCount, true,
+                        redCount < static_cast<int>(std::size(r.numbers)) ? r.numbers[redCount] : 0, draw, why);
+}
+
+bool ReadByHeader(RowReader& r, const std::vector<HeaderName>& columns, ImportedDraw& draw, UnreadableLine& why,
+                  RowShape& shape) {
+    int byPlace[kRedsPerTicket] = {};
+    bool placed[kRedsPerTicket] = {};
+    int bundled[CellNumbers::kKept * 2] = {};
+    int bundledCount = 0;
+    bool hasBlueColumn = false;
+    bool hasBlue = false;
+    int blue = 0;
+    std::string_view issue;
+    bool sawIssue = false;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::string_view cell = c < r.cells.size() ? r.cells[c] : std::string_view{};
+        const int at = static_cast<int>(c);
+        switch (columns[c].role) {
+            case HeaderRole::Unknown: break;
+            case HeaderRole::Issue:
+                if (sawIssue) break;
+                sawIssue = true;
+                shape.issueCell = at;
+                issue = cell;
+                if (!CheckIssue(issue, why)) return false;
+                break;
+            case HeaderRole::Date: {
+                if (cell.empty() || shape.dateCell >= 0) break;
+                std::uint32_t date = 0;
+                if (ReadDateCell(cell, date) != DateRead::Valid)
+                    return Refuse(why, ImportRefusal::DateNotDate, 0, cell);
+                shape.dateCell = at;
+                draw.date = date;
+                break;
+            }
+            case HeaderRole::Red:
+            case HeaderRole::Reds:
+            case HeaderRole::Numbers:
+            case HeaderRole::Blue: {
+                const CellNumbers numbers = ReadCellNumbers(cell);
+                if (!numbers.notNumber.empty()) return Refuse(why, ImportRefusal::NotNumber, 0, numbers.notNumber);
+                if (numbers.count == 0) {
+                    if (columns[c].role == HeaderRole::Blue) hasBlueColumn = true;
+                    break;
+                }
+                if (shape.firstNumberCell < 0) shape.firstNumberCell = at;
+                shape.lastNumberCell = at;
+                shape.mostNumbersInCell = std::max(shape.mostNumbersInCell, numbers.count);
+                if (columns[c].role == HeaderRole::Blue) {
+                    hasBlueColumn = true;
+                    shape.blueCell = at;
+                    if (numbers.count != 1) return Refuse(why, ImportRefusal::NotNumber, 0, cell);
+                    hasBlue = true;
+                    blue = numbers.values[0];
+                } else if (columns[c].role == HeaderRole::Red) {
+                    if (numbers.count != 1) return Refuse(why, ImportRefusal::NotNumber, 0, cell);
+                    const auto place = static_cast<std::size_t>(columns[c].redPlace - 1);
+                    byPlace[place] = numbers.values[0];
+                    placed[place] = true;
+                } else {
+                    for (int i = 0; i < std::min(numbers.count, CellNumbers::kKept); ++i)
+                        if (bundledCount + i < static_cast<int>(std::size(bundled)))
+                            bundled[bundledCount + i] = numbers.values[i];
+                    bundledCount += numbers.count;
+                }
+                break;
+            }
+        }
+    }
+    if (!sawIssue || issue.empty()) return Refuse(why, ImportRefusal::MissingIssue);
+    draw.issue.assign(issue);
+    // Reds by place first, then the ones in shared cells; without a blue column
+    // the last number of a "开奖号码" cell is the blue.
+    int reds[kRedsPerTicket + CellNumbers::kKept * 2] = {};
+    int redCount = 0;
+    for (int p = 0; p < kRedsPerTicket; ++p)
+        if (placed[p]) reds[redCount++] = byPlace[p];
+    if (!hasBlueColumn && bundledCount > 0) {
+        hasBlue = true;
+        blue = bundledCount - 1 < static_cast<int>(std::size(bundled)) ? bundled[bundledCount - 1] : 0;
+        --bundledCount;
+        shape.blueCell = shape.lastNumberCell;
+    }
+    for (int i = 0; i < bundledCount; ++i)
+        if (redCount < static_cast<int>(std::size(reds)) && i < static_cast<int>(std::size(bundled)))
+            reds[redCount++] = bundled[i];
+        else
+            ++redCount;
+    return CheckNumbers(reds, redCount, hasBlue, blue, draw, why);
+}
+
+}  // namespace
+
+bool ReadRow(std::string_view line, const ReadPlan& plan, RowReader& r, ImportedDraw& draw, UnreadableLine& why,
+             RowShape& shape, bool& blank) {
+    SplitCells(line, plan.separator, r.cells);
+    r.count = 0;
+    shape = {};
+    draw.date = 0;
+    blank = std::all_of(r.cells.begin(), r.cells.end(), [](std::string_view c) { return c.empty(); });
+    if (blank) return false;
+    return plan.byHeader ? ReadByHeader(r, plan.columns, draw, why, shape) : ReadByContent(r, draw, why, shape);
+}
+
+}  // namespace mirelk

@@ -1,0 +1,63 @@
+#pragma once
+// One row of an imported table read into a draw, either by the columns a
+// header names or by content: the date by its form wherever it stands, the
+// issue the first other cell, then the numbers, the blue the last of them.
+// The layout recognition tries rows with it, and the import reads every row.
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/draw_import.h"
+#include "core/import_cells.h"
+
+namespace mirelk {
+
+// Issues longer than this are no issue of any lottery; the bound lets an issue
+// be its own 64-bit key.
+inline constexpr std::size_t kMaxIssueDigits = 15;
+
+// How the rows are read: by the header's columns, or by content (the date by
+// its form wherever it stands, the issue the first other cell, then the
+// numbers, the blue the last of them).
+struct ReadPlan {
+    CellSeparator separator = CellSeparator::Blank;
+    bool byHeader = false;
+    std::vector<HeaderName> columns;
+};
+
+// Where a row's parts stood, for the layout's description.
+struct RowShape {
+    int issueCell = -1;
+    int dateCell = -1;
+    int firstNumberCell = -1;
+    int lastNumberCell = -1;
+    int blueCell = -1;
+    int mostNumbersInCell = 0;
+};
+
+// The buffers a row is read with, kept from row to row.
+struct RowReader {
+    std::vector<std::string_view> cells;
+    int numbers[CellNumbers::kKept * 2] = {};
+    int count = 0;  // numbers seen, also beyond the array
+
+    void Add(const CellNumbers& read) {
+        for (int i = 0; i < std::min(read.count, CellNumbers::kKept); ++i)
+            if (count + i < static_cast<int>(std::size(numbers))) numbers[count + i] = read.values[i];
+        count += read.count;
+    }
+};
+
+// One row: true with `draw` filled, or false with `why` filled (its line
+// left to the caller). A row of empty cells only (",,,,," from a
+// spreadsheet's blank row) sets `blank`; it is no fault.
+bool ReadRow(std::string_view line, const ReadPlan& plan, RowReader& r, ImportedDraw& draw, UnreadableLine& why,
+             RowShape& shape, bool& blank);
+
+// A cell as an unreadable line quotes it: at most 40 bytes, cut at a character.
+std::string CutImportText(std::string_view text);
+
+}  // namespace mirelk

@@ -1,0 +1,123 @@
+// mirelk-cli history import / export.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli_run.h"
+#include "core/fileio.h"
+#include "support/scratch_dir.h"
+
+using mirelk::test::Cli;
+using mirelk::test::CliRun;
+
+namespace {
+const std::string kHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
+
+// Out of issue order, one row with five reds, one conflict with kBase.
+const char* const kCsv =
+    "期号,开奖日期,红1,红2,红3,红4,红5,红6,蓝\r\n"
+    "2003003,2003-03-02,01,07,10,23,28,32,16\r\n"
+    "2003004,2003-03-06,01,02,03,04,05,,06\r\n"
+    "2003001,2003-02-23,10,11,12,13,26,28,11\r\n"
+    "2003002,2003-02-27,04,09,19,20,21,26,13\r\n";
+const char* const kBase = "2003002:04 09 19 20 21 26|12\r\n";
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+}  // namespace
+
+TEST(CliHistory, ImportPrintsTheMergeInLineFormAndTellsWhatItCouldNotRead) {
+    mirelk::testing::ScratchDir dir;
+    const auto file = dir.Write("h.csv", kCsv);
+    const CliRun run = Cli({"history", "import", file.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "2003001:10 11 12 13 26 28|11\r\n"
+              "2003002:04 09 19 20 21 26|13\r\n"
+              "2003003:01 07 10 23 28 32|16\r\n");
+    EXPECT_TRUE(Has(run.err, "格式：UTF-8，逗号分隔，中文表头，日期在期号后，红球分6格，蓝球在最后\n")) << run.err;
+    EXPECT_TRUE(Has(run.err, "第3行：红球有5个，应为6个\n")) << run.err;
+    EXPECT_TRUE(Has(run.err, "新增3期，相同0期，冲突0期，无法读取1行\n")) << run.err;
+}
+
+TEST(CliHistory, ImportIntoAHistoryKeepsOrTakesConflictsAndWritesTheFile) {
+    mirelk::testing::ScratchDir dir;
+    const auto file = dir.Write("h.csv", kCsv);
+    const auto his = dir.Write("his.xml", kBase);
+
+    CliRun run = Cli({"history", "import", file.string(), "--into", his.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(
+        Has(run.err, "冲突：期号2003002（第5行）原为 04 09 19 20 21 26|12，文件为 04 09 19 20 21 26|13，保留原号码"))
+        << run.err;
+    EXPECT_TRUE(Has(run.err, "新增2期，相同0期，冲突1期，无法读取1行")) << run.err;
+    EXPECT_EQ(dir.Read("his.xml"),
+              "2003001:10 11 12 13 26 28|11\r\n"
+              "2003002:04 09 19 20 21 26|12\r\n"
+              "2003003:01 07 10 23 28 32|16\r\n");
+
+    run = Cli({"history", "import", file.string(), "--into", his.string(), "--take-theirs"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.err, "新增0期，相同2期，冲突1期")) << run.err;
+    EXPECT_TRUE(Has(dir.Read("his.xml"), "2003002:04 09 19 20 21 26|13\r\n"));
+
+    // A history file that does not exist yet is made.
+    run = Cli({"history", "import", file.string(), "--into", (dir.path() / "new.xml").string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.Read("new.xml").size(), 3u * 30u);
+}
+
+TEST(CliHistory, NothingIsWrittenWithoutAReadableDrawOrOverAHistoryThatDidNotLoad) {
+    mirelk::testing::ScratchDir dir;
+    const auto bad = dir.Write("bad.txt", "2003001 10 11 12 13 26 28 17\n03002 04 09 19 20 21 26 12\n");
+    const auto his = dir.Write("his.xml", kBase);
+    CliRun run = Cli({"history", "import", bad.string(), "--into", his.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(Has(run.err, "第1行：蓝球17超出1至16")) << run.err;
+    EXPECT_TRUE(Has(run.err, "第2行：期号03002只有两位年份")) << run.err;
+    EXPECT_TRUE(Has(run.err, "没有可导入的开奖数据")) << run.err;
+    EXPECT_EQ(dir.Read("his.xml"), kBase);
+
+    run = Cli({"history", "import", bad.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+
+    // A history that stops at a malformed line would lose the draws after it.
+    const auto good = dir.Write("good.txt", "2003005 01 02 03 04 05 06 07\n");
+    const std::string broken = "2003001:10 11 12 13 26 28|11\r\nbroken\r\n2003003:01 07 10 23 28 32|16\r\n";
+    const auto brokenHis = dir.Write("broken.xml", broken);
+    run = Cli({"history", "import", good.string(), "--into", brokenHis.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(dir.Read("broken.xml"), broken);
+
+    // Not a regular file: refused before reading.
+    run = Cli({"history", "import", dir.path().string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Has(run.err, "文件打开失败")) << run.err;
+}
+
+TEST(CliHistory, ExportWritesSpreadsheetCsvThatImportsBackToTheSameHistory) {
+    mirelk::testing::ScratchDir dir;
+    const CliRun exported = Cli({"history", "export", "--history", kHistory});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    const std::string start = "\xEF\xBB\xBF期号,红1,红2,红3,红4,红5,红6,蓝\r\n2003001,10,11,12,13,26,28,11\r\n";
+    EXPECT_EQ(exported.out.substr(0, start.size()), start);
+    EXPECT_EQ(exported.err, "导出3530期\n");
+    const auto csv = dir.Write("all.csv", exported.out);
+    const CliRun back = Cli({"history", "import", csv.string()});
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(back.out, mirelk::ReadWholeFile(kHistory).value());
+}
+
+TEST(CliHistory, UsageErrors) {
+    EXPECT_EQ(Cli({"history"}).status, 2);
+    EXPECT_EQ(Cli({"history", "merge", "x"}).status, 2);
+    EXPECT_EQ(Cli({"history", "import"}).status, 2);
+    EXPECT_EQ(Cli({"history", "import", "a", "b"}).status, 2);
+    EXPECT_EQ(Cli({"history", "export", "--history", kHistory, "--take-theirs"}).status, 2);
+    EXPECT_EQ(Cli({"history", "export"}).status, 1);  // --history is required
+    const CliRun help = Cli({"history", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(Has(help.out, "--take-theirs"));
+}
