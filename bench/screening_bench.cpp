@@ -63,10 +63,10 @@ BENCHMARK(ExpandCompound)->Unit(benchmark::kMillisecond);
 void RunFilterFullCompound(benchmark::State& state, int tolerance) {
     ScreeningEngine engine(1);
     SelectLargest(engine);
-    engine.SetTolerance(tolerance);
+    const ConditionFilter filter = DefaultConditionFilter(tolerance);
     int kept = 0;
     for (auto _ : state) {
-        engine.FilterCommand(FilterSource::Expansion);
+        engine.FilterCommand(FilterSource::Expansion, filter);
         kept = engine.filteredCount();
         benchmark::ClobberMemory();
     }
@@ -89,9 +89,10 @@ void FilterFullCompoundFunnel(benchmark::State& state) {
     ScreeningEngine engine(1);
     SelectLargest(engine);
     engine.SetKeepFunnel(true);
+    const ConditionFilter filter = DefaultConditionFilter();
     int kept = 0;
     for (auto _ : state) {
-        engine.FilterCommand(FilterSource::Expansion);
+        engine.FilterCommand(FilterSource::Expansion, filter);
         kept = engine.funnel()->keptCount;
         benchmark::ClobberMemory();
     }
@@ -108,10 +109,10 @@ void BacktestWholeHistory(benchmark::State& state) {
         state.SkipWithError("bundled history not found");
         return;
     }
-    const ScreeningEngine engine(1);
+    const ConditionFilter filter = DefaultConditionFilter();
     int passed = 0;
     for (auto _ : state) {
-        passed = engine.Backtest(history, history.Count()).passedAll;
+        passed = ScreeningEngine::Backtest(history, history.Count(), filter).passedAll;
         benchmark::DoNotOptimize(passed);
     }
     state.counters["draws"] = history.Count();
@@ -180,8 +181,7 @@ void FillEveryList(benchmark::State& state) {
         engine.ExpandButton();
         engine.WaterChoiceClosed(WaterBox::First, 30);
         engine.WaterChoiceClosed(WaterBox::Second, 31);
-        engine.SetConditionFlags(ConditionFlags{});
-        engine.FilterCommand(FilterSource::Water);
+        engine.FilterCommand(FilterSource::Water, ConditionFilter{});
         state.counters["expansion"] = engine.lists().expansion.length();
         state.counters["reduction"] = engine.lists().reduction.length();
         state.counters["water"] = engine.lists().water.length();

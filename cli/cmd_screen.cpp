@@ -129,13 +129,13 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
     return {};
 }
 
-// The condition flags, bound positions and tolerance kept under "GuoLv" of a config file.
-void ApplyFilterFile(const std::string& configText, ScreeningEngine& engine) {
+// The filter of --filter: the page's defaults, or the condition flags, bound
+// positions and tolerance kept under "GuoLv" of a config file; --tolerance overrides.
+ConditionFilter FilterOf(const std::optional<std::string>& configText, std::optional<int> tolerance) {
     AppSettings settings = AppSettings::Defaults();
-    ReadConditionSettings(configText, settings);
-    engine.SetConditionFlags(settings.check);
-    engine.SetBoundPositions(settings.sel);
-    engine.SetTolerance(settings.rongCuo);
+    if (configText) ReadConditionSettings(*configText, settings);
+    if (tolerance) settings.rongCuo = *tolerance;
+    return MakeConditionFilter(settings.check, settings.sel, settings.rongCuo);
 }
 
 int Fail(CommandIo& io, const PageLabels& labels) {
@@ -152,10 +152,10 @@ int RunScreen(const Args& args, CommandIo& io) {
         if (!ReadBoundedFile(o.filter, kMaxIniFileBytes, io, *filterFile)) return kExitBadInput;
     }
 
-    ScreeningEngine engine = o.seed ? ScreeningEngine(*o.seed) : ScreeningEngine();
+    const auto cover = [&o] { return o.cover; };
+    ScreeningEngine engine = o.seed ? ScreeningEngine(*o.seed, cover) : ScreeningEngine(cover);
     PageLabels labels;
     labels.Take(engine.SetSeparators(o.separators));
-    engine.SetCoverageRate(o.cover);
     labels.Take(engine.SetExpansionMode(o.mode));
     labels.Take(engine.SetGuarantee(o.guarantee));
     labels.Take(engine.SetReductionMode(o.withBankers ? ReductionMode::WithBankers : ReductionMode::Standard));
@@ -178,13 +178,11 @@ int RunScreen(const Args& args, CommandIo& io) {
 
     ScreeningOutcome shown;
     if (o.filter != "none") {
-        if (filterFile) ApplyFilterFile(*filterFile, engine);
-        if (o.tolerance) engine.SetTolerance(*o.tolerance);
         engine.SetKeepFunnel(o.funnel);
         const FilterSource source = o.list == ShownList::Expansion   ? FilterSource::Expansion
                                     : o.list == ShownList::Reduction ? FilterSource::Reduction
                                                                      : FilterSource::Water;
-        shown = engine.FilterCommand(source);
+        shown = engine.FilterCommand(source, FilterOf(filterFile, o.tolerance));
     } else if (o.list == ShownList::Expansion) {
         shown = engine.ExpandButton();
     } else if (o.list == ShownList::Reduction) {

@@ -18,6 +18,18 @@ ConditionFilter MakeConditionFilter(const std::array<int, kConditionCount>& flag
     return filter;
 }
 
+ConditionFilter DefaultConditionFilter(int tolerance) {
+    std::array<int, kConditionCount> flags{};
+    std::array<int, 2 * kConditionCount> positions{};
+    for (int k = 0; k < kConditionCount; ++k) {
+        const ConditionInfo& info = ConditionTable()[static_cast<size_t>(k)];
+        flags[static_cast<size_t>(k)] = 1;
+        positions[static_cast<size_t>(2 * k)] = info.defaultLowerPos;
+        positions[static_cast<size_t>(2 * k + 1)] = info.defaultUpperPos;
+    }
+    return MakeConditionFilter(flags, positions, tolerance);
+}
+
 int FailedConditions(const ConditionFilter& filter, const ConditionValues& values) {
     int failed = 0;
     for (size_t k = 0; k < values.size(); ++k) {

@@ -32,6 +32,9 @@ struct ConditionFilter {
 ConditionFilter MakeConditionFilter(const std::array<int, kConditionCount>& flags,
                                     const std::array<int, 2 * kConditionCount>& positions, int tolerance = 0);
 
+// The page's defaults: every condition on, its bounds at their default positions.
+ConditionFilter DefaultConditionFilter(int tolerance = 0);
+
 // The number of enabled conditions whose value lies outside their bounds.
 int FailedConditions(const ConditionFilter& filter, const ConditionValues& values);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 
 #include "screening/ticket_words.h"
@@ -62,6 +63,14 @@ int FirstCrossedCondition(const std::array<int, kConditionCount>& flags,
     for (int k = 0; k < kConditionCount; ++k) {
         if (flags[static_cast<size_t>(k)] == 0) continue;
         if (positions[static_cast<size_t>(2 * k + 1)] < positions[static_cast<size_t>(2 * k)]) return k;
+    }
+    return -1;
+}
+
+int FirstCrossedCondition(const ConditionFilter& filter) {
+    for (int k = 0; k < kConditionCount; ++k) {
+        const auto& entry = filter.entries[static_cast<size_t>(k)];
+        if (entry.enabled && entry.lower != INT_MAX && entry.upper < entry.lower) return k;
     }
     return -1;
 }

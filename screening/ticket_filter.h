@@ -20,6 +20,10 @@ namespace mirelk {
 // position, or -1 when there is none. Disabled conditions are skipped.
 int FirstCrossedCondition(const std::array<int, kConditionCount>& flags,
                           const std::array<int, 2 * kConditionCount>& positions);
+// The same for a filter made by MakeConditionFilter: an enabled condition whose
+// upper bound lies below its lower bound. A lower drop-down that selects nothing
+// (lower bound INT_MAX) crosses nothing, as its position -1 lies below any.
+int FirstCrossedCondition(const ConditionFilter& filter);
 
 // Writes to `out` from position 0 the tickets of `source` that pass `filter` (at
 // most filter.tolerance enabled conditions failed), in their order and

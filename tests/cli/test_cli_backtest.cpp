@@ -141,7 +141,7 @@ TEST(CliScreenFunnel, PrintsTheFunnelOfTheRun) {
     for (int r = 1; r <= 14; ++r) engine.RedLeftClick(r);
     engine.BlueClick(1);
     engine.BlueClick(2);
-    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
+    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion, DefaultConditionFilter()).status);
     const auto lines = screening_texts::FunnelLines(*engine.funnel());
     ASSERT_FALSE(lines.empty());
     std::string tail;
@@ -185,10 +185,9 @@ TEST(CliTolerance, BacktestAndScreenFollowTheEngine) {
     ASSERT_EQ(screen.status, 0) << screen.err;
     ScreeningEngine engine(1);
     engine.SetKeepFunnel(true);
-    engine.SetTolerance(1);
     for (int r : {2, 3, 4, 5, 6, 7, 8, 9, 22, 23, 24, 25, 26, 27, 28, 29}) engine.RedLeftClick(r);
     engine.BlueClick(3);
-    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
+    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion, DefaultConditionFilter(1)).status);
     std::string expected;
     for (const auto& t : engine.shownTickets()) expected += FormatTicket(t) + "\n";
     EXPECT_EQ(screen.out, expected);

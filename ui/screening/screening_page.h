@@ -71,16 +71,14 @@ private:
     void Apply(const ScreeningOutcome& outcome);
     void ShowBallStates();
     void ShowModeControls();
-    void ShowConditionChecks();
-    void ShowBoundPositions();
     void ShowSeparators();
     void ShowSelectionLists();
     void ShowCoverageTip();
-    // The workspace's settings into the engine and the controls (start-up and
-    // "读取设置").
+    // The workspace's separators into the engine and the controls (start-up and
+    // "读取设置"; the condition controls follow conditionFilterChanged).
     void ShowSettings();
     // The workspace's condition filter into the check boxes, the bound
-    // drop-downs and the engine.
+    // drop-downs and the tolerance, and the backtest tooltips.
     void ShowConditionFilter();
     std::array<int, kConditionCount> CheckedFlags() const;
     std::array<int, 2 * kConditionCount> SelectedBounds() const;
@@ -153,7 +151,7 @@ private:
     QMenu* filterMenu_ = nullptr;  // "filterMenu"
     std::array<QAction*, 3> filterActions_{};
     QTableView* resultList_ = nullptr;  // "resultList"
-    bool showingControls_ = false;      // controls being set from the engine
+    bool showingControls_ = false;      // controls being set by the program, not the user
 };
 
 }  // namespace mirelk
