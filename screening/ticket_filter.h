@@ -37,7 +37,7 @@ public:
     void SetFilter(const ConditionFilter& filter) {
         filter_ = filter;
         judge_ = ConditionJudge(filter);
-        tolerance_ = std::clamp(filter.tolerance, 0, kConditionCount);
+        tolerance_ = std::clamp(filter.tolerance, 0, kFilterItemCount);
     }
 
     // Any list.
@@ -57,8 +57,8 @@ private:
     template <bool kFunnel>
     int FilterPeriodicImpl(const TicketStore& source, int period, bool oneBluePerPeriod, TicketStore& out,
                            FilterFunnel* funnel);
-    // The enabled condition that removes the ticket (its first failure beyond the
-    // tolerance, in ConditionKind order), or -1 when it passes.
+    // The enabled item that removes the ticket (its first failure beyond the
+    // tolerance, in item order), or -1 when it passes.
     int FirstRejection(const Ticket& ticket) const;
     // The same from the ticket's OutOfBounds mask.
     int FirstRejection(const Ticket& ticket, ConditionMask outOfBounds) const;
@@ -67,7 +67,7 @@ private:
     ConditionJudge judge_;
     int tolerance_ = 0;
     // Filter: by red-set rank, 0 unknown, 1 pass, 2 + k rejected first by
-    // condition k. FilterPeriodic and FilterProduct: the OutOfBounds masks of
+    // item k. FilterPeriodic and FilterProduct: the OutOfBounds masks of
     // the first period and the positions in it that pass. Kept between runs so
     // that a run allocates nothing.
     std::vector<std::uint8_t> verdicts_;

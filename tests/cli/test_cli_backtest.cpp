@@ -50,13 +50,13 @@ TEST(CliBacktest, DefaultBoundsGiveTheEnginesFigures) {
         const auto engine = RunConditionBacktest(DefaultFilter(), history, window);
         const auto lines = cli::SplitLines(run.out);
         ASSERT_EQ(lines.size(), 1u + kConditionCount);
-        EXPECT_EQ(lines[0], "condition\tenabled\tlower\tupper\tpassed\tshare\tmarginal_rejects");
+        EXPECT_EQ(lines[0], "condition\tenabled\tlower\tupper\tpassed\tshare\tmarginal_rejects\tallowed");
         for (int k = 0; k < kConditionCount; ++k) {
             const auto fields = Fields(lines[static_cast<size_t>(k + 1)]);
             ASSERT_EQ(fields.size(), 7u);
             const auto& figure = engine.conditions[static_cast<size_t>(k)];
             EXPECT_EQ(fields[0], Info(KindAt(k)).name);
-            EXPECT_EQ(fields[1], "1");
+            EXPECT_EQ(fields[1], Info(KindAt(k)).onByDefault ? "1" : "0");
             EXPECT_EQ(fields[4], std::to_string(figure.passedAlone));
             EXPECT_EQ(fields[6], std::to_string(figure.marginalRejects));
         }

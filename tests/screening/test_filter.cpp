@@ -22,13 +22,14 @@ using test::SelectRedRange;
 using test::SelectReds;
 
 // One pass per enabled condition in ConditionKind order, each keeping the tickets
-// within bounds in place: the plain form of the filter.
+// within bounds in place: the plain form of the filter. Without a previous draw
+// the previous-draw conditions keep everything.
 std::vector<Ticket> PlainFilter(std::vector<Ticket> tickets, const ConditionFilter& filter) {
     for (int k = 0; k < kConditionCount; ++k) {
         const auto& entry = filter.entries[static_cast<size_t>(k)];
-        if (!entry.enabled) continue;
+        if (!entry.enabled || (Info(KindAt(k)).needsPrevious && filter.previous == kNoPreviousDraw)) continue;
         std::erase_if(tickets, [&](const Ticket& t) {
-            const int value = ComputeCondition(KindAt(k), t.reds);
+            const int value = ComputeCondition(KindAt(k), t.reds, filter.previous);
             return value < entry.lower || value > entry.upper;
         });
     }

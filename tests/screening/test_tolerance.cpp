@@ -24,11 +24,13 @@ namespace {
 namespace texts = screening_texts;
 
 // The enabled conditions a ticket's reds fail, in dialog order, by the calculators.
+// Without a previous draw the previous-draw conditions cannot fail.
 std::vector<int> Failures(const RedCombo& reds, const ConditionFilter& filter) {
     std::vector<int> failed;
     for (int k = 0; k < kConditionCount; ++k) {
         const auto& entry = filter.entries[static_cast<size_t>(k)];
-        const int value = ComputeCondition(KindAt(k), reds);
+        if (Info(KindAt(k)).needsPrevious && filter.previous == kNoPreviousDraw) continue;
+        const int value = ComputeCondition(KindAt(k), reds, filter.previous);
         if (entry.enabled && (value < entry.lower || value > entry.upper)) failed.push_back(k);
     }
     return failed;
@@ -230,12 +232,17 @@ TEST(ToleranceBacktest, RealDrawsAgainstTheBruteForceCount) {
             for (int d = history.Count() - 1000; d < history.Count(); ++d) {
                 const auto draw = history.DrawAt(d);
                 if (!draw) continue;
-                const auto failed = Failures(draw->reds, filter);
+                // The previous-draw conditions compare with the draw before.
+                ConditionFilter atDraw = filter;
+                const auto before = history.DrawAt(d - 1);
+                atDraw.previous = before ? PreviousRedsOf(before->reds) : kNoPreviousDraw;
+                const auto failed = Failures(draw->reds, atDraw);
                 const int count = static_cast<int>(failed.size());
                 if (count <= tolerance) ++passed;
                 for (int k = 0; k < kConditionCount; ++k) {
                     const auto& entry = filter.entries[static_cast<size_t>(k)];
-                    const int value = ComputeCondition(KindAt(k), draw->reds);
+                    if (Info(KindAt(k)).needsPrevious && !before) continue;
+                    const int value = ComputeCondition(KindAt(k), draw->reds, atDraw.previous);
                     const bool outside = value < entry.lower || value > entry.upper;
                     // Enabled: failing it turns a pass into a rejection; disabled:
                     // switching it on would do so.

@@ -19,10 +19,14 @@ using mirelk::testing::ScratchDir;
 TEST(AppSettings, DefaultsWithoutFiles) {
     ScratchDir dir;
     const AppSettings s = LoadAppSettings(dir.path());
-    for (int flag : s.check) EXPECT_EQ(flag, 1);
-    const std::array<int, 40> defaults = {2, 4, 1, 4,  39, 139, 15, 35, 16, 27, 0, 11, 0, 3, 0, 3, 13, 24, 0, 19,
-                                          0, 3, 4, 10, 0,  3,   0,  2,  1,  3,  3, 6,  0, 4, 0, 4, 0,  4,  0, 27};
+    // Today's twenty on, the appended conditions off; their bounds span their domains.
+    for (int k = 0; k < kConditionCount; ++k) EXPECT_EQ(s.check[static_cast<size_t>(k)], k < 20 ? 1 : 0) << k;
+    const std::array<int, 52> defaults = {2, 4,  1, 4,  39, 139, 15, 35, 16, 27, 0, 11, 0, 3, 0, 3, 13, 24,
+                                          0, 19, 0, 3,  4,  10,  0,  3,  0,  2,  1, 3,  3, 6, 0, 4, 0,  4,
+                                          0, 4,  0, 27, 0,  6,   0,  6,  0,  6,  0, 6,  0, 6, 0, 9};
     EXPECT_EQ(s.sel, defaults);
+    for (const std::string& set : s.allowed) EXPECT_EQ(set, "");
+    for (const std::string& group : s.groups) EXPECT_EQ(group, "");
     EXPECT_EQ(s.fenXiTimes, 100);
     EXPECT_EQ(s.numSplit, 0);
     EXPECT_EQ(s.redBlueSplit, 0);
@@ -51,8 +55,9 @@ TEST(AppSettings, SaveWritesEveryKeyButVersionAndReadsBack) {
     EXPECT_EQ(config.Get("GuoLv", "Sel40"), "27");
     EXPECT_EQ(config.Get("Sys", "PerCover"), "4");
     const std::string text = dir.Read("config");
-    // Check1..20, Sel1..40 and RongCuo under GuoLv, four keys under Sys, the note's.
-    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 61 + 4 + 1);
+    // Check1..26, Sel1..52, Allow1..26, Group1..6 and RongCuo under GuoLv, four
+    // keys under Sys, the note's.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 26 + 52 + 26 + 6 + 1 + 4 + 1);
     EXPECT_EQ(config.Get("GuoLv", "RongCuo"), "0");
     EXPECT_EQ(text.find("Check1=1\r\nCheck2=1"), text.find("[GuoLv]\r\n") + 9);
     const std::string sysData = dir.Read("sysData");

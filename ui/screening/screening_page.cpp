@@ -244,13 +244,13 @@ void ScreeningPage::ShowCoverageTip() {
 // --- Reading the controls ---------------------------------------------------------------
 
 std::array<int, kConditionCount> ScreeningPage::CheckedFlags() const {
-    std::array<int, kConditionCount> flags{};
+    std::array<int, kConditionCount> flags = workspace_.ConditionFlags();
     for (size_t k = 0; k < checks_.size(); ++k) flags[k] = checks_[k]->isChecked() ? 1 : 0;
     return flags;
 }
 
 std::array<int, 2 * kConditionCount> ScreeningPage::SelectedBounds() const {
-    std::array<int, 2 * kConditionCount> positions{};
+    std::array<int, 2 * kConditionCount> positions = workspace_.BoundPositions();
     for (size_t i = 0; i < bounds_.size(); ++i) positions[i] = bounds_[i]->currentIndex();
     return positions;
 }
@@ -258,7 +258,7 @@ std::array<int, 2 * kConditionCount> ScreeningPage::SelectedBounds() const {
 void ScreeningPage::ShowBacktestTips() {
     const ConditionBacktest backtest =
         RunConditionBacktest(workspace_.CurrentConditionFilter(), workspace_.History(), workspace_.AnalysisWindow());
-    for (int k = 0; k < kConditionCount; ++k) {
+    for (int k = 0; k < kScoredConditionCount; ++k) {
         const QString tip = QString::fromStdString(st::BacktestConditionTip(backtest, KindAt(k)));
         const auto row = static_cast<size_t>(k);
         for (QWidget* control :

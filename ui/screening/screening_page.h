@@ -80,6 +80,7 @@ private:
     // The workspace's condition filter into the check boxes, the bound
     // drop-downs and the tolerance, and the backtest tooltips.
     void ShowConditionFilter();
+    // The workspace's flags and positions with the page's rows as they show now.
     std::array<int, kConditionCount> CheckedFlags() const;
     std::array<int, 2 * kConditionCount> SelectedBounds() const;
     void ConditionControlsChanged();
@@ -106,9 +107,11 @@ private:
 
     std::array<RedBallButton*, 33> redButtons_{};
     std::array<BlueBallButton*, 16> blueButtons_{};
-    std::array<QCheckBox*, kConditionCount> checks_{};
-    std::array<QComboBox*, 2 * kConditionCount> bounds_{};  // lower, upper per condition
-    std::array<QLabel*, kConditionCount> conditionLabels_{};
+    // The page's rows: today's twenty conditions (the appended ones are in the
+    // "更多条件…" dialog).
+    std::array<QCheckBox*, kScoredConditionCount> checks_{};
+    std::array<QComboBox*, 2 * kScoredConditionCount> bounds_{};  // lower, upper per condition
+    std::array<QLabel*, kScoredConditionCount> conditionLabels_{};
 
     QComboBox* redCount_ = nullptr;          // "redCountCombo"
     QComboBox* blueCount_ = nullptr;         // "blueCountCombo"
