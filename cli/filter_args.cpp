@@ -40,9 +40,9 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
         ConditionKind kind{};
         const std::string name = item.substr(0, eq);
         if (eq == std::string::npos || !ConditionByName(name, kind))
-            return UsageError(io, command,
-                              "--allow takes KIND=LIST with KIND a condition name of `conditions`, not \"" + name +
-                                  "\"");
+            return UsageError(
+                io, command,
+                "--allow takes KIND=LIST with KIND a condition name of `conditions`, not \"" + name + "\"");
         Allow allow{kind, {}};
         std::string bad;
         if (!ParseAllowedValues(kind, item.substr(eq + 1), allow.values, bad)) {
