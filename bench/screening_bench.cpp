@@ -1,8 +1,9 @@
 // Screening jobs at their largest, each with a memcpy of the same number of
 // output bytes as the yardstick. Run with
 //   bench_screening --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-// and compare the medians. The full-compound filter, plain and with its funnel,
-// against the memcpy of the expansion:
+// and compare the medians. The full-compound filter (today's twenty conditions;
+// every condition with sets and groups; tolerance 1; with its funnel) against
+// the memcpy of the expansion:
 //   bench_screening --benchmark_filter='Memcpy/19835200|FilterFullCompound'
 //       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true BM_FillEveryList is the peak-memory run:
 //   /usr/bin/time -v bench_screening --benchmark_filter=FillEveryList
@@ -63,10 +64,10 @@ BENCHMARK(ExpandCompound)->Unit(benchmark::kMillisecond);
 void RunFilterFullCompound(benchmark::State& state, int tolerance) {
     ScreeningEngine engine(1);
     SelectLargest(engine);
-    engine.SetTolerance(tolerance);
+    const ConditionFilter filter = DefaultConditionFilter(tolerance);
     int kept = 0;
     for (auto _ : state) {
-        engine.FilterCommand(FilterSource::Expansion);
+        engine.FilterCommand(FilterSource::Expansion, filter);
         kept = engine.filteredCount();
         benchmark::ClobberMemory();
     }
@@ -84,14 +85,50 @@ BENCHMARK(FilterFullCompound)->Unit(benchmark::kMillisecond);
 void FilterFullCompoundTolerance1(benchmark::State& state) { RunFilterFullCompound(state, 1); }
 BENCHMARK(FilterFullCompoundTolerance1)->Unit(benchmark::kMillisecond);
 
+// Every condition on (today's twenty at their default bounds, the appended six
+// with a previous draw), three of them as allowed-value sets and three number
+// groups: allowed at most 8 x the memcpy of the expansion.
+void FilterFullCompoundEverything(benchmark::State& state) {
+    ScreeningEngine engine(1);
+    SelectLargest(engine);
+    ConditionFilter filter = DefaultConditionFilter();
+    for (auto& entry : filter.entries) entry.enabled = true;
+    filter[ConditionKind::RepeatCount] = {true, 0, 2};
+    filter[ConditionKind::NeighbourCount] = {true, 0, 3};
+    filter[ConditionKind::Path0Count] = {true, 0, 4};
+    filter[ConditionKind::Path1Count] = {true, 0, 4};
+    filter[ConditionKind::Path2Count] = {true, 0, 4};
+    filter[ConditionKind::SumTail].useAllowed = true;
+    filter[ConditionKind::SumTail].allowed = {0, 1, 2, 4, 5, 7, 8, 9};
+    filter[ConditionKind::Sum].useAllowed = true;
+    for (int v = 70; v <= 140; ++v)
+        if (v % 10 != 3) filter[ConditionKind::Sum].allowed.push_back(v);
+    filter[ConditionKind::ZoneRatio].useAllowed = true;
+    filter[ConditionKind::ZoneRatio].allowed = {123, 132, 141, 213, 222, 231, 240, 312, 321, 330, 402, 411};
+    filter.groups = {NumberGroup{PreviousRedsOf({1, 5, 9, 13, 17, 21}), 0, 3},
+                     NumberGroup{PreviousRedsOf({2, 6, 10, 14, 18, 22}), 0, 3},
+                     NumberGroup{PreviousRedsOf({3, 7, 11, 15, 19, 23}), 1, 4}};
+    filter.previous = PreviousRedsOf({3, 8, 14, 19, 27, 33});
+    int kept = 0;
+    for (auto _ : state) {
+        engine.FilterCommand(FilterSource::Expansion, filter);
+        kept = engine.filteredCount();
+        benchmark::ClobberMemory();
+    }
+    state.counters["kept"] = kept;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kExpansionBytes));
+}
+BENCHMARK(FilterFullCompoundEverything)->Unit(benchmark::kMillisecond);
+
 // The same run recording its removal funnel; allowed at most 1.5 x the plain run.
 void FilterFullCompoundFunnel(benchmark::State& state) {
     ScreeningEngine engine(1);
     SelectLargest(engine);
     engine.SetKeepFunnel(true);
+    const ConditionFilter filter = DefaultConditionFilter();
     int kept = 0;
     for (auto _ : state) {
-        engine.FilterCommand(FilterSource::Expansion);
+        engine.FilterCommand(FilterSource::Expansion, filter);
         kept = engine.funnel()->keptCount;
         benchmark::ClobberMemory();
     }
@@ -108,10 +145,10 @@ void BacktestWholeHistory(benchmark::State& state) {
         state.SkipWithError("bundled history not found");
         return;
     }
-    const ScreeningEngine engine(1);
+    const ConditionFilter filter = DefaultConditionFilter();
     int passed = 0;
     for (auto _ : state) {
-        passed = engine.Backtest(history, history.Count()).passedAll;
+        passed = ScreeningEngine::Backtest(history, history.Count(), filter).passedAll;
         benchmark::DoNotOptimize(passed);
     }
     state.counters["draws"] = history.Count();
@@ -180,8 +217,7 @@ void FillEveryList(benchmark::State& state) {
         engine.ExpandButton();
         engine.WaterChoiceClosed(WaterBox::First, 30);
         engine.WaterChoiceClosed(WaterBox::Second, 31);
-        engine.SetConditionFlags(ConditionFlags{});
-        engine.FilterCommand(FilterSource::Water);
+        engine.FilterCommand(FilterSource::Water, ConditionFilter{});
         state.counters["expansion"] = engine.lists().expansion.length();
         state.counters["reduction"] = engine.lists().reduction.length();
         state.counters["water"] = engine.lists().water.length();

@@ -34,13 +34,13 @@ bool Args::Parse(const std::vector<std::string>& argv, const std::vector<OptionS
                 error = "option --" + name + " takes no value";
                 return false;
             }
-            values_[name] = "";
+            values_[name].push_back("");
             continue;
         }
         if (inlineValue) {
-            values_[name] = *inlineValue;
+            values_[name].push_back(*inlineValue);
         } else if (i + 1 < argv.size()) {
-            values_[name] = argv[++i];
+            values_[name].push_back(argv[++i]);
         } else {
             error = "option --" + name + " needs a value";
             return false;
@@ -51,8 +51,13 @@ bool Args::Parse(const std::vector<std::string>& argv, const std::vector<OptionS
 
 std::optional<std::string> Args::Value(const std::string& name) const {
     const auto it = values_.find(name);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
+    if (it == values_.end() || it->second.empty()) return std::nullopt;
+    return it->second.back();
+}
+
+std::vector<std::string> Args::Values(const std::string& name) const {
+    const auto it = values_.find(name);
+    return it == values_.end() ? std::vector<std::string>{} : it->second;
 }
 
 std::optional<int> ParseIntArg(const std::string& text, int min, int max) {

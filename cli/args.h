@@ -22,11 +22,14 @@ public:
     bool Parse(const std::vector<std::string>& argv, const std::vector<OptionSpec>& specs, std::string& error);
 
     bool Has(const std::string& name) const { return values_.count(name) != 0; }
+    // The last value given for the option.
     std::optional<std::string> Value(const std::string& name) const;
+    // Every value given for a repeatable option, in order.
+    std::vector<std::string> Values(const std::string& name) const;
     const std::vector<std::string>& Positional() const { return positional_; }
 
 private:
-    std::map<std::string, std::string> values_;
+    std::map<std::string, std::vector<std::string>> values_;
     std::vector<std::string> positional_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/filter_args.h"
 #include "core/conditions.h"
 #include "core/recommend.h"
 #include "core/stats.h"
@@ -24,6 +25,10 @@ std::string FormatValue(ConditionKind kind, int value) {
 }
 
 int RunConditions(const Args& args, CommandIo& io) {
+    DrawHistory history;
+    if (args.Has("history") && !LoadHistoryOption(args, io, history)) return kExitBadInput;
+    PreviousReds previous = kNoPreviousDraw;
+    if (!PreviousDrawFromArgs(args, "conditions", &history, io, previous)) return kExitUsage;
     std::vector<std::string> lines = args.Positional();
     if (lines.empty() && !ReadInputLines("-", io, lines)) return kExitBadInput;
     for (int k = 0; k < kConditionCount; ++k) io.out << (k ? "\t" : "") << Info(KindAt(k)).name;
@@ -34,9 +39,15 @@ int RunConditions(const Args& args, CommandIo& io) {
             io.out << kInputError << '\n';
             continue;
         }
-        const auto values = ComputeAllConditions(ticket->reds);
-        for (int k = 0; k < kConditionCount; ++k)
-            io.out << (k ? "\t" : "") << FormatValue(KindAt(k), values[static_cast<size_t>(k)]);
+        const auto values = ComputeAllConditions(ticket->reds, previous);
+        for (int k = 0; k < kConditionCount; ++k) {
+            io.out << (k ? "\t" : "");
+            // Without a previous draw the previous-draw conditions have no value.
+            if (Info(KindAt(k)).needsPrevious && previous == kNoPreviousDraw)
+                io.out << '-';
+            else
+                io.out << FormatValue(KindAt(k), values[static_cast<size_t>(k)]);
+        }
         io.out << '\n';
     }
     return kExitOk;
@@ -108,11 +119,14 @@ int RunRecommend(const Args& args, CommandIo& io) {
 
 Command ConditionsCommand() {
     return {"conditions",
-            "[LINE...]",
-            "The twenty condition values of ticket lines.\n"
+            "[--previous LINE | --history FILE] [LINE...]",
+            "The condition values of ticket lines, one column per condition.\n"
             "Lines come from the arguments, or from standard input one a line. An invalid\n"
-            "line gives 输入错误 in place of its values.",
-            {},
+            "line gives 输入错误 in place of its values. RepeatCount and NeighbourCount compare\n"
+            "with --previous LINE or the newest draw of --history FILE; without either they\n"
+            "print -.",
+            {{"previous", true, "LINE", "the previous draw, e.g. \"01 05 12 20 28 33|07\""},
+             {"history", true, "FILE", "history file: its newest draw is the previous draw"}},
             RunConditions};
 }
 

@@ -6,8 +6,10 @@
 
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/filter_args.h"
 #include "cli/screening_args.h"
 #include "core/condition_backtest.h"
+#include "core/condition_sets.h"
 #include "screening/backtest_texts.h"
 #include "settings/app_settings.h"
 #include "settings/ini_document.h"
@@ -38,33 +40,40 @@ int RunBacktest(const Args& args, CommandIo& io) {
         if (!parsed) return UsageError(io, "backtest", "--window takes a whole number of draws");
         window = *parsed;
     }
-    std::optional<int> tolerance;
-    if (std::string error; !ParseToleranceArg(args, tolerance, error)) return UsageError(io, "backtest", error);
-    // The check boxes, bound positions and tolerance: the page's defaults, all
-    // off, or the section "GuoLv" of a config file; --tolerance overrides.
-    AppSettings settings = AppSettings::Defaults();
-    const std::string filter = args.Value("filter").value_or("default");
-    if (filter == "none") {
-        settings.check.fill(0);
-    } else if (filter != "default") {
-        std::string configText;
-        if (!ReadBoundedFile(filter, kMaxIniFileBytes, io, configText)) return kExitBadInput;
-        ReadConditionSettings(configText, settings);
-    }
+    // The check boxes, bound positions, sets, groups and tolerance: the page's
+    // defaults, all off, or the section "GuoLv" of a config file; the options
+    // add to it.
+    ConditionFilter filter;
+    const int status = BuildFilterFromArgs(args, "backtest", args.Value("filter").value_or("default"), io, filter);
+    if (status != kExitOk) return status;
     DrawHistory history;
     if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
 
-    if (tolerance) settings.rongCuo = *tolerance;
-    const ConditionBacktest result =
-        RunConditionBacktest(MakeConditionFilter(settings.check, settings.sel, settings.rongCuo), history, window);
-    io.out << "condition\tenabled\tlower\tupper\tpassed\tshare\tmarginal_rejects\n";
+    const ConditionBacktest result = RunConditionBacktest(filter, history, window);
+    // Conditions in ConditionKind order, then the groups; a set shows as its
+    // list in `allowed` and "-" as bounds.
+    io.out << "condition\tenabled\tlower\tupper\tpassed\tshare\tmarginal_rejects\tallowed\n";
+    const auto row = [&](const std::string& name, bool enabled, const std::string& lower, const std::string& upper,
+                         const ConditionBacktest::Figure& figure, const std::string& allowed) {
+        io.out << name << '\t' << (enabled ? 1 : 0) << '\t' << lower << '\t' << upper << '\t' << figure.passedAlone
+               << '\t' << ShareText(figure.passedAlone, result.judged) << '\t' << figure.marginalRejects << '\t'
+               << allowed << '\n';
+    };
     for (int k = 0; k < kConditionCount; ++k) {
         const ConditionKind kind = KindAt(k);
         const auto& entry = result.filter[kind];
-        const auto& figure = result[kind];
-        io.out << Info(kind).name << '\t' << (entry.enabled ? 1 : 0) << '\t' << BoundText(kind, entry.lower) << '\t'
-               << BoundText(kind, entry.upper) << '\t' << figure.passedAlone << '\t'
-               << ShareText(figure.passedAlone, result.judged) << '\t' << figure.marginalRejects << '\n';
+        if (entry.useAllowed) {
+            row(std::string(Info(kind).name), entry.enabled, "-", "-", result[kind],
+                FormatAllowedValues(kind, entry.allowed));
+        } else {
+            row(std::string(Info(kind).name), entry.enabled, BoundText(kind, entry.lower), BoundText(kind, entry.upper),
+                result[kind], "");
+        }
+    }
+    for (size_t g = 0; g < result.filter.groups.size(); ++g) {
+        const NumberGroup& group = result.filter.groups[g];
+        row("Group" + std::to_string(g + 1), true, std::to_string(group.least), std::to_string(group.most),
+            result.Group(static_cast<int>(g)), FormatNumberGroup(group));
     }
     io.err << screening_texts::BacktestFilterTip(result) << '\n';
     if (result.skipped > 0) io.err << "不合规则未计入: " << result.skipped << " 期\n";
@@ -74,22 +83,23 @@ int RunBacktest(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command BacktestCommand() {
-    return {"backtest",
-            "--history FILE [--window N] [--filter default|none|FILE] [--tolerance K]",
-            "How the condition bounds would have treated the newest N draws.\n"
-            "Per condition: the draws within its bounds, their share, and the draws it alone\n"
-            "rejects among those every other enabled condition lets through (for a disabled\n"
-            "condition: those it would reject if switched on). The draws that pass every\n"
-            "enabled condition go to standard error. With a tolerance K a draw passes when\n"
-            "at most K enabled conditions fail, and a condition's marginal rejects are the\n"
-            "draws that fail it and exactly K others.",
-            {{"history", true, "FILE", "history file (his.xml format)"},
-             {"window", true, "N", "number of newest draws (default 100)"},
-             {"filter", true, "F",
-              "default (default bounds, the default), none (all off), or a config FILE (section GuoLv)"},
-             {"tolerance", true, "K",
-              "0..3: conditions a draw may fail and still pass (容错; default 0, or RongCuo of FILE)"}},
-            RunBacktest};
+    Command command{"backtest",
+                    "--history FILE [--window N] [--filter default|none|FILE] [--allow KIND=LIST]...\n"
+                    "                  [--group LIST:MIN-MAX]... [--tolerance K]",
+                    "How the condition bounds would have treated the newest N draws.\n"
+                    "Per condition: the draws within its bounds, their share, and the draws it alone\n"
+                    "rejects among those every other enabled condition lets through (for a disabled\n"
+                    "condition: those it would reject if switched on). The draws that pass every\n"
+                    "enabled condition go to standard error. With a tolerance K a draw passes when\n"
+                    "at most K enabled conditions fail, and a condition's marginal rejects are the\n"
+                    "draws that fail it and exactly K others. Number groups follow the conditions as\n"
+                    "rows Group1 …, and count like conditions. The previous-draw conditions compare\n"
+                    "each draw with the one before it.",
+                    {{"history", true, "FILE", "history file (his.xml format)"},
+                     {"window", true, "N", "number of newest draws (default 100)"}},
+                    RunBacktest};
+    for (OptionSpec& spec : FilterOptionSpecs("default")) command.options.push_back(std::move(spec));
+    return command;
 }
 
 }  // namespace mirelk::cli

@@ -6,6 +6,7 @@
 
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/filter_args.h"
 #include "cli/funnel_output.h"
 #include "cli/screening_args.h"
 #include "core/text.h"
@@ -40,9 +41,9 @@ struct ScreenOptions {
     int cover = 0;
     ShownList list = ShownList::Expansion;
     std::string filter = "none";
+    bool filtered = false;  // --filter other than none, or --allow / --group
     bool shuffle = false;
     bool funnel = false;
-    std::optional<int> tolerance;
     Separators separators;
     std::optional<std::uint64_t> seed;
 };
@@ -104,9 +105,10 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
     if (const auto filter = args.Value("filter")) o.filter = *filter;
     o.shuffle = args.Has("shuffle");
     o.funnel = args.Has("funnel");
-    if (o.funnel && o.filter == "none") return "--funnel needs --filter default or a config FILE";
-    if (std::string error; !ParseToleranceArg(args, o.tolerance, error)) return error;
-    if (o.tolerance && o.filter == "none") return "--tolerance needs --filter default or a config FILE";
+    o.filtered = o.filter != "none" || HasSetOrGroupArgs(args);
+    if (o.funnel && !o.filtered) return "--funnel needs --filter default, a config FILE, --allow or --group";
+    if (args.Has("tolerance") && !o.filtered)
+        return "--tolerance needs --filter default, a config FILE, --allow or --group";
     if (const auto sep = args.Value("num-sep")) {
         const auto parsed = ParseIntArg(*sep, 0, kNumberSeparatorCount - 1);
         if (!parsed) return "--num-sep is 0 (space), 1 (,) or 2 (-)";
@@ -129,15 +131,6 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
     return {};
 }
 
-// The condition flags, bound positions and tolerance kept under "GuoLv" of a config file.
-void ApplyFilterFile(const std::string& configText, ScreeningEngine& engine) {
-    AppSettings settings = AppSettings::Defaults();
-    ReadConditionSettings(configText, settings);
-    engine.SetConditionFlags(settings.check);
-    engine.SetBoundPositions(settings.sel);
-    engine.SetTolerance(settings.rongCuo);
-}
-
 int Fail(CommandIo& io, const PageLabels& labels) {
     io.err << (labels.status.empty() ? "没有可输出的投注" : labels.status) << '\n';
     return kExitBadInput;
@@ -146,16 +139,19 @@ int Fail(CommandIo& io, const PageLabels& labels) {
 int RunScreen(const Args& args, CommandIo& io) {
     ScreenOptions o;
     if (const std::string error = ParseScreenOptions(args, o); !error.empty()) return UsageError(io, "screen", error);
-    std::optional<std::string> filterFile;
-    if (o.filter != "default" && o.filter != "none") {
-        filterFile.emplace();
-        if (!ReadBoundedFile(o.filter, kMaxIniFileBytes, io, *filterFile)) return kExitBadInput;
+    ConditionFilter filter;
+    if (o.filtered) {
+        if (const int status = BuildFilterFromArgs(args, "screen", o.filter, io, filter); status != kExitOk)
+            return status;
+        DrawHistory history;
+        if (args.Has("history") && !LoadHistoryOption(args, io, history)) return kExitBadInput;
+        if (!PreviousDrawFromArgs(args, "screen", &history, io, filter.previous)) return kExitUsage;
     }
 
-    ScreeningEngine engine = o.seed ? ScreeningEngine(*o.seed) : ScreeningEngine();
+    const auto cover = [&o] { return o.cover; };
+    ScreeningEngine engine = o.seed ? ScreeningEngine(*o.seed, cover) : ScreeningEngine(cover);
     PageLabels labels;
     labels.Take(engine.SetSeparators(o.separators));
-    engine.SetCoverageRate(o.cover);
     labels.Take(engine.SetExpansionMode(o.mode));
     labels.Take(engine.SetGuarantee(o.guarantee));
     labels.Take(engine.SetReductionMode(o.withBankers ? ReductionMode::WithBankers : ReductionMode::Standard));
@@ -177,14 +173,12 @@ int RunScreen(const Args& args, CommandIo& io) {
     }
 
     ScreeningOutcome shown;
-    if (o.filter != "none") {
-        if (filterFile) ApplyFilterFile(*filterFile, engine);
-        if (o.tolerance) engine.SetTolerance(*o.tolerance);
+    if (o.filtered) {
         engine.SetKeepFunnel(o.funnel);
         const FilterSource source = o.list == ShownList::Expansion   ? FilterSource::Expansion
                                     : o.list == ShownList::Reduction ? FilterSource::Reduction
                                                                      : FilterSource::Water;
-        shown = engine.FilterCommand(source);
+        shown = engine.FilterCommand(source, filter);
     } else if (o.list == ShownList::Expansion) {
         shown = engine.ExpandButton();
     } else if (o.list == ShownList::Reduction) {
@@ -215,32 +209,36 @@ int RunScreen(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command ScreenCommand() {
-    return {"screen",
-            "--reds LIST [--bankers LIST] --blues LIST [--mode M] [--guarantee G] [--with-bankers]\n"
-            "                  [--cover 0..5] [--water N[,M]] [--list L] [--filter F] [--shuffle]\n"
-            "                  [--tolerance K] [--num-sep 0..2] [--rb-sep 0..3] [--seed N]",
-            "Runs the compound screening as the page does and prints the chosen list, one\n"
-            "ticket a line. LIST is numbers and ranges, e.g. 1-9,12,30. The list is the\n"
-            "reduction when --guarantee is given, else the expansion. The page's count labels\n"
-            "go to standard error.",
-            {{"reds", true, "LIST", "red numbers (bankers may be left out of it)"},
-             {"bankers", true, "LIST", "bankers: numbers every ticket holds (at most 6)"},
-             {"blues", true, "LIST", "blue numbers"},
-             {"mode", true, "M", "blue expansion: product (default), sequential, random"},
-             {"guarantee", true, "G", "wheel reduction: 6-5 (中6保5), 5-5 (中5保5), 5-4 (中5保4)"},
-             {"with-bankers", false, "", "reduction keeps the bankers in every ticket (加胆缩水)"},
-             {"cover", true, "0..5", "coverage rate: 0 100% (default) ... 5 50%"},
-             {"water", true, "N[,M]", "one or two water numbers added to the reduction"},
-             {"list", true, "L", "expansion, reduction or water"},
-             {"filter", true, "F", "default (default bounds), none (default), or a config FILE (section GuoLv)"},
-             {"shuffle", false, "", "relabel the reduction at random (换一组并输出)"},
-             {"funnel", false, "", "print what each condition removed, largest first"},
-             {"tolerance", true, "K",
-              "0..3: conditions a ticket may fail and still pass (容错; default 0, or RongCuo of FILE)"},
-             {"num-sep", true, "0..2", "number separator: 0 space, 1 ',', 2 '-'"},
-             {"rb-sep", true, "0..3", "red/blue separator: 0 '|', 1 ':', 2 '+', 3 space"},
-             {"seed", true, "N", "seed of the random choices, for repeatable runs"}},
-            RunScreen};
+    Command command{"screen",
+                    "--reds LIST [--bankers LIST] --blues LIST [--mode M] [--guarantee G] [--with-bankers]\n"
+                    "                  [--cover 0..5] [--water N[,M]] [--list L] [--filter F] [--shuffle]\n"
+                    "                  [--allow KIND=LIST]... [--group LIST:MIN-MAX]... [--tolerance K]\n"
+                    "                  [--previous LINE | --history FILE] [--num-sep 0..2] [--rb-sep 0..3] [--seed N]",
+                    "Runs the compound screening as the page does and prints the chosen list, one\n"
+                    "ticket a line. LIST is numbers and ranges, e.g. 1-9,12,30. The list is the\n"
+                    "reduction when --guarantee is given, else the expansion. The page's count labels\n"
+                    "go to standard error. The previous-draw conditions (RepeatCount, NeighbourCount)\n"
+                    "compare with --previous LINE or the newest draw of --history FILE; without\n"
+                    "either they cannot fail.",
+                    {{"reds", true, "LIST", "red numbers (bankers may be left out of it)"},
+                     {"bankers", true, "LIST", "bankers: numbers every ticket holds (at most 6)"},
+                     {"blues", true, "LIST", "blue numbers"},
+                     {"mode", true, "M", "blue expansion: product (default), sequential, random"},
+                     {"guarantee", true, "G", "wheel reduction: 6-5 (中6保5), 5-5 (中5保5), 5-4 (中5保4)"},
+                     {"with-bankers", false, "", "reduction keeps the bankers in every ticket (加胆缩水)"},
+                     {"cover", true, "0..5", "coverage rate: 0 100% (default) ... 5 50%"},
+                     {"water", true, "N[,M]", "one or two water numbers added to the reduction"},
+                     {"list", true, "L", "expansion, reduction or water"},
+                     {"shuffle", false, "", "relabel the reduction at random (换一组并输出)"},
+                     {"funnel", false, "", "print what each condition and group removed, largest first"},
+                     {"previous", true, "LINE", "the previous draw, e.g. \"01 05 12 20 28 33|07\""},
+                     {"history", true, "FILE", "history file: its newest draw is the previous draw"},
+                     {"num-sep", true, "0..2", "number separator: 0 space, 1 ',', 2 '-'"},
+                     {"rb-sep", true, "0..3", "red/blue separator: 0 '|', 1 ':', 2 '+', 3 space"},
+                     {"seed", true, "N", "seed of the random choices, for repeatable runs"}},
+                    RunScreen};
+    for (OptionSpec& spec : FilterOptionSpecs("none")) command.options.push_back(std::move(spec));
+    return command;
 }
 
 }  // namespace mirelk::cli

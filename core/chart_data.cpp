@@ -13,6 +13,16 @@ namespace {
 std::optional<Ticket> DrawAt(const DrawHistory& history, int index) {
     return ParseTicketLine(history.NumbersText(index));
 }
+
+// The condition's value for the draw at `index`; a previous-draw condition
+// compares with the draw before it, and has no value for the oldest draw or one
+// after a malformed entry.
+std::optional<int> ValueAt(const DrawHistory& history, ConditionKind kind, int index, const Ticket& draw) {
+    if (!Info(kind).needsPrevious) return ComputeCondition(kind, draw.reds);
+    const std::optional<Ticket> before = index > 0 ? DrawAt(history, index - 1) : std::nullopt;
+    if (!before) return std::nullopt;
+    return ComputeCondition(kind, draw.reds, PreviousRedsOf(before->reds));
+}
 }  // namespace
 
 int FitHistogramWindowEntry(int entry, int drawCount) {
@@ -29,14 +39,18 @@ Histogram ComputeHistogram(const DrawHistory& history, int item, int window) {
     const ChartItem& it = HistogramItems()[static_cast<size_t>(item)];
     result.examined = std::clamp(window, 0, history.Count());
     for (int k = 0; k < result.examined; ++k) {
-        const std::optional<Ticket> draw = DrawAt(history, history.Count() - 1 - k);
+        const int index = history.Count() - 1 - k;
+        const std::optional<Ticket> draw = DrawAt(history, index);
         if (!draw) continue;
-        ++result.counted;
         if (it.subject == ChartSubject::RedFrequency) {
+            ++result.counted;
             for (auto red : draw->reds) ++result.counts[static_cast<size_t>(HistogramColumnOf(item, red))];
             continue;
         }
-        const int column = HistogramColumnOf(item, ComputeCondition(it.condition, draw->reds));
+        const std::optional<int> value = ValueAt(history, it.condition, index, *draw);
+        if (!value) continue;
+        ++result.counted;
+        const int column = HistogramColumnOf(item, *value);
         if (column >= 0) ++result.counts[static_cast<size_t>(column)];
     }
     return result;
@@ -65,8 +79,9 @@ Trend ComputeTrend(const DrawHistory& history, int item, int firstRow) {
         result.issues[static_cast<size_t>(row)] = history.IssueText(index);
         const std::optional<Ticket> draw = DrawAt(history, index);
         if (!draw) continue;
-        const int value = ComputeCondition(kind, draw->reds);
-        result.points.push_back({row, index, value, TrendTickOf(item, value)});
+        const std::optional<int> value = ValueAt(history, kind, index, *draw);
+        if (!value) continue;
+        result.points.push_back({row, index, *value, TrendTickOf(item, *value)});
     }
     return result;
 }

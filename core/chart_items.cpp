@@ -1,5 +1,6 @@
 #include "core/chart_items.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace mirelk {
@@ -10,41 +11,6 @@ using enum ConditionKind;
 
 ChartItem ConditionItem(ConditionKind kind) { return {ChartSubject::Condition, kind, Info(kind).chartLabel}; }
 
-// How a condition's values spread over the two charts. Plain values start at
-// `first`; a histogram column holds `width` consecutive values; the trend has one
-// tick per value and labels every `labelEvery`-th tick.
-struct ConditionAxis {
-    int first;
-    int columns;
-    int width;
-    int ticks;
-    int labelEvery;
-};
-
-// In ConditionKind order. The zone ratio's columns and ticks are the table's codes.
-constexpr std::array<ConditionAxis, kConditionCount> kAxes = {{
-    {0, 7, 1, 7, 1},                              // OddCount
-    {0, 7, 1, 7, 1},                              // BigCount
-    {21, 17, 10, 163, 10},                        // Sum: 21-30 … 181-190; ticks 21 … 183
-    {3, 10, 5, 49, 5},                            // TailSum: 3-7 … 48-52; ticks 3 … 51
-    {6, 28, 1, 28, 1},                            // MaxNumber
-    {1, 28, 1, 28, 1},                            // MinNumber
-    {0, 7, 1, 7, 1},                              // OddRun
-    {0, 7, 1, 7, 1},                              // EvenRun
-    {5, 28, 1, 28, 1},                            // Span
-    {1, 28, 1, 28, 1},                            // MaxGap
-    {1, 6, 1, 6, 1},                              // MinGap
-    {0, 17, 1, 17, 1},                            // AcValue: 0 … 16, although values above 10 never occur
-    {0, 7, 1, 7, 1},                              // ConsecutiveCount
-    {0, 4, 1, 4, 1},                              // ConsecutiveGroups
-    {0, 7, 1, 7, 1},                              // PrimeCount
-    {0, 7, 1, 7, 1},                              // TailGroups
-    {0, 7, 1, 7, 1},                              // Zone1Count
-    {0, 7, 1, 7, 1},                              // Zone2Count
-    {0, 7, 1, 7, 1},                              // Zone3Count
-    {0, kZoneRatioCount, 1, kZoneRatioCount, 1},  // ZoneRatio
-}};
-
 constexpr int kRedFrequencyColumns = kRedMax;
 
 const ChartItem* ItemAt(const std::array<ChartItem, kChartItemCount>& items, int item) {
@@ -52,7 +18,7 @@ const ChartItem* ItemAt(const std::array<ChartItem, kChartItemCount>& items, int
     return &items[static_cast<size_t>(item)];
 }
 
-const ConditionAxis& AxisOf(ConditionKind kind) { return kAxes[static_cast<size_t>(Index(kind))]; }
+const ConditionAxis& AxisOf(ConditionKind kind) { return Info(kind).axis; }
 
 std::string Format(const char* format, int a, int b = 0) {
     char buffer[32];
@@ -69,7 +35,7 @@ int ZoneRatioPosition(int code) {
 }  // namespace
 
 const std::array<ChartItem, kChartItemCount>& HistogramItems() {
-    static const std::array<ChartItem, kChartItemCount> items = {{
+    static const std::array<ChartItem, kRadioChartItemCount> items = {{
         ConditionItem(OddCount),
         ConditionItem(BigCount),
         ConditionItem(Sum),
@@ -92,14 +58,24 @@ const std::array<ChartItem, kChartItemCount>& HistogramItems() {
         {ChartSubject::RedFrequency, OddCount, kRedFrequencyCaption},
         ConditionItem(ZoneRatio),
     }};
-    return items;
+    static_assert(kRadioChartItemCount == 21, "today's radio items stay as they are");
+    static const std::array<ChartItem, kChartItemCount> all = [] {
+        std::array<ChartItem, kChartItemCount> list{};
+        std::copy(items.begin(), items.end(), list.begin());
+        for (int k = kScoredConditionCount; k < kConditionCount; ++k)
+            list[static_cast<size_t>(k + 1)] = ConditionItem(KindAt(k));
+        return list;
+    }();
+    return all;
 }
 
 const std::array<ChartItem, kChartItemCount>& TrendItems() {
     static const std::array<ChartItem, kChartItemCount> items = [] {
         std::array<ChartItem, kChartItemCount> list{};
-        for (int i = 0; i < kConditionCount; ++i) list[static_cast<size_t>(i)] = ConditionItem(KindAt(i));
-        list[kConditionCount] = {ChartSubject::Nothing, OddCount, kTrendHiddenCaption};
+        for (int i = 0; i < kScoredConditionCount; ++i) list[static_cast<size_t>(i)] = ConditionItem(KindAt(i));
+        list[kScoredConditionCount] = {ChartSubject::Nothing, OddCount, kTrendHiddenCaption};
+        for (int k = kScoredConditionCount; k < kConditionCount; ++k)
+            list[static_cast<size_t>(k + 1)] = ConditionItem(KindAt(k));
         return list;
     }();
     return items;

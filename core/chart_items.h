@@ -11,12 +11,16 @@
 
 namespace mirelk {
 
-// The twenty conditions and the red-ball frequency.
+// Every condition and the red-ball frequency. The first kRadioChartItemCount
+// items are the pages' radio buttons (today's twenty conditions and the
+// frequency); the appended conditions follow, in ConditionKind order, and the
+// pages offer them in a drop-down.
 inline constexpr int kChartItemCount = kConditionCount + 1;
+inline constexpr int kRadioChartItemCount = kScoredConditionCount + 1;
 
 // What one radio button of a chart page stands for.
 enum class ChartSubject {
-    Condition,     // one of the twenty red-ball conditions
+    Condition,     // one of the red-ball conditions
     RedFrequency,  // how often each red number was drawn (histogram only)
     Nothing,       // the trend page's hidden item: only the axes are drawn
 };
@@ -30,12 +34,14 @@ struct ChartItem {
 inline constexpr std::string_view kRedFrequencyCaption = "红球频率";
 inline constexpr std::string_view kTrendHiddenCaption = "红球频率（无法画走势）";
 
-// Data analysis page: the conditions 1..19, "红球频率", then "三区比值".
+// Data analysis page: the conditions 1..19, "红球频率", "三区比值", then the
+// appended conditions.
 const std::array<ChartItem, kChartItemCount>& HistogramItems();
-// Trend page: the conditions 1..20 in order, then the hidden "红球频率（无法画走势）".
+// Trend page: the conditions 1..20 in order, the hidden "红球频率（无法画走势）",
+// then the appended conditions.
 const std::array<ChartItem, kChartItemCount>& TrendItems();
 
-// ---- Histogram columns (data analysis page). Items outside 0..20 have no columns.
+// ---- Histogram columns (data analysis page). Items outside 0..kChartItemCount-1 have no columns.
 
 int HistogramColumnCount(int item);
 // Column of a condition value: -1 when it maps outside the columns (a sum or tail
@@ -48,7 +54,7 @@ std::string HistogramColumnLabel(int item, int column);
 
 // ---- Trend ticks (trend page). Ticks are numbered 1..TrendTickCount from the left.
 
-// 0 for the hidden item (and for items outside 0..20).
+// 0 for the hidden item (and for items outside 0..kChartItemCount-1).
 int TrendTickCount(int item);
 // The tick a condition value is plotted on. A zone code not in the table goes to
 // the last tick.

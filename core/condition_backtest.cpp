@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "core/condition_judge.h"
 #include "core/text.h"
@@ -15,16 +16,20 @@ ConditionBacktest RunConditionBacktest(const ConditionFilter& filter, const Draw
     const ConditionJudge judge(filter);
     const ConditionMask enabled = judge.enabled();
     const int tolerance = std::max(filter.tolerance, 0);
-    for (int d = history.Count() - result.window; d < history.Count(); ++d) {
+    const int first = history.Count() - result.window;
+    std::optional<Ticket> before = first > 0 ? ParseTicketLine(history.NumbersText(first - 1)) : std::nullopt;
+    for (int d = first; d < history.Count(); ++d) {
         const auto draw = ParseTicketLine(history.NumbersText(d));
+        const PreviousReds previous = before ? PreviousRedsOf(before->reds) : kNoPreviousDraw;
+        before = draw;
         if (!draw) {
             ++result.skipped;
             continue;
         }
         ++result.judged;
-        const ConditionMask outside = judge.OutOfBounds(draw->reds);
+        const ConditionMask outside = judge.OutOfBoundsOfBits(RedBits(draw->reds), previous);
         if (std::popcount(outside & enabled) <= tolerance) ++result.passedAll;
-        for (int k = 0; k < kConditionCount; ++k) {
+        for (int k = 0; k < kFilterItemCount; ++k) {
             auto& figure = result.conditions[static_cast<size_t>(k)];
             const ConditionMask self = ConditionBit(k);
             if ((outside & self) == 0) ++figure.passedAlone;

@@ -1,9 +1,11 @@
 #pragma once
 // What a condition filter would have done to the real draws: over the newest W
-// draws of the history, how many pass each condition alone, how many pass the
-// enabled conditions together (failing at most the filter's tolerance of them),
-// and what each condition costs at the margin (the draws it alone rejects among
-// those the other enabled conditions let through).
+// draws of the history, how many pass each item (condition or number group)
+// alone, how many pass the enabled items together (failing at most the filter's
+// tolerance of them), and what each item costs at the margin (the draws it alone
+// rejects among those the other enabled items let through). The previous-draw
+// conditions compare each draw with the draw before it (the filter's own
+// `previous` is not used); the oldest draw has none, so they cannot fail there.
 
 #include <array>
 
@@ -28,9 +30,11 @@ struct ConditionBacktest {
         // draws it would remove from passedAll if it were switched on.
         int marginalRejects = 0;
     };
-    std::array<Figure, kConditionCount> conditions{};
+    // By filter item: the conditions, then the groups (GroupItem).
+    std::array<Figure, kFilterItemCount> conditions{};
 
     const Figure& operator[](ConditionKind kind) const { return conditions[static_cast<size_t>(Index(kind))]; }
+    const Figure& Group(int group) const { return conditions[static_cast<size_t>(GroupItem(group))]; }
 };
 
 // A window of 0 or less looks at no draw.

@@ -1,5 +1,5 @@
 #pragma once
-// The twenty condition values of a red set computed from its bit mask, as
+// The condition values of a red set computed from its bit mask, as
 // inline code for the bulk loops (the condition judge, scoring), which compile
 // it into versions that use the popcount instruction where the processor has it.
 // Internal to the engine: callers outside it use ConditionJudge and
@@ -30,10 +30,16 @@ constexpr std::uint64_t kPrimeBits = (1ull << 2) | (1ull << 3) | (1ull << 5) | (
                                      (1ull << 31);
 constexpr std::uint64_t kZone1Bits = Range(1, 11);
 constexpr std::uint64_t kZone2Bits = Range(12, 22);
+constexpr std::uint64_t PathBits(int path) {
+    std::uint64_t m = 0;
+    for (int r = 1; r <= kRedMax; ++r)
+        if (r % 3 == path) m |= std::uint64_t{1} << r;
+    return m;
+}
 
-// The twenty values are laid out as one byte each, in ConditionKind order, over
-// three words: every value is 0..183 once ZoneRatio is taken as its position in
-// the zone-code table. Byte k of the layout is condition k.
+// The values are laid out as one byte each, in ConditionKind order, over four
+// words: every value is 0..183 once ZoneRatio is taken as its position in the
+// zone-code table. Byte k of the layout is condition k.
 constexpr int Byte(ConditionKind kind) { return Index(kind) % 8 * 8; }
 
 // Odd, big, number and tail digit of each red in the bytes of the first word, so
@@ -60,8 +66,10 @@ constexpr std::array<std::uint8_t, 49> kZoneIndex = [] {
     return t;
 }();
 
+inline constexpr int kValueWords = 4;
+static_assert(kConditionCount <= 8 * kValueWords, "one byte per condition");
 struct ValueBytes {
-    std::uint64_t word[3];
+    std::uint64_t word[kValueWords];
 };
 
 inline std::uint64_t At(ConditionKind kind, std::uint64_t value) { return value << Byte(kind); }
@@ -69,9 +77,13 @@ inline std::uint64_t At(ConditionKind kind, std::uint64_t value) { return value 
 // Value k (ConditionKind order) of the layout; ZoneRatio as its zone-table position.
 inline int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.word[k / 8] >> (k % 8 * 8) & 0xFF); }
 
-// The twenty values of a valid red set. Inlined into each caller so that the
-// popcount versions of the callers get the instruction.
-[[gnu::always_inline]] inline ValueBytes ValuesOfBits(std::uint64_t m) {
+// Every value of a valid red set, one byte per condition, with the previous
+// draw's reds in `previousDraw` (0: none). This is each row's bit-pattern fast path,
+// written as one function so the rows share their intermediate results; the
+// tests hold it equal to every row's plain calculator over all red sets.
+// Inlined into each caller so that the popcount versions of the callers get the
+// instruction.
+[[gnu::always_inline]] inline ValueBytes ValuesOfBits(std::uint64_t m, std::uint64_t previousDraw = 0) {
     using K = ConditionKind;
     std::uint64_t first = 0;
     std::uint64_t differences = 0;  // bit d: two of the reds lie d apart (bit 0: every red with itself)
@@ -108,9 +120,15 @@ inline int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.wor
                 At(K::AcValue, count(differences) - 1 - 5) | At(K::ConsecutiveCount, count(pairs)) |
                 At(K::ConsecutiveGroups, count(pairs & ~(pairs << 1))) | At(K::PrimeCount, count(m & kPrimeBits)) |
                 At(K::TailGroups, count(tails));
+    const std::uint64_t path0 = count(m & PathBits(0)), path1 = count(m & PathBits(1));
     v.word[2] = At(K::Zone1Count, zone1) | At(K::Zone2Count, zone2) |
                 At(K::Zone3Count, kRedsPerTicket - zone1 - zone2) |
-                At(K::ZoneRatio, kZoneIndex[static_cast<size_t>(zone1 * 7 + zone2)]);
+                At(K::ZoneRatio, kZoneIndex[static_cast<size_t>(zone1 * 7 + zone2)]) |
+                At(K::RepeatCount, count(m & previousDraw)) |
+                At(K::NeighbourCount, count(m & ~previousDraw & ((previousDraw << 1) | (previousDraw >> 1)))) |
+                At(K::Path0Count, path0) | At(K::Path1Count, path1);
+    const std::uint64_t sum = first >> Byte(K::Sum) & 0xFF;
+    v.word[3] = At(K::Path2Count, kRedsPerTicket - path0 - path1) | At(K::SumTail, sum % 10);
     return v;
 }
 

@@ -16,67 +16,116 @@ namespace {
 
 using namespace condition_bits;
 
-[[gnu::always_inline]] inline ConditionMask OutOfBoundsInline(std::uint64_t bits, const std::uint8_t* lower,
-                                                              const std::uint8_t* upper) {
+// The conditions that compare with the previous draw: without one they admit everything.
+const ConditionMask kNeedsPrevious = [] {
+    ConditionMask mask = 0;
+    for (int k = 0; k < kConditionCount; ++k)
+        if (ConditionTable()[static_cast<size_t>(k)].needsPrevious) mask |= ConditionBit(k);
+    return mask;
+}();
+constexpr ConditionMask kEveryValue = (ConditionMask{1} << kConditionCount) - 1;
+
+[[gnu::always_inline]] inline ConditionMask OutOfBoundsInline(std::uint64_t bits, std::uint64_t previous,
+                                                              const std::uint8_t* lower, const std::uint8_t* upper,
+                                                              const ConditionJudge::Sets& sets,
+                                                              const ConditionJudge::Groups& groups) {
     if (std::popcount(bits) != kRedsPerTicket || (bits & ~kRedBits) != 0) return kEveryCondition | kNotARedSet;
-    const ValueBytes v = ValuesOfBits(bits);
+    const ValueBytes v = ValuesOfBits(bits, previous);
 #if defined(__SSE2__) && defined(__x86_64__)
     // A value lies within [lower, upper] exactly when clamping it there leaves it as it is.
     const auto inside = [&](__m128i value, int at) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
         const __m128i clamped = _mm_max_epu8(_mm_min_epu8(value, high), low);
-        return static_cast<ConditionMask>(_mm_movemask_epi8(_mm_cmpeq_epi8(clamped, value)));
+        return static_cast<ConditionMask>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(clamped, value))));
     };
     const auto word = [&](int i) { return _mm_cvtsi64_si128(static_cast<long long>(v.word[i])); };
-    const ConditionMask in = inside(_mm_unpacklo_epi64(word(0), word(1)), 0) | inside(word(2), 16) << 16;
-    return ~in & kEveryCondition;
+    const ConditionMask in =
+        inside(_mm_unpacklo_epi64(word(0), word(1)), 0) | inside(_mm_unpacklo_epi64(word(2), word(3)), 16) << 16;
+    ConditionMask out = ~in & kEveryValue;
 #else
     ConditionMask out = 0;
     for (int k = 0; k < kConditionCount; ++k) {
-        const auto value = static_cast<std::uint8_t>(v.word[k / 8] >> (k % 8 * 8));
+        const auto value = static_cast<std::uint8_t>(ValueByte(v, k));
         out |= static_cast<ConditionMask>(value < lower[k] || value > upper[k]) << k;
     }
-    return out;
 #endif
+    for (int i = 0; i < sets.count; ++i) {
+        const int k = sets.kinds[static_cast<size_t>(i)];
+        const int value = ValueByte(v, k);
+        const std::uint64_t allowed = sets.bits[static_cast<size_t>(k)][static_cast<size_t>(value >> 6)];
+        out |= static_cast<ConditionMask>(((allowed >> (value & 63)) & 1) ^ 1) << k;
+    }
+    for (int g = 0; g < groups.count; ++g) {
+        const auto held = static_cast<unsigned>(std::popcount(bits & groups.reds[static_cast<size_t>(g)]));
+        out |= static_cast<ConditionMask>(held < groups.least[static_cast<size_t>(g)] ||
+                                          held > groups.most[static_cast<size_t>(g)])
+               << GroupItem(g);
+    }
+    if (previous == kNoPreviousDraw) out &= ~kNeedsPrevious;
+    return out;
 }
 
 MIRELK_POPCOUNT_CLONES
-ConditionMask OutOfBoundsImpl(std::uint64_t bits, const std::uint8_t* lower, const std::uint8_t* upper) {
-    return OutOfBoundsInline(bits, lower, upper);
+ConditionMask OutOfBoundsImpl(std::uint64_t bits, std::uint64_t previous, const std::uint8_t* lower,
+                              const std::uint8_t* upper, const ConditionJudge::Sets& sets,
+                              const ConditionJudge::Groups& groups) {
+    return OutOfBoundsInline(bits, previous, lower, upper, sets, groups);
 }
 
 MIRELK_POPCOUNT_CLONES
-void OutOfBoundsOfTicketsImpl(const Ticket* tickets, std::size_t count, ConditionMask* out, const std::uint8_t* lower,
-                              const std::uint8_t* upper) {
+void OutOfBoundsOfTicketsImpl(const Ticket* tickets, std::size_t count, ConditionMask* out, std::uint64_t previous,
+                              const std::uint8_t* lower, const std::uint8_t* upper, const ConditionJudge::Sets& sets,
+                              const ConditionJudge::Groups& groups) {
     // Local copies: the stores to `out` cannot change them, so the loop keeps them in registers.
     alignas(16) std::uint8_t low[32], high[32];
     std::memcpy(low, lower, sizeof low);
     std::memcpy(high, upper, sizeof high);
-    for (std::size_t i = 0; i < count; ++i) out[i] = OutOfBoundsInline(RedBits(tickets[i].reds), low, high);
+    const ConditionJudge::Sets localSets = sets;
+    const ConditionJudge::Groups localGroups = groups;
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = OutOfBoundsInline(RedBits(tickets[i].reds), previous, low, high, localSets, localGroups);
 }
 
 MIRELK_POPCOUNT_CLONES
-void ValuesImpl(std::uint64_t bits, int* values) {
+void ValuesImpl(std::uint64_t bits, std::uint64_t previous, int* values) {
     if (std::popcount(bits) != kRedsPerTicket || (bits & ~kRedBits) != 0) return;
-    const ValueBytes v = ValuesOfBits(bits);
-    for (int k = 0; k < kConditionCount; ++k) values[k] = static_cast<std::uint8_t>(v.word[k / 8] >> (k % 8 * 8));
+    const ValueBytes v = ValuesOfBits(bits, previous);
+    for (int k = 0; k < kConditionCount; ++k) values[k] = ValueByte(v, k);
     int& zoneRatio = values[Index(ConditionKind::ZoneRatio)];
     zoneRatio = kZoneRatioCodes[static_cast<size_t>(zoneRatio)];
 }
 
+// A condition value as its byte in the layout: ZoneRatio as its position in
+// the zone-code table; -1 for a value no red set takes.
+int ValueByteOf(ConditionKind kind, int value) {
+    if (kind == ConditionKind::ZoneRatio) return ZoneRatioIndex(value);
+    return value >= 0 && value <= 255 ? value : -1;
+}
+
 }  // namespace
 
-ConditionValues ConditionValuesOfBits(std::uint64_t bits) {
+ConditionValues ConditionValuesOfBits(std::uint64_t bits, PreviousReds previous) {
     ConditionValues values{};
-    ValuesImpl(bits, values.data());
+    ValuesImpl(bits, previous, values.data());
     return values;
 }
 
-ConditionJudge::ConditionJudge(const ConditionFilter& filter) {
+ConditionJudge::ConditionJudge(const ConditionFilter& filter) : previous_(filter.previous) {
     for (int k = 0; k < kConditionCount; ++k) {
         const auto& entry = filter.entries[static_cast<size_t>(k)];
         if (entry.enabled) enabled_ |= ConditionBit(k);
+        if (entry.useAllowed) {
+            // Every byte lies within 0..255; the set decides.
+            lower_[k] = 0;
+            upper_[k] = 255;
+            auto& bits = sets_.bits[static_cast<size_t>(k)];
+            for (int value : entry.allowed)
+                if (const int byte = ValueByteOf(KindAt(k), value); byte >= 0)
+                    bits[static_cast<size_t>(byte >> 6)] |= std::uint64_t{1} << (byte & 63);
+            sets_.kinds[static_cast<size_t>(sets_.count++)] = k;
+            continue;
+        }
         int lower = entry.lower, upper = entry.upper;
         if (KindAt(k) == ConditionKind::ZoneRatio) {
             // Codes to positions: the table ascends, so a range of codes is a range of positions.
@@ -93,14 +142,24 @@ ConditionJudge::ConditionJudge(const ConditionFilter& filter) {
         lower_[k] = static_cast<std::uint8_t>(std::clamp(lower, 0, 255));
         upper_[k] = static_cast<std::uint8_t>(std::clamp(upper, 0, 255));
     }
+    // Bytes past the conditions admit everything.
+    for (int k = kConditionCount; k < 32; ++k) upper_[k] = 255;
+    for (const NumberGroup& group : filter.groups) {
+        if (groups_.count == kMaxNumberGroups) break;
+        const auto g = static_cast<size_t>(groups_.count);
+        groups_.reds[g] = group.reds & kRedBits;
+        groups_.least[g] = static_cast<std::uint8_t>(std::clamp(group.least, 0, 255));
+        groups_.most[g] = static_cast<std::uint8_t>(std::clamp(group.most, 0, 255));
+        enabled_ |= ConditionBit(GroupItem(groups_.count++));
+    }
 }
 
-ConditionMask ConditionJudge::OutOfBoundsOfBits(std::uint64_t bits) const {
-    return OutOfBoundsImpl(bits, lower_, upper_);
+ConditionMask ConditionJudge::OutOfBoundsOfBits(std::uint64_t bits, PreviousReds previous) const {
+    return OutOfBoundsImpl(bits, previous, lower_, upper_, sets_, groups_);
 }
 
 void ConditionJudge::OutOfBoundsOfTickets(const Ticket* tickets, std::size_t count, ConditionMask* out) const {
-    OutOfBoundsOfTicketsImpl(tickets, count, out, lower_, upper_);
+    OutOfBoundsOfTicketsImpl(tickets, count, out, previous_, lower_, upper_, sets_, groups_);
 }
 
 }  // namespace mirelk

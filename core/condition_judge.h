@@ -2,9 +2,9 @@
 // Verdicts of a ConditionFilter for whole red sets, fast enough for the bulk
 // passes (hundreds of thousands of sets per filter run) and the backtest.
 //
-// The twenty values are taken from the set's bit mask (bit r for red r), so they
-// do not depend on the order the reds are stored in and equal ComputeAllConditions
-// for the same six numbers.
+// The values are taken from the set's bit mask (bit r for red r), so they do not
+// depend on the order the reds are stored in and equal ComputeAllConditions for
+// the same six numbers.
 
 #include <array>
 #include <bit>
@@ -33,27 +33,32 @@ inline std::uint64_t RedBits(const RedCombo& reds) {
     return bits;
 }
 
-// The twenty values of six distinct reds 1..33 given as their bit mask; all 0
-// for a mask that is not such a set.
-ConditionValues ConditionValuesOfBits(std::uint64_t bits);
+// The values of six distinct reds 1..33 given as their bit mask, with the
+// previous draw's reds; all 0 for a mask that is not such a set.
+ConditionValues ConditionValuesOfBits(std::uint64_t bits, PreviousReds previous = kNoPreviousDraw);
 
-// A condition mask holds bit k for condition k (ConditionKind order).
-using ConditionMask = std::uint32_t;
+// A condition mask holds bit k for filter item k: the conditions in
+// ConditionKind order, then the number groups (GroupItem).
+using ConditionMask = std::uint64_t;
 constexpr ConditionMask ConditionBit(ConditionKind kind) { return ConditionMask{1} << Index(kind); }
-constexpr ConditionMask ConditionBit(int index) { return ConditionMask{1} << index; }
-inline constexpr ConditionMask kEveryCondition = (ConditionMask{1} << kConditionCount) - 1;
-inline constexpr ConditionMask kNotARedSet = ConditionMask{1} << 31;
+constexpr ConditionMask ConditionBit(int item) { return ConditionMask{1} << item; }
+inline constexpr ConditionMask kEveryCondition = (ConditionMask{1} << kFilterItemCount) - 1;
+inline constexpr ConditionMask kNotARedSet = ConditionMask{1} << 63;
+static_assert(kFilterItemCount < 63);
 
 class ConditionJudge {
 public:
     ConditionJudge() : ConditionJudge(ConditionFilter{}) {}
     explicit ConditionJudge(const ConditionFilter& filter);
 
-    // Conditions whose value lies outside their bounds, whether enabled or not.
-    // Reds that are not six distinct numbers 1..33 lie outside every bound and
-    // also carry kNotARedSet.
+    // Items whose value the filter does not admit, whether enabled or not (a
+    // group not given admits everything; so do the previous-draw conditions
+    // without a previous draw). Reds that are not six distinct numbers 1..33 lie
+    // outside every bound and also carry kNotARedSet.
     ConditionMask OutOfBounds(const RedCombo& reds) const { return OutOfBoundsOfBits(RedBits(reds)); }
-    ConditionMask OutOfBoundsOfBits(std::uint64_t bits) const;
+    ConditionMask OutOfBoundsOfBits(std::uint64_t bits) const { return OutOfBoundsOfBits(bits, previous_); }
+    // The same against another previous draw (the backtest's, draw by draw).
+    ConditionMask OutOfBoundsOfBits(std::uint64_t bits, PreviousReds previous) const;
     // OutOfBounds of `count` tickets into `out`, for bulk work.
     void OutOfBoundsOfTickets(const Ticket* tickets, std::size_t count, ConditionMask* out) const;
     // Enabled conditions that reject the reds (and kNotARedSet); 0 when the reds
@@ -62,21 +67,35 @@ public:
 
     ConditionMask enabled() const { return enabled_; }
 
+    // The parts of the judge the bulk loops take by value.
+    struct Sets {
+        int count = 0;
+        std::array<int, kConditionCount> kinds{};                          // the conditions given as sets
+        std::array<std::array<std::uint64_t, 4>, kConditionCount> bits{};  // by kind: bit v for value byte v
+    };
+    struct Groups {
+        int count = 0;
+        std::array<std::uint64_t, kMaxNumberGroups> reds{};
+        std::array<std::uint8_t, kMaxNumberGroups> least{}, most{};
+    };
+
 private:
     // Bounds as bytes (ZoneRatio as positions in the zone-code table), with room
-    // for whole 16-byte loads.
+    // for whole 16-byte loads. A condition given as a set has bounds 0..255.
     std::uint8_t lower_[32] = {};
     std::uint8_t upper_[32] = {};
     ConditionMask enabled_ = 0;
+    PreviousReds previous_ = kNoPreviousDraw;
+    Sets sets_;
+    Groups groups_;
 };
 
-// The first condition in ConditionKind order set in a non-empty mask.
+// The first item (conditions in ConditionKind order, then groups) set in a non-empty mask.
 inline int FirstCondition(ConditionMask mask) { return std::countr_zero(mask); }
 
-// A ticket's rejections with the first `tolerance` of them (in ConditionKind
-// order) forgiven: 0 when the ticket passes a filter of that tolerance, else its
-// lowest bit is the condition that used up the tolerance, the one that removed
-// the ticket when the conditions are applied one after another.
+// A ticket's rejections with the first `tolerance` of them (in item order) forgiven: 0 when the ticket passes a filter
+// of that tolerance, else its lowest bit is the condition that used up the tolerance, the one that removed the ticket
+// when the conditions are applied one after another.
 inline ConditionMask BeyondTolerance(ConditionMask rejections, int tolerance) {
     for (int i = 0; i < tolerance; ++i) rejections &= rejections - 1;
     return rejections;

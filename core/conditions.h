@@ -1,9 +1,13 @@
 #pragma once
-// The twenty red-ball conditions, their facts, and the zone-ratio table.
+// The red-ball conditions and the one table of their facts: labels, value
+// domain, calculator, chart axis, whether they compare with the previous draw,
+// settings keys. The filter, backtest, funnel, tolerance, charts and the command
+// line all read this table; adding a condition is one enumerator and one row
+// (README, "Adding a condition").
 //
-// Every calculator works on the ascending order of the six reds, so the same six
-// numbers give the same twenty values whatever order they are stored in. The
-// reds must be six distinct numbers 1..33 (the line rule guarantees it).
+// Every calculator works on the six reds as a set, so the same six numbers give
+// the same values whatever order they are stored in. The reds must be six
+// distinct numbers 1..33 (the line rule guarantees it).
 
 #include <array>
 #include <cstdint>
@@ -13,8 +17,9 @@
 
 namespace mirelk {
 
-// In the order of the condition rows, the chart radio buttons and the settings
-// keys Check1..Check20 / Sel1..Sel40.
+// Stored files and masks rely on these numbers: new conditions are appended,
+// never inserted. The first twenty are the screening page's rows, the chart
+// pages' radio buttons and the scoring page's score columns, in that order.
 enum class ConditionKind : int {
     OddCount,
     BigCount,
@@ -36,11 +41,49 @@ enum class ConditionKind : int {
     Zone2Count,
     Zone3Count,
     ZoneRatio,
+    // Appended: the previous draw, the 012 paths, the sum's last digit.
+    RepeatCount,     // reds also drawn in the previous draw
+    NeighbourCount,  // reds ±1 of a previous red and not themselves repeated
+    Path0Count,      // reds ≡ 0 (mod 3)
+    Path1Count,      // reds ≡ 1 (mod 3)
+    Path2Count,      // reds ≡ 2 (mod 3)
+    SumTail,         // sum mod 10
 };
-inline constexpr int kConditionCount = 20;
+inline constexpr int kConditionCount = 26;
+// The twenty conditions the scoring page scores and the screening page shows
+// as rows: the first ones of ConditionKind.
+inline constexpr int kScoredConditionCount = 20;
 
 constexpr int Index(ConditionKind kind) { return static_cast<int>(kind); }
 constexpr ConditionKind KindAt(int index) { return static_cast<ConditionKind>(index); }
+
+// The previous draw's reds as a set, bit r for red r; kNoPreviousDraw when
+// there is none (an empty history): the conditions that compare with it then
+// cannot fail.
+using PreviousReds = std::uint64_t;
+inline constexpr PreviousReds kNoPreviousDraw = 0;
+PreviousReds PreviousRedsOf(const RedCombo& reds);
+
+// How a condition's values spread over the two charts. Plain values start at
+// `first`; a histogram column holds `width` consecutive values; the trend has
+// one tick per value and labels every `labelEvery`-th tick. ZoneRatio's
+// columns and ticks are the zone codes.
+struct ConditionAxis {
+    int first;
+    int columns;
+    int width;
+    int ticks;
+    int labelEvery;
+};
+
+// The keys of a condition under "GuoLv" of "config": its check box, its two
+// bound positions, and its allowed-value set (absent: bounds only).
+struct ConditionKeys {
+    std::string_view check;
+    std::string_view lower;
+    std::string_view upper;
+    std::string_view allowed;
+};
 
 // Everything the pages, settings, scoring and charts need to know about one
 // condition. Bound lists hold one item per integer from listFirst to listLast,
@@ -57,9 +100,15 @@ struct ConditionInfo {
     int listLast;
     int defaultLowerPos;  // default positions in those lists (Sel2k-1, Sel2k)
     int defaultUpperPos;
-    int scoreFirst;  // score table: value of bin 0 and number of bins
+    int scoreFirst;  // score table: value of bin 0 and number of bins (0 for an unscored condition)
     int scoreBins;
     std::string_view scoreTitle;  // scoring list column title
+    ConditionAxis axis;           // the analysis histogram and the trend chart
+    bool needsPrevious;           // compares with the previous draw
+    bool onByDefault;             // checked when the settings have no key for it
+    ConditionKeys keys;
+    // The plain calculator: the reds in ascending order and the previous draw.
+    int (*compute)(const RedCombo& ascending, PreviousReds previous);
 };
 
 const std::array<ConditionInfo, kConditionCount>& ConditionTable();
@@ -102,12 +151,20 @@ int ComputeZone1Count(const RedCombo& reds);
 int ComputeZone2Count(const RedCombo& reds);
 int ComputeZone3Count(const RedCombo& reds);
 int ComputeZoneRatio(const RedCombo& reds);
+int ComputeRepeatCount(const RedCombo& reds, PreviousReds previous);
+int ComputeNeighbourCount(const RedCombo& reds, PreviousReds previous);
+int ComputePathCount(const RedCombo& reds, int path);  // path 0, 1, 2
+int ComputeSumTail(const RedCombo& reds);
 
-int ComputeCondition(ConditionKind kind, const RedCombo& reds);
+// The row's calculator on the reds in any order.
+int ComputeCondition(ConditionKind kind, const RedCombo& reds, PreviousReds previous = kNoPreviousDraw);
 
-// All twenty values at once (sorts once); the fast path for bulk work.
+// Every value at once (sorts once).
 using ConditionValues = std::array<int, kConditionCount>;
-ConditionValues ComputeAllConditions(const RedCombo& reds);
+ConditionValues ComputeAllConditions(const RedCombo& reds, PreviousReds previous = kNoPreviousDraw);
+
+// The condition whose English name (ConditionInfo::name) is `name`, or false.
+bool ConditionByName(std::string_view name, ConditionKind& kind);
 
 // The six reds in ascending order.
 RedCombo SortedReds(const RedCombo& reds);

@@ -21,7 +21,7 @@ int BinValue(ConditionKind kind, int value) {
 
 ScoreTables BuildScoreTables(const DrawHistory& history) {
     ScoreTables tables;
-    for (int k = 0; k < kConditionCount; ++k) {
+    for (int k = 0; k < kScoredConditionCount; ++k) {
         const auto& info = ConditionTable()[static_cast<size_t>(k)];
         tables.tables[static_cast<size_t>(k)].first = info.scoreFirst;
         tables.tables[static_cast<size_t>(k)].binCount = info.scoreBins;
@@ -31,7 +31,7 @@ ScoreTables BuildScoreTables(const DrawHistory& history) {
         const auto draw = ParseTicketLine(history.NumbersText(d));
         if (!draw) continue;
         const ConditionValues values = ComputeAllConditions(draw->reds);
-        for (int k = 0; k < kConditionCount; ++k) {
+        for (int k = 0; k < kScoredConditionCount; ++k) {
             auto& table = tables.tables[static_cast<size_t>(k)];
             const int i = BinValue(KindAt(k), values[static_cast<size_t>(k)]) - table.first;
             if (i >= 0 && i < table.binCount) table.bins[static_cast<size_t>(i)] += 1.0;
@@ -55,7 +55,7 @@ double SubScore(const ScoreTables& tables, ConditionKind kind, int value) {
     return tables[kind].At(value);
 }
 
-double TotalOfSubScores(const std::array<double, kConditionCount>& subScores) {
+double TotalOfSubScores(const std::array<double, kScoredConditionCount>& subScores) {
     double product = 1.0;
     for (double s : subScores) product *= s;
     return 5.0 * std::log(1.0 + product / 1e31);
@@ -64,7 +64,7 @@ double TotalOfSubScores(const std::array<double, kConditionCount>& subScores) {
 TicketScore ScoreConditionValues(const ScoreTables& tables, const ConditionValues& values) {
     TicketScore score;
     score.values = values;
-    for (int k = 0; k < kConditionCount; ++k)
+    for (int k = 0; k < kScoredConditionCount; ++k)
         score.subScores[static_cast<size_t>(k)] = SubScore(tables, KindAt(k), values[static_cast<size_t>(k)]);
     score.total = TotalOfSubScores(score.subScores);
     return score;

@@ -32,7 +32,7 @@ struct ScoreTable {
 
 // One table per condition, in ConditionKind order.
 struct ScoreTables {
-    std::array<ScoreTable, kConditionCount> tables{};
+    std::array<ScoreTable, kScoredConditionCount> tables{};
 
     const ScoreTable& operator[](ConditionKind kind) const { return tables[static_cast<size_t>(Index(kind))]; }
     ScoreTable& operator[](ConditionKind kind) { return tables[static_cast<size_t>(Index(kind))]; }
@@ -46,7 +46,7 @@ ScoreTables BuildScoreTables(const DrawHistory& history);
 
 struct TicketScore {
     ConditionValues values{};  // ZoneRatio: the zone code
-    std::array<double, kConditionCount> subScores{};
+    std::array<double, kScoredConditionCount> subScores{};
     double total = 0.0;
 };
 
@@ -55,7 +55,7 @@ double SubScore(const ScoreTables& tables, ConditionKind kind, int value);
 
 // 5 * ln(1 + P / 10^31), P the product of the twenty sub-scores taken in
 // ConditionKind order: 0.00 as soon as one sub-score is 0, 103.62 when all are 100.
-double TotalOfSubScores(const std::array<double, kConditionCount>& subScores);
+double TotalOfSubScores(const std::array<double, kScoredConditionCount>& subScores);
 
 // Scores six distinct reds 1..33 (what the line rule lets through). The
 // condition values are those of the six numbers in ascending order, so the order

@@ -19,7 +19,7 @@ std::string_view ScoringColumnTitle(int column) {
         default: break;
     }
     const int k = column - kScoringFirstSubScoreColumn;
-    if (k < 0 || k >= kConditionCount) return {};
+    if (k < 0 || k >= kScoredConditionCount) return {};
     return ConditionTable()[static_cast<size_t>(k)].scoreTitle;
 }
 
@@ -55,7 +55,7 @@ std::string ScoringRun::CellText(int row, int column) const {
     if (column == kScoringLineColumn) return std::string(LineText(row));
     if (column == kScoringTotalColumn) return r.valid ? Fixed2(r.total) : kInputErrorText;
     const int k = column - kScoringFirstSubScoreColumn;
-    if (!r.valid || k < 0 || k >= kConditionCount) return {};
+    if (!r.valid || k < 0 || k >= kScoredConditionCount) return {};
     std::string cell;
     AppendSubScore(cell, KindAt(k), SubScoreOf(row, KindAt(k)), ValuesOf(row)[static_cast<size_t>(k)]);
     return cell;
@@ -70,7 +70,7 @@ using condition_bits::ValueBytes;
 class SubScoreLookup {
 public:
     explicit SubScoreLookup(const ScoreTables& tables) {
-        for (int k = 0; k < kConditionCount; ++k)
+        for (int k = 0; k < kScoredConditionCount; ++k)
             for (int value = 0; value < 256; ++value)
                 scores_[static_cast<size_t>(k)][static_cast<size_t>(value)] =
                     tables.tables[static_cast<size_t>(k)].At(value);
@@ -79,7 +79,7 @@ public:
     double At(int k, int valueByte) const { return scores_[static_cast<size_t>(k)][static_cast<size_t>(valueByte)]; }
 
 private:
-    std::array<std::array<double, 256>, kConditionCount> scores_{};
+    std::array<std::array<double, 256>, kScoredConditionCount> scores_{};
 };
 
 // The total of a valid red set, as ScoreConditionValues and TotalOfSubScores
@@ -89,7 +89,7 @@ private:
     const ValueBytes v = condition_bits::ValuesOfBits(redBits);
     double product = 1.0;
 #pragma GCC unroll 20
-    for (int k = 0; k < kConditionCount; ++k) product *= lookup.At(k, condition_bits::ValueByte(v, k));
+    for (int k = 0; k < kScoredConditionCount; ++k) product *= lookup.At(k, condition_bits::ValueByte(v, k));
     return 5.0 * std::log(1.0 + product / 1e31);
 }
 
@@ -156,7 +156,7 @@ void SortScoringRows(ScoringRun& run, const SortState& state) {
             key = 0;  // "输入错误" and empty cells read as 0
         else if (column == kScoringTotalColumn)
             key = ShownHundredths(r.total);
-        else if (k >= 0 && k < kConditionCount)
+        else if (k >= 0 && k < kScoredConditionCount)
             key = ShownHundredths(run.SubScoreOf(row, KindAt(k)));
         keys[static_cast<size_t>(row)] = key;
     }

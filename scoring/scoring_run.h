@@ -20,7 +20,7 @@ namespace mirelk {
 inline constexpr const char* kInputErrorText = "输入错误";
 
 // Columns: "序号", "单式", "总得分值", then one sub-score column per condition.
-inline constexpr int kScoringColumnCount = 3 + kConditionCount;
+inline constexpr int kScoringColumnCount = 3 + kScoredConditionCount;
 inline constexpr int kScoringNumberColumn = 0;
 inline constexpr int kScoringLineColumn = 1;
 inline constexpr int kScoringTotalColumn = 2;

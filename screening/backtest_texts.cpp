@@ -19,11 +19,23 @@ std::string ShareText(int part, int whole) {
 
 }  // namespace
 
+std::string BacktestItemTip(const ConditionBacktest& backtest, int item) {
+    const auto& figure = backtest.conditions[static_cast<size_t>(item)];
+    std::string text = WindowText(backtest) + ": 单独通过 " + std::to_string(figure.passedAlone) + " 期 " +
+                       ShareText(figure.passedAlone, backtest.judged) + "；其余条件都通过时被它排除 " +
+                       std::to_string(figure.marginalRejects) + " 期";
+    if (item < kConditionCount && Info(KindAt(item)).needsPrevious && backtest.filter.previous == kNoPreviousDraw)
+        text += std::string("\n") + kNoPreviousDrawNote;
+    return text;
+}
+
 std::string BacktestConditionTip(const ConditionBacktest& backtest, ConditionKind kind) {
-    const auto& figure = backtest[kind];
-    return WindowText(backtest) + ": 单独通过 " + std::to_string(figure.passedAlone) + " 期 " +
-           ShareText(figure.passedAlone, backtest.judged) + "；其余条件都通过时被它排除 " +
-           std::to_string(figure.marginalRejects) + " 期";
+    return BacktestItemTip(backtest, Index(kind));
+}
+
+std::string FilterItemLabel(int item) {
+    if (item >= 0 && item < kConditionCount) return std::string(Info(KindAt(item)).chartLabel);
+    return std::string(kGroupLabel) + std::to_string(item - kConditionCount + 1);
 }
 
 std::string BacktestFilterTip(const ConditionBacktest& backtest) {
@@ -38,7 +50,7 @@ std::string ToleranceText(int tolerance) {
 }
 
 std::vector<std::string> FunnelLines(const FilterFunnel& funnel) {
-    std::array<int, kConditionCount> order;
+    std::array<int, kFilterItemCount> order;
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return funnel.removed[static_cast<size_t>(a)] > funnel.removed[static_cast<size_t>(b)];
@@ -50,7 +62,7 @@ std::vector<std::string> FunnelLines(const FilterFunnel& funnel) {
     for (int k : order) {
         const int removed = funnel.removed[static_cast<size_t>(k)];
         if (removed <= 0) break;
-        lines.push_back(std::string(Info(KindAt(k)).chartLabel) + ": 剔除 " + GroupedNumber(removed) + " 注");
+        lines.push_back(FilterItemLabel(k) + ": 剔除 " + GroupedNumber(removed) + " 注");
     }
     return lines;
 }

@@ -12,8 +12,17 @@
 
 namespace mirelk::screening_texts {
 
-// A condition row: «近100期: 单独通过 92 期 (92.0%)；其余条件都通过时被它排除 3 期».
+// A condition row: «近100期: 单独通过 92 期 (92.0%)；其余条件都通过时被它排除 3 期»;
+// a previous-draw condition with no previous draw adds kNoPreviousDrawNote on a
+// line of its own.
 std::string BacktestConditionTip(const ConditionBacktest& backtest, ConditionKind kind);
+// The same for any filter item (conditions, then number groups).
+std::string BacktestItemTip(const ConditionBacktest& backtest, int item);
+inline constexpr const char* kNoPreviousDrawNote = "没有上期开奖号码：此条件不会不符";
+
+// The item's name in the funnel: the condition's chart label, or «定胆组1» … «定胆组6».
+inline constexpr const char* kGroupLabel = "定胆组";
+std::string FilterItemLabel(int item);
 
 // The whole filter: «近100期开奖号码中有 61 期 (61.0%) 能通过当前全部条件», with a
 // tolerance followed by «（容错 1：至多 1 个条件不符）».

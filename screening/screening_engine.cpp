@@ -17,39 +17,15 @@ namespace mirelk {
 
 namespace texts = screening_texts;
 
-namespace {
+namespace {}  // namespace
 
-ConditionFlags AllConditionsOn() {
-    ConditionFlags flags;
-    flags.fill(1);
-    return flags;
-}
+ScreeningEngine::ScreeningEngine(CoverageRateSource coverageRate)
+    : ScreeningEngine(FreshSeed(), std::move(coverageRate)) {}
 
-BoundPositions DefaultBoundPositions() {
-    BoundPositions positions{};
-    for (int k = 0; k < kConditionCount; ++k) {
-        const ConditionInfo& info = ConditionTable()[static_cast<size_t>(k)];
-        positions[static_cast<size_t>(2 * k)] = info.defaultLowerPos;
-        positions[static_cast<size_t>(2 * k + 1)] = info.defaultUpperPos;
-    }
-    return positions;
-}
+ScreeningEngine::ScreeningEngine(std::uint64_t seed, CoverageRateSource coverageRate)
+    : random_(seed), coverageRate_(std::move(coverageRate)), relabelling_(IdentityRelabelling()) {}
 
-// A position a drop-down can select, or -1 (nothing selected).
-int BoundPositionOrNone(int index, int position) {
-    const int size = BoundListSize(KindAt(index / 2));
-    return position >= 0 && position < size ? position : -1;
-}
-
-}  // namespace
-
-ScreeningEngine::ScreeningEngine() : ScreeningEngine(FreshSeed()) {}
-
-ScreeningEngine::ScreeningEngine(std::uint64_t seed)
-    : random_(seed),
-      flags_(AllConditionsOn()),
-      positions_(DefaultBoundPositions()),
-      relabelling_(IdentityRelabelling()) {}
+int ScreeningEngine::coverageRate() const { return coverageRate_ ? coverageRate_() : 0; }
 
 void ScreeningEngine::SetSeed(std::uint64_t seed) { random_.seed(seed); }
 
@@ -288,8 +264,6 @@ ScreeningOutcome ScreeningEngine::SetGuarantee(WheelGuarantee guarantee) {
     return out;
 }
 
-void ScreeningEngine::SetCoverageRate(int perCover) { perCover_ = perCover; }
-
 ScreeningOutcome ScreeningEngine::ReduceByWheel() {
     ScreeningOutcome out;
     DoReduceByWheel(out);
@@ -304,7 +278,7 @@ void ScreeningEngine::DoReduceByWheel(ScreeningOutcome& out) {
     if (!selection_.IsCountable()) return;
 
     const WheelTable table = GetWheelTable(guarantee_, selection_.redCount);
-    const int rows = table.data != nullptr ? RowsUsed(table.rows, perCover_) : 0;
+    const int rows = table.data != nullptr ? RowsUsed(table.rows, coverageRate()) : 0;
     ReduceWithTable(table, rows, selection_, reductionMode_, expansionMode_, random_, lists_.reduction);
     out.reductionLabel = texts::ReductionLabel(lists_.reduction.length(), expandedCount_);
     ReportIfShown(ShownList::Reduction, out);
@@ -392,33 +366,16 @@ void ScreeningEngine::DoInjectWater(bool show, ScreeningOutcome& out) {
 
 // --- Filter -------------------------------------------------------------------------
 
-void ScreeningEngine::SetConditionFlags(const ConditionFlags& flags) { flags_ = flags; }
-
-void ScreeningEngine::SetBoundPosition(int index, int position) {
-    if (index < 0 || index >= 2 * kConditionCount) return;
-    positions_[static_cast<size_t>(index)] = BoundPositionOrNone(index, position);
-}
-
-void ScreeningEngine::SetBoundPositions(const BoundPositions& positions) {
-    for (int i = 0; i < 2 * kConditionCount; ++i) SetBoundPosition(i, positions[static_cast<size_t>(i)]);
-}
-
-void ScreeningEngine::SetTolerance(int tolerance) { tolerance_ = std::clamp(tolerance, 0, kMaxTolerance); }
-
-ConditionFilter ScreeningEngine::CurrentConditionFilter() const {
-    return MakeConditionFilter(flags_, positions_, tolerance_);
-}
-
 void ScreeningEngine::SetKeepFunnel(bool keep) {
     keepFunnel_ = keep;
     if (!keep) funnel_.reset();
 }
 
-ConditionBacktest ScreeningEngine::Backtest(const DrawHistory& history, int window) const {
-    return RunConditionBacktest(CurrentConditionFilter(), history, window);
+ConditionBacktest ScreeningEngine::Backtest(const DrawHistory& history, int window, const ConditionFilter& filter) {
+    return RunConditionBacktest(filter, history, window);
 }
 
-ScreeningOutcome ScreeningEngine::FilterCommand(FilterSource source,
+ScreeningOutcome ScreeningEngine::FilterCommand(FilterSource source, const ConditionFilter& filter,
                                                 const std::function<void(std::string_view)>& started) {
     ScreeningOutcome out;
     int sourceCount = 0;
@@ -428,7 +385,7 @@ ScreeningOutcome ScreeningEngine::FilterCommand(FilterSource source,
         case FilterSource::Water: sourceCount = waterCount(); break;
         case FilterSource::None: return out;
     }
-    if (FirstCrossedCondition(flags_, positions_) >= 0) {
+    if (FirstCrossedCondition(filter) >= 0) {
         out.status = texts::kFilterBoundsCrossed;
         return out;
     }
@@ -441,19 +398,21 @@ ScreeningOutcome ScreeningEngine::FilterCommand(FilterSource source,
         return out;
     }
     filterSource_ = source;
-    DoRunConditionFilter(started, out);
+    DoRunConditionFilter(filter, started, out);
     return out;
 }
 
-ScreeningOutcome ScreeningEngine::RunConditionFilter(const std::function<void(std::string_view)>& started) {
+ScreeningOutcome ScreeningEngine::RunConditionFilter(const ConditionFilter& filter,
+                                                     const std::function<void(std::string_view)>& started) {
     ScreeningOutcome out;
-    DoRunConditionFilter(started, out);
+    DoRunConditionFilter(filter, started, out);
     return out;
 }
 
-void ScreeningEngine::DoRunConditionFilter(const std::function<void(std::string_view)>& started,
+void ScreeningEngine::DoRunConditionFilter(const ConditionFilter& filter,
+                                           const std::function<void(std::string_view)>& started,
                                            ScreeningOutcome& out) {
-    listFilter_.SetFilter(CurrentConditionFilter());
+    listFilter_.SetFilter(filter);
     FilterFunnel recorded;
     FilterFunnel* funnel = keepFunnel_ ? &recorded : nullptr;
     int sourceCount = 0;
@@ -582,7 +541,6 @@ ScreeningOutcome ScreeningEngine::LoadScheme(const std::filesystem::path& file) 
     out.water2Position = water2_;
     out.redBallsChanged = out.blueBallsChanged = true;
     out.modeControlsChanged = true;
-    out.conditionChecksChanged = true;
     // A countable selection reduces again here, which puts the water choice back to "0".
     DoUpdateRedSelection(out);
     DoUpdateBlueSelection(out);
@@ -592,17 +550,13 @@ ScreeningOutcome ScreeningEngine::LoadScheme(const std::filesystem::path& file) 
 
 std::string ScreeningEngine::CoverageTipText() const {
     if (!selection_.IsCountable() || reductionMode_ != ReductionMode::Standard) return {};
-    return texts::CoverageTip(guarantee_, selection_.redCount, perCover_);
+    return texts::CoverageTip(guarantee_, selection_.redCount, coverageRate());
 }
 
 ScreeningOutcome ScreeningEngine::ApplySettings(const AppSettings& settings) {
     ScreeningOutcome out;
-    flags_ = settings.check;
-    SetBoundPositions(settings.sel);
-    SetTolerance(settings.rongCuo);
     separators_ = Separators{settings.numSplit, settings.redBlueSplit};
-    perCover_ = settings.perCover;
-    out.conditionChecksChanged = out.boundPositionsChanged = out.separatorsChanged = true;
+    out.separatorsChanged = true;
     return out;
 }
 

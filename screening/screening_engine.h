@@ -4,10 +4,10 @@
 // events here and shows what the returned ScreeningOutcome names; the command
 // line drives the same operations. Texts come from screening_texts.h.
 //
-// Condition check boxes: the page passes their state with SetConditionFlags
-// at the points where it reads them (the three filter commands, the four random
-// and smart picks, a radio click and a new guarantee), and shows the flags in the
-// boxes again when an outcome has conditionChecksChanged.
+// The engine keeps no copy of the settings the window shares: the condition
+// filter (with its tolerance) is passed to the operations that use it, and the
+// coverage rate is read, when a reduction runs, from the source handed to the
+// constructor (the page reads the workspace's; the command line its option).
 
 #include <array>
 #include <cstdint>
@@ -40,12 +40,16 @@ struct AppSettings;
 using ConditionFlags = std::array<int, kConditionCount>;      // Check1..Check20
 using BoundPositions = std::array<int, 2 * kConditionCount>;  // Sel1..Sel40: lower, upper per condition
 
+// PerCover 0..5 of the settings page, read at every reduction.
+using CoverageRateSource = std::function<int()>;
+
 class ScreeningEngine {
 public:
-    // Seeds the generator from the system's entropy and the clock.
-    ScreeningEngine();
+    // Seeds the generator from the system's entropy and the clock. Without a
+    // coverage source every reduction uses all rows of its table (PerCover 0).
+    explicit ScreeningEngine(CoverageRateSource coverageRate = {});
     // A fixed seed, for reproducible runs.
-    explicit ScreeningEngine(std::uint64_t seed);
+    explicit ScreeningEngine(std::uint64_t seed, CoverageRateSource coverageRate = {});
     void SetSeed(std::uint64_t seed);
 
     // --- Ball buttons and the selection -------------------------------------
@@ -75,8 +79,6 @@ public:
     // --- Wheel reduction -------------------------------------------------------
     ScreeningOutcome SetReductionMode(ReductionMode mode);    // radio click
     ScreeningOutcome SetGuarantee(WheelGuarantee guarantee);  // "guaranteeCombo"
-    // PerCover 0..5 of the settings page; takes effect at the next reduction.
-    void SetCoverageRate(int perCover);
     ScreeningOutcome ReduceByWheel();
     ScreeningOutcome DefaultReduction();  // "默认缩水结果"
     ScreeningOutcome ShuffleReduction();  // "换一组并输出"
@@ -90,30 +92,23 @@ public:
     ScreeningOutcome InjectWater(bool show);
 
     // --- Condition filter ------------------------------------------------------
-    void SetConditionFlags(const ConditionFlags& flags);
-    void SetBoundPosition(int index, int position);  // index 0..39 as Sel1..Sel40
-    void SetBoundPositions(const BoundPositions& positions);
-    // A menu command "过滤全复式" / "过滤缩水结果" / "过滤注水结果": checks, then
-    // RunConditionFilter. `started` is called with the interim "filterLabel" text
-    // just before the passes begin, so the page can repaint it.
-    ScreeningOutcome FilterCommand(FilterSource source, const std::function<void(std::string_view)>& started = {});
-    ScreeningOutcome RunConditionFilter(const std::function<void(std::string_view)>& started = {});
-    // How many enabled conditions a ticket may fail and still pass (容错),
-    // clamped to 0..kMaxTolerance; takes effect at the next filter run and backtest.
-    void SetTolerance(int tolerance);
-    int tolerance() const { return tolerance_; }
-    ConditionFilter CurrentConditionFilter() const;
+    // A menu command "过滤全复式" / "过滤缩水结果" / "过滤注水结果" with `filter`
+    // (its tolerance included): checks, then RunConditionFilter. `started` is
+    // called with the interim "filterLabel" text just before the passes begin, so
+    // the page can repaint it.
+    ScreeningOutcome FilterCommand(FilterSource source, const ConditionFilter& filter,
+                                   const std::function<void(std::string_view)>& started = {});
+    ScreeningOutcome RunConditionFilter(const ConditionFilter& filter,
+                                        const std::function<void(std::string_view)>& started = {});
     // Whether filter runs record their removal funnel (off by default: the plain
     // passes). The funnel of the last run that recorded one stays readable until
     // the next filter run; a run without it, or switching it off, drops it.
     void SetKeepFunnel(bool keep);
     bool keepFunnel() const { return keepFunnel_; }
     const std::optional<FilterFunnel>& funnel() const { return funnel_; }
-    // The backtest of the condition flags and bounds the engine holds over the
-    // newest `window` draws of `history` (the page passes the check boxes with
-    // SetConditionFlags first, as the boxes are read only at set points). The
+    // The backtest of `filter` over the newest `window` draws of `history`. The
     // tooltip texts are in screening/backtest_texts.h.
-    ConditionBacktest Backtest(const DrawHistory& history, int window) const;
+    static ConditionBacktest Backtest(const DrawHistory& history, int window, const ConditionFilter& filter);
 
     // --- Output ----------------------------------------------------------------
     ScreeningOutcome SetSeparators(Separators separators);  // "numberSeparatorCombo" and "redBlueSeparatorCombo"
@@ -135,8 +130,8 @@ public:
     // qualify and the table's own figures would overstate the coverage.
     std::string CoverageTipText() const;
 
-    // The condition flags, bound positions, tolerance, separators and coverage
-    // rate of the settings store. Positions outside their lists select nothing (-1).
+    // The separators of the settings store (the rest of them the caller passes
+    // where they are used).
     ScreeningOutcome ApplySettings(const AppSettings& settings);
 
     // --- State -------------------------------------------------------------------
@@ -150,10 +145,9 @@ public:
     ExpansionMode expansionMode() const { return expansionMode_; }
     WheelGuarantee guarantee() const { return guarantee_; }
     ReductionMode reductionMode() const { return reductionMode_; }
-    int coverageRate() const { return perCover_; }
+    // The coverage rate the next reduction uses.
+    int coverageRate() const;
     int waterPosition(WaterBox box) const { return box == WaterBox::First ? water1_ : water2_; }
-    const ConditionFlags& conditionFlags() const { return flags_; }
-    const BoundPositions& boundPositions() const { return positions_; }
     Separators separators() const { return separators_; }
     const RelabelMap& relabelling() const { return relabelling_; }
 
@@ -182,7 +176,8 @@ private:
     void DoExpandCompound(bool show, ScreeningOutcome& out);
     void DoInjectWater(bool show, ScreeningOutcome& out);
     void DoUpdateWaterCount(ScreeningOutcome& out);
-    void DoRunConditionFilter(const std::function<void(std::string_view)>& started, ScreeningOutcome& out);
+    void DoRunConditionFilter(const ConditionFilter& filter, const std::function<void(std::string_view)>& started,
+                              ScreeningOutcome& out);
     ScreeningOutcome RedClick(int red, BallState (*rule)(BallState));
     // After a quick pick changed the ball states: repaint and recount.
     ScreeningOutcome RedsPicked();
@@ -198,12 +193,9 @@ private:
     ExpansionMode expansionMode_ = ExpansionMode::Product;
     WheelGuarantee guarantee_ = WheelGuarantee::Hit6Keep5;
     ReductionMode reductionMode_ = ReductionMode::Standard;
-    int perCover_ = 0;
+    CoverageRateSource coverageRate_;
     int water1_ = 0;
     int water2_ = 0;
-    ConditionFlags flags_{};
-    BoundPositions positions_{};
-    int tolerance_ = 0;
     Separators separators_{};
     RelabelMap relabelling_;
 

@@ -26,12 +26,10 @@ struct ScreeningOutcome {
     std::optional<int> water1Position;     // "water1Combo" ("0".."33")
     std::optional<int> water2Position;     // "water2Combo"
 
-    bool redBallsChanged = false;         // repaint the red ball buttons
-    bool blueBallsChanged = false;        // repaint the blue ball buttons
-    bool modeControlsChanged = false;     // "expansionModeCombo" and "guaranteeCombo" and the radio group
-    bool conditionChecksChanged = false;  // the twenty check boxes show the condition flags
-    bool boundPositionsChanged = false;   // the forty bound drop-downs
-    bool separatorsChanged = false;  // "numberSeparatorCombo" and "redBlueSeparatorCombo" (repaint the result list)
+    bool redBallsChanged = false;      // repaint the red ball buttons
+    bool blueBallsChanged = false;     // repaint the blue ball buttons
+    bool modeControlsChanged = false;  // "expansionModeCombo" and "guaranteeCombo" and the radio group
+    bool separatorsChanged = false;    // "numberSeparatorCombo" and "redBlueSeparatorCombo" (repaint the result list)
 
     std::filesystem::path writtenFile;  // the export or scheme file written, if any
 };

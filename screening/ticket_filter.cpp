@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 
 #include "screening/ticket_words.h"
@@ -66,6 +67,14 @@ int FirstCrossedCondition(const std::array<int, kConditionCount>& flags,
     return -1;
 }
 
+int FirstCrossedCondition(const ConditionFilter& filter) {
+    for (int k = 0; k < kConditionCount; ++k) {
+        const auto& entry = filter.entries[static_cast<size_t>(k)];
+        if (entry.enabled && !entry.useAllowed && entry.lower != INT_MAX && entry.upper < entry.lower) return k;
+    }
+    return -1;
+}
+
 int TicketListFilter::FirstRejection(const Ticket& ticket) const {
     return FirstRejection(ticket, judge_.OutOfBounds(ticket.reds));
 }
@@ -78,12 +87,15 @@ int TicketListFilter::FirstRejection(const Ticket& ticket, ConditionMask outOfBo
     }
     // Not six distinct reds 1..33: no screening list holds such a ticket, but a
     // list given from outside might; judge it as the calculators see it.
-    const ConditionValues values = ComputeAllConditions(ticket.reds);
+    const ConditionValues values = ComputeAllConditions(ticket.reds, filter_.previous);
     int forgiven = 0;
-    for (int k = 0; k < kConditionCount; ++k) {
-        const auto& entry = filter_.entries[static_cast<size_t>(k)];
-        const int value = values[static_cast<size_t>(k)];
-        if (entry.enabled && (value < entry.lower || value > entry.upper) && forgiven++ == tolerance_) return k;
+    for (int k = 0; k < kConditionCount; ++k)
+        if (ConditionFails(filter_, KindAt(k), values[static_cast<size_t>(k)]) && forgiven++ == tolerance_) return k;
+    const PreviousReds reds = PreviousRedsOf(ticket.reds);
+    for (size_t g = 0; g < filter_.groups.size() && g < kMaxNumberGroups; ++g) {
+        const NumberGroup& group = filter_.groups[g];
+        if (!group.Admits(std::popcount(reds & group.reds)) && forgiven++ == tolerance_)
+            return GroupItem(static_cast<int>(g));
     }
     return -1;
 }
@@ -108,7 +120,7 @@ int TicketListFilter::FilterImpl(const TicketStore& source, TicketStore& out, Fi
     out.set_length(0);
     if (n > out.capacity()) return 0;
     verdicts_.assign(kRedSetCount, 0);
-    std::array<int, kConditionCount + 2> tally{};  // by verdict: [1] passed, [2 + k] rejected by k
+    std::array<int, kFilterItemCount + 2> tally{};  // by verdict: [1] passed, [2 + k] rejected by k
 
     const Ticket* in = source.data();
     Ticket* dst = out.data();
@@ -135,7 +147,7 @@ int TicketListFilter::FilterImpl(const TicketStore& source, TicketStore& out, Fi
         funnel->sourceCount = n;
         funnel->keptCount = static_cast<int>(kept);
         funnel->tolerance = tolerance_;
-        for (int k = 0; k < kConditionCount; ++k)
+        for (int k = 0; k < kFilterItemCount; ++k)
             funnel->removed[static_cast<size_t>(k)] = tally[static_cast<size_t>(k + 2)];
     }
     return static_cast<int>(kept);
@@ -161,7 +173,7 @@ int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, 
     // first rejecting condition, a passing one against the spare slot at the end.
     passing_.resize(static_cast<size_t>(judged));
     int* pass = passing_.data();
-    std::array<int, kConditionCount + 1> removed{};
+    std::array<int, kFilterItemCount + 1> removed{};
     const ConditionMask relevant = judge_.enabled() | kNotARedSet;
     ConditionMask seen = 0;
     size_t passCount = 0;
@@ -173,7 +185,7 @@ int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, 
         pass[passCount] = i;
         passCount += beyond == 0 ? 1u : 0u;
         if constexpr (kFunnel)
-            removed[static_cast<size_t>(std::countr_zero(beyond | ConditionBit(kConditionCount)))] +=
+            removed[static_cast<size_t>(std::countr_zero(beyond | ConditionBit(kFilterItemCount)))] +=
                 fullRounds + (i < partLength ? 1 : 0);
     }
     if (seen & kNotARedSet) {
@@ -183,7 +195,7 @@ int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, 
         for (int i = 0; i < judged; ++i) {
             const int rejected = FirstRejection(in[i], masks_[static_cast<size_t>(i)]);
             if (rejected < 0) pass[passCount++] = i;
-            removed[static_cast<size_t>(rejected < 0 ? kConditionCount : rejected)] +=
+            removed[static_cast<size_t>(rejected < 0 ? kFilterItemCount : rejected)] +=
                 fullRounds + (i < partLength ? 1 : 0);
         }
     }
@@ -218,7 +230,7 @@ int TicketListFilter::FilterPeriodicImpl(const TicketStore& source, int period, 
         funnel->sourceCount = n;
         funnel->keptCount = static_cast<int>(kept);
         funnel->tolerance = tolerance_;
-        std::copy_n(removed.begin(), kConditionCount, funnel->removed.begin());
+        std::copy_n(removed.begin(), kFilterItemCount, funnel->removed.begin());
     }
     return static_cast<int>(kept);
 }

@@ -20,6 +20,10 @@ namespace mirelk {
 // position, or -1 when there is none. Disabled conditions are skipped.
 int FirstCrossedCondition(const std::array<int, kConditionCount>& flags,
                           const std::array<int, 2 * kConditionCount>& positions);
+// The same for a filter made by MakeConditionFilter: an enabled condition whose
+// upper bound lies below its lower bound. A lower drop-down that selects nothing
+// (lower bound INT_MAX) crosses nothing, as its position -1 lies below any.
+int FirstCrossedCondition(const ConditionFilter& filter);
 
 // Writes to `out` from position 0 the tickets of `source` that pass `filter` (at
 // most filter.tolerance enabled conditions failed), in their order and
@@ -33,7 +37,7 @@ public:
     void SetFilter(const ConditionFilter& filter) {
         filter_ = filter;
         judge_ = ConditionJudge(filter);
-        tolerance_ = std::clamp(filter.tolerance, 0, kConditionCount);
+        tolerance_ = std::clamp(filter.tolerance, 0, kFilterItemCount);
     }
 
     // Any list.
@@ -53,8 +57,8 @@ private:
     template <bool kFunnel>
     int FilterPeriodicImpl(const TicketStore& source, int period, bool oneBluePerPeriod, TicketStore& out,
                            FilterFunnel* funnel);
-    // The enabled condition that removes the ticket (its first failure beyond the
-    // tolerance, in ConditionKind order), or -1 when it passes.
+    // The enabled item that removes the ticket (its first failure beyond the
+    // tolerance, in item order), or -1 when it passes.
     int FirstRejection(const Ticket& ticket) const;
     // The same from the ticket's OutOfBounds mask.
     int FirstRejection(const Ticket& ticket, ConditionMask outOfBounds) const;
@@ -63,7 +67,7 @@ private:
     ConditionJudge judge_;
     int tolerance_ = 0;
     // Filter: by red-set rank, 0 unknown, 1 pass, 2 + k rejected first by
-    // condition k. FilterPeriodic and FilterProduct: the OutOfBounds masks of
+    // item k. FilterPeriodic and FilterProduct: the OutOfBounds masks of
     // the first period and the positions in it that pass. Kept between runs so
     // that a run allocates nothing.
     std::vector<std::uint8_t> verdicts_;

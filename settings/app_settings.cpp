@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "core/condition_sets.h"
 #include "core/fileio.h"
 #include "settings/cini.h"
 #include "settings/ini_document.h"
@@ -15,8 +16,8 @@ constexpr const char* kRongCuo = "RongCuo";
 constexpr const char* kSys = "Sys";
 constexpr const char* kConfig = "Config";
 
-std::string CheckKey(int k) { return "Check" + std::to_string(k + 1); }
-std::string SelKey(int i) { return "Sel" + std::to_string(i + 1); }
+std::string GroupKey(int g) { return "Group" + std::to_string(g + 1); }
+const ConditionKeys& KeysOf(int k) { return ConditionTable()[static_cast<size_t>(k)].keys; }
 
 // A missing file reads as an empty one; any other failure is kept in `error`
 // (the first one only) and also reads as empty, so the defaults apply.
@@ -29,18 +30,25 @@ IniDocument ReadDocument(const std::filesystem::path& path, FileError* error) {
 
 void ReadConditionKeys(const IniDocument& config, AppSettings& s) {
     const AppSettings defaults = AppSettings::Defaults();
-    for (int k = 0; k < kConditionCount; ++k) s.check[static_cast<size_t>(k)] = config.GetInt(kGuoLv, CheckKey(k), 1);
-    for (int i = 0; i < 2 * kConditionCount; ++i)
-        s.sel[static_cast<size_t>(i)] = config.GetInt(kGuoLv, SelKey(i), defaults.sel[static_cast<size_t>(i)]);
+    for (int k = 0; k < kConditionCount; ++k) {
+        const auto i = static_cast<size_t>(k);
+        const ConditionKeys& keys = KeysOf(k);
+        s.check[i] = config.GetInt(kGuoLv, keys.check, defaults.check[i]);
+        s.sel[2 * i] = config.GetInt(kGuoLv, keys.lower, defaults.sel[2 * i]);
+        s.sel[2 * i + 1] = config.GetInt(kGuoLv, keys.upper, defaults.sel[2 * i + 1]);
+        s.allowed[i] = config.GetText(kGuoLv, keys.allowed, "");
+    }
+    for (int g = 0; g < kMaxNumberGroups; ++g)
+        s.groups[static_cast<size_t>(g)] = config.GetText(kGuoLv, GroupKey(g), "");
     s.rongCuo = config.GetInt(kGuoLv, kRongCuo, 0);
 }
 }  // namespace
 
 AppSettings AppSettings::Defaults() {
     AppSettings s;
-    s.check.fill(1);
     for (int k = 0; k < kConditionCount; ++k) {
         const auto& info = ConditionTable()[static_cast<size_t>(k)];
+        s.check[static_cast<size_t>(k)] = info.onByDefault ? 1 : 0;
         s.sel[static_cast<size_t>(2 * k)] = info.defaultLowerPos;
         s.sel[static_cast<size_t>(2 * k + 1)] = info.defaultUpperPos;
     }
@@ -71,10 +79,15 @@ bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& 
     // is replaced once. A file that cannot be read is replaced by the keys alone.
     const auto configPath = directory / kConfigFileName;
     IniDocument config = ReadDocument(configPath, nullptr);
+    // Today's twenty keep their places in the file: all Check keys, then all Sel keys.
     for (int k = 0; k < kConditionCount; ++k)
-        config.Set(kGuoLv, CheckKey(k), std::to_string(s.check[static_cast<size_t>(k)]));
-    for (int i = 0; i < 2 * kConditionCount; ++i)
-        config.Set(kGuoLv, SelKey(i), std::to_string(s.sel[static_cast<size_t>(i)]));
+        config.Set(kGuoLv, KeysOf(k).check, std::to_string(s.check[static_cast<size_t>(k)]));
+    for (int k = 0; k < kConditionCount; ++k) {
+        config.Set(kGuoLv, KeysOf(k).lower, std::to_string(s.sel[static_cast<size_t>(2 * k)]));
+        config.Set(kGuoLv, KeysOf(k).upper, std::to_string(s.sel[static_cast<size_t>(2 * k + 1)]));
+    }
+    for (int k = 0; k < kConditionCount; ++k) config.Set(kGuoLv, KeysOf(k).allowed, s.allowed[static_cast<size_t>(k)]);
+    for (int g = 0; g < kMaxNumberGroups; ++g) config.Set(kGuoLv, GroupKey(g), s.groups[static_cast<size_t>(g)]);
     config.Set(kGuoLv, kRongCuo, std::to_string(s.rongCuo));
     config.Set(kSys, "FenXiTimes", std::to_string(s.fenXiTimes));
     config.Set(kSys, "NumSplit", std::to_string(s.numSplit));
@@ -89,6 +102,37 @@ bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& 
 
 bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address, FileError* error) {
     return CIni(directory, kSysDataFileName, kConfig).WriteText("DownLoadHisAddress", address, error);
+}
+
+ConditionFilter FilterOfSettings(const AppSettings& s, PreviousReds previous, std::string* problem) {
+    ConditionFilter filter = MakeConditionFilter(s.check, s.sel, s.rongCuo);
+    filter.previous = previous;
+    const auto report = [&](const std::string& what, const std::string& token) {
+        if (problem && problem->empty()) *problem = what + ": 无法识别“" + token + "”";
+    };
+    for (int k = 0; k < kConditionCount; ++k) {
+        const std::string& text = s.allowed[static_cast<size_t>(k)];
+        if (text.empty()) continue;
+        auto& entry = filter.entries[static_cast<size_t>(k)];
+        std::string bad;
+        if (ParseAllowedValues(KindAt(k), text, entry.allowed, bad)) {
+            entry.useAllowed = true;
+        } else {
+            report(std::string(Info(KindAt(k)).chartLabel), bad);
+        }
+    }
+    for (int g = 0; g < kMaxNumberGroups; ++g) {
+        const std::string& text = s.groups[static_cast<size_t>(g)];
+        if (text.empty()) continue;
+        NumberGroup group;
+        std::string bad;
+        if (ParseNumberGroup(text, group, bad)) {
+            filter.groups.push_back(group);
+        } else {
+            report("定胆组" + std::to_string(g + 1), bad);
+        }
+    }
+    return filter;
 }
 
 int AnalysisWindowAt(int position) { return position * kAnalysisWindowStep + kAnalysisWindowStep; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/condition_filter.h"
 #include "core/conditions.h"
 #include "core/fileio.h"
 
@@ -22,28 +23,43 @@ inline constexpr int kAnalysisWindowMax = 3000;
 
 // One field per key, values as read (not range-checked).
 struct AppSettings {
-    std::array<int, kConditionCount> check{};    // Check1..Check20
-    std::array<int, 2 * kConditionCount> sel{};  // Sel1..Sel40: lower, upper per condition
-    int rongCuo = 0;                             // RongCuo: enabled conditions a ticket may fail (容错 0..3)
-    int fenXiTimes = kDefaultAnalysisWindow;     // FenXiTimes
-    int numSplit = 0;                            // NumSplit
-    int redBlueSplit = 0;                        // RedBlueSplit
-    int perCover = 0;                            // PerCover
+    std::array<int, kConditionCount> check{};    // the rows' keys.check (Check1 …)
+    std::array<int, 2 * kConditionCount> sel{};  // keys.lower, keys.upper (Sel1 …): lower, upper per condition
+    // keys.allowed (Allow1 …): a condition's allowed-value set as text
+    // (condition_sets.h); empty: bounds only.
+    std::array<std::string, kConditionCount> allowed{};
+    // Group1..Group6: the number groups as text ("1,5,9:1-2"); empty: no group.
+    std::array<std::string, kMaxNumberGroups> groups{};
+    int rongCuo = 0;                                          // RongCuo: enabled items a ticket may fail (容错 0..3)
+    int fenXiTimes = kDefaultAnalysisWindow;                  // FenXiTimes
+    int numSplit = 0;                                         // NumSplit
+    int redBlueSplit = 0;                                     // RedBlueSplit
+    int perCover = 0;                                         // PerCover
     std::string downLoadHisAddress = kDefaultHistoryAddress;  // DownLoadHisAddress
     std::string version = kDefaultVersion;                    // Version
 
-    // Every key at its default: conditions on, the default bound positions.
+    // Every key at its default: today's twenty conditions on, the appended ones
+    // off (ConditionInfo::onByDefault), the default bound positions, no sets,
+    // no groups.
     static AppSettings Defaults();
 };
+
+// The filter the settings describe, comparing with `previous`. A stored set or
+// group that does not parse is left out (a hand-edited file); the first such is
+// described in `problem` when given: «<condition or 定胆组n>: 无法识别“<token>”».
+ConditionFilter FilterOfSettings(const AppSettings& settings, PreviousReds previous = kNoPreviousDraw,
+                                 std::string* problem = nullptr);
 
 // Reads both files; a missing file, section or key gives the default. A file
 // that exists but cannot be read (no regular file, longer than kMaxIniFileBytes,
 // no permission) gives the defaults too, and the first such failure is kept in
 // `error` when given.
 AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* error = nullptr);
-// Reads the condition keys (section "GuoLv": Check1..Check20, Sel1..Sel40,
-// RongCuo) of the text of a "config" file into `settings`; missing keys give the
-// defaults (files written before RongCuo existed lack it: tolerance 0).
+// Reads the condition keys (section "GuoLv": every row's Check, Sel and Allow
+// keys, Group1..Group6, RongCuo) of the text of a "config" file into
+// `settings`; missing keys give the defaults (files written before RongCuo
+// existed lack it: tolerance 0; before sets and groups: bounds only, no groups;
+// before the appended conditions: those off).
 void ReadConditionSettings(std::string_view configText, AppSettings& settings);
 // Writes every key except "Version": "config" (GuoLv, then Sys) and "sysData"
 // (Config), each file replaced at once. Returns false when a file cannot be

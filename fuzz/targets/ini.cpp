@@ -57,16 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One engine for the run: it preallocates every ticket list, which would
     // dominate each input's time. The settings and the selection below set all
     // the state a run depends on.
-    static ScreeningEngine engine(1);
+    static int perCover = 0;
+    static ScreeningEngine engine(1, [] { return perCover; });
+    perCover = settings.perCover;
     engine.ClearReds();
     engine.ClearBlues();
     engine.ApplySettings(settings);
-    (void)engine.CurrentConditionFilter();
+    const ConditionFilter filter = MakeConditionFilter(settings.check, settings.sel, settings.rongCuo);
     // Coverage rate and separators take part in a reduction and its rows.
     for (int red = 1; red <= 8; ++red) engine.RedLeftClick(red);
     engine.BlueClick(1);
     engine.DefaultReduction();
     (void)engine.RowTicketText(0);
-    engine.FilterCommand(FilterSource::Reduction);
+    engine.FilterCommand(FilterSource::Reduction, filter);
     return 0;
 }

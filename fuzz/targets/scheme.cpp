@@ -58,9 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.WaterChoiceClosed(WaterBox::Second, scheme.water2);
     engine.InjectWaterButton();
     // A filter keeps a subset of its source.
-    if (engine.FilterCommand(FilterSource::Reduction).resultItemCount)
+    const AppSettings defaults = AppSettings::Defaults();
+    const ConditionFilter filter = MakeConditionFilter(defaults.check, defaults.sel, defaults.rongCuo);
+    if (engine.FilterCommand(FilterSource::Reduction, filter).resultItemCount)
         FUZZ_CHECK(engine.filteredCount() <= engine.reducedCount());
-    if (engine.FilterCommand(FilterSource::Water).resultItemCount)
+    if (engine.FilterCommand(FilterSource::Water, filter).resultItemCount)
         FUZZ_CHECK(engine.filteredCount() <= engine.waterCount());
     (void)engine.RowTicketText(0);
     return 0;

@@ -51,12 +51,15 @@ TEST(Cli, ConditionsFromArgumentsAndStandardInput) {
     const auto lines = Lines(args.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 18), "OddCount\tBigCount\t");
-    EXPECT_EQ(lines[1], "3\t3\t115\t15\t33\t5\t0\t0\t28\t12\t1\t7\t1\t1\t1\t4\t2\t2\t2\t222");
+    // Today's twenty, then the appended ones: no previous draw given, so no repeats or neighbours.
+    EXPECT_EQ(lines[1], "3\t3\t115\t15\t33\t5\t0\t0\t28\t12\t1\t7\t1\t1\t1\t4\t2\t2\t2\t222\t-\t-\t2\t1\t3\t5");
     EXPECT_EQ(lines[2], "输入错误");
 
     const CliRun stdinRun = Cli({"conditions"}, "28 29 30 31 32 33 1\r\n");
     ASSERT_EQ(Lines(stdinRun.out).size(), 2u);
-    EXPECT_EQ(Lines(stdinRun.out)[1].substr(Lines(stdinRun.out)[1].rfind('\t') + 1), "006");
+    const std::string values = Lines(stdinRun.out)[1];
+    EXPECT_EQ(values.substr(0, values.find("\t-\t-")).substr(values.substr(0, values.find("\t-\t-")).rfind('\t') + 1),
+              "006");
 }
 
 TEST(Cli, StatsRowsPerBall) {

@@ -50,13 +50,13 @@ TEST(CliBacktest, DefaultBoundsGiveTheEnginesFigures) {
         const auto engine = RunConditionBacktest(DefaultFilter(), history, window);
         const auto lines = cli::SplitLines(run.out);
         ASSERT_EQ(lines.size(), 1u + kConditionCount);
-        EXPECT_EQ(lines[0], "condition\tenabled\tlower\tupper\tpassed\tshare\tmarginal_rejects");
+        EXPECT_EQ(lines[0], "condition\tenabled\tlower\tupper\tpassed\tshare\tmarginal_rejects\tallowed");
         for (int k = 0; k < kConditionCount; ++k) {
             const auto fields = Fields(lines[static_cast<size_t>(k + 1)]);
             ASSERT_EQ(fields.size(), 7u);
             const auto& figure = engine.conditions[static_cast<size_t>(k)];
             EXPECT_EQ(fields[0], Info(KindAt(k)).name);
-            EXPECT_EQ(fields[1], "1");
+            EXPECT_EQ(fields[1], Info(KindAt(k)).onByDefault ? "1" : "0");
             EXPECT_EQ(fields[4], std::to_string(figure.passedAlone));
             EXPECT_EQ(fields[6], std::to_string(figure.marginalRejects));
         }
@@ -141,7 +141,7 @@ TEST(CliScreenFunnel, PrintsTheFunnelOfTheRun) {
     for (int r = 1; r <= 14; ++r) engine.RedLeftClick(r);
     engine.BlueClick(1);
     engine.BlueClick(2);
-    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
+    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion, DefaultConditionFilter()).status);
     const auto lines = screening_texts::FunnelLines(*engine.funnel());
     ASSERT_FALSE(lines.empty());
     std::string tail;
@@ -185,10 +185,9 @@ TEST(CliTolerance, BacktestAndScreenFollowTheEngine) {
     ASSERT_EQ(screen.status, 0) << screen.err;
     ScreeningEngine engine(1);
     engine.SetKeepFunnel(true);
-    engine.SetTolerance(1);
     for (int r : {2, 3, 4, 5, 6, 7, 8, 9, 22, 23, 24, 25, 26, 27, 28, 29}) engine.RedLeftClick(r);
     engine.BlueClick(3);
-    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
+    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion, DefaultConditionFilter(1)).status);
     std::string expected;
     for (const auto& t : engine.shownTickets()) expected += FormatTicket(t) + "\n";
     EXPECT_EQ(screen.out, expected);
@@ -212,4 +211,109 @@ TEST(CliTolerance, BacktestAndScreenFollowTheEngine) {
             << bad;
     }
     EXPECT_EQ(Cli({"screen", "--reds", "1-7", "--blues", "1", "--tolerance", "1"}).status, 2);  // no filter
+}
+
+// --allow KIND=LIST and --group LIST:MIN-MAX: the screen run equals the
+// engine's run with that filter; --filter none --allow filters by the sets
+// alone; the backtest prints the sets and the groups' rows.
+TEST(CliSetsAndGroups, ScreenAndBacktestFollowTheEngine) {
+    const CliRun screen = Cli({"screen", "--reds", "1-14", "--blues", "1", "--filter", "none", "--allow",
+                               "Sum=40-60,70", "--allow", "ZoneRatio=420,330", "--group", "1,3,5,7:1-2"});
+    ASSERT_EQ(screen.status, 0) << screen.err;
+    ConditionFilter filter;
+    filter[ConditionKind::Sum].enabled = true;
+    filter[ConditionKind::Sum].useAllowed = true;
+    for (int v = 40; v <= 60; ++v) filter[ConditionKind::Sum].allowed.push_back(v);
+    filter[ConditionKind::Sum].allowed.push_back(70);
+    filter[ConditionKind::ZoneRatio].enabled = true;
+    filter[ConditionKind::ZoneRatio].useAllowed = true;
+    filter[ConditionKind::ZoneRatio].allowed = {330, 420};
+    filter.groups.push_back(NumberGroup{(1ull << 1) | (1ull << 3) | (1ull << 5) | (1ull << 7), 1, 2});
+    ScreeningEngine engine(1);
+    for (int r = 1; r <= 14; ++r) engine.RedLeftClick(r);
+    engine.BlueClick(1);
+    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion, filter).status);
+    ASSERT_GT(engine.filteredCount(), 0);
+    ASSERT_LT(engine.filteredCount(), engine.expandedCount());
+    std::string expected;
+    for (const auto& t : engine.shownTickets()) expected += FormatTicket(t) + "\n";
+    EXPECT_EQ(screen.out, expected);
+
+    const CliRun backtest = Cli({"backtest", "--history", kBundledHistory, "--window", "300", "--allow", "SumTail=0-4",
+                                 "--group", "1-11:1-3", "--group", "30-33:0"});
+    ASSERT_EQ(backtest.status, 0) << backtest.err;
+    const auto lines = cli::SplitLines(backtest.out);
+    ASSERT_EQ(lines.size(), 1u + kConditionCount + 2);
+    const auto tail = Fields(lines[1 + Index(ConditionKind::SumTail)]);
+    EXPECT_EQ(tail[1], "1");
+    EXPECT_EQ(tail[7], "0-4");
+    EXPECT_EQ(Fields(lines[1 + kConditionCount])[0], "Group1");
+    EXPECT_EQ(Fields(lines[2 + kConditionCount])[7], "30-33:0-0");
+}
+
+// A malformed --allow or --group is wrong usage: the message names the
+// condition (or group) and the bad token, and nothing is printed or filtered.
+TEST(CliSetsAndGroups, MalformedListsChangeNothing) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {{"--allow", "Sum=90-1x0"}, {"Sum", "90-1x0"}},
+        {{"--allow", "Sum=90-110", "--allow", "ZoneRatio=331"}, {"ZoneRatio", "331"}},
+        {{"--allow", "Summe=90"}, {"Summe"}},
+        {{"--allow", "OddCount=7"}, {"OddCount", "\"7\""}},
+        {{"--group", "1,5,40:1-2"}, {"40"}},
+        {{"--group", "1,5:3-9"}, {"3-9"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* command : {"screen", "backtest"}) {
+            std::vector<std::string> argv = {command};
+            if (std::string(command) == "screen") {
+                argv.insert(argv.end(), {"--reds", "1-10", "--blues", "1", "--filter", "default"});
+            } else {
+                argv.insert(argv.end(), {"--history", kBundledHistory});
+            }
+            argv.insert(argv.end(), c.options.begin(), c.options.end());
+            const CliRun run = Cli(argv);
+            SCOPED_TRACE(command + (" " + c.options.back()));
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, "");
+            for (const std::string& word : c.named) EXPECT_NE(run.err.find(word), std::string::npos) << run.err;
+        }
+    }
+    // A filter file whose stored set does not parse is refused the same way.
+    const std::string file = ::testing::TempDir() + "/mirelk-bad-set.ini";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[GuoLv]\r\nAllow3=90-abc\r\n";
+    }
+    const CliRun run = Cli({"backtest", "--history", kBundledHistory, "--filter", file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("90-abc"), std::string::npos) << run.err;
+    std::remove(file.c_str());
+}
+
+// The previous draw of the conditions command: --previous LINE, or the newest
+// draw of --history FILE.
+TEST(CliSetsAndGroups, ConditionsTakeThePreviousDraw) {
+    DrawHistory history;
+    ASSERT_TRUE(history.LoadFile(kBundledHistory).ok);
+    const std::string newest = history.NumbersText(history.Count() - 1);
+    const CliRun byHistory = Cli({"conditions", "--history", kBundledHistory, "03 09 14 20 27 33|05"});
+    const CliRun byLine = Cli({"conditions", "--previous", newest, "03 09 14 20 27 33|05"});
+    ASSERT_EQ(byHistory.status, 0) << byHistory.err;
+    EXPECT_EQ(byHistory.out, byLine.out);
+    const auto header = Fields(cli::SplitLines(byLine.out)[0]);
+    const std::vector<std::string> appended(header.end() - 6, header.end());
+    EXPECT_EQ(appended, (std::vector<std::string>{"RepeatCount", "NeighbourCount", "Path0Count", "Path1Count",
+                                                  "Path2Count", "SumTail"}));
+    const auto values = Fields(cli::SplitLines(byLine.out)[1]);
+    const auto draw = ParseTicketLine(newest);
+    ASSERT_TRUE(draw);
+    const auto want = ComputeAllConditions(ParseTicketLine("03 09 14 20 27 33|05")->reds, PreviousRedsOf(draw->reds));
+    EXPECT_EQ(values[20], std::to_string(want[20]));
+    EXPECT_EQ(values[21], std::to_string(want[21]));
+    EXPECT_EQ(Cli({"conditions", "--previous", "1 2 3", "03 09 14 20 27 33|05"}).status, 2);
 }

@@ -65,13 +65,15 @@ TEST(ChartItems, TheTwoPagesOrderTheirLastTwoItemsDifferently) {
 }
 
 TEST(ChartItems, ColumnAndTickCounts) {
-    const int columns[kChartItemCount] = {7, 7, 17, 10, 28, 28, 7, 7, 28, 28, 6, 17, 7, 4, 7, 7, 7, 7, 7, 33, 28};
-    const int ticks[kChartItemCount] = {7, 7, 163, 49, 28, 28, 7, 7, 28, 28, 6, 17, 7, 4, 7, 7, 7, 7, 7, 28, 0};
+    const int columns[kChartItemCount] = {7, 7, 17, 10, 28, 28, 7,  7, 28, 28, 6, 17, 7, 4,
+                                          7, 7, 7,  7,  7,  33, 28, 7, 7,  7,  7, 7,  10};
+    const int ticks[kChartItemCount] = {7, 7, 163, 49, 28, 28, 7, 7, 28, 28, 6, 17, 7, 4,
+                                        7, 7, 7,   7,  7,  28, 0, 7, 7,  7,  7, 7,  10};
     for (int item = 0; item < kChartItemCount; ++item) {
         EXPECT_EQ(HistogramColumnCount(item), columns[item]) << item;
         EXPECT_EQ(TrendTickCount(item), ticks[item]) << item;
     }
-    EXPECT_EQ(HistogramColumnCount(21), 0);
+    EXPECT_EQ(HistogramColumnCount(kChartItemCount), 0);
     EXPECT_EQ(TrendTickCount(-1), 0);
 }
 

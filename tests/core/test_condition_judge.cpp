@@ -73,6 +73,8 @@ TEST(ConditionJudge, RejectionsAgreeWithPassesFilter) {
             entry.upper = value(random);
             if (random() % 5 != 0 && entry.upper < entry.lower) std::swap(entry.lower, entry.upper);
         }
+        // Every other round without a previous draw: the previous-draw conditions then never fail.
+        if (round % 2 == 1) filter.previous = PreviousRedsOf({3, 4, 11, 17, 18, 30});
         const ConditionJudge judge(filter);
         std::mt19937 pick(static_cast<unsigned>(round));
         for (int t = 0; t < 2000; ++t) {
@@ -87,11 +89,12 @@ TEST(ConditionJudge, RejectionsAgreeWithPassesFilter) {
             }
             const ConditionMask rejections = judge.Rejections(reds);
             ASSERT_EQ(rejections == 0, PassesFilter(filter, reds));
-            const auto values = ComputeAllConditions(reds);
+            const auto values = ComputeAllConditions(reds, filter.previous);
             for (int k = 0; k < kConditionCount; ++k) {
                 const auto& entry = filter.entries[static_cast<size_t>(k)];
-                const bool outside =
-                    values[static_cast<size_t>(k)] < entry.lower || values[static_cast<size_t>(k)] > entry.upper;
+                const bool free = Info(KindAt(k)).needsPrevious && filter.previous == kNoPreviousDraw;
+                const bool outside = !free && (values[static_cast<size_t>(k)] < entry.lower ||
+                                               values[static_cast<size_t>(k)] > entry.upper);
                 ASSERT_EQ((judge.OutOfBounds(reds) >> k) & 1, outside ? 1u : 0u) << "condition " << k;
                 ASSERT_EQ((rejections >> k) & 1, outside && entry.enabled ? 1u : 0u) << "condition " << k;
             }

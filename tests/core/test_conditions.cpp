@@ -32,9 +32,10 @@ void ForEachCombination(Fn fn) {
 }  // namespace
 
 TEST(Conditions, WorkedTable) {
+    // Today's twenty; the appended ones have their own table below.
     const struct {
         RedCombo reds;
-        ConditionValues values;
+        std::array<int, kScoredConditionCount> values;
     } rows[] = {
         {R({1, 2, 3, 4, 5, 6}), {3, 0, 21, 21, 6, 1, 0, 0, 5, 1, 1, 0, 5, 1, 3, 6, 6, 0, 0, 600}},
         {R({1, 3, 5, 7, 9, 11}), {6, 0, 36, 26, 11, 1, 5, 0, 10, 2, 2, 0, 0, 0, 4, 5, 6, 0, 0, 600}},
@@ -47,8 +48,9 @@ TEST(Conditions, WorkedTable) {
         {R({11, 12, 16, 17, 22, 23}), {3, 3, 101, 21, 23, 11, 0, 0, 12, 5, 1, 3, 3, 3, 3, 5, 1, 4, 1, 141}},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(ComputeAllConditions(row.reds), row.values);
-        for (int k = 0; k < kConditionCount; ++k)
+        const ConditionValues all = ComputeAllConditions(row.reds);
+        EXPECT_TRUE(std::equal(row.values.begin(), row.values.end(), all.begin()));
+        for (int k = 0; k < kScoredConditionCount; ++k)
             EXPECT_EQ(ComputeCondition(KindAt(k), row.reds), row.values[static_cast<size_t>(k)])
                 << Info(KindAt(k)).name;
     }
@@ -68,13 +70,16 @@ TEST(Conditions, ValuesDoNotDependOnStoredOrder) {
 TEST(Conditions, EveryCombinationTakesExactlyTheRange) {
     std::array<std::set<int>, kConditionCount> seen;
     long long count = 0;
+    // A previous draw whose neighbours are twelve other reds: repeats and neighbours reach 0..6.
+    const PreviousReds previous = PreviousRedsOf(R({5, 10, 15, 20, 25, 30}));
     ForEachCombination([&](const RedCombo& c) {
-        const auto values = ComputeAllConditions(c);
+        const auto values = ComputeAllConditions(c, previous);
         for (size_t k = 0; k < values.size(); ++k) seen[k].insert(values[k]);
         // The one-pass bulk computation agrees with the single calculators.
         if (count % 7 == 0) {
             for (int k = 0; k < kConditionCount; ++k)
-                ASSERT_EQ(ComputeCondition(KindAt(k), c), values[static_cast<size_t>(k)]) << Info(KindAt(k)).name;
+                ASSERT_EQ(ComputeCondition(KindAt(k), c, previous), values[static_cast<size_t>(k)])
+                    << Info(KindAt(k)).name;
         }
         ++count;
     });
@@ -93,6 +98,7 @@ TEST(Conditions, EveryCombinationTakesExactlyTheRange) {
         // Every value fits the bound lists and the score bins.
         EXPECT_GE(info.minValue, info.listFirst) << info.name;
         EXPECT_LE(info.maxValue, info.listLast) << info.name;
+        if (k >= kScoredConditionCount) continue;  // not scored
         EXPECT_GE(info.minValue, info.scoreFirst) << info.name;
         EXPECT_LT(info.maxValue, info.scoreFirst + info.scoreBins) << info.name;
     }
@@ -109,9 +115,33 @@ TEST(ZoneRatio, IndexOfCodes) {
 
 TEST(ConditionTable, DefaultBoundsDenoteTheDocumentedValues) {
     // Condition, lower and upper value at the default positions.
-    const int expected[kConditionCount][2] = {{2, 4}, {1, 4},   {60, 160}, {18, 38}, {22, 33}, {1, 12}, {0, 3},
-                                              {0, 3}, {18, 29}, {1, 20},   {1, 4},   {4, 10},  {0, 3},  {0, 2},
-                                              {1, 3}, {3, 6},   {0, 4},    {0, 4},   {0, 4},   {6, 600}};
+    const int expected[kConditionCount][2] = {{2, 4},
+                                              {1, 4},
+                                              {60, 160},
+                                              {18, 38},
+                                              {22, 33},
+                                              {1, 12},
+                                              {0, 3},
+                                              {0, 3},
+                                              {18, 29},
+                                              {1, 20},
+                                              {1, 4},
+                                              {4, 10},
+                                              {0, 3},
+                                              {0, 2},
+                                              {1, 3},
+                                              {3, 6},
+                                              {0, 4},
+                                              {0, 4},
+                                              {0, 4},
+                                              {6, 600},
+                                              // the appended ones span their domains
+                                              {0, 6},
+                                              {0, 6},
+                                              {0, 6},
+                                              {0, 6},
+                                              {0, 6},
+                                              {0, 9}};
     for (int k = 0; k < kConditionCount; ++k) {
         const auto& info = Info(KindAt(k));
         int lower = -1, upper = -1;

@@ -34,14 +34,14 @@ TEST(TotalOfSubScores, WorkedTotals) {
         const char* total;
     };
     for (const Case& c : {Case{50, "34.31"}, Case{80, "81.30"}, Case{90, "93.08"}, Case{100, "103.62"}}) {
-        std::array<double, kConditionCount> s{};
+        std::array<double, kScoredConditionCount> s{};
         s.fill(c.subScore);
         EXPECT_EQ(FormatTotal(TotalOfSubScores(s)), c.total) << c.subScore;
     }
 }
 
 TEST(TotalOfSubScores, OneZeroSubScoreForcesZero) {
-    std::array<double, kConditionCount> s{};
+    std::array<double, kScoredConditionCount> s{};
     s.fill(100.0);
     s[7] = 0.0;
     EXPECT_EQ(TotalOfSubScores(s), 0.0);
@@ -109,7 +109,7 @@ TEST(BuildScoreTables, RealHistoryTablesAreFrequencyPercentages) {
     ASSERT_GT(history.Count(), 3000);
     const ScoreTables tables = BuildScoreTables(history);
 
-    for (int k = 0; k < kConditionCount; ++k) {
+    for (int k = 0; k < kScoredConditionCount; ++k) {
         const auto& info = ConditionTable()[static_cast<size_t>(k)];
         const ScoreTable& table = tables.tables[static_cast<size_t>(k)];
         EXPECT_EQ(table.first, info.scoreFirst);
@@ -140,7 +140,7 @@ TEST(BuildScoreTables, DrawsFailingTheLineRuleAreLeftOut) {
     history.Append("105", "289 10 15 20 32 33|07");
     history.Append("106", "05 10 15");
     const ScoreTables withBad = BuildScoreTables(history);
-    for (int k = 0; k < kConditionCount; ++k)
+    for (int k = 0; k < kScoredConditionCount; ++k)
         EXPECT_EQ(withBad.tables[static_cast<size_t>(k)].bins, clean.tables[static_cast<size_t>(k)].bins) << k;
 
     DrawHistory onlyBad;
@@ -162,7 +162,7 @@ TEST(ScoreTicket, TypedOrderDoesNotChangeTheScore) {
 
 TEST(ScoreTicket, MostFrequentValueScoresExactly100) {
     const ScoreTables tables = BuildScoreTables(RealHistory());
-    for (int k = 0; k < kConditionCount; ++k) {
+    for (int k = 0; k < kScoredConditionCount; ++k) {
         const ScoreTable& table = tables.tables[static_cast<size_t>(k)];
         const auto best = std::max_element(table.bins.begin(), table.bins.begin() + table.binCount);
         EXPECT_EQ(*best, 100.0) << k;

@@ -61,7 +61,7 @@ TEST(RunScoring, RowsForValidAndInvalidLines) {
     const TicketScore expected = ScoreTicket(BuildScoreTables(history), {1, 2, 3, 4, 5, 6});
     EXPECT_EQ(run.rows[0].total, expected.total);
     EXPECT_EQ(run.CellText(0, 2), FormatTotal(expected.total));
-    for (int k = 0; k < kConditionCount; ++k)
+    for (int k = 0; k < kScoredConditionCount; ++k)
         EXPECT_EQ(run.CellText(0, 3 + k), FormatSubScore(KindAt(k), expected.subScores[static_cast<size_t>(k)],
                                                          expected.values[static_cast<size_t>(k)]));
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/condition_filter.h"
 #include "core/ticket.h"
 #include "screening/screening_engine.h"
 
@@ -35,6 +36,26 @@ inline Ticket MakeTicket(std::initializer_list<int> reds, int blue) {
     t.blue = static_cast<std::int8_t>(blue);
     return t;
 }
+
+// The condition settings the window keeps in its workspace (check boxes, bound
+// positions, tolerance), starting at the page's defaults; Filter() is what the
+// page passes to the engine.
+struct FilterSettings {
+    ConditionFlags flags{};
+    BoundPositions positions{};
+    int tolerance = 0;
+
+    FilterSettings() {
+        for (int k = 0; k < kConditionCount; ++k) {
+            const ConditionInfo& info = ConditionTable()[static_cast<size_t>(k)];
+            flags[static_cast<size_t>(k)] = 1;
+            positions[static_cast<size_t>(2 * k)] = info.defaultLowerPos;
+            positions[static_cast<size_t>(2 * k + 1)] = info.defaultUpperPos;
+        }
+    }
+    void SetBoundPosition(int index, int position) { positions[static_cast<size_t>(index)] = position; }
+    ConditionFilter Filter() const { return MakeConditionFilter(flags, positions, tolerance); }
+};
 
 inline std::vector<Ticket> ToVector(std::span<const Ticket> tickets) { return {tickets.begin(), tickets.end()}; }
 

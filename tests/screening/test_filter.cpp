@@ -22,13 +22,14 @@ using test::SelectRedRange;
 using test::SelectReds;
 
 // One pass per enabled condition in ConditionKind order, each keeping the tickets
-// within bounds in place: the plain form of the filter.
+// within bounds in place: the plain form of the filter. Without a previous draw
+// the previous-draw conditions keep everything.
 std::vector<Ticket> PlainFilter(std::vector<Ticket> tickets, const ConditionFilter& filter) {
     for (int k = 0; k < kConditionCount; ++k) {
         const auto& entry = filter.entries[static_cast<size_t>(k)];
-        if (!entry.enabled) continue;
+        if (!entry.enabled || (Info(KindAt(k)).needsPrevious && filter.previous == kNoPreviousDraw)) continue;
         std::erase_if(tickets, [&](const Ticket& t) {
-            const int value = ComputeCondition(KindAt(k), t.reds);
+            const int value = ComputeCondition(KindAt(k), t.reds, filter.previous);
             return value < entry.lower || value > entry.upper;
         });
     }
@@ -41,18 +42,20 @@ ConditionFlags OnlyCondition(ConditionKind kind) {
     return flags;
 }
 
-void SetBounds(ScreeningEngine& engine, ConditionKind kind, int lowerPos, int upperPos) {
-    engine.SetBoundPosition(2 * Index(kind), lowerPos);
-    engine.SetBoundPosition(2 * Index(kind) + 1, upperPos);
+void SetBounds(test::FilterSettings& conditions, ConditionKind kind, int lowerPos, int upperPos) {
+    conditions.SetBoundPosition(2 * Index(kind), lowerPos);
+    conditions.SetBoundPosition(2 * Index(kind) + 1, upperPos);
 }
 
 TEST(FilterCommand, SumBoundsRemoveEverySmallTicket) {
     ScreeningEngine engine(1);
+    test::FilterSettings conditions;
     SelectRedRange(engine, 1, 7);
     engine.BlueClick(1);
-    engine.SetConditionFlags(OnlyCondition(ConditionKind::Sum));  // default bounds 60..160
+    conditions.flags = OnlyCondition(ConditionKind::Sum);  // default bounds 60..160
     std::string interim;
-    const auto out = engine.FilterCommand(FilterSource::Expansion, [&](std::string_view t) { interim = t; });
+    const auto out =
+        engine.FilterCommand(FilterSource::Expansion, conditions.Filter(), [&](std::string_view t) { interim = t; });
     EXPECT_EQ(interim, texts::kFilterStarted);
     EXPECT_EQ(out.filterLabel, "过滤后注数:0\r\n过滤比例:0.00");
     EXPECT_EQ(out.resultItemCount, 0);
@@ -63,67 +66,72 @@ TEST(FilterCommand, SumBoundsRemoveEverySmallTicket) {
 
 TEST(FilterCommand, NoConditionKeepsEverything) {
     ScreeningEngine engine(1);
+    test::FilterSettings conditions;
     SelectRedRange(engine, 1, 9);
     SelectBlues(engine, {1, 2});
-    engine.SetConditionFlags(ConditionFlags{});
-    const auto out = engine.FilterCommand(FilterSource::Expansion);
+    conditions.flags = ConditionFlags{};
+    const auto out = engine.FilterCommand(FilterSource::Expansion, conditions.Filter());
     EXPECT_EQ(out.filterLabel, "过滤后注数:168\r\n过滤比例:100.00");
     EXPECT_EQ(test::ToVector(engine.lists().filtered.tickets()), test::ToVector(engine.lists().expansion.tickets()));
 }
 
 TEST(FilterCommand, Refusals) {
     ScreeningEngine engine(1);
+    test::FilterSettings conditions;
     // Nothing reduced yet.
-    EXPECT_EQ(engine.FilterCommand(FilterSource::Reduction).status, texts::kFilterNothingToFilter);
-    EXPECT_EQ(engine.FilterCommand(FilterSource::Water).status, texts::kFilterNothingToFilter);
-    EXPECT_EQ(engine.FilterCommand(FilterSource::Expansion).status, texts::kFilterNothingToFilter);
+    EXPECT_EQ(engine.FilterCommand(FilterSource::Reduction, conditions.Filter()).status, texts::kFilterNothingToFilter);
+    EXPECT_EQ(engine.FilterCommand(FilterSource::Water, conditions.Filter()).status, texts::kFilterNothingToFilter);
+    EXPECT_EQ(engine.FilterCommand(FilterSource::Expansion, conditions.Filter()).status, texts::kFilterNothingToFilter);
 
     SelectRedRange(engine, 1, 26);
     engine.BlueClick(1);
-    EXPECT_EQ(engine.FilterCommand(FilterSource::Expansion).status, texts::kTooManyReds);
-    EXPECT_EQ(engine.FilterCommand(FilterSource::Reduction).status, texts::kFilterNothingToFilter);
+    EXPECT_EQ(engine.FilterCommand(FilterSource::Expansion, conditions.Filter()).status, texts::kTooManyReds);
+    EXPECT_EQ(engine.FilterCommand(FilterSource::Reduction, conditions.Filter()).status, texts::kFilterNothingToFilter);
 
     // Crossed bounds of an enabled condition come first, even with later ones fine.
-    SetBounds(engine, ConditionKind::Span, 10, 9);
-    EXPECT_EQ(engine.FilterCommand(FilterSource::Expansion).status, texts::kFilterBoundsCrossed);
+    SetBounds(conditions, ConditionKind::Span, 10, 9);
+    EXPECT_EQ(engine.FilterCommand(FilterSource::Expansion, conditions.Filter()).status, texts::kFilterBoundsCrossed);
     EXPECT_EQ(engine.shownList(), ShownList::None);
     EXPECT_EQ(engine.filterSource(), FilterSource::None);
 }
 
 TEST(FilterCommand, CrossedBoundsOfADisabledConditionAreIgnored) {
     ScreeningEngine engine(1);
+    test::FilterSettings conditions;
     SelectRedRange(engine, 1, 8);
     engine.BlueClick(1);
     ConditionFlags flags = OnlyCondition(ConditionKind::OddCount);
-    engine.SetConditionFlags(flags);
-    SetBounds(engine, ConditionKind::Span, 10, 9);
-    const auto out = engine.FilterCommand(FilterSource::Reduction);
+    conditions.flags = flags;
+    SetBounds(conditions, ConditionKind::Span, 10, 9);
+    const auto out = engine.FilterCommand(FilterSource::Reduction, conditions.Filter());
     EXPECT_FALSE(out.status);
     EXPECT_TRUE(out.filterLabel);
 
     flags[static_cast<size_t>(Index(ConditionKind::Span))] = 1;
-    engine.SetConditionFlags(flags);
-    EXPECT_EQ(FirstCrossedCondition(flags, engine.boundPositions()), Index(ConditionKind::Span));
-    EXPECT_EQ(engine.FilterCommand(FilterSource::Reduction).status, texts::kFilterBoundsCrossed);
+    conditions.flags = flags;
+    EXPECT_EQ(FirstCrossedCondition(flags, conditions.positions), Index(ConditionKind::Span));
+    EXPECT_EQ(engine.FilterCommand(FilterSource::Reduction, conditions.Filter()).status, texts::kFilterBoundsCrossed);
 }
 
 TEST(FilterBounds, EqualBoundsAndZoneCodes) {
     ScreeningEngine engine(1);
+    test::FilterSettings conditions;
     SelectReds(engine, {1, 4, 7, 10, 12, 15, 18, 21, 23, 26, 29, 32});
     engine.BlueClick(1);
 
-    engine.SetConditionFlags(OnlyCondition(ConditionKind::OddCount));
-    SetBounds(engine, ConditionKind::OddCount, 3, 3);
-    engine.FilterCommand(FilterSource::Expansion);
+    conditions.flags = OnlyCondition(ConditionKind::OddCount);
+    SetBounds(conditions, ConditionKind::OddCount, 3, 3);
+    engine.FilterCommand(FilterSource::Expansion, conditions.Filter());
     ASSERT_GT(engine.filteredCount(), 0);
     for (const Ticket& t : engine.lists().filtered.tickets()) EXPECT_EQ(ComputeOddCount(t.reds), 3);
 
-    engine.SetConditionFlags(OnlyCondition(ConditionKind::ZoneRatio));
-    SetBounds(engine, ConditionKind::ZoneRatio, 0, 27);
-    EXPECT_EQ(engine.FilterCommand(FilterSource::Expansion).filterLabel, texts::FilterLabel(924, 924));
+    conditions.flags = OnlyCondition(ConditionKind::ZoneRatio);
+    SetBounds(conditions, ConditionKind::ZoneRatio, 0, 27);
+    EXPECT_EQ(engine.FilterCommand(FilterSource::Expansion, conditions.Filter()).filterLabel,
+              texts::FilterLabel(924, 924));
 
-    SetBounds(engine, ConditionKind::ZoneRatio, ZoneRatioIndex(222), ZoneRatioIndex(240));
-    engine.FilterCommand(FilterSource::Expansion);
+    SetBounds(conditions, ConditionKind::ZoneRatio, ZoneRatioIndex(222), ZoneRatioIndex(240));
+    engine.FilterCommand(FilterSource::Expansion, conditions.Filter());
     std::set<int> codes;
     for (const Ticket& t : engine.lists().filtered.tickets()) codes.insert(ComputeZoneRatio(t.reds));
     EXPECT_EQ(codes, (std::set<int>{222, 231, 240}));
@@ -134,20 +142,19 @@ TEST(FilterBounds, BoundPositionsOutsideTheirListsSelectNothing) {
     AppSettings settings = AppSettings::Defaults();
     settings.check = OnlyCondition(ConditionKind::BigCount);
     settings.sel[2] = 99;  // BigCount lower: no such item
-    const auto applied = engine.ApplySettings(settings);
-    EXPECT_TRUE(applied.conditionChecksChanged);
-    EXPECT_TRUE(applied.boundPositionsChanged);
-    EXPECT_EQ(engine.boundPositions()[2], -1);
+    const ConditionFilter filter = MakeConditionFilter(settings.check, settings.sel, settings.rongCuo);
+    EXPECT_EQ(FirstCrossedCondition(filter), -1);
     SelectRedRange(engine, 1, 8);
     engine.BlueClick(1);
     // The upper position lies above "nothing": no error, and no ticket has a value above every bound.
-    const auto out = engine.FilterCommand(FilterSource::Expansion);
+    const auto out = engine.FilterCommand(FilterSource::Expansion, filter);
     EXPECT_FALSE(out.status);
     EXPECT_EQ(engine.filteredCount(), 0);
 }
 
 TEST(FilterOrder, SurvivorsKeepSourceOrderWithBankersAndWaterInFront) {
     ScreeningEngine engine(4);
+    test::FilterSettings conditions;
     BankReds(engine, {33, 20});
     SelectReds(engine, {1, 3, 5, 8, 13, 14, 17, 24, 27});
     SelectBlues(engine, {2, 9});
@@ -156,8 +163,8 @@ TEST(FilterOrder, SurvivorsKeepSourceOrderWithBankersAndWaterInFront) {
     engine.WaterChoiceClosed(WaterBox::Second, 11);
     ConditionFlags flags{};
     flags[static_cast<size_t>(Index(ConditionKind::OddCount))] = 1;
-    engine.SetConditionFlags(flags);
-    engine.FilterCommand(FilterSource::Water);
+    conditions.flags = flags;
+    engine.FilterCommand(FilterSource::Water, conditions.Filter());
     const auto water = engine.lists().water.tickets();
     const auto kept = engine.lists().filtered.tickets();
     ASSERT_GT(kept.size(), 0u);
@@ -178,13 +185,14 @@ TEST(FilterOrder, SurvivorsKeepSourceOrderWithBankersAndWaterInFront) {
 TEST(FilterOrder, FilteringTwiceGivesTheSameSurvivors) {
     for (ExpansionMode mode : {ExpansionMode::Product, ExpansionMode::Random}) {
         ScreeningEngine engine(4);
+        test::FilterSettings conditions;
         engine.SetExpansionMode(mode);
         SelectReds(engine, {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 33});
         SelectBlues(engine, {1, 5, 12});
-        engine.FilterCommand(FilterSource::Expansion);
+        engine.FilterCommand(FilterSource::Expansion, conditions.Filter());
         const auto first = test::ToVector(engine.lists().filtered.tickets());
         ASSERT_GT(first.size(), 0u);
-        engine.FilterCommand(FilterSource::Expansion);
+        engine.FilterCommand(FilterSource::Expansion, conditions.Filter());
         const auto second = test::ToVector(engine.lists().filtered.tickets());
         ASSERT_EQ(second.size(), first.size());
         // The rebuilt expansion draws new blues in Random mode; the red sets stay.
@@ -221,6 +229,7 @@ TEST(FastFilter, MatchesPlainPassesThroughTheEngine) {
     std::mt19937 rng(20240601);
     for (int round = 0; round < 12; ++round) {
         ScreeningEngine engine(static_cast<std::uint64_t>(round));
+        test::FilterSettings conditions;
         engine.SetExpansionMode(static_cast<ExpansionMode>(round % 3));
         engine.SetGuarantee(static_cast<WheelGuarantee>(round % 3));
         // Random reds, a few of them bankers, and random blues.
@@ -239,11 +248,11 @@ TEST(FastFilter, MatchesPlainPassesThroughTheEngine) {
         engine.WaterChoiceClosed(WaterBox::First, reds[static_cast<size_t>(n)]);
         if (round % 2) engine.WaterChoiceClosed(WaterBox::Second, reds[static_cast<size_t>(n + 1)]);
 
-        engine.SetConditionFlags(RandomFlags(rng));
-        engine.SetBoundPositions(RandomPositions(rng));
-        const ConditionFilter filter = engine.CurrentConditionFilter();
+        conditions.flags = RandomFlags(rng);
+        conditions.positions = RandomPositions(rng);
+        const ConditionFilter filter = conditions.Filter();
         for (FilterSource source : {FilterSource::Expansion, FilterSource::Reduction, FilterSource::Water}) {
-            const auto out = engine.FilterCommand(source);
+            const auto out = engine.FilterCommand(source, conditions.Filter());
             ASSERT_FALSE(out.status) << *out.status;
             const TicketStore& from = source == FilterSource::Expansion   ? engine.lists().expansion
                                       : source == FilterSource::Reduction ? engine.lists().reduction

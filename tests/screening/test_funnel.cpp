@@ -47,6 +47,7 @@ TEST(FilterFunnel, MatchesThePlainPassesForEverySourceAndMode) {
     for (int mode = 0; mode < 3; ++mode) {
         for (int round = 0; round < 2; ++round) {
             ScreeningEngine engine(static_cast<std::uint64_t>(mode));
+            test::FilterSettings conditions;
             engine.SetKeepFunnel(true);
             engine.SetExpansionMode(static_cast<ExpansionMode>(mode));
             test::BankReds(engine, {4, 29});
@@ -67,15 +68,15 @@ TEST(FilterFunnel, MatchesThePlainPassesForEverySourceAndMode) {
                     {ConditionKind::ZoneRatio, {9, 21}}};
                 for (const auto& [kind, positions] : bounds) {
                     flags[static_cast<size_t>(Index(kind))] = 1;
-                    engine.SetBoundPosition(2 * Index(kind), positions.first);
-                    engine.SetBoundPosition(2 * Index(kind) + 1, positions.second);
+                    conditions.SetBoundPosition(2 * Index(kind), positions.first);
+                    conditions.SetBoundPosition(2 * Index(kind) + 1, positions.second);
                 }
-                engine.SetConditionFlags(flags);
+                conditions.flags = flags;
             }
-            const ConditionFilter filter = engine.CurrentConditionFilter();
+            const ConditionFilter filter = conditions.Filter();
             for (FilterSource source : {FilterSource::Expansion, FilterSource::Reduction, FilterSource::Water}) {
                 SCOPED_TRACE(testing::Message() << "mode " << mode << " round " << round << " source " << int(source));
-                ASSERT_FALSE(engine.FilterCommand(source).status);
+                ASSERT_FALSE(engine.FilterCommand(source, conditions.Filter()).status);
                 const TicketStore& from = source == FilterSource::Expansion   ? engine.lists().expansion
                                           : source == FilterSource::Reduction ? engine.lists().reduction
                                                                               : engine.lists().water;
@@ -133,37 +134,39 @@ TEST(FilterFunnel, ListPassesWithAndWithoutTheFunnelAgree) {
 
 TEST(FilterFunnel, DisabledConditionRemovesNothing) {
     ScreeningEngine engine(1);
+    test::FilterSettings conditions;
     engine.SetKeepFunnel(true);
     test::SelectReds(engine, {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32});
     SelectBlues(engine, {5});
-    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
+    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion, conditions.Filter()).status);
     ASSERT_GT(engine.funnel()->Removed(ConditionKind::Sum), 0);
 
     ConditionFlags flags;
     flags.fill(1);
     flags[static_cast<size_t>(Index(ConditionKind::Sum))] = 0;
-    engine.SetConditionFlags(flags);
-    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
+    conditions.flags = flags;
+    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion, conditions.Filter()).status);
     EXPECT_EQ(engine.funnel()->Removed(ConditionKind::Sum), 0);
     ExpectSameFunnel(*engine.funnel(),
-                     PlainFunnel(test::ToVector(engine.lists().expansion.tickets()), engine.CurrentConditionFilter()));
+                     PlainFunnel(test::ToVector(engine.lists().expansion.tickets()), conditions.Filter()));
 }
 
 TEST(FilterFunnel, KeptOnlyWhileAskedFor) {
     ScreeningEngine engine(1);
+    test::FilterSettings conditions;
     SelectRedRange(engine, 1, 10);
     SelectBlues(engine, {5});
-    engine.FilterCommand(FilterSource::Expansion);
+    engine.FilterCommand(FilterSource::Expansion, conditions.Filter());
     EXPECT_FALSE(engine.funnel().has_value());
 
     engine.SetKeepFunnel(true);
-    engine.FilterCommand(FilterSource::Expansion);
+    engine.FilterCommand(FilterSource::Expansion, conditions.Filter());
     ASSERT_TRUE(engine.funnel().has_value());
     EXPECT_EQ(engine.funnel()->sourceCount, 210);
     // A refused command filters nothing and leaves the last run's funnel.
-    engine.SetBoundPosition(1, 0);
-    engine.SetBoundPosition(0, 3);
-    EXPECT_TRUE(engine.FilterCommand(FilterSource::Expansion).status);
+    conditions.SetBoundPosition(1, 0);
+    conditions.SetBoundPosition(0, 3);
+    EXPECT_TRUE(engine.FilterCommand(FilterSource::Expansion, conditions.Filter()).status);
     EXPECT_TRUE(engine.funnel().has_value());
 
     engine.SetKeepFunnel(false);
@@ -225,16 +228,17 @@ TEST(BacktestTexts, GroupedNumber) {
 // Sum row's figures and the whole filter's.
 TEST(BacktestTexts, TipsFollowTheEnginesBounds) {
     ScreeningEngine engine(1);
+    test::FilterSettings conditions;
     const DrawHistory history = SmallHistory();
     ConditionFlags flags{};
     flags[static_cast<size_t>(Index(ConditionKind::Sum))] = 1;
-    engine.SetConditionFlags(flags);
+    conditions.flags = flags;
     const int sumUpper = 2 * Index(ConditionKind::Sum) + 1;
-    engine.SetBoundPosition(sumUpper - 1, 0);     // from 21
-    engine.SetBoundPosition(sumUpper, 120 - 21);  // up to 120: all four pass
-    const auto wide = engine.Backtest(history, 100);
-    engine.SetBoundPosition(sumUpper, 40 - 21);  // up to 40: 21 and 36
-    const auto narrow = engine.Backtest(history, 100);
+    conditions.SetBoundPosition(sumUpper - 1, 0);     // from 21
+    conditions.SetBoundPosition(sumUpper, 120 - 21);  // up to 120: all four pass
+    const auto wide = ScreeningEngine::Backtest(history, 100, conditions.Filter());
+    conditions.SetBoundPosition(sumUpper, 40 - 21);  // up to 40: 21 and 36
+    const auto narrow = ScreeningEngine::Backtest(history, 100, conditions.Filter());
     EXPECT_EQ(wide[ConditionKind::Sum].passedAlone, 4);
     EXPECT_EQ(narrow[ConditionKind::Sum].passedAlone, 2);
     EXPECT_NE(texts::BacktestConditionTip(wide, ConditionKind::Sum),
@@ -245,14 +249,14 @@ TEST(BacktestTexts, TipsFollowTheEnginesBounds) {
     SelectBlues(engine, {3});
     engine.SetKeepFunnel(true);
     EXPECT_EQ(texts::FilterLabelTip(narrow, engine.funnel()), texts::BacktestFilterTip(narrow));
-    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion).status);
+    ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion, conditions.Filter()).status);
     std::string withFunnel = texts::BacktestFilterTip(narrow);
     for (const auto& line : texts::FunnelLines(*engine.funnel())) withFunnel += "\n" + line;
     EXPECT_EQ(texts::FilterLabelTip(narrow, engine.funnel()), withFunnel);
     EXPECT_NE(withFunnel, texts::BacktestFilterTip(narrow));
     // Switching the condition off lets every draw through again.
-    engine.SetConditionFlags(ConditionFlags{});
-    EXPECT_EQ(engine.Backtest(history, 100).passedAll, 4);
+    conditions.flags = ConditionFlags{};
+    EXPECT_EQ(ScreeningEngine::Backtest(history, 100, conditions.Filter()).passedAll, 4);
 }
 
 }  // namespace

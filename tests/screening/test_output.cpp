@@ -142,7 +142,7 @@ TEST_F(OutputTest, SchemeRoundTripRestoresSelectionAndModes) {
     const auto out = loaded.LoadScheme(file);
     EXPECT_EQ(out.status, texts::kSchemeLoaded);
     EXPECT_FALSE(out.messageBox);
-    EXPECT_TRUE(out.redBallsChanged && out.blueBallsChanged && out.modeControlsChanged && out.conditionChecksChanged);
+    EXPECT_TRUE(out.redBallsChanged && out.blueBallsChanged && out.modeControlsChanged);
     EXPECT_EQ(loaded.redStates(), saved.redStates());
     EXPECT_EQ(loaded.blueStates(), saved.blueStates());
     EXPECT_EQ(loaded.expansionMode(), ExpansionMode::Sequential);

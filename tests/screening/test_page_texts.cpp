@@ -75,12 +75,14 @@ TEST(PageTexts, CoverageTipGivesTheFiguresOfTheRowsUsed) {
 }
 
 TEST(PageTexts, CoverageTipFollowsTheEngineState) {
-    ScreeningEngine engine(1);
+    int perCover = 0;
+    ScreeningEngine engine(1, [&perCover] { return perCover; });
     test::SelectRedRange(engine, 1, 9);
     EXPECT_EQ(engine.CoverageTipText(), "");  // no blue yet: nothing reduced
     test::SelectBlues(engine, {7});
     EXPECT_EQ(engine.CoverageTipText(), texts::CoverageTip(WheelGuarantee::Hit6Keep5, 9, 0));
-    engine.SetCoverageRate(5);
+    perCover = 5;  // read when the engine next needs it
+    EXPECT_EQ(engine.coverageRate(), 5);
     engine.SetGuarantee(WheelGuarantee::Hit5Keep4);
     EXPECT_EQ(engine.CoverageTipText(), texts::CoverageTip(WheelGuarantee::Hit5Keep4, 9, 5));
     engine.SetReductionMode(ReductionMode::WithBankers);

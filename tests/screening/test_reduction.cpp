@@ -110,8 +110,7 @@ TEST(Reduction, CoverageRatesUseLeadingRows) {
         SelectRedRange(full, 1, c.n);
         full.BlueClick(1);
 
-        ScreeningEngine engine(1);
-        engine.SetCoverageRate(c.perCover);
+        ScreeningEngine engine(1, [&c] { return c.perCover; });
         engine.SetGuarantee(c.g);
         SelectRedRange(engine, 1, c.n);
         const auto out = engine.BlueClick(1);

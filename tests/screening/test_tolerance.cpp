@@ -24,11 +24,13 @@ namespace {
 namespace texts = screening_texts;
 
 // The enabled conditions a ticket's reds fail, in dialog order, by the calculators.
+// Without a previous draw the previous-draw conditions cannot fail.
 std::vector<int> Failures(const RedCombo& reds, const ConditionFilter& filter) {
     std::vector<int> failed;
     for (int k = 0; k < kConditionCount; ++k) {
         const auto& entry = filter.entries[static_cast<size_t>(k)];
-        const int value = ComputeCondition(KindAt(k), reds);
+        if (Info(KindAt(k)).needsPrevious && filter.previous == kNoPreviousDraw) continue;
+        const int value = ComputeCondition(KindAt(k), reds, filter.previous);
         if (entry.enabled && (value < entry.lower || value > entry.upper)) failed.push_back(k);
     }
     return failed;
@@ -145,19 +147,19 @@ TEST(ToleranceListPasses, EveryPassAgainstTheBruteForceCount) {
 TEST(ToleranceEngine, FilterCommandsFollowTheBruteForceCount) {
     for (int tolerance = 0; tolerance <= kMaxTolerance; ++tolerance) {
         ScreeningEngine engine(static_cast<std::uint64_t>(tolerance));
+        test::FilterSettings conditions;
         engine.SetKeepFunnel(true);
         engine.SetExpansionMode(static_cast<ExpansionMode>(tolerance % 3));
         test::BankReds(engine, {4});
         test::SelectRedRange(engine, 9, 20);
         test::SelectBlues(engine, {2, 9});
         engine.WaterChoiceClosed(WaterBox::First, 31);
-        engine.SetTolerance(tolerance);
-        EXPECT_EQ(engine.tolerance(), tolerance);
-        const ConditionFilter filter = engine.CurrentConditionFilter();
+        conditions.tolerance = tolerance;
+        const ConditionFilter filter = conditions.Filter();
         ASSERT_EQ(filter.tolerance, tolerance);
         for (FilterSource source : {FilterSource::Expansion, FilterSource::Reduction, FilterSource::Water}) {
             SCOPED_TRACE(testing::Message() << "tolerance " << tolerance << " source " << int(source));
-            const ScreeningOutcome outcome = engine.FilterCommand(source);
+            const ScreeningOutcome outcome = engine.FilterCommand(source, conditions.Filter());
             ASSERT_FALSE(outcome.status);
             const TicketStore& from = source == FilterSource::Expansion   ? engine.lists().expansion
                                       : source == FilterSource::Reduction ? engine.lists().reduction
@@ -172,19 +174,13 @@ TEST(ToleranceEngine, FilterCommandsFollowTheBruteForceCount) {
 }
 
 TEST(ToleranceEngine, ClampedAndTakenFromTheSettings) {
-    ScreeningEngine engine(1);
-    engine.SetTolerance(7);
-    EXPECT_EQ(engine.tolerance(), kMaxTolerance);
-    engine.SetTolerance(-1);
-    EXPECT_EQ(engine.tolerance(), 0);
     AppSettings settings = AppSettings::Defaults();
     settings.rongCuo = 2;
-    engine.ApplySettings(settings);
-    EXPECT_EQ(engine.CurrentConditionFilter().tolerance, 2);
+    EXPECT_EQ(MakeConditionFilter(settings.check, settings.sel, settings.rongCuo).tolerance, 2);
     settings.rongCuo = 99;  // as a hand-edited file may hold it
-    engine.ApplySettings(settings);
-    EXPECT_EQ(engine.tolerance(), kMaxTolerance);
+    EXPECT_EQ(MakeConditionFilter(settings.check, settings.sel, settings.rongCuo).tolerance, kMaxTolerance);
     EXPECT_EQ(MakeConditionFilter(settings.check, settings.sel, -4).tolerance, 0);
+    EXPECT_EQ(DefaultConditionFilter(7).tolerance, kMaxTolerance);
 }
 
 // The scoring page's filter of typed lines: PassesFilter with the tolerance.
@@ -236,12 +232,17 @@ TEST(ToleranceBacktest, RealDrawsAgainstTheBruteForceCount) {
             for (int d = history.Count() - 1000; d < history.Count(); ++d) {
                 const auto draw = history.DrawAt(d);
                 if (!draw) continue;
-                const auto failed = Failures(draw->reds, filter);
+                // The previous-draw conditions compare with the draw before.
+                ConditionFilter atDraw = filter;
+                const auto before = history.DrawAt(d - 1);
+                atDraw.previous = before ? PreviousRedsOf(before->reds) : kNoPreviousDraw;
+                const auto failed = Failures(draw->reds, atDraw);
                 const int count = static_cast<int>(failed.size());
                 if (count <= tolerance) ++passed;
                 for (int k = 0; k < kConditionCount; ++k) {
                     const auto& entry = filter.entries[static_cast<size_t>(k)];
-                    const int value = ComputeCondition(KindAt(k), draw->reds);
+                    if (Info(KindAt(k)).needsPrevious && !before) continue;
+                    const int value = ComputeCondition(KindAt(k), draw->reds, atDraw.previous);
                     const bool outside = value < entry.lower || value > entry.upper;
                     // Enabled: failing it turns a pass into a rejection; disabled:
                     // switching it on would do so.

@@ -19,10 +19,14 @@ using mirelk::testing::ScratchDir;
 TEST(AppSettings, DefaultsWithoutFiles) {
     ScratchDir dir;
     const AppSettings s = LoadAppSettings(dir.path());
-    for (int flag : s.check) EXPECT_EQ(flag, 1);
-    const std::array<int, 40> defaults = {2, 4, 1, 4,  39, 139, 15, 35, 16, 27, 0, 11, 0, 3, 0, 3, 13, 24, 0, 19,
-                                          0, 3, 4, 10, 0,  3,   0,  2,  1,  3,  3, 6,  0, 4, 0, 4, 0,  4,  0, 27};
+    // Today's twenty on, the appended conditions off; their bounds span their domains.
+    for (int k = 0; k < kConditionCount; ++k) EXPECT_EQ(s.check[static_cast<size_t>(k)], k < 20 ? 1 : 0) << k;
+    const std::array<int, 52> defaults = {2, 4,  1, 4,  39, 139, 15, 35, 16, 27, 0, 11, 0, 3, 0, 3, 13, 24,
+                                          0, 19, 0, 3,  4,  10,  0,  3,  0,  2,  1, 3,  3, 6, 0, 4, 0,  4,
+                                          0, 4,  0, 27, 0,  6,   0,  6,  0,  6,  0, 6,  0, 6, 0, 9};
     EXPECT_EQ(s.sel, defaults);
+    for (const std::string& set : s.allowed) EXPECT_EQ(set, "");
+    for (const std::string& group : s.groups) EXPECT_EQ(group, "");
     EXPECT_EQ(s.fenXiTimes, 100);
     EXPECT_EQ(s.numSplit, 0);
     EXPECT_EQ(s.redBlueSplit, 0);
@@ -51,8 +55,9 @@ TEST(AppSettings, SaveWritesEveryKeyButVersionAndReadsBack) {
     EXPECT_EQ(config.Get("GuoLv", "Sel40"), "27");
     EXPECT_EQ(config.Get("Sys", "PerCover"), "4");
     const std::string text = dir.Read("config");
-    // Check1..20, Sel1..40 and RongCuo under GuoLv, four keys under Sys, the note's.
-    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 61 + 4 + 1);
+    // Check1..26, Sel1..52, Allow1..26, Group1..6 and RongCuo under GuoLv, four
+    // keys under Sys, the note's.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 26 + 52 + 26 + 6 + 1 + 4 + 1);
     EXPECT_EQ(config.Get("GuoLv", "RongCuo"), "0");
     EXPECT_EQ(text.find("Check1=1\r\nCheck2=1"), text.find("[GuoLv]\r\n") + 9);
     const std::string sysData = dir.Read("sysData");
@@ -193,4 +198,83 @@ TEST(AppSettings, SaveFailureSaysWhy) {
     EXPECT_EQ(error.text, FileErrorText(EISDIR, dir.path() / kConfigFileName));
     EXPECT_FALSE(SaveHistoryAddress(dir.path() / "missing", "http://example.org/", &error));
     EXPECT_EQ(error.code, ENOENT);
+}
+
+// A config file as today's program writes it (Check1..20, Sel1..40, RongCuo):
+// it loads as it always did — the appended conditions off, no sets, no groups —
+// and saving and loading again gives the same settings, with the old keys
+// holding their old values.
+TEST(AppSettings, TodaysConfigLoadsUnchangedAndRoundTrips) {
+    ScratchDir dir;
+    std::string today = "[GuoLv]\r\n";
+    for (int k = 1; k <= 20; ++k) today += "Check" + std::to_string(k) + "=" + (k % 3 ? "1" : "0") + "\r\n";
+    for (int i = 1; i <= 40; ++i) today += "Sel" + std::to_string(i) + "=" + std::to_string(i % 2 ? 1 : 3) + "\r\n";
+    today += "RongCuo=1\r\n[Sys]\r\nFenXiTimes=200\r\n";
+    dir.Write("config", today);
+    const AppSettings s = LoadAppSettings(dir.path());
+    std::array<int, 20> checks{};
+    std::array<int, 40> sels{};
+    for (int k = 0; k < 20; ++k) checks[static_cast<size_t>(k)] = (k + 1) % 3 ? 1 : 0;
+    for (int i = 0; i < 40; ++i) sels[static_cast<size_t>(i)] = (i + 1) % 2 ? 1 : 3;
+    EXPECT_TRUE(std::equal(checks.begin(), checks.end(), s.check.begin()));
+    EXPECT_TRUE(std::equal(sels.begin(), sels.end(), s.sel.begin()));
+    for (int k = 20; k < kConditionCount; ++k) EXPECT_EQ(s.check[static_cast<size_t>(k)], 0);
+    const ConditionFilter filter = FilterOfSettings(s);
+    const ConditionFilter before =
+        MakeConditionFilter(s.check, s.sel, 1);  // what the bounds alone give, as before sets existed
+    for (int k = 0; k < kConditionCount; ++k) {
+        const auto& a = filter.entries[static_cast<size_t>(k)];
+        const auto& b = before.entries[static_cast<size_t>(k)];
+        EXPECT_FALSE(a.useAllowed);
+        EXPECT_EQ(a.enabled, b.enabled);
+        EXPECT_EQ(a.lower, b.lower);
+        EXPECT_EQ(a.upper, b.upper);
+    }
+    EXPECT_TRUE(filter.groups.empty());
+    EXPECT_EQ(filter.tolerance, 1);
+
+    ASSERT_TRUE(SaveAppSettings(dir.path(), s));
+    const IniDocument saved(dir.Read("config"));
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(saved.Get("GuoLv", "Check" + std::to_string(k)), k % 3 ? "1" : "0") << k;
+    for (int i = 1; i <= 40; ++i) EXPECT_EQ(saved.Get("GuoLv", "Sel" + std::to_string(i)), i % 2 ? "1" : "3") << i;
+    const AppSettings back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.check, s.check);
+    EXPECT_EQ(back.sel, s.sel);
+    EXPECT_EQ(back.allowed, s.allowed);
+    EXPECT_EQ(back.groups, s.groups);
+    EXPECT_EQ(back.rongCuo, 1);
+}
+
+// Sets and groups are kept under their own keys and read back; a stored text
+// that does not parse is left out of the filter and named.
+TEST(AppSettings, SetsAndGroupsRoundTrip) {
+    ScratchDir dir;
+    AppSettings s = AppSettings::Defaults();
+    s.allowed[static_cast<size_t>(Index(ConditionKind::Sum))] = "90-110,120-130";
+    s.allowed[static_cast<size_t>(Index(ConditionKind::ZoneRatio))] = "231,321,330";
+    s.groups[0] = "1,5,9,13,17:1-2";
+    s.check[static_cast<size_t>(Index(ConditionKind::SumTail))] = 1;
+    ASSERT_TRUE(SaveAppSettings(dir.path(), s));
+    const IniDocument saved(dir.Read("config"));
+    EXPECT_EQ(saved.Get("GuoLv", "Allow3"), "90-110,120-130");
+    EXPECT_EQ(saved.Get("GuoLv", "Allow20"), "231,321,330");
+    EXPECT_EQ(saved.Get("GuoLv", "Group1"), "1,5,9,13,17:1-2");
+    EXPECT_EQ(saved.Get("GuoLv", "Check26"), "1");
+    const AppSettings back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.allowed, s.allowed);
+    EXPECT_EQ(back.groups, s.groups);
+    const ConditionFilter filter = FilterOfSettings(back);
+    EXPECT_TRUE(filter[ConditionKind::Sum].useAllowed);
+    EXPECT_EQ(filter[ConditionKind::Sum].allowed.size(), 32u);
+    EXPECT_EQ(filter[ConditionKind::ZoneRatio].allowed, (std::vector<int>{231, 321, 330}));
+    ASSERT_EQ(filter.groups.size(), 1u);
+    EXPECT_EQ(filter.groups[0].most, 2);
+
+    AppSettings broken = back;
+    broken.allowed[static_cast<size_t>(Index(ConditionKind::Sum))] = "90-1x0";
+    std::string problem;
+    const ConditionFilter partial = FilterOfSettings(broken, kNoPreviousDraw, &problem);
+    EXPECT_FALSE(partial[ConditionKind::Sum].useAllowed);
+    EXPECT_NE(problem.find("号码和值"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("90-1x0"), std::string::npos) << problem;
 }

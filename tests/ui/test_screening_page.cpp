@@ -823,14 +823,21 @@ private slots:
         QCOMPARE(Child<QLabel>("toleranceLabel")->text(), QStringLiteral("容错"));
         QVERIFY(!FilterTip().contains(QStringLiteral("容错")));
 
+        // The engine keeps no tolerance of its own: each filter run takes the
+        // workspace's, and its funnel states the one it used.
+        for (int r = 1; r <= 8; ++r) QTest::mouseClick(Red(r), Qt::LeftButton);
+        QTest::mouseClick(Blue(1), Qt::LeftButton);
+        const auto runTolerance = [this] {
+            FilterAction("filterExpansionAction")->trigger();
+            return page_->Engine().funnel() ? page_->Engine().funnel()->tolerance : -1;
+        };
         Workspace& shared = Shared();
         QSignalSpy changed(&shared, &Workspace::conditionFilterChanged);
         combo->setCurrentIndex(2);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(shared.Tolerance(), 2);
         QCOMPARE(shared.CurrentConditionFilter().tolerance, 2);
-        QCOMPARE(page_->Engine().tolerance(), 2);
-        QCOMPARE(page_->Engine().CurrentConditionFilter().tolerance, 2);
+        QCOMPARE(runTolerance(), 2);
         QVERIFY2(FilterTip().contains(QStringLiteral("容错 2")), qPrintable(FilterTip()));
 
         auto* settings = View()->PageOfType<SettingsPage>();
@@ -839,24 +846,24 @@ private slots:
         QVERIFY2(config.contains("RongCuo=2\r\n"), config.constData());
 
         combo->setCurrentIndex(0);
-        QCOMPARE(page_->Engine().tolerance(), 0);
+        QCOMPARE(runTolerance(), 0);
         QVERIFY(!FilterTip().contains(QStringLiteral("容错")));
         settings->findChild<QPushButton*>(QStringLiteral("loadSettingsButton"))->click();
         QCOMPARE(combo->currentIndex(), 2);
         QCOMPARE(shared.Tolerance(), 2);
-        QCOMPARE(page_->Engine().tolerance(), 2);
+        QCOMPARE(runTolerance(), 2);
 
         // A file written before the key existed: no tolerance. One out of range
         // filters with the largest the list offers.
         test::WriteFile(DataPath(QStringLiteral("config")), "[GuoLv]\r\nCheck1=1\r\n");
         settings->findChild<QPushButton*>(QStringLiteral("loadSettingsButton"))->click();
         QCOMPARE(combo->currentIndex(), 0);
-        QCOMPARE(page_->Engine().tolerance(), 0);
+        QCOMPARE(runTolerance(), 0);
         test::WriteFile(DataPath(QStringLiteral("config")), "[GuoLv]\r\nRongCuo=9\r\n");
         settings->findChild<QPushButton*>(QStringLiteral("loadSettingsButton"))->click();
         QCOMPARE(combo->currentIndex(), kMaxTolerance);
         QCOMPARE(shared.CurrentConditionFilter().tolerance, kMaxTolerance);
-        QCOMPARE(page_->Engine().tolerance(), kMaxTolerance);
+        QCOMPARE(runTolerance(), kMaxTolerance);
     }
 
     // With tolerance k a ticket passes when at most k enabled conditions fail:

@@ -19,17 +19,17 @@ constexpr int kRadioPitch = 12;
 QButtonGroup* MakeChartRadios(QWidget* page, const std::array<ChartItem, kChartItemCount>& items,
                               const ChartRadioLayout& layout) {
     auto* group = new QButtonGroup(page);
-    for (int i = 0; i < kChartItemCount; ++i) {
+    for (int i = 0; i < kRadioChartItemCount; ++i) {
         const ChartItem& item = items[static_cast<size_t>(i)];
         const QString caption = texts::Q(item.caption);
         auto* radio = new QRadioButton(caption, page);
         radio->setObjectName(QStringLiteral("itemRadio%1").arg(i));
         radio->setAccessibleName(caption);
         QRect place;
-        if (i < kConditionCount - 1) {
+        if (i < kScoredConditionCount - 1) {
             const bool ac = item.subject == ChartSubject::Condition && item.condition == ConditionKind::AcValue;
             place = DluRect(layout.x, layout.firstY + kRadioPitch * i, ac ? kAcRadioWidth : kRadioWidth, kRadioHeight);
-        } else if (i == kConditionCount - 1) {
+        } else if (i == kScoredConditionCount - 1) {
             place = DluRect(layout.lastCondition.x(), layout.lastCondition.y(), kRadioWidth, kRadioHeight);
         } else {
             place = DluRect(layout.frequency.x(), layout.frequency.y(), layout.frequencyWidth, kRadioHeight);

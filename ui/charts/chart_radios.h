@@ -23,8 +23,8 @@ struct ChartRadioLayout {
     int frequencyWidth;
 };
 
-// The red-frequency item comes after the conditions.
-inline constexpr int kFrequencyItem = kConditionCount;
+// The red-frequency item comes after today's twenty conditions.
+inline constexpr int kFrequencyItem = kScoredConditionCount;
 
 // Buttons "itemRadio0" … "itemRadio<kFrequencyItem>" with the items' captions,
 // ids as their items.

@@ -64,7 +64,9 @@ QFont OmissionFont() {
 }  // namespace
 
 ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
-    : Page(workspace, parent), engine_(std::make_unique<ScreeningEngine>()) {
+    : Page(workspace, parent),
+      // Every reduction reads the coverage rate the workspace holds at that moment.
+      engine_(std::make_unique<ScreeningEngine>([this] { return workspace_.CoverageRate(); })) {
     setObjectName(QStringLiteral("screeningPage"));
     setFont(PageFont(font()));
     setMouseTracking(true);
@@ -79,12 +81,9 @@ ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
 
     // The filter label's tooltip names what each condition removed in the last run.
     engine_->SetKeepFunnel(true);
-    engine_->SetCoverageRate(workspace_.CoverageRate());
     ShowConditionFilter();
     connect(&workspace_, &Workspace::settingsChanged, this, &ScreeningPage::ShowSettings);
     connect(&workspace_, &Workspace::conditionFilterChanged, this, &ScreeningPage::ShowConditionFilter);
-    connect(&workspace_, &Workspace::coverageRateChanged, this,
-            [this](int perCover) { engine_->SetCoverageRate(perCover); });
     // The backtest is over the newest draws: a new history or window changes it;
     // the omissions under the balls follow the history.
     connect(&workspace_, &Workspace::statsChanged, this, &ScreeningPage::ShowBacktestTips);
@@ -191,11 +190,8 @@ void ScreeningPage::Apply(const ScreeningOutcome& out) {
     if (out.water2Position) water2_->setCurrentIndex(*out.water2Position);
     if (out.redBallsChanged || out.blueBallsChanged) ShowBallStates();
     if (out.modeControlsChanged) ShowModeControls();
-    if (out.conditionChecksChanged) ShowConditionChecks();
-    if (out.boundPositionsChanged) ShowBoundPositions();
     if (out.separatorsChanged) ShowSeparators();
     showingControls_ = false;
-    if (out.conditionChecksChanged || out.boundPositionsChanged) ConditionControlsChanged();
 
     if (out.reductionLabel || out.modeControlsChanged) ShowCoverageTip();
     if (out.resultItemCount) model_->SetItemCount(*out.resultItemCount);
@@ -218,16 +214,6 @@ void ScreeningPage::ShowModeControls() {
     (engine_->reductionMode() == ReductionMode::WithBankers ? withBankers_ : standard_)->setChecked(true);
 }
 
-void ScreeningPage::ShowConditionChecks() {
-    const ConditionFlags& flags = engine_->conditionFlags();
-    for (size_t k = 0; k < checks_.size(); ++k) checks_[k]->setChecked(flags[k] != 0);
-}
-
-void ScreeningPage::ShowBoundPositions() {
-    const BoundPositions& positions = engine_->boundPositions();
-    for (size_t i = 0; i < bounds_.size(); ++i) bounds_[i]->setCurrentIndex(positions[i]);
-}
-
 void ScreeningPage::ShowSeparators() {
     numberSeparator_->setCurrentIndex(engine_->separators().number);
     redBlueSeparator_->setCurrentIndex(engine_->separators().redBlue);
@@ -242,13 +228,13 @@ void ScreeningPage::ShowCoverageTip() {
 // --- Reading the controls ---------------------------------------------------------------
 
 std::array<int, kConditionCount> ScreeningPage::CheckedFlags() const {
-    std::array<int, kConditionCount> flags{};
+    std::array<int, kConditionCount> flags = workspace_.ConditionFlags();
     for (size_t k = 0; k < checks_.size(); ++k) flags[k] = checks_[k]->isChecked() ? 1 : 0;
     return flags;
 }
 
 std::array<int, 2 * kConditionCount> ScreeningPage::SelectedBounds() const {
-    std::array<int, 2 * kConditionCount> positions{};
+    std::array<int, 2 * kConditionCount> positions = workspace_.BoundPositions();
     for (size_t i = 0; i < bounds_.size(); ++i) positions[i] = bounds_[i]->currentIndex();
     return positions;
 }
@@ -256,7 +242,7 @@ std::array<int, 2 * kConditionCount> ScreeningPage::SelectedBounds() const {
 void ScreeningPage::ShowBacktestTips() {
     const ConditionBacktest backtest =
         RunConditionBacktest(workspace_.CurrentConditionFilter(), workspace_.History(), workspace_.AnalysisWindow());
-    for (int k = 0; k < kConditionCount; ++k) {
+    for (int k = 0; k < kScoredConditionCount; ++k) {
         const QString tip = QString::fromStdString(st::BacktestConditionTip(backtest, KindAt(k)));
         const auto row = static_cast<size_t>(k);
         for (QWidget* control :
@@ -271,7 +257,7 @@ void ScreeningPage::ConditionControlsChanged() {
     // Controls being set together report once, when all of them show the new state.
     if (showingControls_) return;
     // The workspace holds the filter; its signal brings the change back to the
-    // engine and the tooltips.
+    // tooltips, and the next filter run reads it from there.
     workspace_.SetConditionFilter(CheckedFlags(), SelectedBounds());
 }
 
@@ -283,9 +269,6 @@ void ScreeningPage::ShowConditionFilter() {
     for (size_t i = 0; i < bounds_.size(); ++i) bounds_[i]->setCurrentIndex(bounds[i]);
     tolerance_->setCurrentIndex(workspace_.Tolerance());
     showingControls_ = false;
-    engine_->SetConditionFlags(flags);
-    engine_->SetBoundPositions(bounds);
-    engine_->SetTolerance(workspace_.Tolerance());
     ShowBacktestTips();
 }
 
@@ -302,7 +285,7 @@ void ScreeningPage::BlueClicked(int blue) { Apply(engine_->BlueClick(blue)); }
 void ScreeningPage::WaterChosen(WaterBox box, int position) { Apply(engine_->WaterChoiceClosed(box, position)); }
 
 void ScreeningPage::RunFilter(FilterSource source) {
-    Apply(engine_->FilterCommand(source, [this](std::string_view started) {
+    Apply(engine_->FilterCommand(source, workspace_.CurrentConditionFilter(), [this](std::string_view started) {
         // Shown before the passes begin, so the user sees the run start.
         filterLabel_->setText(Q(started));
         filterLabel_->repaint();

@@ -71,16 +71,15 @@ private:
     void Apply(const ScreeningOutcome& outcome);
     void ShowBallStates();
     void ShowModeControls();
-    void ShowConditionChecks();
-    void ShowBoundPositions();
     void ShowSeparators();
     void ShowCoverageTip();
-    // The workspace's settings into the engine and the controls (start-up and
-    // "读取设置").
+    // The workspace's separators into the engine and the controls (start-up and
+    // "读取设置"; the condition controls follow conditionFilterChanged).
     void ShowSettings();
     // The workspace's condition filter into the check boxes, the bound
-    // drop-downs and the engine.
+    // drop-downs and the tolerance, and the backtest tooltips.
     void ShowConditionFilter();
+    // The workspace's flags and positions with the page's rows as they show now.
     std::array<int, kConditionCount> CheckedFlags() const;
     std::array<int, 2 * kConditionCount> SelectedBounds() const;
     void ConditionControlsChanged();
@@ -107,9 +106,11 @@ private:
 
     std::array<RedBallButton*, 33> redButtons_{};
     std::array<BlueBallButton*, 16> blueButtons_{};
-    std::array<QCheckBox*, kConditionCount> checks_{};
-    std::array<QComboBox*, 2 * kConditionCount> bounds_{};  // lower, upper per condition
-    std::array<QLabel*, kConditionCount> conditionLabels_{};
+    // The page's rows: today's twenty conditions (the appended ones are in the
+    // "更多条件…" dialog).
+    std::array<QCheckBox*, kScoredConditionCount> checks_{};
+    std::array<QComboBox*, 2 * kScoredConditionCount> bounds_{};  // lower, upper per condition
+    std::array<QLabel*, kScoredConditionCount> conditionLabels_{};
 
     QComboBox* redCount_ = nullptr;          // "redCountCombo"
     QComboBox* blueCount_ = nullptr;         // "blueCountCombo"
@@ -149,7 +150,7 @@ private:
     QMenu* filterMenu_ = nullptr;  // "filterMenu"
     std::array<QAction*, 3> filterActions_{};
     QTableView* resultList_ = nullptr;  // "resultList"
-    bool showingControls_ = false;      // controls being set from the engine
+    bool showingControls_ = false;      // controls being set by the program, not the user
 };
 
 }  // namespace mirelk

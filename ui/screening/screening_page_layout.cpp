@@ -138,7 +138,7 @@ void ScreeningPage::CreateWaterGroup() {
 }
 
 void ScreeningPage::CreateConditionGroup() {
-    for (int k = 0; k < kConditionCount; ++k) {
+    for (int k = 0; k < kScoredConditionCount; ++k) {
         const ConditionKind kind = KindAt(k);
         const int y = kConditionTop + kConditionPitch * k;
         const QString row = TwoDigits(k + 1);

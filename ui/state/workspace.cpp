@@ -1,5 +1,7 @@
 #include "ui/state/workspace.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 
 #include "ui/state/history_files.h"
@@ -127,7 +129,24 @@ void Workspace::SetDefaultSeparators(int numSplit, int redBlueSplit) {
 }
 
 ConditionFilter Workspace::CurrentConditionFilter() const {
-    return MakeConditionFilter(settings_.check, settings_.sel, settings_.rongCuo);
+    // The previous-draw conditions compare with the newest draw that keeps the line rule.
+    PreviousReds previous = kNoPreviousDraw;
+    for (int d = history_.Count() - 1; d >= 0 && previous == kNoPreviousDraw; --d)
+        if (const auto draw = ParseTicketLine(history_.NumbersText(d))) previous = PreviousRedsOf(draw->reds);
+    return FilterOfSettings(settings_, previous);
+}
+
+void Workspace::SetAllowedValues(ConditionKind kind, const std::string& text) {
+    std::string& held = settings_.allowed[static_cast<size_t>(Index(kind))];
+    if (held == text) return;
+    held = text;
+    emit conditionFilterChanged();
+}
+
+void Workspace::SetNumberGroups(const std::array<std::string, kMaxNumberGroups>& groups) {
+    if (groups == settings_.groups) return;
+    settings_.groups = groups;
+    emit conditionFilterChanged();
 }
 
 void Workspace::SetConditionFilter(const std::array<int, kConditionCount>& flags,

@@ -115,9 +115,19 @@ public:
     // The default separators of exported tickets (NumSplit, RedBlueSplit).
     void SetDefaultSeparators(int numSplit, int redBlueSplit);
 
-    // The condition filter: per condition its check box and the positions of
-    // its two bounds.
+    // The condition filter: per condition its check box, the positions of its
+    // two bounds and its allowed-value set, the number groups, the tolerance,
+    // and the newest draw as the previous draw.
     ConditionFilter CurrentConditionFilter() const;
+    // A condition's allowed-value set as text (core/condition_sets.h); empty:
+    // bounds only. The caller has checked that it parses.
+    const std::string& AllowedValues(ConditionKind kind) const {
+        return settings_.allowed[static_cast<size_t>(Index(kind))];
+    }
+    void SetAllowedValues(ConditionKind kind, const std::string& text);
+    // Group1..Group6 as text; empty: no group.
+    const std::array<std::string, kMaxNumberGroups>& NumberGroups() const { return settings_.groups; }
+    void SetNumberGroups(const std::array<std::string, kMaxNumberGroups>& groups);
     const std::array<int, kConditionCount>& ConditionFlags() const { return settings_.check; }
     const std::array<int, 2 * kConditionCount>& BoundPositions() const { return settings_.sel; }
     void SetConditionFilter(const std::array<int, kConditionCount>& flags,

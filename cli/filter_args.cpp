@@ -1,0 +1,113 @@
+#include "cli/filter_args.h"
+
+#include "cli/screening_args.h"
+#include "core/condition_sets.h"
+#include "core/text.h"
+#include "settings/app_settings.h"
+#include "settings/ini_document.h"
+
+namespace mirelk::cli {
+
+std::vector<OptionSpec> FilterOptionSpecs(const std::string& defaultFilter) {
+    return {{"filter", true, "F",
+             defaultFilter == "none"
+                 ? "default (default bounds), none (default), or a config FILE (section GuoLv)"
+                 : "default (default bounds, the default), none (all off), or a config FILE (section GuoLv)"},
+            {"allow", true, "KIND=LIST",
+             "repeatable: condition KIND (as `conditions` names it) on, admitting only LIST, e.g. Sum=90-110,120-130 "
+             "or ZoneRatio=330,321"},
+            {"group", true, "LIST:MIN-MAX",
+             "repeatable, at most 6: a ticket holds MIN..MAX of the reds LIST (定胆组), e.g. 1,5,9,13,17:1-2"},
+            {"tolerance", true, "K",
+             "0..3: conditions and groups a ticket may fail and still pass (容错; default 0, or RongCuo of FILE)"}};
+}
+
+bool HasSetOrGroupArgs(const Args& args) { return args.Has("allow") || args.Has("group"); }
+
+int BuildFilterFromArgs(const Args& args, const std::string& command, const std::string& filterName, CommandIo& io,
+                        ConditionFilter& filter) {
+    std::optional<int> tolerance;
+    if (std::string error; !ParseToleranceArg(args, tolerance, error)) return UsageError(io, command, error);
+
+    // Every option is checked before the file is read: nothing is half applied.
+    struct Allow {
+        ConditionKind kind;
+        std::vector<int> values;
+    };
+    std::vector<Allow> allows;
+    for (const std::string& item : args.Values("allow")) {
+        const size_t eq = item.find('=');
+        ConditionKind kind{};
+        const std::string name = item.substr(0, eq);
+        if (eq == std::string::npos || !ConditionByName(name, kind))
+            return UsageError(
+                io, command,
+                "--allow takes KIND=LIST with KIND a condition name of `conditions`, not \"" + name + "\"");
+        Allow allow{kind, {}};
+        std::string bad;
+        if (!ParseAllowedValues(kind, item.substr(eq + 1), allow.values, bad)) {
+            const ConditionInfo& info = Info(kind);
+            return UsageError(io, command,
+                              "--allow " + name + ": \"" + bad + "\" is no value or range of " + name + " (" +
+                                  std::to_string(info.minValue) + ".." + std::to_string(info.maxValue) + ")");
+        }
+        allows.push_back(std::move(allow));
+    }
+    std::vector<NumberGroup> groups;
+    for (const std::string& item : args.Values("group")) {
+        NumberGroup group;
+        std::string bad;
+        if (!ParseNumberGroup(item, group, bad))
+            return UsageError(io, command,
+                              "--group " + item + ": \"" + bad +
+                                  "\" is not understood (reds 1..33, then :MIN-MAX within 0..6, e.g. 1,5,9:1-2)");
+        groups.push_back(group);
+    }
+
+    AppSettings settings = AppSettings::Defaults();
+    if (filterName == "none") {
+        settings.check.fill(0);
+    } else if (filterName != "default") {
+        std::string configText;
+        if (!ReadBoundedFile(filterName, kMaxIniFileBytes, io, configText)) return kExitBadInput;
+        ReadConditionSettings(configText, settings);
+    }
+    if (tolerance) settings.rongCuo = *tolerance;
+    std::string problem;
+    ConditionFilter built = FilterOfSettings(settings, kNoPreviousDraw, &problem);
+    if (!problem.empty()) {
+        io.err << filterName << ": " << problem << '\n';
+        return kExitBadInput;
+    }
+    for (Allow& allow : allows) {
+        auto& entry = built[allow.kind];
+        entry.enabled = true;
+        entry.useAllowed = true;
+        entry.allowed = std::move(allow.values);
+    }
+    built.groups.insert(built.groups.end(), groups.begin(), groups.end());
+    if (static_cast<int>(built.groups.size()) > kMaxNumberGroups)
+        return UsageError(io, command, "at most 6 number groups (--group and the filter file's together)");
+    filter = std::move(built);
+    return kExitOk;
+}
+
+bool PreviousDrawFromArgs(const Args& args, const std::string& command, const DrawHistory* history, CommandIo& io,
+                          PreviousReds& previous) {
+    previous = kNoPreviousDraw;
+    if (const auto line = args.Value("previous")) {
+        const auto draw = ParseTicketLine(*line);
+        if (!draw) {
+            UsageError(io, command, "--previous takes a draw line, e.g. \"01 05 12 20 28 33|07\"");
+            return false;
+        }
+        previous = PreviousRedsOf(draw->reds);
+        return true;
+    }
+    if (history)
+        for (int d = history->Count() - 1; d >= 0 && previous == kNoPreviousDraw; --d)
+            if (const auto draw = ParseTicketLine(history->NumbersText(d))) previous = PreviousRedsOf(draw->reds);
+    return true;
+}
+
+}  // namespace mirelk::cli

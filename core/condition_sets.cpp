@@ -1,0 +1,164 @@
+#include "core/condition_sets.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <set>
+
+namespace mirelk {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// A whole number of at most four digits, nothing else.
+bool ParseNumber(std::string_view text, int& value) {
+    text = Trimmed(text);
+    if (text.empty() || text.size() > 4) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "a" or "a-b" with a <= b.
+bool ParseRange(std::string_view token, int& first, int& last) {
+    const size_t dash = token.find('-');
+    if (dash == std::string_view::npos) {
+        if (!ParseNumber(token, first)) return false;
+        last = first;
+        return true;
+    }
+    return ParseNumber(token.substr(0, dash), first) && ParseNumber(token.substr(dash + 1), last) && first <= last;
+}
+
+// Calls fn(token) for each comma-separated token; stops at the first false.
+template <typename Fn>
+bool EachToken(std::string_view text, Fn fn) {
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        const std::string_view token = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+        if (!fn(token)) return false;
+        if (comma == std::string_view::npos) return true;
+        start = comma + 1;
+    }
+}
+
+std::string Format(const char* format, int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+}  // namespace
+
+bool ParseAllowedValues(ConditionKind kind, std::string_view text, std::vector<int>& values, std::string& badToken) {
+    badToken.clear();
+    if (Trimmed(text).empty()) return false;
+    const ConditionInfo& info = Info(kind);
+    std::set<int> found;
+    const bool ok = EachToken(text, [&](std::string_view token) {
+        int first = 0, last = 0;
+        if (!ParseRange(token, first, last) || first < info.minValue || last > info.maxValue) {
+            badToken = std::string(Trimmed(token));
+            return false;
+        }
+        if (kind == ConditionKind::ZoneRatio) {
+            // A single value must be a code; a range takes the codes within it.
+            if (first == last && ZoneRatioIndex(first) < 0) {
+                badToken = std::string(Trimmed(token));
+                return false;
+            }
+            for (int code : kZoneRatioCodes)
+                if (code >= first && code <= last) found.insert(code);
+            return true;
+        }
+        for (int v = first; v <= last; ++v) found.insert(v);
+        return true;
+    });
+    if (!ok) return false;
+    values.assign(found.begin(), found.end());
+    return true;
+}
+
+std::string FormatAllowedValues(ConditionKind kind, const std::vector<int>& values) {
+    std::string text;
+    const auto add = [&](const std::string& item) {
+        if (!text.empty()) text += ',';
+        text += item;
+    };
+    if (kind == ConditionKind::ZoneRatio) {
+        for (int code : values) add(Format("%03d", code));
+        return text;
+    }
+    for (size_t i = 0; i < values.size();) {
+        size_t j = i;
+        while (j + 1 < values.size() && values[j + 1] == values[j] + 1) ++j;
+        std::string item = std::to_string(values[i]);
+        if (j > i) {
+            item += '-';
+            item += std::to_string(values[j]);
+        }
+        add(item);
+        i = j + 1;
+    }
+    return text;
+}
+
+bool ParseNumberGroup(std::string_view text, NumberGroup& group, std::string& badToken) {
+    badToken.clear();
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        badToken = std::string(Trimmed(text));
+        return false;
+    }
+    const std::string_view list = text.substr(0, colon);
+    const std::string_view counts = text.substr(colon + 1);
+    std::uint64_t reds = 0;
+    if (Trimmed(list).empty()) return false;
+    const bool ok = EachToken(list, [&](std::string_view token) {
+        int first = 0, last = 0;
+        if (!ParseRange(token, first, last) || first < 1 || last > kRedMax) {
+            badToken = std::string(Trimmed(token));
+            return false;
+        }
+        for (int r = first; r <= last; ++r) reds |= std::uint64_t{1} << r;
+        return true;
+    });
+    if (!ok) return false;
+    int least = 0, most = 0;
+    if (!ParseRange(counts, least, most) || least < 0 || most > kRedsPerTicket) {
+        badToken = std::string(Trimmed(counts));
+        return false;
+    }
+    group = NumberGroup{reds, least, most};
+    return true;
+}
+
+std::string FormatNumberGroup(const NumberGroup& group) {
+    std::vector<int> reds;
+    for (int r = 1; r <= kRedMax; ++r)
+        if ((group.reds >> r) & 1) reds.push_back(r);
+    std::string text;
+    for (size_t i = 0; i < reds.size();) {
+        size_t j = i;
+        while (j + 1 < reds.size() && reds[j + 1] == reds[j] + 1) ++j;
+        if (!text.empty()) text += ',';
+        text += std::to_string(reds[i]);
+        if (j > i) {
+            text += '-';
+            text += std::to_string(reds[j]);
+        }
+        i = j + 1;
+    }
+    text += ':';
+    text += std::to_string(group.least);
+    text += '-';
+    text += std::to_string(group.most);
+    return text;
+}
+
+}  // namespace mirelk
