@@ -166,8 +166,8 @@ private slots:
         QAction* redo = Action("actionRedo");
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
         QCOMPARE(undo->text(), QStringLiteral("撤销"));
-        QCOMPARE(redo->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+        QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                                         QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
 
         struct Case {
             std::function<void()> edit;
@@ -303,9 +303,7 @@ private slots:
         for (QWidget* input : {static_cast<QWidget*>(line), static_cast<QWidget*>(box)}) {
             input->setFocus();
             QTest::keyClicks(input, QStringLiteral("12"));
-            const auto text = [&] {
-                return input == line ? line->text() : QString::fromStdString(box->Utf8Text());
-            };
+            const auto text = [&] { return input == line ? line->text() : QString::fromStdString(box->Utf8Text()); };
             QCOMPARE(text(), QStringLiteral("12"));
             QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
             QVERIFY2(text().size() < 2, qPrintable(text()));

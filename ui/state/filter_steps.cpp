@@ -29,8 +29,7 @@ ConditionRows CurrentConditionRows(const Workspace& workspace) {
     return {workspace.ConditionFlags(), workspace.BoundPositions()};
 }
 
-ConditionFilterStep::ConditionFilterStep(Workspace& workspace, const ConditionRows& before,
-                                         const ConditionRows& after)
+ConditionFilterStep::ConditionFilterStep(Workspace& workspace, const ConditionRows& before, const ConditionRows& after)
     : workspace_(workspace), before_(before), after_(after) {
     Name();
 }
@@ -49,10 +48,9 @@ void ConditionFilterStep::Name() {
         const ConditionKind kind = KindAt(changedBound_ / 2);
         const int position = after_.bounds[static_cast<size_t>(changedBound_)];
         setText(texts::Q(changedBound_ % 2 == 0 ? texts::kStepLowerBound : texts::kStepUpperBound)
-                    .arg(texts::Q(Info(kind).filterLabel),
-                         position >= 0 && position < BoundListSize(kind)
-                             ? texts::Q(screening_texts::BoundItem(kind, position))
-                             : QString()));
+                    .arg(texts::Q(Info(kind).filterLabel), position >= 0 && position < BoundListSize(kind)
+                                                               ? texts::Q(screening_texts::BoundItem(kind, position))
+                                                               : QString()));
     } else {
         setText(texts::Q(texts::kStepConditionFilter));
     }
