@@ -85,6 +85,8 @@ private:
             combo->setCurrentIndex(index);
             emit combo->activated(index);
         };
+        // The rows the page shows (the engine may know more conditions than it has rows).
+        const int rows = static_cast<int>(pageUnderTest_->findChildren<QCheckBox*>().size());
         const int kind = pick(16);
         if (kind <= 3) {
             QTest::mouseClick(Child<QWidget>(name("redBall", 1 + pick(kRedMax))),
@@ -106,10 +108,9 @@ private:
         } else if (kind == 11) {
             choose(Child<QComboBox>(pick(2) ? "water1Combo" : "water2Combo"), pick(kWaterPositions));
         } else if (kind == 12) {
-            Child<QCheckBox>(name("conditionCheck", 1 + pick(kConditionCount)))->click();
+            Child<QCheckBox>(name("conditionCheck", 1 + pick(rows)))->click();
         } else if (kind == 13) {
-            auto* bound =
-                Child<QComboBox>(name(pick(2) ? "conditionLower" : "conditionUpper", 1 + pick(kConditionCount)));
+            auto* bound = Child<QComboBox>(name(pick(2) ? "conditionLower" : "conditionUpper", 1 + pick(rows)));
             bound->setCurrentIndex(pick(bound->count()));
         } else if (kind == 14) {
             Child<QComboBox>("toleranceCombo")->setCurrentIndex(pick(kMaxTolerance + 1));
