@@ -129,6 +129,11 @@ void DrawHistory::Append(std::string issue, std::string numbers) {
         entries_.push_back({std::move(issue), StoredNumbers(numbers)});
 }
 
+void DrawHistory::Insert(int index, std::string issue, std::string numbers) {
+    if (index < 0 || index > Count()) return;
+    entries_.insert(entries_.begin() + index, {std::move(issue), StoredNumbers(numbers)});
+}
+
 void DrawHistory::Remove(int index) {
     if (index < 0 || index >= Count()) return;
     entries_.erase(entries_.begin() + index);

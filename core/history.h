@@ -67,6 +67,8 @@ public:
     void Remove(int index);  // ignores an index outside 0..Count()-1
     // Room for `count` entries in all, so that building a long history appends without moving it.
     void Reserve(std::size_t count) { entries_.reserve(count); }
+    // Puts a draw at `index` (0..Count()), the later ones after it; ignores another index.
+    void Insert(int index, std::string issue, std::string numbers);
     void Clear() { entries_.clear(); }
 
     int Count() const { return static_cast<int>(entries_.size()); }

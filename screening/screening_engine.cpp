@@ -548,6 +548,71 @@ ScreeningOutcome ScreeningEngine::LoadScheme(const std::filesystem::path& file) 
     return out;
 }
 
+// --- Selection state ---------------------------------------------------------------
+
+namespace {
+
+template <size_t N>
+bool BallStatesValid(const std::array<BallState, N>& states, BallState highest) {
+    return std::all_of(states.begin(), states.end(), [highest](BallState s) {
+        return static_cast<int>(s) >= 0 && static_cast<int>(s) <= static_cast<int>(highest);
+    });
+}
+
+bool StateValid(const ScreeningState& s) {
+    const auto within = [](int value, int size) { return value >= 0 && value < size; };
+    return BallStatesValid(s.reds, BallState::Banker) && BallStatesValid(s.blues, BallState::Selected) &&
+           within(s.redPickCount, kRedMax + 1) && within(s.bluePickCount, kBlueMax + 1) &&
+           within(static_cast<int>(s.expansionMode), kExpansionModeCount) &&
+           within(static_cast<int>(s.guarantee), kGuaranteeChoices) &&
+           within(static_cast<int>(s.reductionMode), kReductionModeCount) && within(s.water1, kWaterPositions) &&
+           within(s.water2, kWaterPositions);
+}
+
+}  // namespace
+
+ScreeningState ScreeningEngine::State() const {
+    ScreeningState s;
+    s.reds = redStates_;
+    s.blues = blueStates_;
+    s.redPickCount = static_cast<std::int8_t>(redPickCount_);
+    s.bluePickCount = static_cast<std::int8_t>(bluePickCount_);
+    s.expansionMode = expansionMode_;
+    s.guarantee = guarantee_;
+    s.reductionMode = reductionMode_;
+    s.water1 = static_cast<std::int8_t>(water1_);
+    s.water2 = static_cast<std::int8_t>(water2_);
+    return s;
+}
+
+ScreeningOutcome ScreeningEngine::Restore(const ScreeningState& state) {
+    ScreeningOutcome out;
+    if (!StateValid(state)) return out;
+    redStates_ = state.reds;
+    blueStates_ = state.blues;
+    expansionMode_ = state.expansionMode;
+    guarantee_ = state.guarantee;
+    reductionMode_ = state.reductionMode;
+    out.redBallsChanged = out.blueBallsChanged = true;
+    out.modeControlsChanged = true;
+    // The recount reduces again, which puts the water numbers back to "0" and
+    // the pick counts to the selection's: the state's own come after it.
+    RebuildReds(selection_, redStates_);
+    RebuildBlues(selection_, blueStates_);
+    DoCountTickets(out);
+    redPickCount_ = state.redPickCount;
+    bluePickCount_ = state.bluePickCount;
+    water1_ = state.water1;
+    water2_ = state.water2;
+    out.redCountPosition = redPickCount_;
+    out.blueCountPosition = bluePickCount_;
+    out.water1Position = water1_;
+    out.water2Position = water2_;
+    out.waterLabel = std::string();
+    DoUpdateWaterCount(out);
+    return out;
+}
+
 std::string ScreeningEngine::CoverageTipText() const {
     if (!selection_.IsCountable() || reductionMode_ != ReductionMode::Standard) return {};
     return texts::CoverageTip(guarantee_, selection_.redCount, coverageRate());

@@ -43,6 +43,25 @@ using BoundPositions = std::array<int, 2 * kConditionCount>;  // Sel1..Sel40: lo
 // PerCover 0..5 of the settings page, read at every reduction.
 using CoverageRateSource = std::function<int()>;
 
+// What the page's selection controls show: the balls, the pick counts, the
+// expansion mode, the guarantee, the reduction mode and the water numbers. Small
+// and plain, so an undo step can keep one before and one after its change; the
+// counts, lists and tooltips follow from it. The condition filter, tolerance and
+// coverage rate are not part of it: the window keeps them in its settings.
+struct ScreeningState {
+    RedBallStates reds{};
+    BlueBallStates blues{};
+    std::int8_t redPickCount = 0;
+    std::int8_t bluePickCount = 0;
+    ExpansionMode expansionMode = ExpansionMode::Product;
+    WheelGuarantee guarantee = WheelGuarantee::Hit6Keep5;
+    ReductionMode reductionMode = ReductionMode::Standard;
+    std::int8_t water1 = 0;
+    std::int8_t water2 = 0;
+
+    bool operator==(const ScreeningState&) const = default;
+};
+
 class ScreeningEngine {
 public:
     // Seeds the generator from the system's entropy and the clock. Without a
@@ -135,6 +154,13 @@ public:
     ScreeningOutcome ApplySettings(const AppSettings& settings);
 
     // --- State -------------------------------------------------------------------
+    ScreeningState State() const;
+    // Puts the selection back as `state` holds it and recounts everything that
+    // follows from it (counts, reduction, water count, the shown reduction), as
+    // the clicks that made it would have; the water numbers and pick counts are
+    // those of `state`, not the ones a recount would leave. A state with a value
+    // outside its control's range changes nothing and returns an empty outcome.
+    ScreeningOutcome Restore(const ScreeningState& state);
     BallState redState(int red) const;
     BallState blueState(int blue) const;
     const RedBallStates& redStates() const { return redStates_; }

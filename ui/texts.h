@@ -24,6 +24,7 @@ inline constexpr const char* kAboutInfoLine2 = "开奖数据仅供参考，请�
 inline constexpr const char* kMenuFile = "文件(&F)";
 inline constexpr const char* kMenuSettings = "设置(&S)";
 inline constexpr const char* kMenuView = "视图(&V)";
+inline constexpr const char* kMenuEdit = "编辑(&E)";
 inline constexpr const char* kMenuTools = "工具(&G)";
 inline constexpr const char* kMenuHelp = "帮助(&H)";
 
@@ -33,6 +34,13 @@ inline constexpr const char* kItemToolBar = "工具栏(&T)";
 inline constexpr const char* kItemStatusBar = "状态栏(&S)";
 inline constexpr const char* kItemTextLabels = "文本标签(&W)";
 inline constexpr const char* kItemAbout = "关于 Mirelk(&A)...";
+// 编辑: the step to be undone or redone follows the word, "撤销 选中红球 05".
+inline constexpr const char* kItemUndo = "撤销";
+inline constexpr const char* kItemRedo = "重做";
+inline constexpr const char* kItemUndoStep = "撤销 %1";
+inline constexpr const char* kItemRedoStep = "重做 %1";
+// The title while the draw history differs from "his.xml".
+inline constexpr const char* kWindowTitleModified = "Mirelk *";
 inline constexpr const char* kLabelExit = "退出";
 inline constexpr const char* kLabelAbout = "关于";
 inline constexpr const char* kToolBarTitle = "工具栏";
@@ -58,6 +66,30 @@ inline constexpr const char* kAppDescription = "双色球复式筛选、评分�
 
 // Compound screening page and ball tips popup.
 inline constexpr const char* kSchemeFileFilter = "Scheme Files(*.sch)";
+// Undo steps of the screening page (%1: the ball, the count or the item chosen).
+inline constexpr const char* kStepSelectRed = "选中红球 %1";
+inline constexpr const char* kStepUnselectRed = "取消红球 %1";
+inline constexpr const char* kStepBankRed = "红球 %1 设为胆码";
+inline constexpr const char* kStepSelectBlue = "选中蓝球 %1";
+inline constexpr const char* kStepUnselectBlue = "取消蓝球 %1";
+inline constexpr const char* kStepSmartReds = "智能选红球";
+inline constexpr const char* kStepRandomReds = "随机选红球";
+inline constexpr const char* kStepClearReds = "清除红球";
+inline constexpr const char* kStepSmartBlues = "智能选蓝球";
+inline constexpr const char* kStepRandomBlues = "随机选蓝球";
+inline constexpr const char* kStepClearBlues = "清除蓝球";
+inline constexpr const char* kStepRedCount = "红球个数 %1";
+inline constexpr const char* kStepBlueCount = "蓝球个数 %1";
+inline constexpr const char* kStepExpansionMode = "展开方式 %1";
+inline constexpr const char* kStepGuarantee = "缩水条件 %1";
+inline constexpr const char* kStepReductionMode = "缩水模式 %1";
+inline constexpr const char* kStepWater = "注水号码 %1";
+inline constexpr const char* kStepCheckCondition = "勾选 %1";
+inline constexpr const char* kStepUncheckCondition = "取消勾选 %1";
+inline constexpr const char* kStepLowerBound = "%1 下限 %2";
+inline constexpr const char* kStepUpperBound = "%1 上限 %2";
+inline constexpr const char* kStepConditionFilter = "修改过滤条件";
+inline constexpr const char* kStepTolerance = "容错 %1";
 inline constexpr const char* kTipsNote = "球下方数字为次数";
 inline constexpr const char* kTipsFriends = "朋友号:";
 inline constexpr const char* kTipsRepulsive = "排斥号:";
@@ -111,6 +143,11 @@ inline constexpr const char* kJobCancelled = "已取消，输入区和列表未�
 inline constexpr const char* kOpenFolder = "打开文件夹";
 inline constexpr const char* kExportCancelled = "已取消导出，没有写入文件。";
 inline constexpr const char* kDrawAdded = "已添加第 %1 期";
+// Undo steps of the history page.
+inline constexpr const char* kStepAddDraw = "添加第 %1 期";
+inline constexpr const char* kStepDeleteDraw = "删除第 %1 期";
+inline constexpr const char* kStepLoadHistory = "载入开奖数据";
+inline constexpr const char* kStepImportHistory = "导入开奖数据";
 inline constexpr const char* kDrawDeleted = "已删除第 %1 期";
 inline constexpr const char* kDuplicateIssueQuestion = "期号“%1”已在历史开奖数据中。是否仍然添加？";
 // A second window on one data folder.

@@ -239,6 +239,27 @@ TEST(HistoryFile, FailedSaveLeavesTheOldFileUntouched) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+// A deleted draw put back where it was gives the store, and the file, it had.
+TEST(HistoryStore, InsertPutsADeletedDrawBack) {
+    DrawHistory history;
+    history.Append("1", "01 02 03 04 05 06|07");
+    history.Append("2", "０１，０２,03,04,05,07+08");
+    history.Append("3", "01 02 03 04 05 08|09");
+    const std::string before = history.ToText();
+    for (int row = 0; row < 3; ++row) {
+        const std::string issue = history.IssueText(row);
+        const std::string numbers = history.NumbersText(row);
+        history.Remove(row);
+        history.Insert(row, issue, numbers);
+        EXPECT_EQ(history.ToText(), before) << row;
+    }
+    history.Insert(4, "x", "01 02 03 04 05 06|07");   // past the end + 1: nothing happens
+    history.Insert(-1, "x", "01 02 03 04 05 06|07");  // before the start: nothing happens
+    EXPECT_EQ(history.ToText(), before);
+    history.Insert(3, "4", "０１ 02 03 04 05 10|11");  // at the end: kept in ASCII as Append keeps it
+    EXPECT_EQ(history.NumbersText(3), "01 02 03 04 05 10|11");
+}
+
 TEST(HistoryStore, AppendRemoveAndSaveReadBack) {
     ScratchDir dir;
     DrawHistory history;

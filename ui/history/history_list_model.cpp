@@ -36,7 +36,8 @@ QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, 
 void HistoryListModel::AboutToChange(const HistoryChange& change) {
     switch (change.kind) {
         case HistoryChange::Replaced: beginResetModel(); break;
-        case HistoryChange::Appended: beginInsertRows({}, change.row, change.row); break;
+        case HistoryChange::Appended:
+        case HistoryChange::Inserted: beginInsertRows({}, change.row, change.row); break;
         case HistoryChange::Removed: beginRemoveRows({}, change.row, change.row); break;
     }
 }
@@ -44,7 +45,8 @@ void HistoryListModel::AboutToChange(const HistoryChange& change) {
 void HistoryListModel::Changed(const HistoryChange& change) {
     switch (change.kind) {
         case HistoryChange::Replaced: endResetModel(); break;
-        case HistoryChange::Appended: endInsertRows(); break;
+        case HistoryChange::Appended:
+        case HistoryChange::Inserted: endInsertRows(); break;
         case HistoryChange::Removed: endRemoveRows(); break;
     }
 }

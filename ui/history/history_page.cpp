@@ -56,8 +56,14 @@ HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace
     CommandButton(PlaceButton(this, texts::kHistoryDownload, {430, 311, 75, 18}, "downloadButton"), this,
                   &HistoryPage::OnDownload);
 
+    // The chart follows every change, the page's own and those of 撤销 and 重做.
     connect(&workspace_, &Workspace::historyChanged, this, [this](const HistoryChange& change) {
-        if (change.kind == HistoryChange::Replaced) ShowNewestAfterLoad();
+        if (change.kind == HistoryChange::Replaced) {
+            ShowNewestAfterLoad();
+        } else {
+            SyncChartToList();
+            chart_->update();
+        }
     });
     // On every scroll step, drag move and release, so list and chart never disagree.
     connect(list_, &DrawListView::topRowChanged, chart_, &HistoryChart::SetFirstRow);
@@ -83,6 +89,8 @@ void HistoryPage::SyncChartToList() {
     chart_->SetFirstRow(list_->TopVisibleRow());
 }
 
+QUndoStack* HistoryPage::UndoStack() const { return &workspace_.HistoryUndo(); }
+
 void HistoryPage::OnLoad() { workspace_.Files().LoadAsked(window()); }
 
 void HistoryPage::OnAdd() {
@@ -94,9 +102,8 @@ void HistoryPage::OnAdd() {
     if (history.FindIssue(issue) >= 0 &&
         !AskYesNo(window(), texts::Q(texts::kDuplicateIssueQuestion).arg(dialog.IssueText()), "duplicateIssueQuestion"))
         return;
+    // Nothing is recomputed: the statistics change with the next load only.
     workspace_.AppendDraw(issue, dialog.NumbersText().toStdString());
-    SyncChartToList();
-    chart_->update();
     ShowStatus(texts::Q(texts::kDrawAdded).arg(dialog.IssueText()));
 }
 
@@ -112,8 +119,6 @@ void HistoryPage::OnDelete() {
     // would not show a selection, so a further click must not delete unseen.
     list_->clearSelection();
     list_->setCurrentIndex({});
-    SyncChartToList();
-    chart_->update();
     ShowStatus(texts::Q(texts::kDrawDeleted).arg(issue));
 }
 

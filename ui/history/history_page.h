@@ -21,6 +21,8 @@ public:
 
     DrawListView* List() const { return list_; }
     HistoryChart* Chart() const { return chart_; }
+    // 添加, 删除 and 载入 are steps of the workspace's history stack.
+    QUndoStack* UndoStack() const override;
 
     // The buttons.
     void OnLoad();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QUndoStack;
+
 namespace mirelk {
 
 class Workspace;
@@ -21,6 +23,9 @@ public:
     // recommended number), empty where there is none. `area` gets the rectangle
     // the tip stays for while the pointer is in it.
     virtual QString TipAt(const QPoint& pos, QRect* area = nullptr) const;
+    // The undo stack the window's 撤销 and 重做 act on while the page is in
+    // view; none for a page without edits of its own.
+    virtual QUndoStack* UndoStack() const { return nullptr; }
 
 protected:
     // The workspace's status line (see StatusLine).

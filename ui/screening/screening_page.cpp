@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
+#include <QUndoStack>
 #include <filesystem>
 
 #include "core/ball_tips.h"
@@ -31,6 +32,8 @@
 #include "ui/replay/replay_dialog.h"
 #include "ui/screening/ball_button.h"
 #include "ui/screening/result_list_model.h"
+#include "ui/screening/selection_step.h"
+#include "ui/state/filter_steps.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
 
@@ -95,6 +98,8 @@ ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
 
 ScreeningPage::~ScreeningPage() = default;
 
+QUndoStack* ScreeningPage::UndoStack() const { return &workspace_.SelectionUndo(); }
+
 QPoint ScreeningPage::FilterMenuPosition() const {
     // Below the button, not under the pointer: the second click of a double
     // click lands on the button, never on the first command. Above it when the
@@ -116,44 +121,75 @@ void ScreeningPage::ConnectControls() {
         connect(button, &BlueBallButton::leftClicked, this, &ScreeningPage::BlueClicked);
     }
 
-    connect(redCount_, &QComboBox::currentIndexChanged, this, [this](int i) { engine_->SetRedPickCount(i); });
-    connect(blueCount_, &QComboBox::currentIndexChanged, this, [this](int i) { engine_->SetBluePickCount(i); });
-    const auto pick = [this](ScreeningOutcome (ScreeningEngine::*op)()) {
-        return [this, op] { Apply(((*engine_).*op)()); };
+    // The pick counts are steps of their own only when the player chooses them;
+    // a click that changes the selection sets them with its own step.
+    const auto pickCount = [this](void (ScreeningEngine::*set)(int), const char* step) {
+        return [this, set, step](int i) {
+            if (showingControls_ || i < 0) return;
+            Edit(
+                [this, set, i] {
+                    ((*engine_).*set)(i);
+                    return ScreeningOutcome{};
+                },
+                [step, i] { return Q(step).arg(i); });
+        };
     };
-    const auto smart = [this](ScreeningOutcome (ScreeningEngine::*op)(const BallStats&)) {
-        return [this, op] { Apply(((*engine_).*op)(workspace_.Stats())); };
+    connect(redCount_, &QComboBox::currentIndexChanged, this,
+            pickCount(&ScreeningEngine::SetRedPickCount, texts::kStepRedCount));
+    connect(blueCount_, &QComboBox::currentIndexChanged, this,
+            pickCount(&ScreeningEngine::SetBluePickCount, texts::kStepBlueCount));
+    // A button or choice whose step has a fixed name.
+    const auto named = [this](std::function<ScreeningOutcome()> operation, QString step) {
+        return [this, operation, step] { Edit(operation, [step] { return step; }); };
     };
-    connect(redRandom_, &QPushButton::clicked, this, pick(&ScreeningEngine::RandomReds));
-    connect(redClear_, &QPushButton::clicked, this, pick(&ScreeningEngine::ClearReds));
-    connect(redSmart_, &QPushButton::clicked, this, smart(&ScreeningEngine::SmartReds));
-    connect(blueRandom_, &QPushButton::clicked, this, pick(&ScreeningEngine::RandomBlues));
-    connect(blueClear_, &QPushButton::clicked, this, pick(&ScreeningEngine::ClearBlues));
-    connect(blueSmart_, &QPushButton::clicked, this, smart(&ScreeningEngine::SmartBlues));
+    const auto pick = [this, named](ScreeningOutcome (ScreeningEngine::*op)(), const char* step) {
+        return named([this, op] { return ((*engine_).*op)(); }, Q(step));
+    };
+    const auto smart = [this, named](ScreeningOutcome (ScreeningEngine::*op)(const BallStats&), const char* step) {
+        return named([this, op] { return ((*engine_).*op)(workspace_.Stats()); }, Q(step));
+    };
+    connect(redRandom_, &QPushButton::clicked, this, pick(&ScreeningEngine::RandomReds, texts::kStepRandomReds));
+    connect(redClear_, &QPushButton::clicked, this, pick(&ScreeningEngine::ClearReds, texts::kStepClearReds));
+    connect(redSmart_, &QPushButton::clicked, this, smart(&ScreeningEngine::SmartReds, texts::kStepSmartReds));
+    connect(blueRandom_, &QPushButton::clicked, this, pick(&ScreeningEngine::RandomBlues, texts::kStepRandomBlues));
+    connect(blueClear_, &QPushButton::clicked, this, pick(&ScreeningEngine::ClearBlues, texts::kStepClearBlues));
+    connect(blueSmart_, &QPushButton::clicked, this, smart(&ScreeningEngine::SmartBlues, texts::kStepSmartBlues));
 
-    connect(expansionMode_, &QComboBox::activated, this,
-            [this](int i) { Apply(engine_->SetExpansionMode(static_cast<ExpansionMode>(i))); });
-    connect(expand_, &QPushButton::clicked, this, [this] { Apply(engine_->ExpandButton()); });
+    connect(expansionMode_, &QComboBox::activated, this, [this, named](int i) {
+        named([this, i] { return engine_->SetExpansionMode(static_cast<ExpansionMode>(i)); },
+              Q(texts::kStepExpansionMode).arg(expansionMode_->itemText(i)))();
+    });
+    // The buttons that show a list change no selection, except that a new
+    // reduction puts the water numbers back to "0": then they are a step too.
+    connect(expand_, &QPushButton::clicked, this, pick(&ScreeningEngine::ExpandButton, st::kExpandButton.data()));
 
-    const auto radio = [this](ReductionMode mode) { return [this, mode] { Apply(engine_->SetReductionMode(mode)); }; };
-    connect(standard_, &QRadioButton::clicked, this, radio(ReductionMode::Standard));
-    connect(withBankers_, &QRadioButton::clicked, this, radio(ReductionMode::WithBankers));
-    connect(guarantee_, &QComboBox::activated, this,
-            [this](int i) { Apply(engine_->SetGuarantee(static_cast<WheelGuarantee>(i))); });
-    connect(defaultReduction_, &QPushButton::clicked, this, [this] { Apply(engine_->DefaultReduction()); });
-    connect(shuffle_, &QPushButton::clicked, this, [this] { Apply(engine_->ShuffleReduction()); });
+    const auto radio = [this, named](ReductionMode mode, QRadioButton* button) {
+        return named([this, mode] { return engine_->SetReductionMode(mode); },
+                     Q(texts::kStepReductionMode).arg(button->text()));
+    };
+    connect(standard_, &QRadioButton::clicked, this, radio(ReductionMode::Standard, standard_));
+    connect(withBankers_, &QRadioButton::clicked, this, radio(ReductionMode::WithBankers, withBankers_));
+    connect(guarantee_, &QComboBox::activated, this, [this, named](int i) {
+        named([this, i] { return engine_->SetGuarantee(static_cast<WheelGuarantee>(i)); },
+              Q(texts::kStepGuarantee).arg(guarantee_->itemText(i)))();
+    });
+    connect(defaultReduction_, &QPushButton::clicked, this,
+            pick(&ScreeningEngine::DefaultReduction, st::kDefaultReductionButton.data()));
+    connect(shuffle_, &QPushButton::clicked, this, pick(&ScreeningEngine::ShuffleReduction, st::kShuffleButton.data()));
 
     // Every user choice, by mouse or keyboard, reaches the engine at once.
     connect(water1_, &QComboBox::activated, this, [this](int i) { WaterChosen(WaterBox::First, i); });
     connect(water2_, &QComboBox::activated, this, [this](int i) { WaterChosen(WaterBox::Second, i); });
-    connect(waterButton_, &QPushButton::clicked, this, [this] { Apply(engine_->InjectWaterButton()); });
+    connect(waterButton_, &QPushButton::clicked, this,
+            pick(&ScreeningEngine::InjectWaterButton, st::kWaterButton.data()));
 
     for (QCheckBox* check : checks_)
         connect(check, &QCheckBox::toggled, this, &ScreeningPage::ConditionControlsChanged);
     for (QComboBox* bound : bounds_)
         connect(bound, &QComboBox::currentIndexChanged, this, &ScreeningPage::ConditionControlsChanged);
     connect(tolerance_, &QComboBox::currentIndexChanged, this, [this](int k) {
-        if (!showingControls_ && k >= 0) workspace_.SetTolerance(k);
+        if (showingControls_ || k < 0 || k == workspace_.Tolerance()) return;
+        workspace_.SelectionUndo().push(new ToleranceStep(workspace_, workspace_.Tolerance(), k));
     });
     connect(filterButton_, &QPushButton::clicked, this, [this] { filterMenu_->popup(FilterMenuPosition()); });
     for (size_t i = 0; i < filterActions_.size(); ++i)
@@ -256,9 +292,12 @@ void ScreeningPage::ShowBacktestTips() {
 void ScreeningPage::ConditionControlsChanged() {
     // Controls being set together report once, when all of them show the new state.
     if (showingControls_) return;
-    // The workspace holds the filter; its signal brings the change back to the
-    // tooltips, and the next filter run reads it from there.
-    workspace_.SetConditionFilter(CheckedFlags(), SelectedBounds());
+    // The workspace holds the filter; the step sets it there, and its signal
+    // brings the change back to the tooltips, and the next filter run reads it from there.
+    const ConditionRows before = CurrentConditionRows(workspace_);
+    const ConditionRows after{CheckedFlags(), SelectedBounds()};
+    if (after == before) return;
+    workspace_.SelectionUndo().push(new ConditionFilterStep(workspace_, before, after));
 }
 
 void ScreeningPage::ShowConditionFilter() {
@@ -276,13 +315,45 @@ void ScreeningPage::ShowSettings() { Apply(engine_->ApplySettings(workspace_.Set
 
 // --- Handlers ---------------------------------------------------------------------------
 
-void ScreeningPage::RedLeftClicked(int red) { Apply(engine_->RedLeftClick(red)); }
+void ScreeningPage::Edit(const std::function<ScreeningOutcome()>& operation, const std::function<QString()>& stepName) {
+    const ScreeningState before = engine_->State();
+    Apply(operation());
+    const ScreeningState after = engine_->State();
+    if (after != before) workspace_.SelectionUndo().push(new SelectionStep(*this, before, after, stepName()));
+}
 
-void ScreeningPage::RedRightPressed(int red) { Apply(engine_->RedRightClick(red)); }
+void ScreeningPage::RestoreState(const ScreeningState& state) { Apply(engine_->Restore(state)); }
 
-void ScreeningPage::BlueClicked(int blue) { Apply(engine_->BlueClick(blue)); }
+// Named after what the click made of the ball.
+QString ScreeningPage::RedStepName(int red) const {
+    const BallState state = engine_->redState(red);
+    const char* step = state == BallState::Banker     ? texts::kStepBankRed
+                       : state == BallState::Selected ? texts::kStepSelectRed
+                                                      : texts::kStepUnselectRed;
+    return Q(step).arg(texts::TwoDigits(red));
+}
 
-void ScreeningPage::WaterChosen(WaterBox box, int position) { Apply(engine_->WaterChoiceClosed(box, position)); }
+QString ScreeningPage::BlueStepName(int blue) const {
+    return Q(engine_->blueState(blue) == BallState::Selected ? texts::kStepSelectBlue : texts::kStepUnselectBlue)
+        .arg(texts::TwoDigits(blue));
+}
+
+void ScreeningPage::RedLeftClicked(int red) {
+    Edit([this, red] { return engine_->RedLeftClick(red); }, [this, red] { return RedStepName(red); });
+}
+
+void ScreeningPage::RedRightPressed(int red) {
+    Edit([this, red] { return engine_->RedRightClick(red); }, [this, red] { return RedStepName(red); });
+}
+
+void ScreeningPage::BlueClicked(int blue) {
+    Edit([this, blue] { return engine_->BlueClick(blue); }, [this, blue] { return BlueStepName(blue); });
+}
+
+void ScreeningPage::WaterChosen(WaterBox box, int position) {
+    Edit([this, box, position] { return engine_->WaterChoiceClosed(box, position); },
+         [this, box] { return Q(texts::kStepWater).arg((box == WaterBox::First ? water1_ : water2_)->currentText()); });
+}
 
 void ScreeningPage::RunFilter(FilterSource source) {
     Apply(engine_->FilterCommand(source, workspace_.CurrentConditionFilter(), [this](std::string_view started) {
@@ -330,7 +401,7 @@ void ScreeningPage::LoadScheme() {
         this, Q(st::kLoadSchemeButton), ProgramDirectory() + Q(st::kSchemeFolder), texts::Q(texts::kSchemeFileFilter));
     if (file.isEmpty()) return;
     ShowStatus(Q(st::kSchemeLoading));
-    Apply(engine_->LoadScheme(ToFsPath(file)));
+    Edit([this, &file] { return engine_->LoadScheme(ToFsPath(file)); }, [] { return Q(st::kLoadSchemeButton); });
 }
 
 void ScreeningPage::ReplayShownList() {

@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/condition_filter.h"
@@ -28,6 +29,7 @@ class RedBallButton;
 class ResultListModel;
 class ScreeningEngine;
 struct ScreeningOutcome;
+struct ScreeningState;
 
 class ScreeningPage : public Page {
     Q_OBJECT
@@ -42,6 +44,13 @@ public:
     int BallAt(const QPoint& globalPos) const;
 
     const ScreeningEngine& Engine() const { return *engine_; }
+
+    // Every edit of the selection, the condition rows and 容错 is a step of the
+    // workspace's selection stack, which 撤销 and 重做 act on while the page is in view.
+    QUndoStack* UndoStack() const override;
+    // Puts the selection back as `state` holds it and shows it, counts and
+    // tooltips included: what an undo step does.
+    void RestoreState(const ScreeningState& state);
 
 signals:
     // The pointer is over ball 1..49, or over none (0): the page stack shows or
@@ -87,6 +96,12 @@ private:
     // over the newest FenXiTimes draws, for the conditions as shown now, and the
     // filter label's funnel of the last filter run.
     void ShowBacktestTips();
+
+    // Runs an engine operation and shows its outcome; when the selection
+    // changed, the change becomes the undo step `stepName()` names.
+    void Edit(const std::function<ScreeningOutcome()>& operation, const std::function<QString()>& stepName);
+    QString RedStepName(int red) const;
+    QString BlueStepName(int blue) const;
 
     // Handlers.
     void RedLeftClicked(int red);

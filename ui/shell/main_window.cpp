@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,12 +18,15 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <QUrl>
 #include <cstdio>
 
 #include "net/program_directory.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/popup_accessible.h"
+#include "ui/controls/ticket_edit.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/lock_keys.h"
 #include "ui/shell/page_stack.h"
@@ -58,13 +62,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTex
     setWindowTitle(Q(texts::kWindowTitle));
     setWindowIcon(SvgIcon(QString::fromLatin1(kAppIcon), 32));
 
+    view_ = new PageStack(this);
     CreateActions();
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
     ApplyToolBarLayout(true);
 
-    view_ = new PageStack(this);
     view_->Shared().SetStatusLine(this);
     setCentralWidget(view_);
     connect(view_, &PageStack::currentPageChanged, this, &MainWindow::UpdatePageChecks);
@@ -106,6 +110,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateActions() {
+    CreateEditActions();
     for (const PageRow& command : PageRows()) {
         auto* action =
             new QAction(SvgIcon(QString::fromLatin1(command.icon), kToolBarImageSize), Q(command.menuText), this);
@@ -156,6 +161,11 @@ void MainWindow::CreateMenus() {
     QMenu* file = bar->addMenu(Q(texts::kMenuFile));
     file->setObjectName(QStringLiteral("menuFile"));
     file->addAction(exitAction_);
+
+    QMenu* edit = bar->addMenu(Q(texts::kMenuEdit));
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    edit->addAction(undoAction_);
+    edit->addAction(redoAction_);
 
     QMenu* settings = bar->addMenu(Q(texts::kMenuSettings));
     settings->setObjectName(QStringLiteral("menuSettings"));
@@ -323,6 +333,54 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::UpdatePageChecks(int currentPage) {
     for (int page = 0; page < kPageCount; ++page)
         pageActions_[static_cast<size_t>(page)]->setChecked(page == currentPage);
+}
+
+void MainWindow::CreateEditActions() {
+    undoAction_ = new QAction(Q(texts::kItemUndo), this);
+    undoAction_->setObjectName(QStringLiteral("actionUndo"));
+    undoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    redoAction_ = new QAction(Q(texts::kItemRedo), this);
+    redoAction_->setObjectName(QStringLiteral("actionRedo"));
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(undoAction_, &QAction::triggered, this, [this] { UndoOrRedo(true); });
+    connect(redoAction_, &QAction::triggered, this, [this] { UndoOrRedo(false); });
+
+    const QUndoGroup& group = view_->Shared().Undo();
+    for (auto changed : {&QUndoGroup::canUndoChanged, &QUndoGroup::canRedoChanged})
+        connect(&group, changed, this, &MainWindow::UpdateEditActions);
+    for (auto changed : {&QUndoGroup::undoTextChanged, &QUndoGroup::redoTextChanged})
+        connect(&group, changed, this, &MainWindow::UpdateEditActions);
+    connect(&group, &QUndoGroup::activeStackChanged, this, &MainWindow::UpdateEditActions);
+    connect(&view_->Shared().HistoryUndo(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
+    UpdateEditActions();
+}
+
+void MainWindow::UpdateEditActions() {
+    const QUndoGroup& group = view_->Shared().Undo();
+    undoAction_->setEnabled(group.canUndo());
+    redoAction_->setEnabled(group.canRedo());
+    undoAction_->setText(group.canUndo() ? Q(texts::kItemUndoStep).arg(group.undoText()) : Q(texts::kItemUndo));
+    redoAction_->setText(group.canRedo() ? Q(texts::kItemRedoStep).arg(group.redoText()) : Q(texts::kItemRedo));
+}
+
+void MainWindow::UndoOrRedo(bool undo) {
+    // The keys reach the window only when no input box claimed them; the menu
+    // items, chosen with the mouse while a box keeps the focus, act on the box too.
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus); line && !line->isReadOnly()) {
+        undo ? line->undo() : line->redo();
+        return;
+    }
+    if (auto* ticketEdit = qobject_cast<TicketEdit*>(focus); ticketEdit && !ticketEdit->isReadOnly()) {
+        undo ? ticketEdit->undo() : ticketEdit->redo();
+        return;
+    }
+    QUndoGroup& group = view_->Shared().Undo();
+    undo ? group.undo() : group.redo();
+}
+
+void MainWindow::UpdateTitle() {
+    setWindowTitle(Q(view_->Shared().HistoryModified() ? texts::kWindowTitleModified : texts::kWindowTitle));
 }
 
 void MainWindow::ShowAbout() {

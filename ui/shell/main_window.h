@@ -76,6 +76,14 @@ private:
     // The session is ending (logout): no question can be asked, so edits not yet
     // saved are kept in "his.xml.unsaved" and "his.xml" is left as it is.
     void KeepUnsavedEditsForSessionEnd();
+    // 编辑: 撤销 and 重做 name the step they take back or make again, and are
+    // greyed out with none. An input box with the focus gets them for its own
+    // typing instead.
+    void CreateEditActions();
+    void UpdateEditActions();
+    void UndoOrRedo(bool undo);
+    // "Mirelk *" while the draw history differs from "his.xml".
+    void UpdateTitle();
 
     int textTips_ = 1;
     QSize labelSize_;
@@ -90,6 +98,8 @@ private:
     QAction* statusBarAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     bool remeasurePending_ = false;
 };
 

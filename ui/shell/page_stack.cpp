@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStackedWidget>
+#include <QUndoGroup>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -69,7 +70,10 @@ void PageStack::CreatePages() {
 }
 
 void PageStack::ApplyCurrentPage() {
-    if (stack_->count() == kPageCount) stack_->setCurrentIndex(currentPage_);
+    if (stack_->count() != kPageCount) return;
+    stack_->setCurrentIndex(currentPage_);
+    // 撤销 and 重做 act on the edits of the page in view.
+    workspace_.Undo().setActiveStack(PageAt(currentPage_)->UndoStack());
 }
 
 void PageStack::SetCurrentPage(int index) {

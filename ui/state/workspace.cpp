@@ -1,15 +1,97 @@
 #include "ui/state/workspace.h"
 
+#include <QUndoGroup>
+#include <QUndoStack>
 #include "core/text.h"
 
 #include <algorithm>
 
 #include "ui/state/history_files.h"
+#include "ui/texts.h"
 
 namespace mirelk {
 
-Workspace::Workspace(QObject* parent) : QObject(parent), files_(new HistoryFiles(*this, this)) {
+// An undo step of the draw history; the steps reach the store through the
+// workspace's Do… functions, which announce every change as the edits did.
+class HistoryStep : public QUndoCommand {
+protected:
+    HistoryStep(Workspace& workspace, const QString& text) : QUndoCommand(text), workspace_(workspace) {}
+    void Append(const std::string& issue, const std::string& numbers) { workspace_.DoAppendDraw(issue, numbers); }
+    void Remove(int row) { workspace_.DoRemoveDraw(row); }
+    void Insert(int row, const std::string& issue, const std::string& numbers) {
+        workspace_.DoInsertDraw(row, issue, numbers);
+    }
+    void Swap(DrawHistory& other) { workspace_.DoSwapHistory(other); }
+    int Count() const { return workspace_.History().Count(); }
+
+private:
+    Workspace& workspace_;
+};
+
+namespace {
+
+QString IssueStepText(const char* text, const std::string& issue) {
+    return texts::Q(text).arg(QString::fromStdString(issue));
+}
+
+// 添加: the draw is the last one while this step is done.
+class AppendDrawStep final : public HistoryStep {
+public:
+    AppendDrawStep(Workspace& workspace, std::string issue, std::string numbers)
+        : HistoryStep(workspace, IssueStepText(texts::kStepAddDraw, issue)),
+          issue_(std::move(issue)),
+          numbers_(std::move(numbers)) {}
+    void redo() override { Append(issue_, numbers_); }
+    void undo() override { Remove(Count() - 1); }
+
+private:
+    std::string issue_;
+    std::string numbers_;
+};
+
+// 删除: keeps the one draw, to put it back at its row.
+class RemoveDrawStep final : public HistoryStep {
+public:
+    RemoveDrawStep(Workspace& workspace, int row, std::string issue, std::string numbers)
+        : HistoryStep(workspace, IssueStepText(texts::kStepDeleteDraw, issue)),
+          row_(row),
+          issue_(std::move(issue)),
+          numbers_(std::move(numbers)) {}
+    void redo() override { Remove(row_); }
+    void undo() override { Insert(row_, issue_, numbers_); }
+
+private:
+    int row_;
+    std::string issue_;
+    std::string numbers_;
+};
+
+// A whole new history (载入, an import): holds the history that is not in the
+// store, once, and swaps it in and out.
+class ReplaceHistoryStep final : public HistoryStep {
+public:
+    ReplaceHistoryStep(Workspace& workspace, DrawHistory history, const QString& text)
+        : HistoryStep(workspace, text), other_(std::move(history)) {}
+    void redo() override { Swap(other_); }
+    void undo() override { Swap(other_); }
+
+private:
+    DrawHistory other_;
+};
+
+}  // namespace
+
+Workspace::Workspace(QObject* parent)
+    : QObject(parent),
+      files_(new HistoryFiles(*this, this)),
+      undo_(new QUndoGroup(this)),
+      historyUndo_(new QUndoStack(undo_)),
+      selectionUndo_(new QUndoStack(undo_)) {
     settings_.fenXiTimes = kInitialAnalysisWindow;
+    historyUndo_->setObjectName(QStringLiteral("historyUndoStack"));
+    selectionUndo_->setObjectName(QStringLiteral("selectionUndoStack"));
+    undo_->addStack(historyUndo_);
+    undo_->addStack(selectionUndo_);
 }
 
 StatusLine& Workspace::SilentStatusLine() {
@@ -49,10 +131,16 @@ HistoryFileReport Workspace::AdoptHistory(ReadResult read) {
         historyWhole_ = false;
         return report;
     }
-    ChangeHistory({HistoryChange::Replaced, -1}, [&] { history_ = std::move(loaded); });
+    if (history_.Count() == 0 && historyUndo_->count() == 0) {
+        // The first load: there is nothing to go back to.
+        ChangeHistory({HistoryChange::Replaced, -1}, [&] { history_ = std::move(loaded); });
+        RecomputeStats();
+    } else {
+        historyUndo_->push(new ReplaceHistoryStep(*this, std::move(loaded), texts::Q(texts::kStepLoadHistory)));
+    }
     incompleteLoadLine_ = report.malformedLine;
     historyWhole_ = report.malformedLine == 0;
-    historyModified_ = false;
+    historyUndo_->setClean();
     return report;
 }
 
@@ -70,28 +158,47 @@ void Workspace::AdoptSave(const HistoryFileReport& report) {
     if (!report.ok) return;
     incompleteLoadLine_ = 0;
     historyWhole_ = true;
-    historyModified_ = false;
+    historyUndo_->setClean();
 }
+
+bool Workspace::HistoryModified() const { return !historyUndo_->isClean(); }
 
 HistoryFileReport Workspace::KeepUnsavedHistory(const std::filesystem::path& directory) const {
     return history_.SaveFile(directory / kUnsavedHistoryFileName);
 }
 
 void Workspace::AppendDraw(const std::string& issue, const std::string& numbers) {
-    const int row = history_.Count();
-    ChangeHistory({HistoryChange::Appended, row}, [&] { history_.Append(issue, numbers); });
-    historyModified_ = true;
+    historyUndo_->push(new AppendDrawStep(*this, issue, numbers));
 }
 
 void Workspace::RemoveDraw(int row) {
     if (row < 0 || row >= history_.Count()) return;
-    ChangeHistory({HistoryChange::Removed, row}, [&] { history_.Remove(row); });
-    historyModified_ = true;
+    historyUndo_->push(new RemoveDrawStep(*this, row, history_.IssueText(row), history_.NumbersText(row)));
 }
 
-void Workspace::ReplaceHistory(DrawHistory edited) {
-    ChangeHistory({HistoryChange::Replaced, -1}, [&] { history_ = std::move(edited); });
-    historyModified_ = true;
+void Workspace::ReplaceHistory(DrawHistory edited, const QString& stepName) {
+    historyUndo_->push(new ReplaceHistoryStep(*this, std::move(edited),
+                                              stepName.isEmpty() ? texts::Q(texts::kStepImportHistory) : stepName));
+}
+
+void Workspace::DoAppendDraw(const std::string& issue, const std::string& numbers) {
+    const int row = history_.Count();
+    ChangeHistory({HistoryChange::Appended, row}, [&] { history_.Append(issue, numbers); });
+}
+
+void Workspace::DoRemoveDraw(int row) {
+    if (row < 0 || row >= history_.Count()) return;
+    ChangeHistory({HistoryChange::Removed, row}, [&] { history_.Remove(row); });
+}
+
+void Workspace::DoInsertDraw(int row, const std::string& issue, const std::string& numbers) {
+    if (row < 0 || row > history_.Count()) return;
+    ChangeHistory({HistoryChange::Inserted, row}, [&] { history_.Insert(row, issue, numbers); });
+}
+
+void Workspace::DoSwapHistory(DrawHistory& other) {
+    ChangeHistory({HistoryChange::Replaced, -1}, [&] { std::swap(history_, other); });
+    RecomputeStats();
 }
 
 void Workspace::SetAnalysisWindow(int window) {

@@ -16,17 +16,22 @@
 #include "settings/app_settings.h"
 #include "ui/state/status_line.h"
 
+class QUndoGroup;
+class QUndoStack;
+
 namespace mirelk {
 
 class HistoryFiles;
+class HistoryStep;
 
 inline constexpr int kInitialAnalysisWindow = 30;
 
 // How the history changed, for views that keep rows in step with it.
 struct HistoryChange {
-    enum Kind { Replaced, Appended, Removed };
+    // Inserted: a draw put back where it was deleted, by undo.
+    enum Kind { Replaced, Appended, Removed, Inserted };
     Kind kind = Replaced;
-    int row = -1;  // the appended or removed row
+    int row = -1;  // the appended, removed or inserted row
 };
 
 class Workspace : public QObject {
@@ -39,6 +44,16 @@ public:
     // page made without a window) a status line that shows nothing.
     StatusLine& Status() const { return status_ ? *status_ : SilentStatusLine(); }
     void SetStatusLine(StatusLine* status) { status_ = status; }
+
+    // --- Undo -------------------------------------------------------------------
+    // One undo stack per thing the player edits: the draw history (the history
+    // page; its clean state is "his.xml" as last loaded or saved) and the
+    // selection (the screening page: balls, modes, water numbers, the condition
+    // filter and the tolerance). The group's active stack is the page's in view;
+    // the window's 撤销 and 重做 act on it.
+    QUndoGroup& Undo() const { return *undo_; }
+    QUndoStack& HistoryUndo() const { return *historyUndo_; }
+    QUndoStack& SelectionUndo() const { return *selectionUndo_; }
 
     // --- Draw history ---------------------------------------------------------
     // Loading, saving and downloading "his.xml" as the window's commands do,
@@ -58,14 +73,19 @@ public:
     };
     static ReadResult ReadHistory(const std::filesystem::path& directory);
     HistoryFileReport AdoptHistory(ReadResult read);
+    // A load that changes the store is one undo step ("载入开奖数据") whose end is
+    // the history stack's clean state; the first load, into an empty store with
+    // nothing to undo, is none.
+    //
     // Writes the store as "his.xml" of `directory`; on success the store holds
-    // the whole file again.
+    // the whole file again and the history stack is clean.
     HistoryFileReport SaveHistory(const std::filesystem::path& directory);
     // The same in two steps, so that a big history is written off the window's
     // thread: WriteHistory only reads the store (nothing may change it
     // meanwhile); AdoptSave then takes its report as SaveHistory does.
     HistoryFileReport WriteHistory(const std::filesystem::path& directory) const;
     void AdoptSave(const HistoryFileReport& report);
+    // Each one undo step on the history stack ("添加第 … 期", "删除第 … 期").
     void AppendDraw(const std::string& issue, const std::string& numbers);
     void RemoveDraw(int row);
     // Replaces the store with `edited` in one step (an import merged into it):
@@ -73,7 +93,9 @@ public:
     // and counts as unsaved. `edited` must hold every draw
     // of the store (a merge only adds draws or changes numbers), so whether the
     // store holds the whole file stays as it was.
-    void ReplaceHistory(DrawHistory edited);
+    // One undo step named `stepName` ("导入开奖数据" when empty); the step keeps
+    // the history it replaced, once.
+    void ReplaceHistory(DrawHistory edited, const QString& stepName = {});
     // Whether the store holds the whole "his.xml" as last read or written: false
     // after a load that stopped at a malformed line, or one that failed.
     bool HistoryWhole() const { return historyWhole_; }
@@ -82,8 +104,9 @@ public:
     // Counts every change of the store, so a view filled from it can tell whether
     // it is still in step.
     int HistoryGeneration() const { return historyGeneration_; }
-    // Whether draws were added or deleted since the store was last loaded or saved.
-    bool HistoryModified() const { return historyModified_; }
+    // Whether the store differs from "his.xml" as last loaded or saved: the
+    // history stack is away from its clean state. Undoing back to it is no change.
+    bool HistoryModified() const;
     // Keeps the store, edits and all, as "his.xml.unsaved" of `directory` (for a
     // window closed by the system with edits not yet saved); "his.xml" stays as it is.
     HistoryFileReport KeepUnsavedHistory(const std::filesystem::path& directory) const;
@@ -165,13 +188,18 @@ signals:
     void coverageRateChanged(int perCover);
 
 private:
+    friend class HistoryStep;  // the undo steps change the store through the Do… functions
+    void DoAppendDraw(const std::string& issue, const std::string& numbers);
+    void DoRemoveDraw(int row);
+    void DoInsertDraw(int row, const std::string& issue, const std::string& numbers);
+    void DoSwapHistory(DrawHistory& other);
+
     static StatusLine& SilentStatusLine();
     void RecomputeStats();
     void ChangeHistory(const HistoryChange& change, const std::function<void()>& apply);
 
     DrawHistory history_;
     bool historyWhole_ = false;
-    bool historyModified_ = false;
     int historyGeneration_ = 0;
     int incompleteLoadLine_ = 0;
     BallStats ballStats_{};
@@ -180,6 +208,9 @@ private:
     QString updateNotes_;
     StatusLine* status_ = nullptr;
     HistoryFiles* files_ = nullptr;
+    QUndoGroup* undo_ = nullptr;
+    QUndoStack* historyUndo_ = nullptr;
+    QUndoStack* selectionUndo_ = nullptr;
 };
 
 }  // namespace mirelk

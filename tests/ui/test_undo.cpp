@@ -1,0 +1,328 @@
+// 撤销 and 重做 in the window: every edit of the screening page taken back and
+// made again exactly, the history page's edits against "his.xml" with the
+// title mark and the closing question following it, the 编辑 menu's names and
+// keys, and an input box keeping its own undo.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUndoGroup>
+#include <QUndoStack>
+#include <QtTest>
+#include <random>
+
+#include "core/conditions.h"
+#include "modal_answerer.h"
+#include "page_test.h"
+#include "screening/screening_engine.h"
+#include "ui/controls/ticket_edit.h"
+#include "ui/history/draw_list_view.h"
+#include "ui/history/history_page.h"
+#include "ui/screening/ball_button.h"
+#include "ui/screening/screening_page.h"
+
+using namespace mirelk;
+
+namespace {
+
+// Everything the screening page shows of the player's state: the engine's
+// selection, the condition rows and 容错 of the workspace, and every control and
+// label that follows from them.
+struct ShownPage {
+    ScreeningState state;
+    std::array<int, kConditionCount> flags{};
+    std::array<int, 2 * kConditionCount> bounds{};
+    int tolerance = 0;
+    QStringList controls;
+
+    bool operator==(const ShownPage&) const = default;
+};
+
+}  // namespace
+
+class UndoTest : public test::PageTest {
+    Q_OBJECT
+private:
+    QAction* Action(const char* name) const { return frame_->findChild<QAction*>(QString::fromLatin1(name)); }
+    QString Title() const { return frame_->windowTitle(); }
+
+    ShownPage ShownScreening() const {
+        auto* page = View()->PageOfType<ScreeningPage>();
+        ShownPage shown;
+        shown.state = page->Engine().State();
+        shown.flags = Shared().ConditionFlags();
+        shown.bounds = Shared().BoundPositions();
+        shown.tolerance = Shared().Tolerance();
+        for (const char* label : {"countLabel", "reductionLabel", "waterLabel"}) {
+            const auto* l = page->findChild<QLabel*>(QString::fromLatin1(label));
+            shown.controls << l->text() << l->toolTip();
+        }
+        for (QComboBox* combo : page->findChildren<QComboBox*>()) shown.controls << combo->currentText();
+        for (QCheckBox* check : page->findChildren<QCheckBox*>())
+            shown.controls << QString::number(check->isChecked()) + check->toolTip();
+        for (QRadioButton* radio : page->findChildren<QRadioButton*>())
+            shown.controls << QString::number(radio->isChecked());
+        for (BallButton* ball : page->findChildren<BallButton*>())
+            shown.controls << QString::number(static_cast<int>(ball->State()));
+        return shown;
+    }
+
+    // One edit as the player makes it, chosen at random among every kind of
+    // edit the page offers.
+    void RandomEdit(std::mt19937& rng) {
+        const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        const auto name = [](const char* stem, int n) {
+            return QString::fromLatin1(stem) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        };
+        const auto choose = [](QComboBox* combo, int index) {
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        };
+        // The rows the page shows (the engine may know more conditions than it has rows).
+        const int rows = static_cast<int>(pageUnderTest_->findChildren<QCheckBox*>().size());
+        const int kind = pick(16);
+        if (kind <= 3) {
+            QTest::mouseClick(Child<QWidget>(name("redBall", 1 + pick(kRedMax))),
+                              kind == 3 ? Qt::RightButton : Qt::LeftButton);
+        } else if (kind <= 5) {
+            QTest::mouseClick(Child<QWidget>(name("blueBall", 1 + pick(kBlueMax))), Qt::LeftButton);
+        } else if (kind == 6) {
+            Child<QComboBox>("redCountCombo")->setCurrentIndex(pick(kRedMax + 1));
+            Click(pick(2) ? "redRandomButton" : "redSmartButton");
+        } else if (kind == 7) {
+            Child<QComboBox>("blueCountCombo")->setCurrentIndex(pick(kBlueMax + 1));
+            Click(pick(3) == 0 ? "blueClearButton" : (pick(2) ? "blueRandomButton" : "blueSmartButton"));
+        } else if (kind == 8) {
+            choose(Child<QComboBox>("expansionModeCombo"), pick(kExpansionModeCount));
+        } else if (kind == 9) {
+            choose(Child<QComboBox>("guaranteeCombo"), pick(kGuaranteeChoices));
+        } else if (kind == 10) {
+            Child<QRadioButton>(pick(2) ? "standardRadio" : "withBankersRadio")->click();
+        } else if (kind == 11) {
+            choose(Child<QComboBox>(pick(2) ? "water1Combo" : "water2Combo"), pick(kWaterPositions));
+        } else if (kind == 12) {
+            Child<QCheckBox>(name("conditionCheck", 1 + pick(rows)))->click();
+        } else if (kind == 13) {
+            auto* bound = Child<QComboBox>(name(pick(2) ? "conditionLower" : "conditionUpper", 1 + pick(rows)));
+            bound->setCurrentIndex(pick(bound->count()));
+        } else if (kind == 14) {
+            Child<QComboBox>("toleranceCombo")->setCurrentIndex(pick(kMaxTolerance + 1));
+        } else {
+            Click(pick(2) ? "defaultReductionButton" : "redClearButton");
+        }
+        // Small selections keep every recount quick.
+        if (View()->PageOfType<ScreeningPage>()->Engine().selection().redCount > 16) Click("redClearButton");
+    }
+
+private slots:
+    void initTestCase() { IsolateProfile(); }
+    void init() { NewDataFolder(test::HistoryText(120)); }
+    void cleanup() { Stop(); }
+
+    void aThousandScreeningEditsUndoToTheStartAndRedoToTheEnd() {
+        Start<ScreeningPage>();
+        QUndoStack& stack = Shared().SelectionUndo();
+        QCOMPARE(Shared().Undo().activeStack(), &stack);
+        const ShownPage start = ShownScreening();
+        std::mt19937 rng(20261215);
+        for (int i = 0; i < 1000; ++i) RandomEdit(rng);
+        const ShownPage end = ShownScreening();
+        QVERIFY(!(end == start));
+        const int steps = stack.count();
+        // Edits that changed nothing make no step; the clear after a large pick makes one more.
+        QVERIFY2(steps > 600, qPrintable(QString::number(steps)));
+
+        // The first steps back by the keys, the rest through the stack.
+        QWidget* ball = Child<QWidget>("redBall01");
+        ball->setFocus();
+        for (int i = 0; i < 5; ++i) QTest::keyClick(ball, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(stack.index(), steps - 5);
+        while (stack.canUndo()) stack.undo();
+        QCOMPARE(ShownScreening(), start);
+
+        for (int i = 0; i < 3; ++i) QTest::keyClick(ball, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(ball, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(stack.index(), 4);
+        while (stack.canRedo()) stack.redo();
+        QCOMPARE(ShownScreening(), end);
+    }
+
+    void theEditMenuNamesTheStepAndFollowsThePage() {
+        Start<ScreeningPage>();
+        const QList<QAction*> menus = frame_->menuBar()->actions();
+        QCOMPARE(menus.size(), 6);
+        QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("menuFile"));
+        QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("menuEdit"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("编辑(&E)"));
+        QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("menuSettings"));
+
+        QAction* undo = Action("actionUndo");
+        QAction* redo = Action("actionRedo");
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral("撤销"));
+        QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                                         QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+
+        struct Case {
+            std::function<void()> edit;
+            QString step;
+        };
+        const Case cases[] = {
+            {[&] { QTest::mouseClick(Child<QWidget>("redBall05"), Qt::LeftButton); }, QStringLiteral("选中红球 05")},
+            {[&] { QTest::mouseClick(Child<QWidget>("redBall05"), Qt::RightButton); },
+             QStringLiteral("红球 05 设为胆码")},
+            {[&] { QTest::mouseClick(Child<QWidget>("blueBall07"), Qt::LeftButton); }, QStringLiteral("选中蓝球 07")},
+            {[&] { Click("redClearButton"); }, QStringLiteral("清除红球")},
+            {[&] { Child<QCheckBox>("conditionCheck03")->click(); },
+             QStringLiteral("取消勾选 ") + QString::fromUtf8(Info(KindAt(2)).filterLabel.data(),
+                                                             static_cast<int>(Info(KindAt(2)).filterLabel.size()))},
+            {[&] { Child<QComboBox>("toleranceCombo")->setCurrentIndex(2); }, QStringLiteral("容错 2")},
+        };
+        for (const Case& c : cases) {
+            c.edit();
+            QCOMPARE(undo->text(), QStringLiteral("撤销 ") + c.step);
+            undo->trigger();
+            QCOMPARE(redo->text(), QStringLiteral("重做 ") + c.step);
+            redo->trigger();
+        }
+
+        // Three steps on one bound drop-down are one step; back where it began is none.
+        auto* lower = Child<QComboBox>("conditionLower01");
+        const int index = Shared().SelectionUndo().index();
+        const int first = lower->currentIndex();
+        lower->setCurrentIndex(first + 1);
+        lower->setCurrentIndex(first + 2);
+        QCOMPARE(Shared().SelectionUndo().index(), index + 1);
+        QVERIFY2(undo->text().endsWith(lower->currentText()), qPrintable(undo->text()));
+        lower->setCurrentIndex(first);
+        QCOMPARE(Shared().SelectionUndo().index(), index);
+
+        // A page without edits of its own: nothing to undo there.
+        View()->SetCurrentPage(kSettingsPage);
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral("撤销"));
+    }
+
+    void historyEditsUndoBackToTheSavedFile() {
+        const QByteArray original = test::HistoryText(30);
+        test::WriteFile(DataFile("his.xml"), original);
+        auto* page = Start<HistoryPage>();
+        auto* deleteButton = page->findChild<QPushButton*>(QStringLiteral("deleteButton"));
+        QAction* undo = Action("actionUndo");
+        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+        QVERIFY(!undo->isEnabled());  // the start-up load is no step
+
+        Shared().AppendDraw("2099001", "01 02 03 04 05 06|07");
+        QCOMPARE(Title(), QStringLiteral("Mirelk *"));
+        const QString deleted = QString::fromStdString(Shared().History().IssueText(3));
+        page->List()->selectRow(3);
+        deleteButton->click();
+        QCOMPARE(undo->text(), QStringLiteral("撤销 删除第 %1 期").arg(deleted));
+        undo->trigger();
+        QCOMPARE(QString::fromStdString(Shared().History().IssueText(3)), deleted);
+        QCOMPARE(Action("actionRedo")->text(), QStringLiteral("重做 删除第 %1 期").arg(deleted));
+        QCOMPARE(undo->text(), QStringLiteral("撤销 添加第 2099001 期"));
+        undo->trigger();
+        QCOMPARE(QByteArray::fromStdString(Shared().History().ToText()), original);
+        QVERIFY(!Shared().HistoryModified());
+        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+        {
+            // Back at the saved history: leaving asks nothing.
+            test::MessageBoxAnswerer answerer(QMessageBox::Cancel);
+            QVERIFY(frame_->close());
+            QVERIFY(answerer.texts.isEmpty());
+        }
+    }
+
+    void saveAndLoadSetTheCleanStateTheTitleAndTheQuestionFollow() {
+        const QByteArray original = test::HistoryText(30);
+        test::WriteFile(DataFile("his.xml"), original);
+        auto* page = Start<HistoryPage>();
+        QUndoStack& stack = Shared().HistoryUndo();
+        page->List()->selectRow(0);
+        page->findChild<QPushButton*>(QStringLiteral("deleteButton"))->click();
+        page->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+        const QByteArray saved = test::ReadFile(DataFile("his.xml"));
+
+        // Undoing past the save: the history differs from the file again.
+        stack.undo();
+        QCOMPARE(Title(), QStringLiteral("Mirelk *"));
+        {
+            test::MessageBoxAnswerer cancel(QMessageBox::Cancel);
+            QVERIFY(!frame_->close());
+            QCOMPARE(cancel.texts, QStringList{QStringLiteral("开奖数据已修改，是否保存？")});
+        }
+        stack.redo();
+        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+
+        // 载入 is one step holding the history it replaced; its end is clean.
+        Shared().AppendDraw("2099001", "01 02 03 04 05 06|07");
+        {
+            test::MessageBoxAnswerer yes(QMessageBox::Yes);
+            page->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
+        }
+        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+        QCOMPARE(QByteArray::fromStdString(Shared().History().ToText()), saved);
+        QCOMPARE(Action("actionUndo")->text(), QStringLiteral("撤销 载入开奖数据"));
+        stack.undo();
+        QCOMPARE(Shared().History().Count(), 30);
+        QCOMPARE(Shared().History().IssueText(29), std::string("2099001"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk *"));
+        stack.redo();
+        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+
+        // An import replaces the whole history as one step.
+        DrawHistory imported;
+        imported.Append("2100001", "01 02 03 04 05 06|07");
+        Shared().ReplaceHistory(std::move(imported), QStringLiteral("导入"));
+        QCOMPARE(Shared().History().Count(), 1);
+        QCOMPARE(Title(), QStringLiteral("Mirelk *"));
+        stack.undo();
+        QCOMPARE(QByteArray::fromStdString(Shared().History().ToText()), saved);
+        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+    }
+
+    void anInputBoxWithTheFocusUndoesItsOwnTyping() {
+        auto* page = Start<ScreeningPage>();
+        QTest::mouseClick(Child<QWidget>("redBall05"), Qt::LeftButton);
+        QUndoStack& stack = Shared().SelectionUndo();
+        QCOMPARE(stack.index(), 1);
+
+        // Input boxes on a page with edits of its own.
+        auto* line = new QLineEdit(page);
+        auto* box = new TicketEdit(page);
+        line->show();
+        box->show();
+        for (QWidget* input : {static_cast<QWidget*>(line), static_cast<QWidget*>(box)}) {
+            input->setFocus();
+            QTest::keyClicks(input, QStringLiteral("12"));
+            const auto text = [&] { return input == line ? line->text() : QString::fromStdString(box->Utf8Text()); };
+            QCOMPARE(text(), QStringLiteral("12"));
+            QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(text().size() < 2, qPrintable(text()));
+            QTest::keyClick(input, Qt::Key_Y, Qt::ControlModifier);
+            QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(text(), QStringLiteral("12"));
+            // The menu item chosen while the box has the focus acts on the box too.
+            Action("actionUndo")->trigger();
+            QVERIFY2(text().size() < 2, qPrintable(text()));
+            QCOMPARE(stack.index(), 1);
+            QCOMPARE(page->Engine().redState(5), BallState::Selected);
+        }
+        Child<QWidget>("redBall01")->setFocus();
+        QTest::keyClick(Child<QWidget>("redBall01"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(stack.index(), 0);
+        QCOMPARE(page->Engine().redState(5), BallState::Unselected);
+    }
+};
+
+QTEST_MAIN(UndoTest)
+#include "test_undo.moc"
