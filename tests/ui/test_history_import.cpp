@@ -129,13 +129,11 @@ private slots:
             QVERIFY(dialog->grab().save(QStringLiteral("/tmp/mirelk-import-preview.png")));
             In<QPushButton>(dialog, "importButton")->click();
         });
-        test::WithModal([&] { Click("importButton"); },
-                        [&](QWidget* modal) {
-                            auto* chooser = qobject_cast<QFileDialog*>(modal);
-                            QVERIFY(chooser);
-                            chooser->selectFile(file);
-                            QMetaObject::invokeMethod(chooser, "accept");
-                        });
+        QVERIFY(test::WithModal<QFileDialog>([&] { Click("importButton"); },
+                                             [&](QFileDialog* chooser) {
+                                                 chooser->selectFile(file);
+                                                 QMetaObject::invokeMethod(chooser, "accept");
+                                             }));
         QVERIFY(preview.seen);
         QCOMPARE(HistoryText(), QString::fromUtf8(kHistory + "2003004:04 06 07 10 13 25|03\r\n"));
         QCOMPARE(Status(), QStringLiteral("已导入：新增1期，0期冲突采用文件的号码。修改尚未保存。"));
@@ -219,13 +217,11 @@ private slots:
     void exportWritesTheHistoryAsSpreadsheetCsv() {
         Start();
         const QString file = DataFile("out.csv");
-        test::WithModal([&] { Click("exportButton"); },
-                        [&](QWidget* modal) {
-                            auto* chooser = qobject_cast<QFileDialog*>(modal);
-                            QVERIFY(chooser);
-                            chooser->selectFile(file);
-                            QMetaObject::invokeMethod(chooser, "accept");
-                        });
+        QVERIFY(test::WithModal<QFileDialog>([&] { Click("exportButton"); },
+                                             [&](QFileDialog* chooser) {
+                                                 chooser->selectFile(file);
+                                                 QMetaObject::invokeMethod(chooser, "accept");
+                                             }));
         QCOMPARE(test::ReadFile(file), QByteArray("\xEF\xBB\xBF"
                                                   "期号,红1,红2,红3,红4,红5,红6,蓝\r\n"
                                                   "2003001,10,11,12,13,26,28,11\r\n"
