@@ -105,11 +105,31 @@ TEST(AppendedConditions, WorkedValues) {
 
 // Stored files and masks rely on the numbers and keys of today's twenty.
 TEST(ConditionTable, TodaysTwentyKeepTheirNumbersAndKeys) {
-    const char* names[] = {"OddCount", "BigCount",   "Sum",        "TailSum",          "MaxNumber",
-                           "MinNumber", "OddRun",    "EvenRun",    "Span",             "MaxGap",
-                           "MinGap",   "AcValue",    "ConsecutiveCount", "ConsecutiveGroups", "PrimeCount",
-                           "TailGroups", "Zone1Count", "Zone2Count", "Zone3Count",       "ZoneRatio",
-                           "RepeatCount", "NeighbourCount", "Path0Count", "Path1Count", "Path2Count",
+    const char* names[] = {"OddCount",
+                           "BigCount",
+                           "Sum",
+                           "TailSum",
+                           "MaxNumber",
+                           "MinNumber",
+                           "OddRun",
+                           "EvenRun",
+                           "Span",
+                           "MaxGap",
+                           "MinGap",
+                           "AcValue",
+                           "ConsecutiveCount",
+                           "ConsecutiveGroups",
+                           "PrimeCount",
+                           "TailGroups",
+                           "Zone1Count",
+                           "Zone2Count",
+                           "Zone3Count",
+                           "ZoneRatio",
+                           "RepeatCount",
+                           "NeighbourCount",
+                           "Path0Count",
+                           "Path1Count",
+                           "Path2Count",
                            "SumTail"};
     ASSERT_EQ(std::size(names), static_cast<size_t>(kConditionCount));
     for (int k = 0; k < kConditionCount; ++k) {
@@ -121,8 +141,8 @@ TEST(ConditionTable, TodaysTwentyKeepTheirNumbersAndKeys) {
         EXPECT_EQ(info.keys.upper, "Sel" + std::to_string(2 * k + 2));
         EXPECT_EQ(info.keys.allowed, "Allow" + std::to_string(k + 1));
         EXPECT_EQ(info.onByDefault, k < kScoredConditionCount) << info.name;
-        EXPECT_EQ(info.needsPrevious, info.kind == ConditionKind::RepeatCount ||
-                                          info.kind == ConditionKind::NeighbourCount)
+        EXPECT_EQ(info.needsPrevious,
+                  info.kind == ConditionKind::RepeatCount || info.kind == ConditionKind::NeighbourCount)
             << info.name;
         ConditionKind byName{};
         ASSERT_TRUE(ConditionByName(info.name, byName));

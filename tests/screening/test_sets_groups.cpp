@@ -52,8 +52,8 @@ TEST(AllowedSets, ASetEqualToARangeJudgesLikeTheBounds) {
                     for (std::uint64_t d = c + 1; d <= 31; ++d)
                         for (std::uint64_t e = d + 1; e <= 32; ++e)
                             for (std::uint64_t f = e + 1; f <= 33; ++f) {
-                                const std::uint64_t bits = 1ull << a | 1ull << b | 1ull << c | 1ull << d |
-                                                           1ull << e | 1ull << f;
+                                const std::uint64_t bits =
+                                    1ull << a | 1ull << b | 1ull << c | 1ull << d | 1ull << e | 1ull << f;
                                 differing += byBounds.OutOfBoundsOfBits(bits) != bySet.OutOfBoundsOfBits(bits);
                             }
         EXPECT_EQ(differing, 0);
@@ -253,8 +253,9 @@ TEST(PreviousDrawConditions, WithoutAPreviousDrawTheyCannotFail) {
     EXPECT_NE(screening_texts::BacktestConditionTip(empty, ConditionKind::RepeatCount)
                   .find(screening_texts::kNoPreviousDrawNote),
               std::string::npos);
-    EXPECT_EQ(screening_texts::BacktestConditionTip(empty, ConditionKind::Sum).find(screening_texts::kNoPreviousDrawNote),
-              std::string::npos);
+    EXPECT_EQ(
+        screening_texts::BacktestConditionTip(empty, ConditionKind::Sum).find(screening_texts::kNoPreviousDrawNote),
+        std::string::npos);
 }
 
 }  // namespace
