@@ -43,8 +43,8 @@ private slots:
         MoreConditionsDialog dialog(*workspace_);
         QTableWidget* table = dialog.ConditionTable();
         QCOMPARE(table->rowCount(), kConditionCount);
-        const ConditionBacktest backtest = RunConditionBacktest(
-            workspace_->CurrentConditionFilter(), workspace_->History(), workspace_->AnalysisWindow());
+        const ConditionBacktest backtest = RunConditionBacktest(workspace_->CurrentConditionFilter(),
+                                                                workspace_->History(), workspace_->AnalysisWindow());
         for (int k = 0; k < kConditionCount; ++k) {
             const QString name = QString::fromUtf8(Info(KindAt(k)).chartLabel.data());
             QCOMPARE(table->item(k, 0)->checkState(), k < kScoredConditionCount ? Qt::Checked : Qt::Unchecked);
