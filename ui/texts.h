@@ -248,6 +248,29 @@ inline constexpr const char* kReadDrawsButton = "读取开奖";
 
 // The tolerant filter (容错) and the replay of a ticket set over the history.
 inline constexpr const char* kToleranceLabel = "容错";
+
+// "更多条件…" beside "过滤并输出" and its dialog.
+inline constexpr const char* kMoreConditionsButton = "更多条件…";
+inline constexpr const char* kMoreConditionsTitle = "更多条件";
+inline constexpr const char* kMoreColumnOn = "启用";
+inline constexpr const char* kMoreColumnCondition = "条件";
+inline constexpr const char* kMoreColumnLower = "下限";
+inline constexpr const char* kMoreColumnUpper = "上限";
+inline constexpr const char* kMoreColumnAllowed = "允许值";
+inline constexpr const char* kMoreColumnBacktest = "回测";
+inline constexpr const char* kMoreAllowedHint =
+    "留空用上下限；或填允许值，如 2-4 或 90-110,120-130，三区比值如 330,321";
+inline constexpr const char* kMoreGroupsLabel = "定胆组（最多 6 组）";
+inline constexpr const char* kMoreGroupColumn = "号码:至少-至多";
+inline constexpr const char* kMoreGroupHint = "红球号码，冒号，至少-至多个，如 1,5,9,13,17:1-2";
+inline constexpr const char* kMoreOk = "确定";
+inline constexpr const char* kMoreCancel = "取消";
+// %1 the condition or group, %2 what could not be read.
+inline constexpr const char* kMoreBadEntry = "%1：无法识别“%2”，条件没有改变。";
+// A row given as a set: its tooltip starts with the set.
+inline constexpr const char* kRowHoldsSet = "允许值：";
+// The chart pages' drop-down of the conditions beyond the radio buttons.
+inline constexpr const char* kMoreChartItems = "更多条件…";
 inline constexpr const char* kReplayButton = "历史回测";
 inline constexpr const char* kReplayCaption = "历史回测";
 inline constexpr const char* kReplayWindowLabel = "回测最近开奖期数：";

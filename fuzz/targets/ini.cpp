@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.ClearReds();
     engine.ClearBlues();
     engine.ApplySettings(settings);
-    const ConditionFilter filter = MakeConditionFilter(settings.check, settings.sel, settings.rongCuo);
+    // The stored sets and groups are parsed too.
+    const ConditionFilter filter = FilterOfSettings(settings);
     // Coverage rate and separators take part in a reduction and its rows.
     for (int red = 1; red <= 8; ++red) engine.RedLeftClick(red);
     engine.BlueClick(1);

@@ -55,7 +55,8 @@ AnalysisPage::AnalysisPage(Workspace& workspace, QWidget* parent)
     windowCombo_ = PlaceCombo(this, texts::kAnalysisWindowLabel, {44, 20, 35, 12}, "windowCombo");
     windowCombo_->resize(windowCombo_->width(), std::max(windowCombo_->height(), windowCombo_->sizeHint().height()));
     PlaceLabel(this, texts::kAnalysisItemLabel, {9, 40, 36, 8}, "itemLabel");
-    items_ = MakeChartRadios(this, HistogramItems(), {14, 51, QPoint(14, 279), QPoint(14, 291), 48});
+    items_ =
+        MakeChartRadios(this, HistogramItems(), {14, 51, QPoint(14, 279), QPoint(14, 291), 48, QPoint(14, 301), 64});
     setMinimumSize(DluRect(0, 0, 530, 320).size());
 
     connect(windowCombo_, &QComboBox::currentIndexChanged, this, &AnalysisPage::OnWindowChanged);

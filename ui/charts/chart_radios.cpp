@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "ui/common/dialog_units.h"
 #include "ui/texts.h"
@@ -37,6 +39,29 @@ QButtonGroup* MakeChartRadios(QWidget* page, const std::array<ChartItem, kChartI
         radio->setGeometry(place);
         group->addButton(radio, i);
     }
+    // The appended conditions: hidden buttons of the group, reached through the drop-down.
+    auto* more = new QComboBox(page);
+    more->setObjectName(QStringLiteral("moreItemsCombo"));
+    more->setAccessibleName(texts::Q(texts::kMoreChartItems));
+    more->addItem(texts::Q(texts::kMoreChartItems), -1);
+    for (int i = kRadioChartItemCount; i < kChartItemCount; ++i) {
+        const QString caption = texts::Q(items[static_cast<size_t>(i)].caption);
+        auto* hidden = new QRadioButton(caption, page);
+        hidden->setObjectName(QStringLiteral("itemRadio%1").arg(i));
+        hidden->setAccessibleName(caption);
+        hidden->hide();
+        group->addButton(hidden, i);
+        more->addItem(caption, i);
+    }
+    const QRect place = DluRect(layout.more.x(), layout.more.y(), layout.moreWidth, kRadioHeight + 2);
+    more->setGeometry(place.x(), place.y(), place.width(), std::max(place.height(), more->sizeHint().height()));
+    QObject::connect(more, &QComboBox::activated, group, [group, more](int index) {
+        const int item = more->itemData(index).toInt();
+        if (QAbstractButton* button = group->button(item)) button->click();
+    });
+    QObject::connect(group, &QButtonGroup::idClicked, more, [more](int item) {
+        if (item < kRadioChartItemCount) more->setCurrentIndex(0);
+    });
     group->button(0)->setChecked(true);
     return group;
 }

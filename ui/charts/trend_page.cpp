@@ -55,7 +55,7 @@ TrendPage::TrendPage(Workspace& workspace, QWidget* parent) : ChartPage(workspac
     PlaceGroup(this, texts::kTrendGroup, {7, 7, 62, 305}, "trendGroup");
     // Inside the group box, clear of its border, as on the data analysis page.
     PlaceLabel(this, texts::kTrendItemLabel, {9, 24, 36, 8}, "itemLabel");
-    items_ = MakeChartRadios(this, TrendItems(), {14, 36, QPoint(14, 264), QPoint(14, 276), 104});
+    items_ = MakeChartRadios(this, TrendItems(), {14, 36, QPoint(14, 264), QPoint(14, 276), 104, QPoint(14, 278), 52});
     items_->button(kFrequencyItem)->hide();
 
     // Position 0 at the top shows the oldest draws; Up, Left, Page Up and Home

@@ -31,6 +31,7 @@
 #include "ui/common/fs_path.h"
 #include "ui/replay/replay_dialog.h"
 #include "ui/screening/ball_button.h"
+#include "ui/screening/more_conditions_dialog.h"
 #include "ui/screening/result_list_model.h"
 #include "ui/screening/selection_step.h"
 #include "ui/state/filter_steps.h"
@@ -208,6 +209,7 @@ void ScreeningPage::ConnectControls() {
     connect(saveScheme_, &QPushButton::clicked, this, &ScreeningPage::SaveScheme);
     connect(loadScheme_, &QPushButton::clicked, this, &ScreeningPage::LoadScheme);
     connect(replayButton_, &QPushButton::clicked, this, &ScreeningPage::ReplayShownList);
+    connect(moreButton_, &QPushButton::clicked, this, &ScreeningPage::OpenMoreConditions);
 }
 
 // --- Showing outcomes ---------------------------------------------------------------
@@ -279,8 +281,13 @@ void ScreeningPage::ShowBacktestTips() {
     const ConditionBacktest backtest =
         RunConditionBacktest(workspace_.CurrentConditionFilter(), workspace_.History(), workspace_.AnalysisWindow());
     for (int k = 0; k < kScoredConditionCount; ++k) {
-        const QString tip = QString::fromStdString(st::BacktestConditionTip(backtest, KindAt(k)));
+        QString tip = QString::fromStdString(st::BacktestConditionTip(backtest, KindAt(k)));
         const auto row = static_cast<size_t>(k);
+        // A row given as a set says so first; its drop-downs rest while it holds one.
+        const std::string& set = workspace_.AllowedValues(KindAt(k));
+        if (!set.empty()) tip = Q(texts::kRowHoldsSet) + QString::fromStdString(set) + QLatin1Char('\n') + tip;
+        bounds_[2 * row]->setEnabled(set.empty());
+        bounds_[2 * row + 1]->setEnabled(set.empty());
         for (QWidget* control :
              {static_cast<QWidget*>(checks_[row]), static_cast<QWidget*>(bounds_[2 * row]),
               static_cast<QWidget*>(conditionLabels_[row]), static_cast<QWidget*>(bounds_[2 * row + 1])})
@@ -402,6 +409,11 @@ void ScreeningPage::LoadScheme() {
     if (file.isEmpty()) return;
     ShowStatus(Q(st::kSchemeLoading));
     Edit([this, &file] { return engine_->LoadScheme(ToFsPath(file)); }, [] { return Q(st::kLoadSchemeButton); });
+}
+
+void ScreeningPage::OpenMoreConditions() {
+    MoreConditionsDialog dialog(workspace_, window());
+    dialog.exec();
 }
 
 void ScreeningPage::ReplayShownList() {

@@ -115,6 +115,7 @@ private:
     void LoadScheme();
     void PointerAt(const QPoint& globalPos);
     void ReplayShownList();
+    void OpenMoreConditions();
 
     std::unique_ptr<ScreeningEngine> engine_;
     ResultListModel* model_ = nullptr;
@@ -161,6 +162,7 @@ private:
     QPushButton* saveScheme_ = nullptr;
     QPushButton* loadScheme_ = nullptr;
     QPushButton* replayButton_ = nullptr;  // "replayButton": the shown list over the history
+    QPushButton* moreButton_ = nullptr;    // "moreConditionsButton": the "更多条件" dialog
 
     QMenu* filterMenu_ = nullptr;  // "filterMenu"
     std::array<QAction*, 3> filterActions_{};

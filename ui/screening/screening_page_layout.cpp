@@ -182,7 +182,9 @@ void ScreeningPage::CreateConditionGroup() {
     PlaceLabel(this, texts::kToleranceLabel, {283, 282, 20, 9}, "toleranceLabel");
     tolerance_ = PlaceCombo(this, texts::kToleranceLabel, {305, 281, 26, 12}, "toleranceCombo");
     for (int k = 0; k <= kMaxTolerance; ++k) tolerance_->addItem(QString::number(k));
-    filterLabel_ = PlaceLabel(this, "", {215, 297, 132, 22}, "filterLabel");
+    filterLabel_ = PlaceLabel(this, "", {215, 297, 82, 22}, "filterLabel");
+    // Every condition, the appended ones included, with sets and number groups.
+    moreButton_ = PlaceButton(this, texts::kMoreConditionsButton, {299, 297, 48, 14}, "moreConditionsButton");
     filterLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     filterMenu_ = new QMenu(Q(st::kFilterMenuTitle), this);

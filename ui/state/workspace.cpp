@@ -250,6 +250,19 @@ void Workspace::SetAllowedValues(ConditionKind kind, const std::string& text) {
     emit conditionFilterChanged();
 }
 
+void Workspace::SetConditionChoices(const std::array<int, kConditionCount>& flags,
+                                    const std::array<int, 2 * kConditionCount>& bounds,
+                                    const std::array<std::string, kConditionCount>& sets,
+                                    const std::array<std::string, kMaxNumberGroups>& groups) {
+    if (flags == settings_.check && bounds == settings_.sel && sets == settings_.allowed && groups == settings_.groups)
+        return;
+    settings_.check = flags;
+    settings_.sel = bounds;
+    settings_.allowed = sets;
+    settings_.groups = groups;
+    emit conditionFilterChanged();
+}
+
 void Workspace::SetNumberGroups(const std::array<std::string, kMaxNumberGroups>& groups) {
     if (groups == settings_.groups) return;
     settings_.groups = groups;

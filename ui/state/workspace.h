@@ -148,6 +148,12 @@ public:
         return settings_.allowed[static_cast<size_t>(Index(kind))];
     }
     void SetAllowedValues(ConditionKind kind, const std::string& text);
+    // Flags, bound positions, sets and groups at once (the "更多条件" dialog),
+    // announced once.
+    void SetConditionChoices(const std::array<int, kConditionCount>& flags,
+                             const std::array<int, 2 * kConditionCount>& bounds,
+                             const std::array<std::string, kConditionCount>& sets,
+                             const std::array<std::string, kMaxNumberGroups>& groups);
     // Group1..Group6 as text; empty: no group.
     const std::array<std::string, kMaxNumberGroups>& NumberGroups() const { return settings_.groups; }
     void SetNumberGroups(const std::array<std::string, kMaxNumberGroups>& groups);
