@@ -68,6 +68,7 @@ std::string FileErrorReason(int code) {
         case EIO: return "读写错误";
         case ENOENT: return "文件不存在";
         case EISDIR: return "是目录";
+        case ENOTEMPTY: return "目录不为空";
         case ENOTDIR: return "路径中有一项不是目录";
         case ENAMETOOLONG: return "文件名过长";
         case ELOOP: return "符号链接层数过多";

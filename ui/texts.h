@@ -116,7 +116,30 @@ inline constexpr const char* kDuplicateIssueQuestion = "期号“%1”已在历�
 // A second window on one data folder.
 inline constexpr const char* kDataFolderInUse =
     "数据文件夹“%1”正由另一个 Mirelk 窗口（进程 %2）使用。请先关闭那个窗口，或用 --data-dir 选择另一个数据文件夹。";
-inline constexpr const char* kDataFolderLockFailed = "无法在数据文件夹“%1”中建立锁文件，Mirelk 未能启动。";
+inline constexpr const char* kDataFolderLockFailed = "无法在数据文件夹“%1”中建立锁文件“%2”：%3。Mirelk 未能启动。";
+// A lock file no Mirelk of this machine is known to hold: the player decides.
+inline constexpr const char* kDataFolderLockQuestion =
+    "数据文件夹“%1”中有锁文件“%2”，无法确认是否有 Mirelk 正在使用这个文件夹：%3。\n\n"
+    "进程：%4\n主机：%5\n锁文件已存在：%6\n\n"
+    "如果没有别的 Mirelk 窗口正在使用这个数据文件夹，可以替换锁文件，仍然打开；"
+    "两个窗口同时使用一个数据文件夹，保存时会互相覆盖。";
+inline constexpr const char* kOpenAnyway = "仍然打开";
+inline constexpr const char* kQuit = "退出";
+inline constexpr const char* kLockErrorExists = "锁文件已存在";
+inline constexpr const char* kLockErrorPermission = "没有权限建立锁文件";
+inline constexpr const char* kLockErrorUnknown = "建立锁文件出错";
+inline constexpr const char* kLockReasonJoin = "，";
+inline constexpr const char* kLockUnreadable = "无法读取锁文件（%1）";
+inline constexpr const char* kLockIsLink = "锁文件“%1”是符号链接";
+inline constexpr const char* kLockUnrecognised = "锁文件中没有可识别的进程信息";
+inline constexpr const char* kLockOtherHost = "锁文件属于另一台计算机“%1”上的程序";
+inline constexpr const char* kLockProcess = "%1（%2）";
+inline constexpr const char* kLockUnknown = "未知";
+inline constexpr const char* kLockNotTakenOver = "未能替换锁文件，Mirelk 在没有锁文件的情况下打开：%1";
+inline constexpr const char* kAgeSeconds = "%1 秒";
+inline constexpr const char* kAgeMinutes = "%1 分钟";
+inline constexpr const char* kAgeHours = "%1 小时";
+inline constexpr const char* kAgeDays = "%1 天";
 // The settings page's outcomes.
 inline constexpr const char* kSettingsSaved = "设置已保存";
 inline constexpr const char* kSettingsLoaded = "已读取设置";

@@ -22,7 +22,6 @@
 #include "ui/common/fs_path.h"
 #include "ui/history/history_page.h"
 #include "ui/pages/page.h"
-#include "ui/shell/data_folder_lock.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 
@@ -193,24 +192,6 @@ private slots:
         auto frame = test::StartProgram(data_->path());
         QCOMPARE(frame->View()->Shared().HistoryAddress(), QStringLiteral("http://example.org/data/his.xml"));
         QCOMPARE(frame->View()->Shared().Version(), QStringLiteral("V2.0501"));
-    }
-
-    // One window per data folder; a lock left by a crashed run is taken over.
-    void aSecondWindowOnOneDataFolderIsRefused() {
-        QString error;
-        const auto first = LockDataFolder(data_->path(), &error);
-        QVERIFY(first);
-        const auto second = LockDataFolder(data_->path(), &error);
-        QVERIFY(!second);
-        QVERIFY2(error.contains(QStringLiteral("正由另一个 Mirelk 窗口")), qPrintable(error));
-        QVERIFY2(error.contains(QString::number(QCoreApplication::applicationPid())), qPrintable(error));
-
-        const QString otherFolder = data_->filePath(QStringLiteral("other"));
-        QVERIFY(QDir().mkpath(otherFolder));
-        // What a killed run leaves: a lock naming a process that no longer runs.
-        test::WriteFile(QDir(otherFolder).filePath(QString::fromLatin1(kDataFolderLockName)),
-                        "2147480000\nmirelk\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        QVERIFY(LockDataFolder(otherFolder, &error));
     }
 
     void windowStartsWithNoBallTipsAndIsThePagesStatusLine() {

@@ -54,6 +54,7 @@ void PageStack::InitialUpdate() {
     ReportBundledHistory();
     if (QFileInfo::exists(QDir(ProgramDirectory()).filePath(QString::fromUtf8(kUnsavedHistoryFileName))))
         workspace_.Status().Show(texts::Q(texts::kUnsavedHistoryKept));
+    if (!startNotice_.isEmpty()) workspace_.Status().Show(startNotice_);
     startupDone_ = true;
 }
 

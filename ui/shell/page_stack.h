@@ -31,6 +31,9 @@ public:
     // nothing, so no command can rebuild the pages.
     void InitialUpdate();
     bool IsInitialised() const { return initialised_; }
+    // A text for the status line once InitialUpdate has reported (what start-up
+    // found about the data folder before the window was made).
+    void SetStartNotice(const QString& notice) { startNotice_ = notice; }
     bool StartupDone() const { return startupDone_; }
 
     Workspace& Shared() { return workspace_; }
@@ -80,6 +83,7 @@ private:
     int shownBall_ = 0;
     BallTipsPopup* ballTips_ = nullptr;
     BundledHistoryResult bundledHistory_{};
+    QString startNotice_;
 };
 
 }  // namespace mirelk
