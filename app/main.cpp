@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     if (!access.notice.isEmpty()) std::fprintf(stderr, "%s\n", access.notice.toLocal8Bit().constData());
 
     mirelk::MainWindow frame;
-    frame.View()->SetStartNotice(access.notice);
+    mirelk::ApplyDataFolderAccess(access, directory, *frame.View());
     // The window first: a big history then loads behind a progress dialog over it.
     frame.show();
     frame.View()->InitialUpdate();

@@ -136,6 +136,9 @@ inline constexpr const char* kLockOtherHost = "锁文件属于另一台计算机
 inline constexpr const char* kLockProcess = "%1（%2）";
 inline constexpr const char* kLockUnknown = "未知";
 inline constexpr const char* kLockNotTakenOver = "未能替换锁文件，Mirelk 在没有锁文件的情况下打开：%1";
+// A data folder that cannot be written opens read-only.
+inline constexpr const char* kDataFolderReadOnly = "数据文件夹“%1”只能读取（%2）：开奖数据和各页照常使用，但不能保存。";
+inline constexpr const char* kReadOnlyNotSaved = "数据文件夹只能读取（%1），不能保存。";
 inline constexpr const char* kAgeSeconds = "%1 秒";
 inline constexpr const char* kAgeMinutes = "%1 分钟";
 inline constexpr const char* kAgeHours = "%1 小时";

@@ -77,16 +77,39 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("process");
         QTest::addColumn<QString>("host");
-        QTest::newRow("empty") << "empty" << "锁文件中没有可识别的进程信息" << "未知" << "未知";
-        QTest::newRow("garbage") << "garbage" << "锁文件中没有可识别的进程信息" << "未知" << "未知";
-        QTest::newRow("directory") << "directory" << "无法读取锁文件（是目录：" << "未知" << "未知";
-        QTest::newRow("dangling link") << "dangling" << "无法读取锁文件（文件不存在：" << "未知" << "未知";
-        QTest::newRow("link loop") << "loop" << "无法读取锁文件（符号链接层数过多：" << "未知" << "未知";
-        QTest::newRow("fifo") << "fifo" << "无法读取锁文件（不是普通文件：" << "未知" << "未知";
-        QTest::newRow("other host") << "host" << "锁文件属于另一台计算机“far-away”上的程序"
-                                    << "4242（mirelk）" << "far-away";
+        QTest::newRow("empty") << "empty"
+                               << "锁文件中没有可识别的进程信息"
+                               << "未知"
+                               << "未知";
+        QTest::newRow("garbage") << "garbage"
+                                 << "锁文件中没有可识别的进程信息"
+                                 << "未知"
+                                 << "未知";
+        QTest::newRow("directory") << "directory"
+                                   << "无法读取锁文件（是目录："
+                                   << "未知"
+                                   << "未知";
+        QTest::newRow("dangling link") << "dangling"
+                                       << "无法读取锁文件（文件不存在："
+                                       << "未知"
+                                       << "未知";
+        QTest::newRow("link loop") << "loop"
+                                   << "无法读取锁文件（符号链接层数过多："
+                                   << "未知"
+                                   << "未知";
+        QTest::newRow("fifo") << "fifo"
+                              << "无法读取锁文件（不是普通文件："
+                              << "未知"
+                              << "未知";
+        QTest::newRow("other host") << "host"
+                                    << "锁文件属于另一台计算机“far-away”上的程序"
+                                    << "4242（mirelk）"
+                                    << "far-away";
         if (::geteuid() != 0)
-            QTest::newRow("unreadable") << "unreadable" << "无法读取锁文件（没有权限：" << "未知" << "未知";
+            QTest::newRow("unreadable") << "unreadable"
+                                        << "无法读取锁文件（没有权限："
+                                        << "未知"
+                                        << "未知";
     }
     void aLockNoLiveMirelkHoldsIsDescribedAndCanBeReplaced() {
         QFETCH(QString, kind);
@@ -111,9 +134,9 @@ private slots:
         const DataFolderLock found = LockDataFolder(data.path());
         QCOMPARE(found.outcome, Outcome::Unverified);
         QVERIFY(!found.lock);
-        for (const QString& part :
-             {QDir::toNativeSeparators(lock), reason, QStringLiteral("锁文件已存在，"), QStringLiteral("进程：") + process,
-              QStringLiteral("主机：") + host, QStringLiteral("锁文件已存在：2 小时")})
+        for (const QString& part : {QDir::toNativeSeparators(lock), reason, QStringLiteral("锁文件已存在，"),
+                                    QStringLiteral("进程：") + process, QStringLiteral("主机：") + host,
+                                    QStringLiteral("锁文件已存在：2 小时")})
             QVERIFY2(found.message.contains(part), qPrintable(part + QStringLiteral(" / ") + found.message));
 
         // Quitting leaves the lock file as it was ...

@@ -1,9 +1,14 @@
 #include "ui/shell/data_folder_access.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cerrno>
+
+#include "core/fileio.h"
 #include "ui/shell/data_folder_lock.h"
+#include "ui/shell/page_stack.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -19,7 +24,25 @@ bool AskToOpenAnyway(const QString& question, QWidget* parent) {
     box.setDefaultButton(QMessageBox::Close);
     return box.exec() == QMessageBox::Open;
 }
+
+DataFolderAccess OpenReadOnly(int errorCode) {
+    DataFolderAccess access;
+    access.open = true;
+    access.readOnlyReason = texts::Q(FileErrorReason(errorCode));
+    return access;
+}
 }  // namespace
+
+bool MeansReadOnlyFolder(int errorCode) {
+    switch (errorCode) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ENOSPC:
+        case EDQUOT: return true;
+        default: return false;
+    }
+}
 
 DataFolderAccess ClaimDataFolder(const QString& directory, QWidget* parent) {
     DataFolderAccess access;
@@ -27,6 +50,8 @@ DataFolderAccess ClaimDataFolder(const QString& directory, QWidget* parent) {
     if (claim.outcome == DataFolderLock::Outcome::Unverified) {
         if (!AskToOpenAnyway(claim.message, parent)) return access;
         claim = TakeOverDataFolderLock(directory);
+        if (claim.outcome == DataFolderLock::Outcome::Failed && MeansReadOnlyFolder(claim.errorCode))
+            return OpenReadOnly(claim.errorCode);
         if (claim.outcome != DataFolderLock::Outcome::Locked) {
             // The player chose to open; a lock that cannot be replaced does not stop him.
             access.open = true;
@@ -34,6 +59,8 @@ DataFolderAccess ClaimDataFolder(const QString& directory, QWidget* parent) {
             return access;
         }
     }
+    if (claim.outcome == DataFolderLock::Outcome::Failed && MeansReadOnlyFolder(claim.errorCode))
+        return OpenReadOnly(claim.errorCode);
     if (claim.outcome != DataFolderLock::Outcome::Locked) {
         access.refusal = claim.message;
         return access;
@@ -41,6 +68,15 @@ DataFolderAccess ClaimDataFolder(const QString& directory, QWidget* parent) {
     access.open = true;
     access.lock = std::move(claim.lock);
     return access;
+}
+
+void ApplyDataFolderAccess(const DataFolderAccess& access, const QString& directory, PageStack& view) {
+    view.Shared().SetReadOnly(access.readOnlyReason);
+    if (!access.readOnlyReason.isEmpty())
+        view.SetStartNotice(
+            texts::Q(texts::kDataFolderReadOnly).arg(QDir::toNativeSeparators(directory), access.readOnlyReason));
+    else
+        view.SetStartNotice(access.notice);
 }
 
 }  // namespace mirelk

@@ -40,6 +40,14 @@ public:
     StatusLine& Status() const { return status_ ? *status_ : SilentStatusLine(); }
     void SetStatusLine(StatusLine* status) { status_ = status; }
 
+    // --- Data folder ----------------------------------------------------------
+    // Why the data folder opened read-only (no permission, a read-only file
+    // system, a full disk), empty when it can be written. Nothing is saved into a
+    // read-only folder; every page works on what it read.
+    const QString& ReadOnlyReason() const { return readOnlyReason_; }
+    bool ReadOnly() const { return !readOnlyReason_.isEmpty(); }
+    void SetReadOnly(const QString& reason) { readOnlyReason_ = reason; }
+
     // --- Draw history ---------------------------------------------------------
     // Loading, saving and downloading "his.xml" as the window's commands do,
     // questions and reports included.
@@ -180,6 +188,8 @@ private:
     QString updateNotes_;
     StatusLine* status_ = nullptr;
     HistoryFiles* files_ = nullptr;
+
+    QString readOnlyReason_;
 };
 
 }  // namespace mirelk
