@@ -13,6 +13,7 @@
 #include "core/history.h"
 #include "net/http_transfer.h"
 #include "settings/app_settings.h"
+#include "settings/ini_rewrite.h"
 
 namespace mirelk {
 
@@ -29,6 +30,9 @@ bool IsDataFileName(const QString& name) {
     for (const char* file :
          {kHistoryFileName, kHistoryBackupFileName, kUnsavedHistoryFileName, kConfigFileName, kSysDataFileName})
         if (name == QLatin1String(file)) return true;
+    // The copies kept of settings files that could not be read.
+    for (const char* file : {kConfigFileName, kSysDataFileName})
+        if (name == QLatin1String(file) + QLatin1String(kSettingsBackupSuffix)) return true;
     return false;
 }
 

@@ -291,7 +291,8 @@ void HttpTransferTest::staleSaveTemporariesAreRemovedAtStartup() {
     QTemporaryDir root;
     const QString exports = root.filePath(QString::fromUtf8(kExportFolder));
     const QStringList stale{QStringLiteral("his.xml.tmp-a1B2c3"), QStringLiteral("his.xml.bak.tmp-Zz09aa"),
-                            QStringLiteral("config.tmp-000000"), QStringLiteral("sysData.tmp-xYz123")};
+                            QStringLiteral("config.tmp-000000"), QStringLiteral("sysData.tmp-xYz123"),
+                            QStringLiteral("config.bak.tmp-Qq11Rr")};
     const QStringList kept{QStringLiteral("his.xml"),
                            QStringLiteral("config"),
                            QStringLiteral("notes.txt.tmp-a1B2c3"),    // not one of the data files

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cerrno>
 
+#include "net/program_directory.h"
 #include "read_only_dir.h"
 #include "shell_fixture.h"
 #include "net/program_directory.h"

@@ -3,6 +3,7 @@
 // 30 draws with the stored one.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
@@ -192,6 +193,37 @@ private slots:
         auto frame = test::StartProgram(data_->path());
         QCOMPARE(frame->View()->Shared().HistoryAddress(), QStringLiteral("http://example.org/data/his.xml"));
         QCOMPARE(frame->View()->Shared().Version(), QStringLiteral("V2.0501"));
+    }
+
+    // Settings that could not be read give the defaults, and the status line
+    // says so and why; "保存设置" then keeps what was there.
+    void unreadableSettingsAreToldAtStart_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("config FIFO") << "config"
+                                     << "fifo"
+                                     << "不是普通文件";
+        QTest::newRow("config too large") << "config"
+                                          << "huge"
+                                          << "文件过大";
+        QTest::newRow("sysData directory") << "sysData"
+                                           << "directory"
+                                           << "是目录";
+    }
+    void unreadableSettingsAreToldAtStart() {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        test::WriteFile(DataFile("his.xml"), test::HistoryText(4));
+        const QString path = DataFile(file);
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "huge") test::WriteFile(path, "[Sys]\r\nFenXiTimes=300\r\n" + QByteArray(2 << 20, ';'));
+        if (kind == "directory") QVERIFY(QDir().mkdir(path));
+        auto frame = test::StartProgram(data_->path());
+        QCOMPARE(frame->View()->Shared().AnalysisWindow(), 100);
+        QCOMPARE(frame->StatusText(),
+                 QStringLiteral("读取设置失败，已使用默认设置：%1：%2").arg(reason, QDir::toNativeSeparators(path)));
     }
 
     void windowStartsWithNoBallTipsAndIsThePagesStatusLine() {

@@ -50,11 +50,17 @@ void PageStack::InitialUpdate() {
     workspace_.Files().Load(window());
     MakeStartupFolders();
     RemoveStaleDownloads(ProgramDirectory());
-    workspace_.LoadSettings(ToFsPath(ProgramDirectory()));
-    ReportBundledHistory();
+    FileError settingsError;
+    workspace_.LoadSettings(ToFsPath(ProgramDirectory()), &settingsError);
+    // What start-up found beyond the load's own report, all of it in one line.
+    QStringList found;
+    if (const QString bundled = BundledHistoryReport(); !bundled.isEmpty()) found << bundled;
+    if (!settingsError.text.empty())
+        found << texts::Q(texts::kSettingsNotRead).arg(QString::fromStdString(settingsError.text));
     if (QFileInfo::exists(QDir(ProgramDirectory()).filePath(QString::fromUtf8(kUnsavedHistoryFileName))))
-        workspace_.Status().Show(texts::Q(texts::kUnsavedHistoryKept));
-    if (!startNotice_.isEmpty()) workspace_.Status().Show(startNotice_);
+        found << texts::Q(texts::kUnsavedHistoryKept);
+    if (!startNotice_.isEmpty()) found << startNotice_;
+    if (!found.isEmpty()) workspace_.Status().Show(found.join(QStringLiteral("  ")));
     startupDone_ = true;
 }
 
@@ -81,16 +87,15 @@ void PageStack::SetCurrentPage(int index) {
     emit currentPageChanged(index);
 }
 
-void PageStack::ReportBundledHistory() {
+QString PageStack::BundledHistoryReport() const {
     switch (bundledHistory_.outcome) {
         case BundledHistoryOutcome::AlreadyPresent: break;
         case BundledHistoryOutcome::Written:
-            workspace_.Status().Show(texts::Q(texts::kBundledHistoryWritten).arg(workspace_.History().Count()));
-            break;
+            return texts::Q(texts::kBundledHistoryWritten).arg(workspace_.History().Count());
         case BundledHistoryOutcome::WriteFailed:
-            workspace_.Status().Show(texts::Q(texts::kBundledHistoryFailed).arg(bundledHistory_.error));
-            break;
+            return texts::Q(texts::kBundledHistoryFailed).arg(bundledHistory_.error);
     }
+    return {};
 }
 
 void PageStack::ShowBallTips(int ball) {

@@ -72,7 +72,8 @@ signals:
 private:
     void CreatePages();
     void ApplyCurrentPage();
-    void ReportBundledHistory();
+    // What the status line says about the bundled history; empty when it was there.
+    QString BundledHistoryReport() const;
 
     Workspace workspace_;
     QStackedWidget* stack_ = nullptr;
