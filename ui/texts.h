@@ -49,6 +49,7 @@ inline constexpr const char* kStatusScroll = "SCRL";
 inline constexpr const char* kHistoryLoaded = "已载入开奖数据 %1 期";
 inline constexpr const char* kBundledHistoryWritten = "已写入内置开奖数据，已载入 %1 期";
 inline constexpr const char* kBundledHistoryFailed = "写入内置开奖数据失败：%1";
+inline constexpr const char* kBundledHistoryRefused = "“his.xml”无法使用（%1），没有用内置开奖数据替换它。";
 inline constexpr const char* kDataDirectoryFailed = "无法建立数据目录：%1";
 
 // Command line.
@@ -97,7 +98,12 @@ inline constexpr const char* kHistoryModifiedSaveQuestion = "开奖数据已修�
 inline constexpr const char* kDiscardEditsQuestion = "开奖数据已修改且尚未保存，%1将丢弃这些修改。是否继续？";
 inline constexpr const char* kDiscardByLoad = "载入";
 inline constexpr const char* kDiscardByDownload = "下载";
-inline constexpr const char* kUnsavedHistoryKept = "上次退出时尚未保存的开奖数据保留在“his.xml.unsaved”中。";
+inline constexpr const char* kRestoreUnsavedQuestion =
+    "上次退出时尚未保存的开奖数据保留在“his.xml.unsaved”中：共 %1 期，最新一期 %2，写于 %3。\n\n"
+    "是否恢复这些开奖数据？恢复后点“保存”才会写入“his.xml”；不恢复则该文件保持不变。";
+inline constexpr const char* kUnsavedHistoryRestored = "已恢复“his.xml.unsaved”中的开奖数据 %1 期，尚未保存。";
+inline constexpr const char* kUnsavedNoDraws = "无";
+inline constexpr const char* kEarlierUnsavedMoved = "先前保留的未保存开奖数据已改名为“%1”。";
 inline constexpr const char* kHistorySaved = "已保存开奖数据 %1 期";
 inline constexpr const char* kLoadingHistory = "正在读取开奖数据……";
 inline constexpr const char* kSavingHistory = "正在保存开奖数据……";

@@ -195,6 +195,21 @@ private slots:
         QCOMPARE(frame->View()->Shared().Version(), QStringLiteral("V2.0501"));
     }
 
+    // A history that is a link loop is neither read nor replaced by the bundled
+    // one: start-up says why and the link stays.
+    void aLinkLoopAsHistoryIsRefusedWithAMessage() {
+        const QString history = DataFile("his.xml");
+        QCOMPARE(::symlink("his.xml", QFile::encodeName(history).constData()), 0);
+        auto frame = test::StartProgram(data_->path());
+        QCOMPARE(frame->View()->BundledHistory().outcome, BundledHistoryOutcome::Refused);
+        QCOMPARE(frame->View()->Shared().History().Count(), 0);
+        QCOMPARE(frame->StatusText(),
+                 QStringLiteral("“his.xml”无法使用（符号链接层数过多：%1），没有用内置开奖数据替换它。")
+                     .arg(QDir::toNativeSeparators(history)));
+        QVERIFY(QFileInfo(history).isSymLink());
+        QCOMPARE(QFileInfo(history).symLinkTarget(), history);
+    }
+
     // Settings that could not be read give the defaults, and the status line
     // says so and why; "保存设置" then keeps what was there.
     void unreadableSettingsAreToldAtStart_data() {

@@ -92,10 +92,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::KeepUnsavedEditsForSessionEnd() {
-    const Workspace& shared = view_->Shared();
+    Workspace& shared = view_->Shared();
     if (!shared.HistoryModified()) return;
-    const HistoryFileReport report = shared.KeepUnsavedHistory(ToFsPath(ProgramDirectory()));
+    std::filesystem::path movedTo;
+    const HistoryFileReport report = shared.KeepUnsavedHistory(ToFsPath(ProgramDirectory()), &movedTo);
     if (!report.ok) std::fprintf(stderr, "%s\n", report.statusText.c_str());
+    if (!movedTo.empty())
+        std::fprintf(
+            stderr, "%s\n",
+            Q(texts::kEarlierUnsavedMoved).arg(QString::fromStdString(movedTo.string())).toLocal8Bit().constData());
 }
 
 MainWindow::~MainWindow() {

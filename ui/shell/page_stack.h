@@ -74,6 +74,9 @@ private:
     void ApplyCurrentPage();
     // What the status line says about the bundled history; empty when it was there.
     QString BundledHistoryReport() const;
+    // A kept "his.xml.unsaved" that holds other draws than "his.xml" is offered
+    // back; returns what the status line says after a restore, else empty.
+    QString OfferUnsavedHistory();
 
     Workspace workspace_;
     QStackedWidget* stack_ = nullptr;

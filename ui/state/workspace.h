@@ -93,8 +93,15 @@ public:
     // Whether draws were added or deleted since the store was last loaded or saved.
     bool HistoryModified() const { return historyModified_; }
     // Keeps the store, edits and all, as "his.xml.unsaved" of `directory` (for a
-    // window closed by the system with edits not yet saved); "his.xml" stays as it is.
-    HistoryFileReport KeepUnsavedHistory(const std::filesystem::path& directory) const;
+    // window closed by the system with edits not yet saved); "his.xml" stays as it
+    // is. An earlier, different "his.xml.unsaved" not written by this session is
+    // moved to a free name first (`movedTo`). The next successful save removes
+    // the file again: it is stale then.
+    HistoryFileReport KeepUnsavedHistory(const std::filesystem::path& directory,
+                                         std::filesystem::path* movedTo = nullptr);
+    // Replaces the store with the draws of "his.xml.unsaved" of `directory`, as
+    // edits not yet saved; the next successful save removes that file.
+    HistoryFileReport RestoreUnsavedHistory(const std::filesystem::path& directory);
 
     // --- Ball statistics --------------------------------------------------------
     // BallStats over the newest AnalysisWindow() draws, recomputed after every
@@ -182,6 +189,8 @@ private:
     bool historyModified_ = false;
     int historyGeneration_ = 0;
     int incompleteLoadLine_ = 0;
+    // The "his.xml.unsaved" this session wrote or restored, which a save makes stale.
+    std::filesystem::path unsavedFile_;
     BallStats ballStats_{};
     AppSettings settings_ = AppSettings::Defaults();
     QString newVersion_;
