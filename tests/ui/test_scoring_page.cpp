@@ -382,7 +382,7 @@ private slots:
             QFile(data_->path() + QStringLiteral("/导出的投注结果")).open(QIODevice::WriteOnly));  // a file in its way
         ScoreRandomTickets(5);
         Click("exportButton");
-        QVERIFY2(Status().startsWith(QStringLiteral("创建文件失败:")), qPrintable(Status()));
+        QVERIFY2(Status().startsWith(QStringLiteral("创建文件失败:路径中有一项不是目录：")), qPrintable(Status()));
     }
 
     // A refused line's row says why and where it stands; a double click selects it.
