@@ -31,8 +31,8 @@ std::optional<UnsavedHistoryOffer> ExamineUnsavedHistory(const std::filesystem::
     return offer;
 }
 
-HistoryFileReport WriteUnsavedHistory(const DrawHistory& history, const std::filesystem::path& directory,
-                                      bool ownFile, std::filesystem::path* movedTo) {
+HistoryFileReport WriteUnsavedHistory(const DrawHistory& history, const std::filesystem::path& directory, bool ownFile,
+                                      std::filesystem::path* movedTo) {
     const std::filesystem::path file = directory / kUnsavedHistoryFileName;
     struct stat info {};
     if (!ownFile && ::lstat(file.c_str(), &info) == 0) {

@@ -29,7 +29,7 @@ std::optional<UnsavedHistoryOffer> ExamineUnsavedHistory(const std::filesystem::
 // session did not write (`ownFile` false) that holds other draws is first moved
 // to a free name ("his.xml.unsaved-2" …), named in `movedTo`, so no session end
 // overwrites what an earlier one kept.
-HistoryFileReport WriteUnsavedHistory(const DrawHistory& history, const std::filesystem::path& directory,
-                                      bool ownFile, std::filesystem::path* movedTo = nullptr);
+HistoryFileReport WriteUnsavedHistory(const DrawHistory& history, const std::filesystem::path& directory, bool ownFile,
+                                      std::filesystem::path* movedTo = nullptr);
 
 }  // namespace mirelk
