@@ -36,6 +36,10 @@ inline constexpr const char* kItemAbout = "关于 Mirelk(&A)...";
 inline constexpr const char* kLabelExit = "退出";
 inline constexpr const char* kLabelAbout = "关于";
 inline constexpr const char* kToolBarTitle = "工具栏";
+// Fly-by help of the toolbar buttons and menu items, in the status bar.
+inline constexpr const char* kPageStatusTip = "显示“%1”页面";
+inline constexpr const char* kAboutStatusTip = "显示程序信息和版本号";
+inline constexpr const char* kExitStatusTip = "退出 Mirelk";
 
 // Status bar: pane 0 starts blank, pane 1 holds a fixed information line,
 // panes 2 to 4 name the lock keys.
