@@ -18,8 +18,10 @@ using Line = std::tuple<std::string_view, bool, std::uint32_t, std::size_t>;
 std::vector<Line> LinesOf(std::string_view text, const LinePlan& plan, const RunControl& control) {
     std::vector<Line> lines;
     for (const LineChunk& chunk : plan.chunks)
-        ForEachChunkLine(text, chunk, control, [&](std::string_view line, bool ascii, std::uint32_t number,
-                                                   std::size_t row) { lines.emplace_back(line, ascii, number, row); });
+        ForEachChunkLine(text, chunk, control,
+                         [&](std::string_view line, bool ascii, std::uint32_t number, std::size_t row) {
+                             lines.emplace_back(line, ascii, number, row);
+                         });
     return lines;
 }
 }  // namespace

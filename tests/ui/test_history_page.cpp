@@ -25,9 +25,9 @@
 #include "ui/history/draw_list_view.h"
 #include "ui/history/history_chart_view.h"
 #include "ui/history/history_page.h"
-#include "ui/state/history_files.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
+#include "ui/state/history_files.h"
 
 using namespace mirelk;
 

@@ -272,7 +272,7 @@ private slots:
         auto frame = test::StartProgram(data_->path());
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-        ShowStatus(QStringLiteral("已载入"));
+        frame->View()->Shared().Status().Show(QStringLiteral("已载入"));
         QStringList tips;
         for (QToolButton* button : ToolButtons(*frame)) {
             QAction* action = button->defaultAction();

@@ -11,7 +11,6 @@
 #include "net/program_directory.h"
 #include "read_only_dir.h"
 #include "shell_fixture.h"
-#include "net/program_directory.h"
 #include "ui/history/history_page.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shell/data_folder_access.h"
