@@ -9,7 +9,7 @@
 
 #include "net/program_directory.h"
 #include "settings/app_settings.h"
-#include "ui/shell/data_folder_lock.h"
+#include "ui/shell/data_folder_access.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/qt_translations.h"
@@ -83,15 +83,18 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     mirelk::SetProgramDirectory(directory);
-    QString lockError;
-    const auto lock = mirelk::LockDataFolder(directory, &lockError);
-    if (!lock) {
-        std::fprintf(stderr, "%s\n", lockError.toLocal8Bit().constData());
-        QMessageBox::critical(nullptr, Q(mirelk::texts::kWindowTitle), lockError);
+    const mirelk::DataFolderAccess access = mirelk::ClaimDataFolder(directory, nullptr);
+    if (!access.open) {
+        // The player chose to quit rather than open a folder another window may hold.
+        if (access.refusal.isEmpty()) return 1;
+        std::fprintf(stderr, "%s\n", access.refusal.toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, Q(mirelk::texts::kWindowTitle), access.refusal);
         return 1;
     }
+    if (!access.notice.isEmpty()) std::fprintf(stderr, "%s\n", access.notice.toLocal8Bit().constData());
 
     mirelk::MainWindow frame;
+    mirelk::ApplyDataFolderAccess(access, directory, *frame.View());
     // The window first: a big history then loads behind a progress dialog over it.
     frame.show();
     frame.View()->InitialUpdate();

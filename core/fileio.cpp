@@ -68,6 +68,7 @@ std::string FileErrorReason(int code) {
         case EIO: return "读写错误";
         case ENOENT: return "文件不存在";
         case EISDIR: return "是目录";
+        case ENOTEMPTY: return "目录不为空";
         case ENOTDIR: return "路径中有一项不是目录";
         case ENAMETOOLONG: return "文件名过长";
         case ELOOP: return "符号链接层数过多";
@@ -203,30 +204,29 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         path, [bytes](int fd, int&) { return WriteAll(fd, bytes); }, error);
 }
 
-bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, FileError* error) {
     struct stat source {};
     if (::stat(from.c_str(), &source) != 0) {
         if (errno == ENOENT) return true;  // nothing to keep
-        if (error) *error = FileErrorText(errno, from);
+        SetError(error, errno, from);
         return false;
     }
     // A FIFO or a device would block or never end.
-    if (!S_ISREG(source.st_mode)) {
-        if (error) *error = FileErrorText(S_ISDIR(source.st_mode) ? EISDIR : kNotRegularFileError, from);
+    if (const int refusal = RefusalOf(source)) {
+        SetError(error, refusal, from);
         return false;
     }
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        if (error) *error = FileErrorText(errno, from);
+    const Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) {
+        SetError(error, errno, from);
         return false;
     }
-    FileError failure;
-    const bool ok = ReplaceAtomically(
+    return ReplaceAtomically(
         to,
-        [in](int out, int& code) {
+        [fd = in.get()](int out, int& code) {
             std::string buffer(1 << 16, '\0');
             for (;;) {
-                const ssize_t got = ::read(in, buffer.data(), buffer.size());
+                const ssize_t got = ::read(fd, buffer.data(), buffer.size());
                 if (got == 0) return true;
                 if (got < 0) {
                     if (errno == EINTR) continue;
@@ -236,8 +236,12 @@ bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem
                 if (!WriteAll(out, std::string_view(buffer.data(), static_cast<std::size_t>(got)))) return false;
             }
         },
-        &failure);
-    ::close(in);
+        error);
+}
+
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+    FileError failure;
+    const bool ok = CopyFileAtomically(from, to, &failure);
     if (!ok && error) *error = std::move(failure.text);
     return ok;
 }

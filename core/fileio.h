@@ -62,6 +62,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // FIFO or device is refused unread, with the reason in `error`.
 bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to,
                         std::string* error = nullptr);
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, FileError* error);
 
 // The name of the file that a temporary file of WriteFileAtomically was made for
 // ("his.xml" for "his.xml.tmp-a1B2c3"), or empty when `name` is no such file.

@@ -13,7 +13,12 @@ namespace {
 using text_lines::IsLineEnd;
 
 // Below this many bytes per thread, starting threads costs more than it saves.
-constexpr std::size_t kMinBytesPerThread = std::size_t{1} << 20;
+// The fuzz build sets a few hundred bytes, so that small inputs reach the
+// borders between chunks.
+#ifndef MIRELK_MIN_BYTES_PER_THREAD
+#define MIRELK_MIN_BYTES_PER_THREAD (std::size_t{1} << 20)
+#endif
+constexpr std::size_t kMinBytesPerThread = MIRELK_MIN_BYTES_PER_THREAD;
 constexpr int kMaxThreads = 16;
 
 int ThreadsFor(std::size_t size, const RunControl& control) {

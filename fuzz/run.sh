@@ -16,6 +16,8 @@ for exe in "$build"/fuzz_*; do
     [ -x "$exe" ] || continue
     name="$(basename "$exe")"
     target="${name#fuzz_}"
+    # The corpus stays from earlier runs; findings are this run's only.
+    rm -rf "$work/$target/artifacts"
     mkdir -p "$work/$target/corpus" "$work/$target/artifacts"
     cp -n "$here/corpus/$target"/* "$work/$target/corpus/" 2>/dev/null || true
     log="$work/$target/log.txt"

@@ -7,12 +7,14 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <filesystem>
 #include <string>
 
 #include "core/fileio.h"
 #include "core/history.h"
 #include "net/http_transfer.h"
 #include "settings/app_settings.h"
+#include "settings/ini_rewrite.h"
 
 namespace mirelk {
 
@@ -29,6 +31,9 @@ bool IsDataFileName(const QString& name) {
     for (const char* file :
          {kHistoryFileName, kHistoryBackupFileName, kUnsavedHistoryFileName, kConfigFileName, kSysDataFileName})
         if (name == QLatin1String(file)) return true;
+    // The copies kept of settings files that could not be read.
+    for (const char* file : {kConfigFileName, kSysDataFileName})
+        if (name == QLatin1String(file) + QLatin1String(kSettingsBackupSuffix)) return true;
     return false;
 }
 
@@ -95,6 +100,19 @@ int RemoveStaleDownloads(const QString& programDirectory) {
     removeFrom(data, QStringLiteral("*.tmp-*"), [](const QString& name) {
         return IsDataFileName(QString::fromStdString(std::string(SaveTemporaryTarget(name.toStdString()))));
     });
+    // A data file that is a symbolic link is saved beside the file it points at,
+    // so a run killed then left its temporary file there.
+    for (const char* file :
+         {kHistoryFileName, kHistoryBackupFileName, kUnsavedHistoryFileName, kConfigFileName, kSysDataFileName}) {
+        const std::filesystem::path link(QFile::encodeName(data.filePath(QString::fromUtf8(file))).toStdString());
+        const std::filesystem::path target = ReplacementTarget(link);
+        if (target == link) continue;
+        const std::string targetName = target.filename().string();
+        removeFrom(QDir(QFile::decodeName(target.parent_path().c_str())), QStringLiteral("*.tmp-*"),
+                   [&targetName](const QString& name) {
+                       return SaveTemporaryTarget(QFile::encodeName(name).toStdString()) == targetName;
+                   });
+    }
     removeFrom(
         QDir(data.filePath(QString::fromUtf8(kExportFolder))), QStringLiteral("*.tmp-*"), [](const QString& name) {
             return IsExportFileName(QString::fromStdString(std::string(SaveTemporaryTarget(name.toStdString()))));

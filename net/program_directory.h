@@ -38,7 +38,7 @@ bool MakeStartupFolders();
 // Removes what a run killed while downloading or saving left behind: the
 // temporary download files ("his.xml.a1B2c3.part") in `programDirectory` and its
 // update folder, and the save temporaries ("his.xml.tmp-a1B2c3") of the data
-// files ("his.xml", "his.xml.bak", "config", "sysData") and of the exported
+// files ("his.xml", "his.xml.bak", "config", "sysData", their ".bak") and of the exported
 // ticket files. Nothing else is touched, however it is named. Returns how many
 // files were removed. Called at start-up, before any download or save can run
 // (a second window on the same folder is refused before that).

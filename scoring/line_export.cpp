@@ -18,9 +18,15 @@ std::string ExportFileStem(const std::tm& localTime) {
 LineExportReport ExportLinesToFile(const std::filesystem::path& directory, const std::vector<std::string_view>& lines,
                                    const std::tm& localTime) {
     LineExportReport report;
+    if (lines.empty()) {
+        report.status = kNothingToExportStatus;
+        return report;
+    }
     report.path = UniqueFilePath(directory, ExportFileStem(localTime), ".txt");
-    report.ok = WriteFileAtomically(report.path, JoinLinesCrLf(lines));
-    report.status = (report.ok ? "结果已导出文件:" : "创建文件失败:") + report.path.string();
+    FileError error;
+    report.ok = WriteFileAtomically(report.path, JoinLinesCrLf(lines), &error);
+    // The failure says why (没有权限, 磁盘空间不足 …) beside the path.
+    report.status = report.ok ? "结果已导出文件:" + report.path.string() : "创建文件失败:" + error.text;
     return report;
 }
 

@@ -11,6 +11,8 @@
 namespace mirelk {
 
 inline constexpr const char* kClipboardDoneStatus = "结果已放入剪贴板";
+// An export with no line to write writes no file.
+inline constexpr const char* kNothingToExportStatus = "没有要导出的投注，没有写入文件。";
 
 // "%04d%02d%02d%02d%02d%02d" from a local time: the name of an export file
 // without its ".txt".
@@ -19,12 +21,13 @@ std::string ExportFileStem(const std::tm& localTime);
 struct LineExportReport {
     bool ok = false;
     std::filesystem::path path;  // the file written, or the one that could not be
-    std::string status;          // "结果已导出文件:<path>" or "创建文件失败:<path>"
+    std::string status;  // "结果已导出文件:<path>", "创建文件失败:<reason>：<path>" or kNothingToExportStatus
 };
 
 // Writes the lines to "<stem>.txt" in `directory`, named from `localTime`. A file
 // of that name already there (two exports in one second) is kept: the new file
-// takes the next free name "<stem>-2.txt", "<stem>-3.txt", ...
+// takes the next free name "<stem>-2.txt", "<stem>-3.txt", ... No lines: no file,
+// and the status says there was nothing to export.
 LineExportReport ExportLinesToFile(const std::filesystem::path& directory, const std::vector<std::string_view>& lines,
                                    const std::tm& localTime);
 // The same named from the local time now.

@@ -470,11 +470,15 @@ std::string ScreeningEngine::RowTicketText(int row) const {
 
 ScreeningOutcome ScreeningEngine::ExportTickets(const std::filesystem::path& directory, const LocalTimeStamp& now) {
     ScreeningOutcome out;
+    if (shownTickets().empty()) {
+        out.status = texts::kNothingToExport;
+        return out;
+    }
     NewFileWriter writer;
     const bool written = writer.Create(directory, ExportFileStem(now), ".txt") &&
                          WriteTicketLines(shownTickets(), separators_, writer) && writer.Finish();
     if (!written) {
-        out.status = std::string(texts::kCreateFileFailed) + writer.path().string();
+        out.status = std::string(texts::kCreateFileFailed) + writer.error();
         return out;
     }
     out.writtenFile = writer.path();
@@ -505,7 +509,7 @@ ScreeningOutcome ScreeningEngine::SaveScheme(const std::filesystem::path& direct
     const bool written =
         writer.Create(directory, SchemeFileStem(now), ".sch") && writer.Write(FormatScheme(scheme)) && writer.Finish();
     if (!written) {
-        out.status = std::string(texts::kCreateFileFailed) + writer.path().string();
+        out.status = std::string(texts::kCreateFileFailed) + writer.error();
         return out;
     }
     out.writtenFile = writer.path();

@@ -6,6 +6,7 @@
 #include "core/fileio.h"
 #include "settings/cini.h"
 #include "settings/ini_document.h"
+#include "settings/ini_rewrite.h"
 
 namespace mirelk {
 
@@ -24,7 +25,9 @@ const ConditionKeys& KeysOf(int k) { return ConditionTable()[static_cast<size_t>
 IniDocument ReadDocument(const std::filesystem::path& path, FileError* error) {
     FileError failure;
     const auto text = ReadBoundedFile(path, kMaxIniFileBytes, &failure);
-    if (!text && failure.code != ENOENT && error && error->code == 0) *error = std::move(failure);
+    // ENOTDIR: the data folder itself is missing, so is the file.
+    const bool missing = failure.code == ENOENT || failure.code == ENOTDIR;
+    if (!text && !missing && error && error->code == 0) *error = std::move(failure);
     return IniDocument(text.value_or(std::string()));
 }
 
@@ -76,9 +79,12 @@ void ReadConditionSettings(std::string_view configText, AppSettings& settings) {
 
 bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& s, FileError* error) {
     // Same keys in the same order as key-by-key writes would give, but each file
-    // is replaced once. A file that cannot be read is replaced by the keys alone.
+    // is replaced once. A file that could not be read is kept as "config.bak" and
+    // replaced by the keys alone; something that is no regular file stays.
     const auto configPath = directory / kConfigFileName;
-    IniDocument config = ReadDocument(configPath, nullptr);
+    FileError configError;
+    std::optional<IniDocument> read = ReadIniForRewrite(configPath, &configError);
+    IniDocument config = read.value_or(IniDocument());
     // Today's twenty keep their places in the file: all Check keys, then all Sel keys.
     for (int k = 0; k < kConditionCount; ++k)
         config.Set(kGuoLv, KeysOf(k).check, std::to_string(s.check[static_cast<size_t>(k)]));
@@ -93,8 +99,7 @@ bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& 
     config.Set(kSys, "NumSplit", std::to_string(s.numSplit));
     config.Set(kSys, "RedBlueSplit", std::to_string(s.redBlueSplit));
     config.Set(kSys, "PerCover", std::to_string(s.perCover));
-    FileError configError;
-    const bool configOk = WriteFileAtomically(configPath, config.Serialize(), &configError);
+    const bool configOk = read && WriteFileAtomically(configPath, config.Serialize(), &configError);
     const bool addressOk = SaveHistoryAddress(directory, s.downLoadHisAddress, configOk ? error : nullptr);
     if (!configOk && error) *error = std::move(configError);
     return configOk && addressOk;

@@ -62,8 +62,10 @@ AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* e
 // before the appended conditions: those off).
 void ReadConditionSettings(std::string_view configText, AppSettings& settings);
 // Writes every key except "Version": "config" (GuoLv, then Sys) and "sysData"
-// (Config), each file replaced at once. Returns false when a file cannot be
-// written, with the reason in `error` when given.
+// (Config), each file replaced at once. A file that could not be read is kept as
+// "config.bak" / "sysData.bak" first; something that is no regular file (a FIFO,
+// a directory) is never replaced. Returns false when a file was not written,
+// with the reason in `error` when given.
 bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& settings, FileError* error = nullptr);
 // Writes "DownLoadHisAddress" alone.
 bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address, FileError* error = nullptr);

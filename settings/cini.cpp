@@ -2,6 +2,7 @@
 
 #include "core/fileio.h"
 #include "settings/ini_document.h"
+#include "settings/ini_rewrite.h"
 
 namespace mirelk {
 
@@ -26,9 +27,11 @@ int CIni::ReadInt(const std::string& key, int defaultValue) const {
 }
 
 bool CIni::WriteText(const std::string& key, const std::string& text, FileError* error) const {
-    IniDocument document = ReadDocument(path_);
-    document.Set(section_, key, text);
-    return WriteFileAtomically(path_, document.Serialize(), error);
+    // What could not be read is kept (".bak") or, when no regular file, left alone.
+    std::optional<IniDocument> document = ReadIniForRewrite(path_, error);
+    if (!document) return false;
+    document->Set(section_, key, text);
+    return WriteFileAtomically(path_, document->Serialize(), error);
 }
 
 bool CIni::WriteInt(const std::string& key, int value, FileError* error) const {

@@ -22,7 +22,9 @@ public:
     std::string ReadText(const std::string& key, const std::string& defaultText) const;
     // The leading integer of the text (a text without digits gives 0).
     int ReadInt(const std::string& key, int defaultValue) const;
-    // False when the file cannot be replaced, with the reason in `error` when given.
+    // False when the file cannot be replaced, with the reason in `error` when
+    // given: also when it is no regular file, which is never replaced. A file that
+    // could not be read is kept as "<file>.bak" first.
     bool WriteText(const std::string& key, const std::string& text, FileError* error = nullptr) const;
     bool WriteInt(const std::string& key, int value, FileError* error = nullptr) const;
 

@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${MIRELK_BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-noto-cjk)
 # The install check: the Debian package (dpkg-shlibdeps, file), the menu entry,
-# metainfo and manual page validators.
-PACKAGES+=(dpkg-dev file desktop-file-utils appstream groff-base)
+# metainfo and manual page validators, lintian.
+PACKAGES+=(dpkg-dev file desktop-file-utils appstream groff-base lintian)
 
 install_packages() {
     local missing=()

@@ -44,6 +44,10 @@ inline constexpr const char* kWindowTitleModified = "Mirelk *";
 inline constexpr const char* kLabelExit = "退出";
 inline constexpr const char* kLabelAbout = "关于";
 inline constexpr const char* kToolBarTitle = "工具栏";
+// Fly-by help of the toolbar buttons and menu items, in the status bar.
+inline constexpr const char* kPageStatusTip = "显示“%1”页面";
+inline constexpr const char* kAboutStatusTip = "显示程序信息和版本号";
+inline constexpr const char* kExitStatusTip = "退出 Mirelk";
 
 // Status bar: pane 0 starts blank, pane 1 holds a fixed information line,
 // panes 2 to 4 name the lock keys.
@@ -57,6 +61,7 @@ inline constexpr const char* kStatusScroll = "SCRL";
 inline constexpr const char* kHistoryLoaded = "已载入开奖数据 %1 期";
 inline constexpr const char* kBundledHistoryWritten = "已写入内置开奖数据，已载入 %1 期";
 inline constexpr const char* kBundledHistoryFailed = "写入内置开奖数据失败：%1";
+inline constexpr const char* kBundledHistoryRefused = "“his.xml”无法使用（%1），没有用内置开奖数据替换它。";
 inline constexpr const char* kDataDirectoryFailed = "无法建立数据目录：%1";
 
 // Command line.
@@ -129,7 +134,12 @@ inline constexpr const char* kHistoryModifiedSaveQuestion = "开奖数据已修�
 inline constexpr const char* kDiscardEditsQuestion = "开奖数据已修改且尚未保存，%1将丢弃这些修改。是否继续？";
 inline constexpr const char* kDiscardByLoad = "载入";
 inline constexpr const char* kDiscardByDownload = "下载";
-inline constexpr const char* kUnsavedHistoryKept = "上次退出时尚未保存的开奖数据保留在“his.xml.unsaved”中。";
+inline constexpr const char* kRestoreUnsavedQuestion =
+    "上次退出时尚未保存的开奖数据保留在“his.xml.unsaved”中：共 %1 期，最新一期 %2，写于 %3。\n\n"
+    "是否恢复这些开奖数据？恢复后点“保存”才会写入“his.xml”；不恢复则该文件保持不变。";
+inline constexpr const char* kUnsavedHistoryRestored = "已恢复“his.xml.unsaved”中的开奖数据 %1 期，尚未保存。";
+inline constexpr const char* kUnsavedNoDraws = "无";
+inline constexpr const char* kEarlierUnsavedMoved = "先前保留的未保存开奖数据已改名为“%1”。";
 inline constexpr const char* kHistorySaved = "已保存开奖数据 %1 期";
 inline constexpr const char* kLoadingHistory = "正在读取开奖数据……";
 inline constexpr const char* kSavingHistory = "正在保存开奖数据……";
@@ -148,12 +158,39 @@ inline constexpr const char* kStepAddDraw = "添加第 %1 期";
 inline constexpr const char* kStepDeleteDraw = "删除第 %1 期";
 inline constexpr const char* kStepLoadHistory = "载入开奖数据";
 inline constexpr const char* kStepImportHistory = "导入开奖数据";
+inline constexpr const char* kStepRestoreUnsaved = "恢复未保存的开奖数据";
 inline constexpr const char* kDrawDeleted = "已删除第 %1 期";
 inline constexpr const char* kDuplicateIssueQuestion = "期号“%1”已在历史开奖数据中。是否仍然添加？";
 // A second window on one data folder.
 inline constexpr const char* kDataFolderInUse =
     "数据文件夹“%1”正由另一个 Mirelk 窗口（进程 %2）使用。请先关闭那个窗口，或用 --data-dir 选择另一个数据文件夹。";
-inline constexpr const char* kDataFolderLockFailed = "无法在数据文件夹“%1”中建立锁文件，Mirelk 未能启动。";
+inline constexpr const char* kDataFolderLockFailed = "无法在数据文件夹“%1”中建立锁文件“%2”：%3。Mirelk 未能启动。";
+// A lock file no Mirelk of this machine is known to hold: the player decides.
+inline constexpr const char* kDataFolderLockQuestion =
+    "数据文件夹“%1”中有锁文件“%2”，无法确认是否有 Mirelk 正在使用这个文件夹：%3。\n\n"
+    "进程：%4\n主机：%5\n锁文件已存在：%6\n\n"
+    "如果没有别的 Mirelk 窗口正在使用这个数据文件夹，可以替换锁文件，仍然打开；"
+    "两个窗口同时使用一个数据文件夹，保存时会互相覆盖。";
+inline constexpr const char* kOpenAnyway = "仍然打开";
+inline constexpr const char* kQuit = "退出";
+inline constexpr const char* kLockErrorExists = "锁文件已存在";
+inline constexpr const char* kLockErrorPermission = "没有权限建立锁文件";
+inline constexpr const char* kLockErrorUnknown = "建立锁文件出错";
+inline constexpr const char* kLockReasonJoin = "，";
+inline constexpr const char* kLockUnreadable = "无法读取锁文件（%1）";
+inline constexpr const char* kLockIsLink = "锁文件“%1”是符号链接";
+inline constexpr const char* kLockUnrecognised = "锁文件中没有可识别的进程信息";
+inline constexpr const char* kLockOtherHost = "锁文件属于另一台计算机“%1”上的程序";
+inline constexpr const char* kLockProcess = "%1（%2）";
+inline constexpr const char* kLockUnknown = "未知";
+inline constexpr const char* kLockNotTakenOver = "未能替换锁文件，Mirelk 在没有锁文件的情况下打开：%1";
+// A data folder that cannot be written opens read-only.
+inline constexpr const char* kDataFolderReadOnly = "数据文件夹“%1”只能读取（%2）：开奖数据和各页照常使用，但不能保存。";
+inline constexpr const char* kReadOnlyNotSaved = "数据文件夹只能读取（%1），不能保存。";
+inline constexpr const char* kAgeSeconds = "%1 秒";
+inline constexpr const char* kAgeMinutes = "%1 分钟";
+inline constexpr const char* kAgeHours = "%1 小时";
+inline constexpr const char* kAgeDays = "%1 天";
 // The settings page's outcomes.
 inline constexpr const char* kSettingsSaved = "设置已保存";
 inline constexpr const char* kSettingsLoaded = "已读取设置";

@@ -44,6 +44,7 @@ private slots:
     void partialDownloadNames();
     void staleDownloadsAreRemovedAtStartup();
     void staleSaveTemporariesAreRemovedAtStartup();
+    void saveTemporariesBesideALinksTargetAreRemovedAtStartup();
     void downloadThroughALinkReplacesItsTarget();
     void requestCarriesTheUserAgent();
 };
@@ -291,7 +292,8 @@ void HttpTransferTest::staleSaveTemporariesAreRemovedAtStartup() {
     QTemporaryDir root;
     const QString exports = root.filePath(QString::fromUtf8(kExportFolder));
     const QStringList stale{QStringLiteral("his.xml.tmp-a1B2c3"), QStringLiteral("his.xml.bak.tmp-Zz09aa"),
-                            QStringLiteral("config.tmp-000000"), QStringLiteral("sysData.tmp-xYz123")};
+                            QStringLiteral("config.tmp-000000"), QStringLiteral("sysData.tmp-xYz123"),
+                            QStringLiteral("config.bak.tmp-Qq11Rr")};
     const QStringList kept{QStringLiteral("his.xml"),
                            QStringLiteral("config"),
                            QStringLiteral("notes.txt.tmp-a1B2c3"),    // not one of the data files
@@ -311,6 +313,32 @@ void HttpTransferTest::staleSaveTemporariesAreRemovedAtStartup() {
     QCOMPARE(EntryNames(root.path()), expected);
     QCOMPARE(EntryNames(exports),
              (QStringList{QStringLiteral("20261215093000.txt"), QStringLiteral("my list.txt.tmp-Ab12Cd")}));
+}
+
+void HttpTransferTest::saveTemporariesBesideALinksTargetAreRemovedAtStartup() {
+    // "his.xml" and "config" shared from another folder under other names: a save
+    // through them writes its temporary file beside the file they point at.
+    QTemporaryDir root;
+    const QString shared = root.filePath(QStringLiteral("shared"));
+    const QString data = root.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(WriteBytes(shared + QStringLiteral("/draws.xml"), SmallHistory()));
+    QVERIFY(WriteBytes(shared + QStringLiteral("/settings.ini"), "[Sys]\r\n"));
+    QVERIFY(QFile::link(QStringLiteral("../shared/draws.xml"), data + QStringLiteral("/his.xml")));
+    QVERIFY(QFile::link(shared + QStringLiteral("/settings.ini"), data + QStringLiteral("/config")));
+    const QStringList stale{QStringLiteral("draws.xml.tmp-a1B2c3"), QStringLiteral("settings.ini.tmp-Zz09aa")};
+    const QStringList kept{QStringLiteral("draws.xml"), QStringLiteral("settings.ini"),
+                           QStringLiteral("other.xml.tmp-a1B2c3"),  // no data file points at it
+                           QStringLiteral("his.xml.tmp-a1B2c3")};   // not in the data folder
+    for (const QString& name : stale + kept)
+        if (!QFileInfo::exists(shared + QLatin1Char('/') + name))
+            QVERIFY(WriteBytes(shared + QLatin1Char('/') + name, "x"));
+
+    QCOMPARE(RemoveStaleDownloads(data + QLatin1Char('/')), stale.size());
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(EntryNames(shared), expected);
+    QCOMPARE(ReadBytes(shared + QStringLiteral("/draws.xml")), SmallHistory());
 }
 
 void HttpTransferTest::downloadThroughALinkReplacesItsTarget() {

@@ -12,7 +12,7 @@
 #     without a warning;
 #  4. cpack builds the .deb, with its dependencies from dpkg-shlibdeps,
 #     dpkg-deb --contents lists every installed file, and the unpacked package
-#     passes appstreamcli validate-tree --no-net.
+#     passes appstreamcli validate-tree --no-net; lintian prints nothing for it.
 # Root may write anywhere, so as root the read-only case runs as the user
 # "nobody", and root itself then checks that an installed copy it could write to
 # still keeps its data per user.
@@ -40,6 +40,7 @@ endfunction()
 require_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 require_program(APPSTREAMCLI appstreamcli)
 require_program(DPKG_DEB dpkg-deb)
+require_program(LINTIAN lintian)
 require_program(GROFF groff)
 require_program(ENV_PROGRAM env)
 
@@ -250,6 +251,11 @@ execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net --no-color ${scra
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
   fail("appstreamcli validate-tree --no-net on the unpacked package:\n${out}")
+endif()
+# Debian's own package check: every tag it prints (error, warning, info) is a fault.
+execute_process(COMMAND ${LINTIAN} --info ${deb} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+  fail("lintian on ${deb}:\n${out}${err}")
 endif()
 # Found by dpkg-shlibdeps from the programs, not written by hand.
 if(NOT depends MATCHES "libqt6widgets6" OR NOT depends MATCHES "libc6")

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/fileio.h"
@@ -47,18 +49,28 @@ TEST_F(LineExportTest, ASecondExportInTheSameSecondKeepsTheFirst) {
     EXPECT_EQ(ReadWholeFile(second.path), "second\r\n");
 }
 
-TEST_F(LineExportTest, NothingSelectedStillMakesAnEmptyFile) {
+TEST_F(LineExportTest, NothingSelectedSaysSoAndWritesNoFile) {
     const auto report = ExportLinesToFile(dir_, {}, SomeTime());
-    ASSERT_TRUE(report.ok);
-    EXPECT_EQ(ReadWholeFile(report.path), "");
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.status, "没有要导出的投注，没有写入文件。");
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
-TEST_F(LineExportTest, UnwritableDirectoryReportsThePath) {
+TEST_F(LineExportTest, UnwritableDirectoryReportsTheReasonAndThePath) {
     const auto missing = dir_ / "no-such-folder";
     const auto report = ExportLinesToFile(missing, {"x"}, SomeTime());
     EXPECT_FALSE(report.ok);
-    EXPECT_EQ(report.status, "创建文件失败:" + (missing / "20240305070809.txt").string());
+    EXPECT_EQ(report.status, "创建文件失败:文件不存在：" + (missing / "20240305070809.txt").string());
     EXPECT_FALSE(std::filesystem::exists(missing));
+    // A folder that may not be written says so.
+    if (::geteuid() != 0) {
+        std::filesystem::create_directory(dir_ / "locked");
+        std::filesystem::permissions(dir_ / "locked",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        const auto locked = ExportLinesToFile(dir_ / "locked", {"x"}, SomeTime());
+        EXPECT_EQ(locked.status, "创建文件失败:没有权限：" + (dir_ / "locked" / "20240305070809.txt").string());
+        std::filesystem::permissions(dir_ / "locked", std::filesystem::perms::owner_all);
+    }
 }
 
 TEST(ClipboardText, LinesWithCrLf) {

@@ -91,25 +91,30 @@ TEST_F(OutputTest, ExportKeepsTheLastExpansionAfterTheSelectionChanged) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7);
 }
 
-TEST_F(OutputTest, ExportWithNothingShownWritesAnEmptyFile) {
+TEST_F(OutputTest, ExportWithNothingShownSaysSoAndWritesNothing) {
     ScreeningEngine engine(1);
     const auto out = engine.ExportTickets(dir_, kNoon);
-    EXPECT_EQ(out.status, std::string(texts::kExported) + (dir_ / "20240305070809.txt").string());
-    EXPECT_EQ(Read(out.writtenFile), "");
+    EXPECT_EQ(out.status, std::string(texts::kNothingToExport));
+    EXPECT_TRUE(out.writtenFile.empty());
+    EXPECT_TRUE(fs::is_empty(dir_));
     std::string clip = "old";
     engine.CopyTicketsToClipboard(clip);
     EXPECT_EQ(clip, "");
 }
 
-TEST_F(OutputTest, ExportIntoAMissingFolderFails) {
+TEST_F(OutputTest, ExportIntoAMissingFolderFailsWithTheReason) {
     ScreeningEngine engine(1);
+    SelectRedRange(engine, 1, 7);
+    engine.BlueClick(1);
+    engine.ExpandButton();
     const fs::path missing = dir_ / "nowhere";
     const auto out = engine.ExportTickets(missing, kNoon);
-    EXPECT_EQ(out.status, std::string(texts::kCreateFileFailed) + (missing / "20240305070809.txt").string());
+    EXPECT_EQ(out.status,
+              std::string(texts::kCreateFileFailed) + "文件不存在：" + (missing / "20240305070809.txt").string());
     EXPECT_TRUE(out.writtenFile.empty());
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_EQ(engine.SaveScheme(missing, kNoon).status,
-              std::string(texts::kCreateFileFailed) + (missing / "20240305-070809.sch").string());
+              std::string(texts::kCreateFileFailed) + "文件不存在：" + (missing / "20240305-070809.sch").string());
 }
 
 TEST_F(OutputTest, SchemeTextOfAFreshPage) {

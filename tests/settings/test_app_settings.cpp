@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -277,4 +278,72 @@ TEST(AppSettings, SetsAndGroupsRoundTrip) {
     EXPECT_FALSE(partial[ConditionKind::Sum].useAllowed);
     EXPECT_NE(problem.find("号码和值"), std::string::npos) << problem;
     EXPECT_NE(problem.find("90-1x0"), std::string::npos) << problem;
+}
+
+TEST(AppSettings, SavingNeverReplacesWhatCouldNotBeRead) {
+    // Something that is no regular file stays what it is; a regular file that
+    // could not be read is kept as "<file>.bak" before it is replaced.
+    namespace fs = std::filesystem;
+    const auto fifo = [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+    const auto zero = [](const fs::path& path) { fs::create_symlink("/dev/zero", path); };
+    const auto folder = [](const fs::path& path) { fs::create_directory(path); };
+    const auto loop = [](const fs::path& path) { fs::create_symlink(path.filename(), path); };
+    const std::string hugeText = "[Sys]\r\nFenXiTimes=300\r\n" + std::string(kMaxIniFileBytes, ';');
+    const auto huge = [&hugeText](const fs::path& path) { std::ofstream(path, std::ios::binary) << hugeText; };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        int code;  // 0: replaced after a copy
+    } cases[] = {
+        {"FIFO", fifo, kNotRegularFileError}, {"link to /dev/zero", zero, kNotRegularFileError},
+        {"directory", folder, EISDIR},        {"link loop", loop, ELOOP},
+        {"over the limit", huge, 0},
+    };
+    for (const auto& c : cases)
+        for (const char* file : {kConfigFileName, kSysDataFileName}) {
+            ScratchDir dir;
+            const fs::path path = dir.path() / file;
+            c.make(path);
+            const auto typeBefore = fs::symlink_status(path).type();
+            AppSettings s = AppSettings::Defaults();
+            s.fenXiTimes = 500;
+            s.downLoadHisAddress = "http://example.org/his.xml";
+            FileError error;
+            const bool saved = SaveAppSettings(dir.path(), s, &error);
+            FileError addressError;
+            const bool addressSaved = SaveHistoryAddress(dir.path(), "http://example.org/b.xml", &addressError);
+            const bool isSysData = std::string(file) == kSysDataFileName;
+            if (c.code != 0) {
+                EXPECT_FALSE(saved) << c.name << ' ' << file;
+                EXPECT_EQ(error.code, c.code) << c.name << ' ' << file;
+                EXPECT_EQ(error.text, FileErrorText(c.code, path)) << c.name << ' ' << file;
+                EXPECT_EQ(fs::symlink_status(path).type(), typeBefore) << c.name << ' ' << file;
+                EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / (std::string(file) + ".bak"))))
+                    << c.name << ' ' << file;
+                // The address alone goes to "sysData" and is refused the same way.
+                EXPECT_EQ(addressSaved, !isSysData) << c.name << ' ' << file;
+                if (isSysData) {
+                    EXPECT_EQ(addressError.code, c.code) << c.name;
+                }
+            } else {
+                EXPECT_TRUE(saved) << c.name << ' ' << file << ": " << error.text;
+                EXPECT_TRUE(addressSaved) << c.name << ' ' << file << ": " << addressError.text;
+                EXPECT_EQ(dir.Read(std::string(file) + ".bak"), hugeText) << c.name << ' ' << file;
+                const AppSettings back = LoadAppSettings(dir.path());
+                EXPECT_EQ(back.fenXiTimes, 500) << file;
+                EXPECT_EQ(back.downLoadHisAddress, "http://example.org/b.xml") << file;
+            }
+        }
+}
+
+TEST(AppSettings, AFileThatCannotBeCopiedIsNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    ScratchDir dir;
+    const auto path = dir.Write(kConfigFileName, "[Sys]\r\nFenXiTimes=300\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    FileError error;
+    EXPECT_FALSE(SaveAppSettings(dir.path(), AppSettings::Defaults(), &error));
+    EXPECT_EQ(error.code, EACCES);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(dir.Read(kConfigFileName), "[Sys]\r\nFenXiTimes=300\r\n");
 }

@@ -27,6 +27,7 @@
 #include "ui/history/history_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
+#include "ui/state/history_files.h"
 
 using namespace mirelk;
 
@@ -513,6 +514,52 @@ private slots:
         QVERIFY(Shared().KeepUnsavedHistory(ToFsPath(data_->path())).ok);
         QCOMPARE(test::ReadFile(DataFile("his.xml.unsaved")), original.mid(original.indexOf('\n') + 1));
         QCOMPARE(test::ReadFile(DataFile("his.xml")), original);
+        // The session went on (a checkpoint): a save makes the kept file stale.
+        QVERIFY(Shared().Files().Save(frame_.get()));
+        QVERIFY(!QFileInfo::exists(DataFile("his.xml.unsaved")));
+    }
+
+    // At start a kept "his.xml.unsaved" is offered back only when it differs from
+    // "his.xml", with its draw count, newest issue and time; a restore is an
+    // edit not yet saved, and its save removes the file.
+    void aKeptUnsavedHistoryIsOfferedOnlyWhenItDiffers() {
+        const QByteArray original = test::HistoryText(5);
+        NewDataFolder(original);
+        test::WriteFile(DataFile("his.xml.unsaved"), original);
+        {
+            test::MessageBoxAnswerer answerer(QMessageBox::Yes);
+            frame_ = test::StartProgram(data_->path());
+            QVERIFY(answerer.texts.isEmpty());
+            QCOMPARE(Status(), QStringLiteral("已载入开奖数据 5 期"));
+        }
+        frame_.reset();
+        const QByteArray kept = test::HistoryText(7);
+        test::WriteFile(DataFile("his.xml.unsaved"), kept);
+        const QString written = QFileInfo(DataFile("his.xml.unsaved")).lastModified().toString("yyyy-MM-dd HH:mm");
+        {
+            test::MessageBoxAnswerer answerer(QMessageBox::No);
+            frame_ = test::StartProgram(data_->path());
+            QCOMPARE(answerer.texts.size(), 1);
+            QVERIFY2(answerer.texts[0].contains(QStringLiteral("共 7 期，最新一期 2010007，写于 %1").arg(written)),
+                     qPrintable(answerer.texts[0]));
+            QCOMPARE(answerer.defaultButtons, QList<QMessageBox::StandardButton>{QMessageBox::No});
+            QCOMPARE(Shared().History().Count(), 5);
+            QVERIFY(!Shared().HistoryModified());
+        }
+        frame_.reset();
+        {
+            test::MessageBoxAnswerer answerer(QMessageBox::Yes);
+            frame_ = test::StartProgram(data_->path());
+            QCOMPARE(answerer.texts.size(), 1);
+        }
+        pageUnderTest_ = View()->PageOfType<HistoryPage>();
+        QCOMPARE(Shared().History().Count(), 7);
+        QVERIFY(Shared().HistoryModified());
+        QCOMPARE(Status(), QStringLiteral("已恢复“his.xml.unsaved”中的开奖数据 7 期，尚未保存。"));
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), original);
+        QVERIFY(Shared().Files().Save(frame_.get()));
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), kept);
+        QVERIFY(!QFileInfo::exists(DataFile("his.xml.unsaved")));
     }
 
     void addingARepeatedIssueAsksFirst() {

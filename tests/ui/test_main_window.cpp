@@ -267,6 +267,28 @@ private slots:
         QCOMPARE(frame->StatusText(), QStringLiteral("下载成功。"));
     }
 
+    // The pointer on a toolbar button tells in the status bar what it does, and
+    // the message line comes back when it leaves.
+    void toolbarButtonsGiveFlyByHelp() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame->View()->Shared().Status().Show(QStringLiteral("已载入"));
+        QStringList tips;
+        for (QToolButton* button : ToolButtons(*frame)) {
+            QAction* action = button->defaultAction();
+            QVERIFY2(action->showStatusText(button), qPrintable(action->objectName()));
+            tips << frame->statusBar()->currentMessage();
+        }
+        QCOMPARE(tips,
+                 (QStringList{"显示“复式筛选”页面", "显示“单式评分”页面", "显示“历史开奖”页面", "显示“统计分析”页面",
+                              "显示“走势分析”页面", "显示“智能推荐”页面", "显示“中奖核对”页面", "显示“软件设置”页面",
+                              "显示程序信息和版本号", "退出 Mirelk"}));
+        frame->statusBar()->clearMessage();
+        QCOMPARE(frame->StatusText(), QStringLiteral("已载入"));
+        QVERIFY(frame->findChild<QLabel*>(QStringLiteral("statusPane0"))->isVisible());
+    }
+
     void viewItemsShowAndHideTheBars() {
         auto frame = test::StartProgram(data_->path());
         frame->show();

@@ -155,23 +155,38 @@ private slots:
         }
     }
 
-    // The pick-N field shows its largest values whole, cursor at the end: the
+    // Both N fields show their largest values whole, cursor at the end: the
     // same pixels as a far wider field, so nothing scrolled out of sight.
-    void pickNShowsItsLargestValues() {
-        auto* field = Child<QLineEdit>("pickN");
+    void theNFieldsShowTheirLargestValues_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("pick N") << "pickN"
+                                << "pickNLabel"
+                                << "pickButton";
+        QTest::newRow("random N") << "randomN"
+                                  << "randomNLabel"
+                                  << "randomButton";
+    }
+    void theNFieldsShowTheirLargestValues() {
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        QFETCH(QString, button);
+        auto* edit = Child<QLineEdit>(field);
         const QRect page(0, 0, 795, 540);
-        QVERIFY(page.contains(field->geometry()));
-        QVERIFY(!field->geometry().intersects(Child<QLabel>("pickNLabel")->geometry()));
-        QVERIFY(!Child<QLabel>("pickNLabel")->geometry().intersects(Child<QPushButton>("pickButton")->geometry()));
-        for (const QString& value : {QStringLiteral("4800000"), QStringLiteral("999999999")}) {
-            field->setText(value);
-            field->end(false);
-            const QRect fitted = field->geometry();
-            const QImage shown = field->grab().toImage();
-            field->setGeometry(fitted.adjusted(-200, 0, 0, 0));
-            field->end(false);
-            const QImage wide = field->grab().toImage().copy(QRect(0, 0, fitted.width() - 3, fitted.height()));
-            field->setGeometry(fitted);
+        QVERIFY(page.contains(edit->geometry()));
+        QVERIFY(!edit->geometry().intersects(Child<QLabel>(label)->geometry()));
+        QVERIFY(!Child<QLabel>(label)->geometry().intersects(Child<QPushButton>(button)->geometry()));
+        for (const QString& value :
+             {QStringLiteral("1000000"), QStringLiteral("4800000"), QStringLiteral("999999999")}) {
+            edit->setText(value);
+            edit->end(false);
+            const QRect fitted = edit->geometry();
+            const QImage shown = edit->grab().toImage();
+            edit->setGeometry(fitted.adjusted(-200, 0, 0, 0));
+            edit->end(false);
+            const QImage wide = edit->grab().toImage().copy(QRect(0, 0, fitted.width() - 3, fitted.height()));
+            edit->setGeometry(fitted);
             QCOMPARE(shown.copy(QRect(0, 0, fitted.width() - 3, fitted.height())), wide);
         }
     }
@@ -382,7 +397,7 @@ private slots:
             QFile(data_->path() + QStringLiteral("/导出的投注结果")).open(QIODevice::WriteOnly));  // a file in its way
         ScoreRandomTickets(5);
         Click("exportButton");
-        QVERIFY2(Status().startsWith(QStringLiteral("创建文件失败:")), qPrintable(Status()));
+        QVERIFY2(Status().startsWith(QStringLiteral("创建文件失败:路径中有一项不是目录：")), qPrintable(Status()));
     }
 
     // A refused line's row says why and where it stands; a double click selects it.

@@ -3,6 +3,7 @@
 // 30 draws with the stored one.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include "ui/common/fs_path.h"
 #include "ui/history/history_page.h"
 #include "ui/pages/page.h"
-#include "ui/shell/data_folder_lock.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 
@@ -195,22 +195,50 @@ private slots:
         QCOMPARE(frame->View()->Shared().Version(), QStringLiteral("V2.0501"));
     }
 
-    // One window per data folder; a lock left by a crashed run is taken over.
-    void aSecondWindowOnOneDataFolderIsRefused() {
-        QString error;
-        const auto first = LockDataFolder(data_->path(), &error);
-        QVERIFY(first);
-        const auto second = LockDataFolder(data_->path(), &error);
-        QVERIFY(!second);
-        QVERIFY2(error.contains(QStringLiteral("正由另一个 Mirelk 窗口")), qPrintable(error));
-        QVERIFY2(error.contains(QString::number(QCoreApplication::applicationPid())), qPrintable(error));
+    // A history that is a link loop is neither read nor replaced by the bundled
+    // one: start-up says why and the link stays.
+    void aLinkLoopAsHistoryIsRefusedWithAMessage() {
+        const QString history = DataFile("his.xml");
+        QCOMPARE(::symlink("his.xml", QFile::encodeName(history).constData()), 0);
+        auto frame = test::StartProgram(data_->path());
+        QCOMPARE(frame->View()->BundledHistory().outcome, BundledHistoryOutcome::Refused);
+        QCOMPARE(frame->View()->Shared().History().Count(), 0);
+        QCOMPARE(frame->StatusText(),
+                 QStringLiteral("“his.xml”无法使用（符号链接层数过多：%1），没有用内置开奖数据替换它。")
+                     .arg(QDir::toNativeSeparators(history)));
+        QVERIFY(QFileInfo(history).isSymLink());
+        QCOMPARE(QFileInfo(history).symLinkTarget(), history);
+    }
 
-        const QString otherFolder = data_->filePath(QStringLiteral("other"));
-        QVERIFY(QDir().mkpath(otherFolder));
-        // What a killed run leaves: a lock naming a process that no longer runs.
-        test::WriteFile(QDir(otherFolder).filePath(QString::fromLatin1(kDataFolderLockName)),
-                        "2147480000\nmirelk\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        QVERIFY(LockDataFolder(otherFolder, &error));
+    // Settings that could not be read give the defaults, and the status line
+    // says so and why; "保存设置" then keeps what was there.
+    void unreadableSettingsAreToldAtStart_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("config FIFO") << "config"
+                                     << "fifo"
+                                     << "不是普通文件";
+        QTest::newRow("config too large") << "config"
+                                          << "huge"
+                                          << "文件过大";
+        QTest::newRow("sysData directory") << "sysData"
+                                           << "directory"
+                                           << "是目录";
+    }
+    void unreadableSettingsAreToldAtStart() {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        test::WriteFile(DataFile("his.xml"), test::HistoryText(4));
+        const QString path = DataFile(file);
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "huge") test::WriteFile(path, "[Sys]\r\nFenXiTimes=300\r\n" + QByteArray(2 << 20, ';'));
+        if (kind == "directory") QVERIFY(QDir().mkdir(path));
+        auto frame = test::StartProgram(data_->path());
+        QCOMPARE(frame->View()->Shared().AnalysisWindow(), 100);
+        QCOMPARE(frame->StatusText(),
+                 QStringLiteral("读取设置失败，已使用默认设置：%1：%2").arg(reason, QDir::toNativeSeparators(path)));
     }
 
     void windowStartsWithNoBallTipsAndIsThePagesStatusLine() {

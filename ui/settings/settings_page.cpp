@@ -25,6 +25,7 @@
 #include "ui/common/fs_path.h"
 #include "ui/common/transfer_progress.h"
 #include "ui/controls/placed_controls.h"
+#include "ui/state/read_only_folder.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
 
@@ -179,6 +180,7 @@ void SettingsPage::OnConfirmAddress() {
     const QString address = address_->text().trimmed();
     address_->setText(address);
     workspace_.SetHistoryAddress(address);
+    if (RefusedAsReadOnly(workspace_)) return;
     FileError error;
     if (SaveHistoryAddress(ToFsPath(ProgramDirectory()), address.toStdString(), &error))
         ShowStatus(texts::Q(texts::kAddressSaved));
@@ -202,6 +204,7 @@ void SettingsPage::OnLoadSettings() {
 }
 
 void SettingsPage::OnSaveSettings() {
+    if (RefusedAsReadOnly(workspace_)) return;
     FileError error;
     if (workspace_.SaveSettings(ToFsPath(ProgramDirectory()), &error))
         ShowStatus(texts::Q(texts::kSettingsSaved));
@@ -267,6 +270,7 @@ void SettingsPage::OnCheckForUpdate() {
 }
 
 void SettingsPage::OnDownloadUpdate() {
+    if (RefusedAsReadOnly(workspace_)) return;
     const UpdateState state = CurrentUpdateState();
     // Asked for before a successful check, or already the newest: no transfer.
     if (state.newVersion.isEmpty() || state.newVersion == state.currentVersion) {

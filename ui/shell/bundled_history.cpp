@@ -1,8 +1,11 @@
 #include "ui/shell/bundled_history.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <string>
 
 #include "core/fileio.h"
@@ -14,7 +17,13 @@ namespace mirelk {
 
 BundledHistoryResult WriteBundledHistoryIfMissing(const QString& directory) {
     const QString target = QDir(directory).filePath(QString::fromUtf8(kHistoryFileName));
-    if (QFileInfo::exists(target)) return {};
+    const QByteArray native = QFile::encodeName(target);
+    struct stat entry {};
+    if (::lstat(native.constData(), &entry) == 0) {
+        if (!S_ISLNK(entry.st_mode) || ::stat(native.constData(), &entry) == 0) return {};
+        if (errno != ENOENT)
+            return {BundledHistoryOutcome::Refused, QString::fromStdString(FileErrorText(errno, ToFsPath(target)))};
+    }
 
     InitResources();
     QFile bundled(QString::fromUtf8(kBundledHistoryResource));

@@ -96,10 +96,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::KeepUnsavedEditsForSessionEnd() {
-    const Workspace& shared = view_->Shared();
+    Workspace& shared = view_->Shared();
     if (!shared.HistoryModified()) return;
-    const HistoryFileReport report = shared.KeepUnsavedHistory(ToFsPath(ProgramDirectory()));
+    std::filesystem::path movedTo;
+    const HistoryFileReport report = shared.KeepUnsavedHistory(ToFsPath(ProgramDirectory()), &movedTo);
     if (!report.ok) std::fprintf(stderr, "%s\n", report.statusText.c_str());
+    if (!movedTo.empty())
+        std::fprintf(
+            stderr, "%s\n",
+            Q(texts::kEarlierUnsavedMoved).arg(QString::fromStdString(movedTo.string())).toLocal8Bit().constData());
 }
 
 MainWindow::~MainWindow() {
@@ -117,6 +122,8 @@ void MainWindow::CreateActions() {
         action->setObjectName(QString::fromLatin1(command.objectName));
         action->setIconText(Q(command.label));
         action->setToolTip(Q(command.label));
+        // Fly-by help: the status bar tells what the button does while the pointer is on it.
+        action->setStatusTip(Q(texts::kPageStatusTip).arg(Q(command.label)));
         action->setCheckable(true);
         const int page = command.page;
         connect(action, &QAction::triggered, this, [this, page] {
@@ -131,6 +138,7 @@ void MainWindow::CreateActions() {
     aboutAction_->setObjectName(QStringLiteral("actionAbout"));
     aboutAction_->setIconText(Q(texts::kLabelAbout));
     aboutAction_->setToolTip(Q(texts::kLabelAbout));
+    aboutAction_->setStatusTip(Q(texts::kAboutStatusTip));
     aboutAction_->setMenuRole(QAction::NoRole);
     connect(aboutAction_, &QAction::triggered, this, &MainWindow::ShowAbout);
 
@@ -138,6 +146,7 @@ void MainWindow::CreateActions() {
     exitAction_->setObjectName(QStringLiteral("actionExit"));
     exitAction_->setIconText(Q(texts::kLabelExit));
     exitAction_->setToolTip(Q(texts::kLabelExit));
+    exitAction_->setStatusTip(Q(texts::kExitStatusTip));
     exitAction_->setMenuRole(QAction::NoRole);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 

@@ -1,14 +1,17 @@
 #include "ui/shell/page_stack.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QUndoGroup>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "core/ball_tips.h"
+#include "core/unsaved_history.h"
 #include "net/program_directory.h"
 #include "ui/common/fs_path.h"
 #include "ui/screening/ball_tips_popup.h"
@@ -51,11 +54,36 @@ void PageStack::InitialUpdate() {
     workspace_.Files().Load(window());
     MakeStartupFolders();
     RemoveStaleDownloads(ProgramDirectory());
-    workspace_.LoadSettings(ToFsPath(ProgramDirectory()));
-    ReportBundledHistory();
-    if (QFileInfo::exists(QDir(ProgramDirectory()).filePath(QString::fromUtf8(kUnsavedHistoryFileName))))
-        workspace_.Status().Show(texts::Q(texts::kUnsavedHistoryKept));
+    FileError settingsError;
+    workspace_.LoadSettings(ToFsPath(ProgramDirectory()), &settingsError);
+    // What start-up found beyond the load's own report, all of it in one line.
+    QStringList found;
+    if (const QString bundled = BundledHistoryReport(); !bundled.isEmpty()) found << bundled;
+    if (!settingsError.text.empty())
+        found << texts::Q(texts::kSettingsNotRead).arg(QString::fromStdString(settingsError.text));
+    if (const QString restored = OfferUnsavedHistory(); !restored.isEmpty()) found << restored;
+    if (!startNotice_.isEmpty()) found << startNotice_;
+    if (!found.isEmpty()) workspace_.Status().Show(found.join(QStringLiteral("  ")));
     startupDone_ = true;
+}
+
+QString PageStack::OfferUnsavedHistory() {
+    const std::filesystem::path directory = ToFsPath(ProgramDirectory());
+    const auto offer = ExamineUnsavedHistory(directory, workspace_.History());
+    if (!offer) return {};
+    const QString newest =
+        offer->newestIssue.empty() ? texts::Q(texts::kUnsavedNoDraws) : QString::fromStdString(offer->newestIssue);
+    const QString written =
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(offer->written)).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QMessageBox question(QMessageBox::Question, texts::Q(texts::kWindowTitle),
+                         texts::Q(texts::kRestoreUnsavedQuestion).arg(offer->draws).arg(newest, written),
+                         QMessageBox::Yes | QMessageBox::No, window());
+    question.setObjectName(QStringLiteral("restoreUnsavedQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes) return {};
+    const HistoryFileReport report = workspace_.RestoreUnsavedHistory(directory);
+    if (!report.Whole()) return QString::fromStdString(report.statusText);
+    return texts::Q(texts::kUnsavedHistoryRestored).arg(workspace_.History().Count());
 }
 
 void PageStack::CreatePages() {
@@ -84,16 +112,16 @@ void PageStack::SetCurrentPage(int index) {
     emit currentPageChanged(index);
 }
 
-void PageStack::ReportBundledHistory() {
+QString PageStack::BundledHistoryReport() const {
     switch (bundledHistory_.outcome) {
         case BundledHistoryOutcome::AlreadyPresent: break;
         case BundledHistoryOutcome::Written:
-            workspace_.Status().Show(texts::Q(texts::kBundledHistoryWritten).arg(workspace_.History().Count()));
-            break;
+            return texts::Q(texts::kBundledHistoryWritten).arg(workspace_.History().Count());
         case BundledHistoryOutcome::WriteFailed:
-            workspace_.Status().Show(texts::Q(texts::kBundledHistoryFailed).arg(bundledHistory_.error));
-            break;
+            return texts::Q(texts::kBundledHistoryFailed).arg(bundledHistory_.error);
+        case BundledHistoryOutcome::Refused: return texts::Q(texts::kBundledHistoryRefused).arg(bundledHistory_.error);
     }
+    return {};
 }
 
 void PageStack::ShowBallTips(int ball) {

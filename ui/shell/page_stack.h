@@ -31,6 +31,9 @@ public:
     // nothing, so no command can rebuild the pages.
     void InitialUpdate();
     bool IsInitialised() const { return initialised_; }
+    // A text for the status line once InitialUpdate has reported (what start-up
+    // found about the data folder before the window was made).
+    void SetStartNotice(const QString& notice) { startNotice_ = notice; }
     bool StartupDone() const { return startupDone_; }
 
     Workspace& Shared() { return workspace_; }
@@ -69,7 +72,11 @@ signals:
 private:
     void CreatePages();
     void ApplyCurrentPage();
-    void ReportBundledHistory();
+    // What the status line says about the bundled history; empty when it was there.
+    QString BundledHistoryReport() const;
+    // A kept "his.xml.unsaved" that holds other draws than "his.xml" is offered
+    // back; returns what the status line says after a restore, else empty.
+    QString OfferUnsavedHistory();
 
     Workspace workspace_;
     QStackedWidget* stack_ = nullptr;
@@ -80,6 +87,7 @@ private:
     int shownBall_ = 0;
     BallTipsPopup* ballTips_ = nullptr;
     BundledHistoryResult bundledHistory_{};
+    QString startNotice_;
 };
 
 }  // namespace mirelk

@@ -12,6 +12,7 @@
 #include "ui/common/background_job.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/transfer_progress.h"
+#include "ui/state/read_only_folder.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
 
@@ -69,6 +70,7 @@ bool HistoryFiles::BackUpHistoryFile() {
 }
 
 bool HistoryFiles::Save(QWidget* window) {
+    if (RefusedAsReadOnly(workspace_)) return false;
     if (FileNotHeldWhole()) {
         // The draws after a malformed line, or the whole of a file that could not
         // be read, are still in the file but not in the history: saving would drop
@@ -103,6 +105,8 @@ HistoryReplaceChoice HistoryFiles::AskReplaceWithFewerDraws(QWidget* window, int
 }
 
 void HistoryFiles::Download(QWidget* window) {
+    // A download replaces "his.xml": nothing to fetch where it cannot be kept.
+    if (RefusedAsReadOnly(workspace_)) return;
     if (!MayDiscardEdits(window, texts::kDiscardByDownload)) return;
     if (FileNotHeldWhole()) {
         if (!AskYesNo(window, texts::Q(texts::kDownloadAfterIncompleteLoad), "incompleteDownloadQuestion")) return;

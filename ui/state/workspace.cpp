@@ -5,6 +5,9 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <system_error>
+
+#include "core/unsaved_history.h"
 
 #include "ui/state/history_files.h"
 #include "ui/texts.h"
@@ -156,6 +159,11 @@ HistoryFileReport Workspace::WriteHistory(const std::filesystem::path& directory
 
 void Workspace::AdoptSave(const HistoryFileReport& report) {
     if (!report.ok) return;
+    if (!unsavedFile_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(unsavedFile_, ignored);
+        unsavedFile_.clear();
+    }
     incompleteLoadLine_ = 0;
     historyWhole_ = true;
     historyUndo_->setClean();
@@ -163,8 +171,23 @@ void Workspace::AdoptSave(const HistoryFileReport& report) {
 
 bool Workspace::HistoryModified() const { return !historyUndo_->isClean(); }
 
-HistoryFileReport Workspace::KeepUnsavedHistory(const std::filesystem::path& directory) const {
-    return history_.SaveFile(directory / kUnsavedHistoryFileName);
+HistoryFileReport Workspace::KeepUnsavedHistory(const std::filesystem::path& directory,
+                                                std::filesystem::path* movedTo) {
+    const std::filesystem::path file = directory / kUnsavedHistoryFileName;
+    HistoryFileReport report = WriteUnsavedHistory(history_, directory, unsavedFile_ == file, movedTo);
+    if (report.ok) unsavedFile_ = file;
+    return report;
+}
+
+HistoryFileReport Workspace::RestoreUnsavedHistory(const std::filesystem::path& directory) {
+    const std::filesystem::path file = directory / kUnsavedHistoryFileName;
+    DrawHistory kept;
+    HistoryFileReport report = kept.LoadFile(file);
+    if (!report.Whole()) return report;
+    // An edit not yet saved, and one step the player can take back.
+    ReplaceHistory(std::move(kept), texts::Q(texts::kStepRestoreUnsaved));
+    unsavedFile_ = file;
+    return report;
 }
 
 void Workspace::AppendDraw(const std::string& issue, const std::string& numbers) {

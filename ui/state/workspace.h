@@ -55,6 +55,14 @@ public:
     QUndoStack& HistoryUndo() const { return *historyUndo_; }
     QUndoStack& SelectionUndo() const { return *selectionUndo_; }
 
+    // --- Data folder ----------------------------------------------------------
+    // Why the data folder opened read-only (no permission, a read-only file
+    // system, a full disk), empty when it can be written. Nothing is saved into a
+    // read-only folder; every page works on what it read.
+    const QString& ReadOnlyReason() const { return readOnlyReason_; }
+    bool ReadOnly() const { return !readOnlyReason_.isEmpty(); }
+    void SetReadOnly(const QString& reason) { readOnlyReason_ = reason; }
+
     // --- Draw history ---------------------------------------------------------
     // Loading, saving and downloading "his.xml" as the window's commands do,
     // questions and reports included.
@@ -108,8 +116,15 @@ public:
     // history stack is away from its clean state. Undoing back to it is no change.
     bool HistoryModified() const;
     // Keeps the store, edits and all, as "his.xml.unsaved" of `directory` (for a
-    // window closed by the system with edits not yet saved); "his.xml" stays as it is.
-    HistoryFileReport KeepUnsavedHistory(const std::filesystem::path& directory) const;
+    // window closed by the system with edits not yet saved); "his.xml" stays as it
+    // is. An earlier, different "his.xml.unsaved" not written by this session is
+    // moved to a free name first (`movedTo`). The next successful save removes
+    // the file again: it is stale then.
+    HistoryFileReport KeepUnsavedHistory(const std::filesystem::path& directory,
+                                         std::filesystem::path* movedTo = nullptr);
+    // Replaces the store with the draws of "his.xml.unsaved" of `directory`, as
+    // edits not yet saved; the next successful save removes that file.
+    HistoryFileReport RestoreUnsavedHistory(const std::filesystem::path& directory);
 
     // --- Ball statistics --------------------------------------------------------
     // BallStats over the newest AnalysisWindow() draws, recomputed after every
@@ -208,6 +223,8 @@ private:
     bool historyWhole_ = false;
     int historyGeneration_ = 0;
     int incompleteLoadLine_ = 0;
+    // The "his.xml.unsaved" this session wrote or restored, which a save makes stale.
+    std::filesystem::path unsavedFile_;
     BallStats ballStats_{};
     AppSettings settings_ = AppSettings::Defaults();
     QString newVersion_;
@@ -217,6 +234,9 @@ private:
     QUndoGroup* undo_ = nullptr;
     QUndoStack* historyUndo_ = nullptr;
     QUndoStack* selectionUndo_ = nullptr;
+
+
+    QString readOnlyReason_;
 };
 
 }  // namespace mirelk

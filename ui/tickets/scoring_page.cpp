@@ -95,12 +95,14 @@ void ScoringPage::MakeInputColumn() {
     auto* clear = PlaceButton(this, texts::kClearButton, {5, 248, 63, 14}, "clearButton");
     auto* import = PlaceButton(this, texts::kImportButton, {72, 248, 63, 14}, "importButton");
     auto* random = PlaceButton(this, texts::kRandomButton, {5, 265, 80, 14}, "randomButton");
-    PlaceLabel(this, texts::kNField, {86, 267, 14, 10}, "randomNLabel");
+    auto* randomLabel = PlaceLabel(this, texts::kNField, {86, 267, 14, 10}, "randomNLabel");
     randomN_ = DigitsField(this, kDefaultRandomCount, {101, 265, 34, 14}, "randomN");
     auto* pick = PlaceButton(this, texts::kPickButton, {5, 282, 80, 14}, "pickButton");
     auto* pickLabel = PlaceLabel(this, texts::kNField, {86, 284, 14, 10}, "pickNLabel");
     pickN_ = DigitsField(this, 0, {101, 282, 34, 14}, "pickN");
-    // The list starts at 142 units: the field may reach to 139.
+    // The list starts at 142 units: the fields may reach to 139. Both take up to
+    // nine digits, so both are widened alike (a million must not show as «000000»).
+    FitDigitsField(random, randomLabel, randomN_, DluRect(139, 0, 0, 0).x() - 1);
     FitDigitsField(pick, pickLabel, pickN_, DluRect(139, 0, 0, 0).x() - 1);
     auto* filter = PlaceButton(this, texts::kFilterButton, {5, 299, 130, 14}, "filterButton");
     auto* replay = PlaceButton(this, texts::kReplayButton, {5, 316, 130, 14}, "replayButton");

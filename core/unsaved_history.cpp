@@ -1,0 +1,56 @@
+#include "core/unsaved_history.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "core/fileio.h"
+
+namespace mirelk {
+
+namespace {
+// The draws of the file when it reads whole.
+std::optional<DrawHistory> ReadWhole(const std::filesystem::path& file) {
+    DrawHistory history;
+    if (!history.LoadFile(file).Whole()) return std::nullopt;
+    return history;
+}
+}  // namespace
+
+std::optional<UnsavedHistoryOffer> ExamineUnsavedHistory(const std::filesystem::path& directory,
+                                                         const DrawHistory& current) {
+    const std::filesystem::path file = directory / kUnsavedHistoryFileName;
+    const std::optional<DrawHistory> kept = ReadWhole(file);
+    if (!kept || kept->ToText() == current.ToText()) return std::nullopt;
+    UnsavedHistoryOffer offer;
+    offer.draws = kept->Count();
+    if (offer.draws > 0) offer.newestIssue = kept->IssueText(offer.draws - 1);
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0) offer.written = info.st_mtime;
+    return offer;
+}
+
+HistoryFileReport WriteUnsavedHistory(const DrawHistory& history, const std::filesystem::path& directory, bool ownFile,
+                                      std::filesystem::path* movedTo) {
+    const std::filesystem::path file = directory / kUnsavedHistoryFileName;
+    struct stat info {};
+    if (!ownFile && ::lstat(file.c_str(), &info) == 0) {
+        const std::optional<DrawHistory> earlier = ReadWhole(file);
+        if (!earlier || earlier->ToText() != history.ToText()) {
+            const std::filesystem::path aside = UniqueFilePath(directory, kUnsavedHistoryFileName, "");
+            if (std::rename(file.c_str(), aside.c_str()) != 0) {
+                HistoryFileReport report;
+                report.ok = false;
+                report.fileError = errno;
+                report.statusText = FileErrorText(errno, file);
+                report.diagnostic = report.statusText;
+                return report;
+            }
+            if (movedTo) *movedTo = aside;
+        }
+    }
+    return history.SaveFile(file);
+}
+
+}  // namespace mirelk
