@@ -235,7 +235,6 @@ private:
     QUndoStack* historyUndo_ = nullptr;
     QUndoStack* selectionUndo_ = nullptr;
 
-
     QString readOnlyReason_;
 };
 
