@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QTableWidget>
 #include <QtTest>
 #include <filesystem>
@@ -85,6 +86,20 @@ private slots:
         QVERIFY(filter.previous != kNoPreviousDraw);  // the newest draw of the history
         // The group's backtest figure is shown on its (now first) row.
         QVERIFY(!dialog.GroupTable()->item(0, 1)->text().isEmpty());
+
+        // 撤销 takes the whole dialog back in one step, 重做 brings it again.
+        QCOMPARE(workspace_->SelectionUndo().count(), 1);
+        QCOMPARE(workspace_->SelectionUndo().undoText(), QStringLiteral("修改过滤条件"));
+        workspace_->SelectionUndo().undo();
+        QCOMPARE(workspace_->AllowedValues(ConditionKind::Sum), std::string());
+        QCOMPARE(workspace_->NumberGroups()[0], std::string());
+        QVERIFY(!workspace_->CurrentConditionFilter()[ConditionKind::RepeatCount].enabled);
+        workspace_->SelectionUndo().redo();
+        QCOMPARE(workspace_->AllowedValues(ConditionKind::Sum), std::string("90-110,120-130"));
+        QCOMPARE(workspace_->NumberGroups()[0], std::string("1,5,9,13,17:1-2"));
+        // 确定 with nothing changed is no step.
+        QCOMPARE(dialog.Apply(), QString());
+        QCOMPARE(workspace_->SelectionUndo().count(), 1);
     }
 
     // A malformed set or group is named with its bad token; nothing changes.

@@ -89,4 +89,20 @@ bool ToleranceStep::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
+ConditionChoices CurrentConditionChoices(const Workspace& workspace) {
+    return {CurrentConditionRows(workspace), workspace.Settings().allowed, workspace.NumberGroups()};
+}
+
+ConditionChoicesStep::ConditionChoicesStep(Workspace& workspace, ConditionChoices before, ConditionChoices after)
+    : workspace_(workspace), before_(std::move(before)), after_(std::move(after)) {
+    setText(texts::Q(texts::kStepConditionFilter));
+}
+
+void ConditionChoicesStep::redo() { Apply(after_); }
+void ConditionChoicesStep::undo() { Apply(before_); }
+
+void ConditionChoicesStep::Apply(const ConditionChoices& choices) {
+    workspace_.SetConditionChoices(choices.rows.flags, choices.rows.bounds, choices.sets, choices.groups);
+}
+
 }  // namespace mirelk

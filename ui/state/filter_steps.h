@@ -6,6 +6,7 @@
 
 #include <QUndoCommand>
 #include <array>
+#include <string>
 
 #include "core/condition_filter.h"
 
@@ -38,6 +39,31 @@ private:
     ConditionRows before_;
     ConditionRows after_;
     int changedBound_ = -1;  // the one bound this step changed, -1 for any other change
+};
+
+// What the "更多条件…" dialog sets at once: the rows, the allowed-value sets
+// and the number groups.
+struct ConditionChoices {
+    ConditionRows rows;
+    std::array<std::string, kConditionCount> sets;
+    std::array<std::string, kMaxNumberGroups> groups;
+    bool operator==(const ConditionChoices&) const = default;
+};
+
+ConditionChoices CurrentConditionChoices(const Workspace& workspace);
+
+// The dialog's 确定: one step, named "修改过滤条件".
+class ConditionChoicesStep final : public QUndoCommand {
+public:
+    ConditionChoicesStep(Workspace& workspace, ConditionChoices before, ConditionChoices after);
+    void redo() override;
+    void undo() override;
+
+private:
+    void Apply(const ConditionChoices& choices);
+    Workspace& workspace_;
+    ConditionChoices before_;
+    ConditionChoices after_;
 };
 
 // 容错: consecutive choices are one step.
