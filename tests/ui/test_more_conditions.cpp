@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QUndoStack>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QtTest>
 #include <filesystem>
 
