@@ -111,6 +111,10 @@ MainWindow::~MainWindow() {
     // The panes go with the window's children: no focus change may reach them.
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
+    // The undo stacks go with the page stack, after this part of the window, and
+    // still signal while they go: nothing of theirs may reach it then.
+    disconnect(&view_->Shared().Undo(), nullptr, this, nullptr);
+    disconnect(&view_->Shared().HistoryUndo(), nullptr, this, nullptr);
     WriteTextTips(textTips_);
 }
 
