@@ -47,6 +47,7 @@ struct ConditionFilter {
         std::vector<int> allowed;
 
         bool Admits(int value) const;
+        bool operator==(const Entry&) const = default;
     };
     std::array<Entry, kConditionCount> entries{};
     // At most kMaxNumberGroups; every group given is on.
@@ -59,6 +60,7 @@ struct ConditionFilter {
 
     Entry& operator[](ConditionKind kind) { return entries[static_cast<size_t>(Index(kind))]; }
     const Entry& operator[](ConditionKind kind) const { return entries[static_cast<size_t>(Index(kind))]; }
+    bool operator==(const ConditionFilter&) const = default;
 };
 
 // Builds a filter from check-box flags and bound-list positions (position pairs

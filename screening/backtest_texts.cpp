@@ -21,8 +21,13 @@ std::string ShareText(int part, int whole) {
 
 std::string BacktestItemTip(const ConditionBacktest& backtest, int item) {
     const auto& figure = backtest.conditions[static_cast<size_t>(item)];
+    // With a tolerance k the margin is the draws that fail exactly k of the
+    // other items: this one is the failure too many.
+    const int k = backtest.filter.tolerance;
+    const std::string margin = k > 0 ? "；其余条件恰有 " + std::to_string(k) + " 个不符时被它排除 "
+                                     : std::string("；其余条件都通过时被它排除 ");
     std::string text = WindowText(backtest) + ": 单独通过 " + std::to_string(figure.passedAlone) + " 期 " +
-                       ShareText(figure.passedAlone, backtest.judged) + "；其余条件都通过时被它排除 " +
+                       ShareText(figure.passedAlone, backtest.judged) + margin +
                        std::to_string(figure.marginalRejects) + " 期";
     if (item < kConditionCount && Info(KindAt(item)).needsPrevious && backtest.filter.previous == kNoPreviousDraw)
         text += std::string("\n") + kNoPreviousDrawNote;
@@ -69,8 +74,12 @@ std::vector<std::string> FunnelLines(const FilterFunnel& funnel) {
 
 std::string FilterLabelTip(const ConditionBacktest& backtest, const FilterFunnel* funnel) {
     std::string text = BacktestFilterTip(backtest);
-    if (funnel)
-        for (const std::string& line : FunnelLines(*funnel)) text += "\n" + line;
+    if (!funnel) return text;
+    // The run may be older than the conditions and tolerance shown now: its
+    // lines say they are the last run's, and under which tolerance it ran (a
+    // run with one states it on its first line).
+    text += funnel->tolerance > 0 ? "\n上次过滤剔除：" : "\n上次过滤（容错 0）剔除：";
+    for (const std::string& line : FunnelLines(*funnel)) text += "\n" + line;
     return text;
 }
 

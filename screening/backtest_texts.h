@@ -12,7 +12,8 @@
 
 namespace mirelk::screening_texts {
 
-// A condition row: «近100期: 单独通过 92 期 (92.0%)；其余条件都通过时被它排除 3 期»;
+// A condition row: «近100期: 单独通过 92 期 (92.0%)；其余条件都通过时被它排除 3 期»,
+// with a tolerance k «…；其余条件恰有 k 个不符时被它排除 3 期»;
 // a previous-draw condition with no previous draw adds kNoPreviousDrawNote on a
 // line of its own.
 std::string BacktestConditionTip(const ConditionBacktest& backtest, ConditionKind kind);
@@ -36,8 +37,9 @@ std::string ToleranceText(int tolerance);
 // first: «容错 1：至多 1 个条件不符，剔除的注计入其第 2 个不符的条件».
 std::vector<std::string> FunnelLines(const FilterFunnel& funnel);
 
-// "filterLabel"'s tooltip: the whole filter's figure, then, after a filter run that
-// kept its funnel, the funnel lines, one a line.
+// "filterLabel"'s tooltip: the whole filter's figure for the conditions shown
+// now, then, after a filter run that kept its funnel, «上次过滤剔除：» (with
+// «（容错 0）» when that run had none) and the run's funnel lines, one a line.
 std::string FilterLabelTip(const ConditionBacktest& backtest, const FilterFunnel* funnel);
 // The same with the engine's funnel(), empty before a run that kept one.
 inline std::string FilterLabelTip(const ConditionBacktest& backtest, const std::optional<FilterFunnel>& funnel) {

@@ -50,11 +50,45 @@ std::span<const Ticket> ScreeningEngine::shownTickets() const {
 void ScreeningEngine::Show(ShownList list, ScreeningOutcome& out) {
     shownList_ = list;
     out.resultItemCount = static_cast<int>(shownTickets().size());
+    NoteShownListMade();
 }
 
 // The result list follows a list it shows as soon as that list changes.
 void ScreeningEngine::ReportIfShown(ShownList list, ScreeningOutcome& out) {
-    if (shownList_ == list) out.resultItemCount = static_cast<int>(shownTickets().size());
+    if (shownList_ != list) return;
+    out.resultItemCount = static_cast<int>(shownTickets().size());
+    NoteShownListMade();
+}
+
+ScreeningEngine::ListInputs ScreeningEngine::InputsOf(ShownList list) const {
+    ListInputs inputs{State(), coverageRate()};
+    inputs.state.redPickCount = inputs.state.bluePickCount = 0;
+    if (list == ShownList::Filtered) {
+        switch (filterSource_) {
+            case FilterSource::Expansion: list = ShownList::Expansion; break;
+            case FilterSource::Reduction: list = ShownList::Reduction; break;
+            case FilterSource::Water: list = ShownList::Water; break;
+            case FilterSource::None: list = ShownList::None; break;
+        }
+    }
+    if (list != ShownList::Water) inputs.state.water1 = inputs.state.water2 = 0;
+    if (list == ShownList::Expansion || list == ShownList::None) {
+        inputs.state.guarantee = ScreeningState{}.guarantee;
+        inputs.state.reductionMode = ScreeningState{}.reductionMode;
+        inputs.coverageRate = 0;
+    }
+    return inputs;
+}
+
+void ScreeningEngine::NoteShownListMade() { shownInputs_ = InputsOf(shownList_); }
+
+ListFreshness ScreeningEngine::ShownListFreshness(const ConditionFilter& filter) const {
+    if (shownList_ == ShownList::None) return ListFreshness::Current;
+    const ListInputs now = InputsOf(shownList_);
+    if (now.state != shownInputs_.state) return ListFreshness::SelectionChanged;
+    if (now.coverageRate != shownInputs_.coverageRate) return ListFreshness::CoverageChanged;
+    if (shownList_ == ShownList::Filtered && !(filter == shownFilter_)) return ListFreshness::FilterChanged;
+    return ListFreshness::Current;
 }
 
 bool ScreeningEngine::CheckExpandable(ScreeningOutcome& out) const {
@@ -340,7 +374,8 @@ ScreeningOutcome ScreeningEngine::UpdateWaterCount() {
 
 void ScreeningEngine::DoUpdateWaterCount(ScreeningOutcome& out) {
     const int a = WaterNumberCount(water1_, water2_);
-    if (a > 0) out.waterLabel = texts::WaterLabel(waterCount(), WaterFactor(a));
+    // With both choices back at "0" there is no water count to show.
+    out.waterLabel = a > 0 ? texts::WaterLabel(waterCount(), WaterFactor(a)) : std::string();
 }
 
 ScreeningOutcome ScreeningEngine::InjectWaterButton() {
@@ -442,6 +477,7 @@ void ScreeningEngine::DoRunConditionFilter(const ConditionFilter& filter,
             break;
         case FilterSource::None: return;
     }
+    shownFilter_ = filter;
     if (funnel) {
         funnel_ = recorded;
     } else {
@@ -612,7 +648,21 @@ ScreeningOutcome ScreeningEngine::Restore(const ScreeningState& state) {
     out.blueCountPosition = bluePickCount_;
     out.water1Position = water1_;
     out.water2Position = water2_;
-    out.waterLabel = std::string();
+    DoUpdateWaterCount(out);
+    return out;
+}
+
+ScreeningOutcome ScreeningEngine::CoverageRateChanged() {
+    ScreeningOutcome out;
+    // A reduction puts the water numbers back to "0"; a new rate is no new
+    // selection, so the player's water numbers stay.
+    const int water1 = water1_;
+    const int water2 = water2_;
+    DoReduceByWheel(out);
+    water1_ = water1;
+    water2_ = water2;
+    out.water1Position = water1_;
+    out.water2Position = water2_;
     DoUpdateWaterCount(out);
     return out;
 }

@@ -143,6 +143,14 @@ public:
     // "载入复式选号" once the user has chosen `file`. All or nothing.
     ScreeningOutcome LoadScheme(const std::filesystem::path& file);
 
+    // A new coverage rate: reduces again, keeping the water numbers chosen.
+    ScreeningOutcome CoverageRateChanged();
+
+    // Whether the shown list still follows from the selection, the coverage
+    // rate and (for the filtered list) `filter`. Lists the engine keeps in step
+    // by itself (the reduction follows every click) are always current.
+    ListFreshness ShownListFreshness(const ConditionFilter& filter) const;
+
     // The coverage tooltip of the reduction (screening_texts::CoverageTip) for
     // the current selection, guarantee and coverage rate. Empty when nothing is
     // reduced, and in WithBankers mode, where only part of the table's rows
@@ -189,6 +197,17 @@ public:
     std::span<const Ticket> shownTickets() const;
 
 private:
+    // What a list was made from: the selection without the pick counts, and
+    // the coverage rate, each only as far as that list depends on it.
+    struct ListInputs {
+        ScreeningState state;
+        int coverageRate = 0;
+        bool operator==(const ListInputs&) const = default;
+    };
+    ListInputs InputsOf(ShownList list) const;
+    // Remembers what the shown list was made from, now that it has been made.
+    void NoteShownListMade();
+
     const TicketStore* Store(ShownList list) const;
     void Show(ShownList list, ScreeningOutcome& out);
     void ReportIfShown(ShownList list, ScreeningOutcome& out);
@@ -229,6 +248,8 @@ private:
     int expandedCount_ = 0;
     ShownList shownList_ = ShownList::None;
     FilterSource filterSource_ = FilterSource::None;
+    ListInputs shownInputs_;
+    ConditionFilter shownFilter_;  // the filter of the run that made the filtered list
     bool keepFunnel_ = false;
     std::optional<FilterFunnel> funnel_;
 

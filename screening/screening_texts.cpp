@@ -30,6 +30,25 @@ std::string ReductionLabel(int reducedCount, int expandedCount) {
 
 std::string WaterLabel(int waterCount, int factor) { return Format("注水后注数:%d  注水比例%d:1", waterCount, factor); }
 
+std::string ShownListNote(ShownList list, int count, ListFreshness freshness) {
+    const char* name = nullptr;
+    switch (list) {
+        case ShownList::Expansion: name = "复式展开结果"; break;
+        case ShownList::Reduction: name = "缩水结果"; break;
+        case ShownList::Water: name = "注水结果"; break;
+        case ShownList::Filtered: name = "过滤结果"; break;
+        case ShownList::None: return {};
+    }
+    const char* why = nullptr;
+    switch (freshness) {
+        case ListFreshness::Current: return Format("列表：%s %d 注", name, count);
+        case ListFreshness::SelectionChanged: why = "选号已改变"; break;
+        case ListFreshness::CoverageChanged: why = "覆盖率已改变"; break;
+        case ListFreshness::FilterChanged: why = "过滤条件已改变"; break;
+    }
+    return Format("%s，列表仍是改变前的%s %d 注", why, name, count);
+}
+
 std::string FilterLabel(int keptCount, int sourceCount) {
     return Format("过滤后注数:%d\r\n过滤比例:", keptCount) + Ratio(keptCount, sourceCount);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/conditions.h"
+#include "screening/screening_types.h"
 #include "screening/wheel_tables.h"
 
 namespace mirelk::screening_texts {
@@ -91,6 +92,10 @@ std::string ReductionLabel(int reducedCount, int expandedCount);
 std::string WaterLabel(int waterCount, int factor);
 // "filterLabel": "过滤后注数:%d\r\n过滤比例:%.2f", ratio = kept x 100 / source count.
 std::string FilterLabel(int keptCount, int sourceCount);
+// "shownListNote" under the result list: which list it shows and its size
+// («列表：过滤结果 30 注»), and, once the list no longer follows from what the
+// page shows, why («选号已改变，列表仍是改变前的过滤结果 30 注»). Empty with no list.
+std::string ShownListNote(ShownList list, int count, ListFreshness freshness);
 // Result list column 0: the row index + 1.
 std::string RowNumber(int row);
 

@@ -29,6 +29,14 @@ enum class FilterSource : int { None = -1, Expansion = 0, Reduction = 1, Water =
 // The list the result list displays.
 enum class ShownList : int { None = -1, Expansion = 0, Reduction = 1, Water = 2, Filtered = 3 };
 
+// Whether the shown list still follows from what the page shows now.
+enum class ListFreshness : int {
+    Current,           // it does (or no list is shown)
+    SelectionChanged,  // the balls, modes, guarantee or water numbers have changed since it was made
+    CoverageChanged,   // the coverage rate has changed since the reduction it came from
+    FilterChanged,     // the filtered list: the conditions or the tolerance have changed since the run
+};
+
 // The two water drop-downs, "water1Combo" and "water2Combo".
 enum class WaterBox : int { First = 0, Second = 1 };
 

@@ -285,6 +285,9 @@ inline constexpr const char* kReadDrawsButton = "读取开奖";
 
 // The tolerant filter (容错) and the replay of a ticket set over the history.
 inline constexpr const char* kToleranceLabel = "容错";
+inline constexpr const char* kToleranceTip =
+    "容错：一注至多有几个已启用的条件（含定胆组）不符时仍然保留；0 表示全部条件都须符合。\n"
+    "改变容错后，须再次过滤，列表才按新的容错生成。";
 
 // "更多条件…" beside "过滤并输出" and its dialog.
 inline constexpr const char* kMoreConditionsButton = "更多条件…";
@@ -316,6 +319,9 @@ inline constexpr const char* kReplayRunning = "正在回测 %1 注 × %2 期…�
 inline constexpr const char* kReplayReading = "正在读取投注……";
 inline constexpr const char* kReplayCancelled = "回测已取消，没有得出结果。";
 inline constexpr const char* kReplayNothingShown = "没有可回测的投注";
+// Asked before the replay of a list that no longer follows from the page; the
+// note under the list comes first.
+inline constexpr const char* kReplayOldListQuestion = "%1。\n仍然回测这个列表吗？";
 inline constexpr const char* kReplayNoValidTickets = "没有符合规则的投注（每注6个不同的红球1~33和1个蓝球1~16）。";
 inline constexpr const char* kReplayRejectedTickets = "不合规则未计入: %1 注";
 inline constexpr const char* kReplayBestDraw = "最佳一期: %1 期，奖金 %2 元";

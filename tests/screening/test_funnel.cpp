@@ -214,7 +214,7 @@ TEST(BacktestTexts, FunnelLinesLargestFirstWithGroupedCounts) {
     const auto backtest = RunConditionBacktest(filter, SmallHistory(), 2);
     EXPECT_EQ(texts::FilterLabelTip(backtest, nullptr), "近2期开奖号码中有 2 期 (100.0%) 能通过当前全部条件");
     EXPECT_EQ(texts::FilterLabelTip(backtest, &funnel),
-              "近2期开奖号码中有 2 期 (100.0%) 能通过当前全部条件\nAC值: 剔除 1,234,567 注\n"
+              "近2期开奖号码中有 2 期 (100.0%) 能通过当前全部条件\n上次过滤（容错 0）剔除：\nAC值: 剔除 1,234,567 注\n"
               "号码和值: 剔除 412,300 注\n奇数个数: 剔除 999 注\n三区比值: 剔除 999 注");
 }
 
@@ -250,7 +250,7 @@ TEST(BacktestTexts, TipsFollowTheEnginesBounds) {
     engine.SetKeepFunnel(true);
     EXPECT_EQ(texts::FilterLabelTip(narrow, engine.funnel()), texts::BacktestFilterTip(narrow));
     ASSERT_FALSE(engine.FilterCommand(FilterSource::Expansion, conditions.Filter()).status);
-    std::string withFunnel = texts::BacktestFilterTip(narrow);
+    std::string withFunnel = texts::BacktestFilterTip(narrow) + "\n上次过滤（容错 0）剔除：";
     for (const auto& line : texts::FunnelLines(*engine.funnel())) withFunnel += "\n" + line;
     EXPECT_EQ(texts::FilterLabelTip(narrow, engine.funnel()), withFunnel);
     EXPECT_NE(withFunnel, texts::BacktestFilterTip(narrow));

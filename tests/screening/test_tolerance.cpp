@@ -278,6 +278,21 @@ TEST(ToleranceTexts, FunnelAndBacktestStateTheTolerance) {
     filter.tolerance = 1;
     EXPECT_EQ(texts::BacktestFilterTip(RunConditionBacktest(filter, history, 2)),
               "近2期开奖号码中有 2 期 (100.0%) 能通过当前全部条件（容错 1：至多 1 个条件不符）");
+    // A row's margin with a tolerance k counts the draws failing exactly k
+    // other items, and says so.
+    EXPECT_EQ(texts::BacktestConditionTip(RunConditionBacktest(filter, history, 2), ConditionKind::OddCount),
+              "近2期: 单独通过 1 期 (50.0%)；其余条件恰有 1 个不符时被它排除 0 期");
+    // The filter label's tooltip: the header is for the tolerance shown now, the
+    // funnel lines for the run that made the list, which may have had another.
+    funnel.tolerance = 0;
+    EXPECT_EQ(texts::FilterLabelTip(RunConditionBacktest(filter, history, 2), &funnel),
+              "近2期开奖号码中有 2 期 (100.0%) 能通过当前全部条件（容错 1：至多 1 个条件不符）\n"
+              "上次过滤（容错 0）剔除：\n号码和值: 剔除 1,200 注");
+    funnel.tolerance = 1;
+    filter.tolerance = 0;
+    EXPECT_EQ(texts::FilterLabelTip(RunConditionBacktest(filter, history, 2), &funnel),
+              "近2期开奖号码中有 0 期 (0.0%) 能通过当前全部条件\n上次过滤剔除：\n"
+              "容错 1：至多 1 个条件不符，剔除的注计入其第 2 个不符的条件\n号码和值: 剔除 1,200 注");
 }
 
 }  // namespace

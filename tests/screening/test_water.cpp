@@ -104,7 +104,7 @@ TEST(Water, RefusedChoices) {
     auto out = engine.WaterChoiceClosed(WaterBox::First, 5);
     EXPECT_EQ(out.status, texts::kWaterIsChosenRed);
     EXPECT_EQ(out.water1Position, 0);
-    EXPECT_FALSE(out.waterLabel);  // no water number: the label keeps its text
+    EXPECT_EQ(out.waterLabel, "");  // no water number: no water count to show
     EXPECT_EQ(engine.waterCount(), 12);
 
     // The number the other box holds.
@@ -119,6 +119,7 @@ TEST(Water, RefusedChoices) {
     engine.WaterChoiceClosed(WaterBox::First, 0);
     out = engine.WaterChoiceClosed(WaterBox::Second, 0);
     EXPECT_FALSE(out.status);
+    EXPECT_EQ(out.waterLabel, "");  // the count of a moment ago no longer holds
     EXPECT_EQ(engine.waterCount(), 12);
 }
 

@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtTest>
 #include <algorithm>
 #include <array>
@@ -525,6 +526,46 @@ private slots:
         QCOMPARE(model->rowCount(), 29);
     }
 
+    // "shownListNote" names the list the rows are, and says when a click, a
+    // new coverage rate or changed conditions have left it behind; 历史回测 of
+    // such a list asks first. A new coverage rate reduces at once.
+    void theListNoteSaysWhenTheListIsOld() {
+        QLabel* note = Child<QLabel>("shownListNote");
+        QCOMPARE(note->text(), QString());
+        for (QCheckBox* box : page_->findChildren<QCheckBox*>()) box->setChecked(false);
+        ClickReds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QTest::mouseClick(Blue(7), Qt::LeftButton);
+        FilterAction("filterReductionAction")->trigger();
+        const int kept = page_->Engine().filteredCount();
+        QVERIFY(kept > 0);
+        QCOMPARE(note->text(), QStringLiteral("列表：过滤结果 %1 注").arg(kept));
+
+        ClickReds({11});
+        QCOMPARE(note->text(), QStringLiteral("选号已改变，列表仍是改变前的过滤结果 %1 注").arg(kept));
+        // 历史回测 of the old list asks, and No opens nothing.
+        QVERIFY(test::WithModal<QMessageBox>(
+            [this] { QTest::mouseClick(Child<QPushButton>("replayButton"), Qt::LeftButton); },
+            [](QMessageBox* box) {
+                QCOMPARE(box->objectName(), QStringLiteral("replayOldListQuestion"));
+                QVERIFY(box->text().startsWith(QStringLiteral("选号已改变")));
+                box->button(QMessageBox::No)->click();
+            }));
+        Shared().SelectionUndo().undo();
+        QCOMPARE(note->text(), QStringLiteral("列表：过滤结果 %1 注").arg(kept));
+
+        Child<QComboBox>("toleranceCombo")->setCurrentIndex(1);
+        QCOMPARE(note->text(), QStringLiteral("过滤条件已改变，列表仍是改变前的过滤结果 %1 注").arg(kept));
+        Child<QComboBox>("toleranceCombo")->setCurrentIndex(0);
+        QCOMPARE(note->text(), QStringLiteral("列表：过滤结果 %1 注").arg(kept));
+
+        const QString reduced = LabelText("reductionLabel");
+        Shared().SetCoverageRate(5);
+        QVERIFY2(LabelText("reductionLabel") != reduced, qPrintable(reduced));
+        QCOMPARE(note->text(), QStringLiteral("覆盖率已改变，列表仍是改变前的过滤结果 %1 注").arg(kept));
+        QTest::mouseClick(Child<QPushButton>("defaultReductionButton"), Qt::LeftButton);
+        QCOMPARE(note->text(), QStringLiteral("列表：缩水结果 %1 注").arg(page_->Engine().reducedCount()));
+    }
+
     void waterChoicesByMouseOrKeyboardReachTheEngine() {
         ClickReds({3, 5, 8, 12, 17, 21, 26, 30, 33});
         QTest::mouseClick(Blue(7), Qt::LeftButton);
@@ -781,7 +822,10 @@ private slots:
         const auto run = [this] {
             FilterAction("filterExpansionAction")->trigger();
             QStringList lines = FilterTip().split(QLatin1Char('\n'));
-            lines.removeFirst();
+            lines.removeFirst();  // the backtest of the conditions shown
+            // The run's own lines follow their heading; none shows as a removal of 0.
+            if (lines.isEmpty() || lines.takeFirst() != QStringLiteral("上次过滤（容错 0）剔除："))
+                lines = QStringList{QStringLiteral("no heading: 剔除 0 注")};
             std::vector<std::pair<QString, long long>> removed;
             for (const QString& line : lines) {
                 const qsizetype colon = line.indexOf(QStringLiteral(": 剔除 "));
@@ -845,9 +889,14 @@ private slots:
         const QByteArray config = test::ReadFile(DataPath(QStringLiteral("config")));
         QVERIFY2(config.contains("RongCuo=2\r\n"), config.constData());
 
+        // Before the next run the header is for the tolerance shown, the funnel
+        // lines for the run that made the list.
         combo->setCurrentIndex(0);
+        QVERIFY2(!FilterTip().section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral("容错")),
+                 qPrintable(FilterTip()));
+        QVERIFY2(FilterTip().contains(QStringLiteral("容错 2")), qPrintable(FilterTip()));
         QCOMPARE(runTolerance(), 0);
-        QVERIFY(!FilterTip().contains(QStringLiteral("容错")));
+        QVERIFY2(FilterTip().contains(QStringLiteral("上次过滤（容错 0）剔除")), qPrintable(FilterTip()));
         settings->findChild<QPushButton*>(QStringLiteral("loadSettingsButton"))->click();
         QCOMPARE(combo->currentIndex(), 2);
         QCOMPARE(shared.Tolerance(), 2);

@@ -27,6 +27,7 @@
 #include "screening/screening_engine.h"
 #include "screening/screening_outcome.h"
 #include "screening/screening_texts.h"
+#include "ui/common/ask.h"
 #include "ui/common/background_job.h"
 #include "ui/common/fs_path.h"
 #include "ui/replay/replay_dialog.h"
@@ -95,6 +96,8 @@ ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
         ShowBacktestTips();
         update();
     });
+    // A new coverage rate reduces again at once, as a click would.
+    connect(&workspace_, &Workspace::coverageRateChanged, this, [this] { Apply(engine_->CoverageRateChanged()); });
 }
 
 ScreeningPage::~ScreeningPage() = default;
@@ -235,6 +238,7 @@ void ScreeningPage::Apply(const ScreeningOutcome& out) {
     if (out.resultItemCount) model_->SetItemCount(*out.resultItemCount);
     if (out.separatorsChanged) model_->RowsTextChanged();
     if (out.status) ShowStatus(QString::fromStdString(*out.status));
+    ShowListNote();
     if (out.messageBox)
         QMessageBox::warning(window(), texts::Q(texts::kWindowTitle), QString::fromStdString(*out.messageBox));
 }
@@ -255,6 +259,13 @@ void ScreeningPage::ShowModeControls() {
 void ScreeningPage::ShowSeparators() {
     numberSeparator_->setCurrentIndex(engine_->separators().number);
     redBlueSeparator_->setCurrentIndex(engine_->separators().redBlue);
+}
+
+void ScreeningPage::ShowListNote() {
+    const ListFreshness freshness = engine_->ShownListFreshness(workspace_.CurrentConditionFilter());
+    shownListNote_->setText(
+        Q(st::ShownListNote(engine_->shownList(), static_cast<int>(engine_->shownTickets().size()), freshness)));
+    shownListNote_->setStyleSheet(freshness == ListFreshness::Current ? QString() : QStringLiteral("color: #c00000;"));
 }
 
 void ScreeningPage::ShowCoverageTip() {
@@ -294,6 +305,8 @@ void ScreeningPage::ShowBacktestTips() {
             control->setToolTip(tip);
     }
     filterLabel_->setToolTip(QString::fromStdString(st::FilterLabelTip(backtest, engine_->funnel())));
+    // The conditions, tolerance or previous draw may have moved away from the filtered list.
+    ShowListNote();
 }
 
 void ScreeningPage::ConditionControlsChanged() {
@@ -422,6 +435,9 @@ void ScreeningPage::ReplayShownList() {
         ShowStatus(Q(texts::kReplayNothingShown));
         return;
     }
+    if (engine_->ShownListFreshness(workspace_.CurrentConditionFilter()) != ListFreshness::Current &&
+        !AskYesNo(window(), Q(texts::kReplayOldListQuestion).arg(shownListNote_->text()), "replayOldListQuestion"))
+        return;
     // The dialog is modal: the shown list stays as it is while the worker reads it.
     OpenReplayDialog(window(), workspace_, [shown] { return ReplayTicketsOf(shown); });
 }

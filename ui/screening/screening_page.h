@@ -82,6 +82,9 @@ private:
     void ShowModeControls();
     void ShowSeparators();
     void ShowCoverageTip();
+    // "shownListNote": the shown list's name and size, and whether a click, a
+    // new coverage rate or changed conditions have left it behind.
+    void ShowListNote();
     // The workspace's separators into the engine and the controls (start-up and
     // "读取设置"; the condition controls follow conditionFilterChanged).
     void ShowSettings();
@@ -143,8 +146,9 @@ private:
     QLabel* countLabel_ = nullptr;      // "countLabel"
     QLabel* reductionLabel_ = nullptr;  // "reductionLabel"
     QLabel* reductionNote_ = nullptr;
-    QLabel* waterLabel_ = nullptr;   // "waterLabel"
-    QLabel* filterLabel_ = nullptr;  // "filterLabel"
+    QLabel* waterLabel_ = nullptr;     // "waterLabel"
+    QLabel* filterLabel_ = nullptr;    // "filterLabel"
+    QLabel* shownListNote_ = nullptr;  // "shownListNote"
 
     QPushButton* redSmart_ = nullptr;
     QPushButton* redRandom_ = nullptr;

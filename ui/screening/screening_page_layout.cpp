@@ -181,6 +181,7 @@ void ScreeningPage::CreateConditionGroup() {
     // The tolerance beside the button it changes: how many conditions a ticket may fail.
     PlaceLabel(this, texts::kToleranceLabel, {283, 282, 20, 9}, "toleranceLabel");
     tolerance_ = PlaceCombo(this, texts::kToleranceLabel, {305, 281, 26, 12}, "toleranceCombo");
+    tolerance_->setToolTip(Q(texts::kToleranceTip));
     for (int k = 0; k <= kMaxTolerance; ++k) tolerance_->addItem(QString::number(k));
     filterLabel_ = PlaceLabel(this, "", {215, 297, 82, 22}, "filterLabel");
     // Every condition, the appended ones included, with sets and number groups.
@@ -211,7 +212,11 @@ void ScreeningPage::CreateResultGroup() {
     // The shown list over the history, beside the separators that shape its text.
     replayButton_ = PlaceButton(this, texts::kReplayButton, {459, 23, 58, 14}, "replayButton");
 
-    resultList_ = Place(new QTableView(this), {367, 47, 150, 250}, "resultList");
+    resultList_ = Place(new QTableView(this), {367, 47, 150, 234}, "resultList");
+    // Which list the rows are, and whether it still follows from the page.
+    shownListNote_ = PlaceLabel(this, "", {367, 282, 150, 18}, "shownListNote");
+    shownListNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    shownListNote_->setWordWrap(true);
     model_ = new ResultListModel(*engine_, this);
     resultList_->setModel(model_);
     resultList_->setSelectionBehavior(QAbstractItemView::SelectRows);
