@@ -150,6 +150,9 @@ inline constexpr const char* kScoringJob = "正在评分……";
 inline constexpr const char* kCheckingJob = "正在核对中奖……";
 inline constexpr const char* kExportingJob = "正在导出……";
 inline constexpr const char* kJobCancelled = "已取消，输入区和列表未改变。";
+// Every status text of a cancelled job begins so; the next job that runs to
+// its end takes such a text away, since it no longer tells the latest.
+inline constexpr const char* kCancelledPrefix = "已取消";
 inline constexpr const char* kOpenFolder = "打开文件夹";
 inline constexpr const char* kExportCancelled = "已取消导出，没有写入文件。";
 inline constexpr const char* kDrawAdded = "已添加第 %1 期";

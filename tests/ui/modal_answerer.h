@@ -69,9 +69,18 @@ private:
     QTimer timer_;
 };
 
+// The visible progress dialog of this object name, modal or not; null for none.
+inline QProgressDialog* VisibleProgress(const QString& objectName) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QProgressDialog*>(window);
+            dialog && dialog->isVisible() && dialog->objectName() == objectName)
+            return dialog;
+    return nullptr;
+}
+
 // While it lives, presses Cancel on the first progress dialog of this object
 // name (a transfer's, by default; "jobProgress" for a background job) it finds
-// as the active modal window, after noting what it saw.
+// shown, after noting what it saw.
 class ProgressCanceller {
 public:
     explicit ProgressCanceller(QString objectName = QStringLiteral("transferProgress"))
@@ -81,14 +90,16 @@ public:
         timer_.start();
     }
 
-    bool sawModalProgress = false;  // the dialog was the application-modal active window
+    bool sawProgress = false;       // the dialog was shown
+    bool sawModalProgress = false;  // shown application-modal (a transfer's is)
     bool cancelled = false;
 
 private:
     void Poll() {
-        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (cancelled || !dialog || dialog->objectName() != objectName_) return;
-        sawModalProgress = dialog->isVisible() && dialog->windowModality() == Qt::ApplicationModal;
+        QProgressDialog* dialog = VisibleProgress(objectName_);
+        if (cancelled || !dialog) return;
+        sawProgress = true;
+        sawModalProgress = dialog->windowModality() == Qt::ApplicationModal;
         if (auto* button = dialog->findChild<QPushButton*>()) {
             button->click();
             cancelled = true;

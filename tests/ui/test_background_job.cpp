@@ -6,10 +6,14 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
+#include <vector>
 
+#include "modal_answerer.h"
 #include "ui/common/background_job.h"
 
 using namespace mirelk;
@@ -60,9 +64,9 @@ private slots:
         bool sawDialog = false;
         QTimer press;
         connect(&press, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != QLatin1String("jobProgress") || !dialog->isVisible()) return;
-            sawDialog = dialog->windowModality() == Qt::ApplicationModal;
+            QProgressDialog* dialog = test::VisibleProgress(QStringLiteral("jobProgress"));
+            if (!dialog) return;
+            sawDialog = true;
             if (auto* cancel = dialog->findChild<QPushButton*>()) cancel->click();
         });
         press.start(20);
@@ -76,7 +80,7 @@ private slots:
         QVERIFY(!finished);
         QVERIFY(sawDialog);
         QVERIFY(steps < 100000);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(!test::VisibleProgress(QStringLiteral("jobProgress")));
     }
     // Before the dialog shows, keys and clicks on the window are held back: the
     // job's input cannot change under it. Afterwards the window takes them again.
@@ -91,6 +95,46 @@ private slots:
         QCOMPARE(edit.text(), QString());
         QTest::keyClicks(&edit, QStringLiteral("3"));
         QCOMPARE(edit.text(), QStringLiteral("3"));
+    }
+
+    // Commands kept usable (switching pages) work while a job runs, from their
+    // tool bar button or their shortcut; every other command waits, its
+    // shortcut included. The listener hears how each job ended.
+    void onlyCommandsKeptUsableWorkDuringAJob() {
+        QWidget window;
+        auto* bar = new QToolBar(&window);
+        auto* pageAction = bar->addAction(QStringLiteral("数据分析"));
+        auto* otherAction = bar->addAction(QStringLiteral("清除"));
+        pageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+        otherAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        window.addAction(pageAction);
+        window.addAction(otherAction);
+        KeepUsableDuringJobs(pageAction);
+        QSignalSpy page(pageAction, &QAction::triggered);
+        QSignalSpy other(otherAction, &QAction::triggered);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        std::vector<bool> ended;
+        SetJobEndedListener([&ended](bool ranToEnd) { ended.push_back(ranToEnd); });
+        QTimer::singleShot(20, &window, [&] {
+            QTest::mouseClick(bar->widgetForAction(pageAction), Qt::LeftButton);
+            QTest::mouseClick(bar->widgetForAction(otherAction), Qt::LeftButton);
+            QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
+            QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        });
+        QVERIFY(RunInBackground(&window, QStringLiteral("计算中"), [](JobControl&) { QThread::msleep(200); }));
+        QCOMPARE(page.count(), 2);
+        QCOMPARE(other.count(), 0);
+        QTest::mouseClick(bar->widgetForAction(otherAction), Qt::LeftButton);
+        QCOMPARE(other.count(), 1);
+
+        test::ProgressCanceller canceller(QStringLiteral("jobProgress"));
+        QVERIFY(!RunInBackground(&window, QStringLiteral("计算中"), [](JobControl& control) {
+            for (int i = 0; i < 5000 && !control.Cancelled(); ++i) QThread::msleep(1);
+        }));
+        SetJobEndedListener({});
+        QCOMPARE(ended, (std::vector<bool>{true, false}));
     }
 
     // The user closes the window while the job runs: the job is cancelled, and

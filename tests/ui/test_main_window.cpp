@@ -18,14 +18,19 @@
 #include <QtTest>
 
 #include "page_test.h"
+#include "ui/common/background_job.h"
 #include "ui/common/fs_path.h"
+#include "ui/history/import_texts.h"
 #include "ui/pages/page.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/lock_keys.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/page_registry.h"
 #include "ui/shell/page_stack.h"
+#include "ui/texts.h"
 
 using namespace mirelk;
+using texts::Q;
 
 namespace {
 QAction* ActionNamed(const MainWindow& frame, const char* name) {
@@ -265,6 +270,36 @@ private slots:
         QCOMPARE(frame->StatusText(), QStringLiteral("请选择要删除的内容!"));
         frame->View()->Shared().Status().Show(QStringLiteral("下载成功。"));
         QCOMPARE(frame->StatusText(), QStringLiteral("下载成功。"));
+    }
+
+    // A job runs: a page button still switches pages (that changes no job's
+    // input); 关于 waits. A cancelled job's "已取消……" goes once another job
+    // has run to its end.
+    void pagesSwitchDuringAJobAndACancelNoticeGoesWithTheNextJob() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        PageStack* view = frame->View();
+        QToolBar* bar = frame->ToolBar();
+        QTimer::singleShot(20, frame.get(), [&] {
+            QTest::mouseClick(bar->widgetForAction(ActionNamed(*frame, "actionHistory")), Qt::LeftButton);
+            QTest::mouseClick(bar->widgetForAction(ActionNamed(*frame, "actionAbout")), Qt::LeftButton);
+        });
+        QVERIFY(RunInBackground(frame.get(), QStringLiteral("计算中"), [](JobControl&) { QThread::msleep(200); }));
+        QCOMPARE(view->CurrentPage(), kHistoryPage);
+        QVERIFY(frame->PageAction(kHistoryPage)->isChecked());
+        QVERIFY(!QApplication::activeModalWidget());  // no about box
+
+        for (const char* cancelled :
+             {texts::kHistoryLoadCancelled, texts::kJobCancelled, texts::kExportCancelled, texts::kImportCancelled}) {
+            view->Shared().Status().Show(Q(cancelled));
+            QVERIFY(RunInBackground(frame.get(), QStringLiteral("计算中"), [](JobControl&) {}));
+            QCOMPARE(frame->StatusText(), Q(texts::kStatusPane0Initial));
+        }
+        // Any other text stays until the next text.
+        view->Shared().Status().Show(QStringLiteral("已载入开奖数据 40 期"));
+        QVERIFY(RunInBackground(frame.get(), QStringLiteral("计算中"), [](JobControl&) {}));
+        QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 40 期"));
     }
 
     // The pointer on a toolbar button tells in the status bar what it does, and

@@ -253,7 +253,7 @@ private slots:
         });
         test::ProgressCanceller canceller(QStringLiteral("jobProgress"));
         QVERIFY(!dialog.Run());
-        QVERIFY(canceller.sawModalProgress);
+        QVERIFY(canceller.sawProgress);
         QVERIFY(canceller.cancelled);
         QVERIFY(engineStopped);
         QCOMPARE(total, std::int64_t{2 * 15});

@@ -16,6 +16,7 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QtTest>
+#include <algorithm>
 #include <random>
 
 #include "core/conditions.h"
@@ -26,6 +27,7 @@
 #include "ui/history/draw_list_view.h"
 #include "ui/history/history_page.h"
 #include "ui/screening/ball_button.h"
+#include "ui/screening/more_conditions_dialog.h"
 #include "ui/screening/screening_page.h"
 
 using namespace mirelk;
@@ -40,6 +42,8 @@ struct ShownPage {
     std::array<int, kConditionCount> flags{};
     std::array<int, 2 * kConditionCount> bounds{};
     int tolerance = 0;
+    std::array<std::string, kConditionCount> sets;
+    std::array<std::string, kMaxNumberGroups> groups;
     QStringList controls;
 
     bool operator==(const ShownPage&) const = default;
@@ -60,6 +64,8 @@ private:
         shown.flags = Shared().ConditionFlags();
         shown.bounds = Shared().BoundPositions();
         shown.tolerance = Shared().Tolerance();
+        shown.sets = Shared().Settings().allowed;
+        shown.groups = Shared().NumberGroups();
         for (const char* label : {"countLabel", "reductionLabel", "waterLabel"}) {
             const auto* l = page->findChild<QLabel*>(QString::fromLatin1(label));
             shown.controls << l->text() << l->toolTip();
@@ -87,7 +93,7 @@ private:
         };
         // The rows the page shows (the engine may know more conditions than it has rows).
         const int rows = static_cast<int>(pageUnderTest_->findChildren<QCheckBox*>().size());
-        const int kind = pick(16);
+        const int kind = pick(18);
         if (kind <= 3) {
             QTest::mouseClick(Child<QWidget>(name("redBall", 1 + pick(kRedMax))),
                               kind == 3 ? Qt::RightButton : Qt::LeftButton);
@@ -114,6 +120,34 @@ private:
             bound->setCurrentIndex(pick(bound->count()));
         } else if (kind == 14) {
             Child<QComboBox>("toleranceCombo")->setCurrentIndex(pick(kMaxTolerance + 1));
+        } else if (kind == 16) {
+            // "更多条件…": a set of allowed values given or taken away, then 确定.
+            MoreConditionsDialog dialog(Shared());
+            const int k = pick(kConditionCount);
+            const ConditionInfo& info = Info(KindAt(k));
+            QString set;
+            if (info.kind != ConditionKind::ZoneRatio && pick(3) != 0) {
+                const int low = info.minValue + pick(info.maxValue - info.minValue + 1);
+                set = QStringLiteral("%1-%2").arg(low).arg(low + pick(info.maxValue - low + 1));
+            }
+            dialog.findChild<QLineEdit*>(QStringLiteral("moreAllowed%1").arg(k + 1))->setText(set);
+            QCOMPARE(dialog.Apply(), QString());
+        } else if (kind == 17) {
+            // "更多条件…": a number group given or taken away, then 确定.
+            MoreConditionsDialog dialog(Shared());
+            QString group;
+            if (pick(3) != 0) {
+                const int first = 1 + pick(kRedMax - 2);
+                const int least = pick(3);
+                group = QStringLiteral("%1,%2,%3:%4-%5")
+                            .arg(first)
+                            .arg(first + 1)
+                            .arg(first + 2)
+                            .arg(least)
+                            .arg(least + pick(4 - least));
+            }
+            dialog.findChild<QLineEdit*>(QStringLiteral("moreGroup%1").arg(1 + pick(kMaxNumberGroups)))->setText(group);
+            QCOMPARE(dialog.Apply(), QString());
         } else {
             Click(pick(2) ? "defaultReductionButton" : "redClearButton");
         }
@@ -135,6 +169,12 @@ private slots:
         for (int i = 0; i < 1000; ++i) RandomEdit(rng);
         const ShownPage end = ShownScreening();
         QVERIFY(!(end == start));
+        // The walk reached the sets and groups of "更多条件…" too.
+        const auto given = [](const auto& texts) {
+            return std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty(); });
+        };
+        QVERIFY(given(end.sets));
+        QVERIFY(given(end.groups));
         const int steps = stack.count();
         // Edits that changed nothing make no step; the clear after a large pick makes one more.
         QVERIFY2(steps > 600, qPrintable(QString::number(steps)));

@@ -1,11 +1,13 @@
 #include "ui/common/background_job.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <memory>
 #include <utility>
@@ -22,6 +24,22 @@ constexpr int kShowAfterMs = 300;
 
 int runningJobs = 0;
 std::function<void(JobControl&)> jobStartHook;
+std::function<void(bool)> jobEndedListener;
+
+constexpr const char* kUsableDuringJobs = "mirelkUsableDuringJobs";
+
+// An action kept usable, or a tool bar button of one.
+bool UsableDuringJobs(QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object)) return action->property(kUsableDuringJobs).toBool();
+    if (auto* button = qobject_cast<QToolButton*>(object))
+        return button->defaultAction() && UsableDuringJobs(button->defaultAction());
+    return false;
+}
+
+bool IsMouseClick(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+}
 
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
@@ -59,7 +77,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType()) return false;
+        // Shortcuts reach their actions whatever the focus widget does with
+        // the key: only the ones kept usable go through.
+        if (!watched->isWidgetType()) return event->type() == QEvent::Shortcut && !UsableDuringJobs(watched);
         auto* widget = static_cast<QWidget*>(watched);
         const bool inDialog = widget == &dialog_ || dialog_.isAncestorOf(widget);
         if (inDialog) return false;
@@ -69,6 +89,7 @@ protected:
             event->ignore();
             return true;
         }
+        if (IsMouseClick(event->type()) && UsableDuringJobs(widget)) return false;
         return IsUserInput(event->type());
     }
 
@@ -81,6 +102,10 @@ private:
 }  // namespace
 
 bool JobRunning() { return runningJobs > 0; }
+
+void KeepUsableDuringJobs(QAction* action) { action->setProperty(kUsableDuringJobs, true); }
+
+void SetJobEndedListener(std::function<void(bool)> listener) { jobEndedListener = std::move(listener); }
 
 bool ExportInBackground(QWidget* parent, const std::function<std::filesystem::path()>& work) {
     std::filesystem::path written;
@@ -95,6 +120,9 @@ void SetJobStartHook(std::function<void(JobControl&)> hook) { jobStartHook = std
 bool RunInBackground(QWidget* parent, const QString& label, const std::function<void(JobControl&)>& work) {
     JobControl control;
     ProgressDialog dialog(parent, label, "jobProgress");
+    // The guard below holds back every command but the ones kept usable
+    // (switching pages): a modal dialog would hold those back too.
+    dialog.setWindowModality(Qt::NonModal);
     dialog.setMinimumDuration(kShowAfterMs);
     dialog.setValue(0);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&control] { control.cancel = true; });
@@ -130,6 +158,7 @@ bool RunInBackground(QWidget* parent, const QString& label, const std::function<
     // Closing the dialog counts as Cancel to it; the job is over by now.
     QObject::disconnect(&dialog, &QProgressDialog::canceled, nullptr, nullptr);
     dialog.close();
+    if (jobEndedListener) jobEndedListener(finished);
     for (const QPointer<QWidget>& window : closesAsked)
         if (window)
             QTimer::singleShot(0, window, [window] {

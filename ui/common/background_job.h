@@ -13,6 +13,7 @@
 
 #include "core/text_lines.h"
 
+class QAction;
 class QWidget;
 
 namespace mirelk {
@@ -33,16 +34,17 @@ struct JobControl {
     }
 };
 
-// Runs `work` on a worker thread while an application-modal progress dialog
-// (object name "jobProgress", title "Mirelk", `label`, a Cancel button) follows
+// Runs `work` on a worker thread while a progress dialog (object name
+// "jobProgress", title "Mirelk", `label`, a Cancel button) follows
 // control.done / control.total. Cancel, Escape or closing the dialog sets
 // control.cancel; `work` should then stop soon and leave its inputs untouched.
 // Returns when `work` has returned, with whether the job ran to its end (false
 // when it was cancelled).
 //
 // The dialog appears only when the job outlasts a short delay, so quick jobs do
-// not flash it; until then the window's keys and clicks are held back all the
-// same, so nothing can change the job's input. Closing a window while a job
+// not flash it. From the start the window's keys and clicks are held back, so
+// nothing can change the job's input; only the commands kept usable
+// (KeepUsableDuringJobs) still work. Closing a window while a job
 // runs cancels the job and closes the window once the job has stopped (its own
 // questions, such as unsaved edits, are asked then); the application quitting
 // cancels the job and waits for it.
@@ -56,6 +58,15 @@ bool ExportInBackground(QWidget* parent, const std::function<std::filesystem::pa
 
 // Whether a job of RunInBackground is running now (on any window).
 bool JobRunning();
+
+// Keeps `action` usable while a job runs: its shortcut and its tool bar button
+// still work. Only for commands that change no job's input, such as switching
+// pages. Every other command waits until the job is over.
+void KeepUsableDuringJobs(QAction* action);
+
+// Called on the window's thread as each job of RunInBackground ends, with
+// whether it ran to its end, before RunInBackground returns. Empty: none.
+void SetJobEndedListener(std::function<void(bool ranToEnd)> listener);
 
 // For tests of a command's cancel path: `hook` runs on the worker before each
 // job's work (for example, to hold it until Cancel is pressed). Empty: none.

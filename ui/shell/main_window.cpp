@@ -24,6 +24,7 @@
 #include <cstdio>
 
 #include "net/program_directory.h"
+#include "ui/common/background_job.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/popup_accessible.h"
 #include "ui/controls/ticket_edit.h"
@@ -70,6 +71,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTex
     ApplyToolBarLayout(true);
 
     view_->Shared().SetStatusLine(this);
+    // "已取消……" tells of the last job; once another has run to its end it no longer does.
+    SetJobEndedListener([this](bool ranToEnd) {
+        if (ranToEnd && StatusText().startsWith(Q(texts::kCancelledPrefix)))
+            SetStatusText(Q(texts::kStatusPane0Initial));
+    });
     setCentralWidget(view_);
     connect(view_, &PageStack::currentPageChanged, this, &MainWindow::UpdatePageChecks);
     UpdatePageChecks(view_->CurrentPage());
@@ -108,6 +114,7 @@ void MainWindow::KeepUnsavedEditsForSessionEnd() {
 }
 
 MainWindow::~MainWindow() {
+    SetJobEndedListener({});
     // The panes go with the window's children: no focus change may reach them.
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
@@ -135,6 +142,8 @@ void MainWindow::CreateActions() {
             // Choosing the current page again must leave its item checked.
             UpdatePageChecks(view_->CurrentPage());
         });
+        // Switching pages changes no job's input: it works while a job runs.
+        KeepUsableDuringJobs(action);
         pageActions_[static_cast<size_t>(page)] = action;
     }
 
