@@ -39,6 +39,10 @@ inline constexpr const char* kItemUndo = "撤销";
 inline constexpr const char* kItemRedo = "重做";
 inline constexpr const char* kItemUndoStep = "撤销 %1";
 inline constexpr const char* kItemRedoStep = "重做 %1";
+inline constexpr const char* kItemUndoHistory = "操作历史(&H)...";
+inline constexpr const char* kUndoHistoryTitle = "操作历史";
+inline constexpr const char* kUndoHistoryStart = "（起点）";
+inline constexpr const char* kUndoHistoryClose = "关闭";
 // The title while the draw history differs from "his.xml".
 inline constexpr const char* kWindowTitleModified = "Mirelk *";
 inline constexpr const char* kLabelExit = "退出";

@@ -119,7 +119,7 @@ private slots:
         auto frame = test::StartProgram(data_->path());
         const QList<QPair<QString, QStringList>> expected = {
             {"文件(&F)", {"退出(&X)"}},
-            {"编辑(&E)", {"撤销", "重做"}},
+            {"编辑(&E)", {"撤销", "重做", "", "操作历史(&H)..."}},
             {"设置(&S)", {"软件设置(&B)"}},
             {"视图(&V)", {"工具栏(&T)", "状态栏(&S)", "文本标签(&W)"}},
             {"工具(&G)",

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QUndoGroup>
 #include <QUndoStack>
+#include <QUndoView>
 #include <QtTest>
 #include <algorithm>
 #include <random>
@@ -29,6 +30,9 @@
 #include "ui/screening/ball_button.h"
 #include "ui/screening/more_conditions_dialog.h"
 #include "ui/screening/screening_page.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_registry.h"
+#include "ui/shell/undo_history_dialog.h"
 
 using namespace mirelk;
 
@@ -192,6 +196,34 @@ private slots:
         QCOMPARE(stack.index(), 4);
         while (stack.canRedo()) stack.redo();
         QCOMPARE(ShownScreening(), end);
+    }
+
+    // "操作历史…" lists the steps of the page in view under its starting point;
+    // choosing a row undoes or redoes up to it at once.
+    void theStepListJumpsToAStep() {
+        Start<ScreeningPage>();
+        for (const char* ball : {"redBall05", "redBall06", "blueBall07"})
+            QTest::mouseClick(Child<QWidget>(ball), Qt::LeftButton);
+        Action("actionUndoHistory")->trigger();
+        auto* dialog = frame_->findChild<UndoHistoryDialog*>(QStringLiteral("undoHistoryDialog"));
+        QVERIFY(dialog && dialog->isVisible());
+        QAbstractItemModel* model = dialog->View()->model();
+        QStringList rows;
+        for (int r = 0; r < model->rowCount(); ++r) rows << model->index(r, 0).data().toString();
+        QCOMPARE(rows, (QStringList{"（起点）", "选中红球 05", "选中红球 06", "选中蓝球 07"}));
+
+        QUndoStack& stack = Shared().SelectionUndo();
+        dialog->View()->setCurrentIndex(model->index(1, 0));
+        QCOMPARE(stack.index(), 1);
+        QCOMPARE(View()->PageOfType<ScreeningPage>()->Engine().redState(6), BallState::Unselected);
+        QCOMPARE(View()->PageOfType<ScreeningPage>()->Engine().redState(5), BallState::Selected);
+        dialog->View()->setCurrentIndex(model->index(3, 0));
+        QCOMPARE(stack.index(), 3);
+        QCOMPARE(View()->PageOfType<ScreeningPage>()->Engine().blueState(7), BallState::Selected);
+
+        // The list follows the page in view.
+        View()->SetCurrentPage(kHistoryPage);
+        QCOMPARE(model->rowCount(), Shared().HistoryUndo().count() + 1);
     }
 
     void theEditMenuNamesTheStepAndFollowsThePage() {

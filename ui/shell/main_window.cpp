@@ -33,6 +33,7 @@
 #include "ui/shell/page_stack.h"
 #include "ui/shell/svg_icon.h"
 #include "ui/shell/text_tips_profile.h"
+#include "ui/shell/undo_history_dialog.h"
 #include "ui/state/history_files.h"
 #include "ui/texts.h"
 
@@ -188,6 +189,8 @@ void MainWindow::CreateMenus() {
     edit->setObjectName(QStringLiteral("menuEdit"));
     edit->addAction(undoAction_);
     edit->addAction(redoAction_);
+    edit->addSeparator();
+    edit->addAction(undoHistoryAction_);
 
     QMenu* settings = bar->addMenu(Q(texts::kMenuSettings));
     settings->setObjectName(QStringLiteral("menuSettings"));
@@ -357,6 +360,14 @@ void MainWindow::UpdatePageChecks(int currentPage) {
         pageActions_[static_cast<size_t>(page)]->setChecked(page == currentPage);
 }
 
+void MainWindow::ShowUndoHistory() {
+    // One list, kept beside the window: the player can watch it while editing.
+    if (!undoHistory_) undoHistory_ = new UndoHistoryDialog(view_->Shared().Undo(), this);
+    undoHistory_->show();
+    undoHistory_->raise();
+    undoHistory_->activateWindow();
+}
+
 void MainWindow::CreateEditActions() {
     undoAction_ = new QAction(Q(texts::kItemUndo), this);
     undoAction_->setObjectName(QStringLiteral("actionUndo"));
@@ -364,6 +375,9 @@ void MainWindow::CreateEditActions() {
     redoAction_ = new QAction(Q(texts::kItemRedo), this);
     redoAction_->setObjectName(QStringLiteral("actionRedo"));
     redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    undoHistoryAction_ = new QAction(Q(texts::kItemUndoHistory), this);
+    undoHistoryAction_->setObjectName(QStringLiteral("actionUndoHistory"));
+    connect(undoHistoryAction_, &QAction::triggered, this, &MainWindow::ShowUndoHistory);
     connect(undoAction_, &QAction::triggered, this, [this] { UndoOrRedo(true); });
     connect(redoAction_, &QAction::triggered, this, [this] { UndoOrRedo(false); });
 

@@ -16,6 +16,7 @@ class QToolBar;
 namespace mirelk {
 
 class PageStack;
+class UndoHistoryDialog;
 
 inline constexpr int kFrameWidth = 800;
 inline constexpr int kFrameHeight = 650;
@@ -70,6 +71,7 @@ private:
     void ApplyToolBarLayout(bool measure);
     void UpdatePageChecks(int currentPage);
     void ShowAbout();
+    void ShowUndoHistory();
     // Shows each lock-key pane enabled while its lock is on.
     void UpdateLockPanes();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +102,8 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QAction* undoHistoryAction_ = nullptr;      // "操作历史…"
+    UndoHistoryDialog* undoHistory_ = nullptr;  // made at its first use
     bool remeasurePending_ = false;
 };
 
