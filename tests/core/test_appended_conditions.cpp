@@ -8,17 +8,13 @@
 #include "core/condition_judge.h"
 #include "core/condition_sets.h"
 #include "core/conditions.h"
+#include "red_combo_util.h"
 
 using namespace mirelk;
 
 namespace {
 
-RedCombo R(std::initializer_list<int> values) {
-    RedCombo reds{};
-    size_t i = 0;
-    for (int v : values) reds[i++] = static_cast<std::int8_t>(v);
-    return reds;
-}
+using mirelk::testing::R;
 
 // The definitions, written plainly over the numbers 1..33.
 struct Direct {

@@ -4,16 +4,12 @@
 #include <set>
 
 #include "core/conditions.h"
+#include "red_combo_util.h"
 
 using namespace mirelk;
 
 namespace {
-RedCombo R(std::initializer_list<int> values) {
-    RedCombo reds{};
-    size_t i = 0;
-    for (int v : values) reds[i++] = static_cast<std::int8_t>(v);
-    return reds;
-}
+using mirelk::testing::R;
 
 // Calls fn for every one of the 1,107,568 ascending red combinations.
 template <typename Fn>
