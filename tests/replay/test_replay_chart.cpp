@@ -51,7 +51,12 @@ TEST(ReplayChart, BarWidthsAndHeights) {
         int height;
     };
     const Height heights[] = {
-        {5'000'000, 5'000'000, 114}, {200'000, 5'000'000, 5}, {5, 5'000'000, 2}, {0, 5'000'000, 0}, {5, 0, 0}, {1, 2, 57},
+        {5'000'000, 5'000'000, 114},
+        {200'000, 5'000'000, 5},
+        {5, 5'000'000, 2},
+        {0, 5'000'000, 0},
+        {5, 0, 0},
+        {1, 2, 57},
     };
     for (const Height& h : heights) EXPECT_EQ(ReplayBarHeight(h.winnings, h.top, 114), h.height) << h.winnings;
 }
