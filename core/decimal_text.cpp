@@ -24,6 +24,29 @@ std::string Fixed2(double value) {
     return out;
 }
 
+std::string FixedDecimals(double value, int decimals) {
+    char buffer[kFixedBufferSize + 32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals < 0 ? 0 : decimals);
+    return std::string(buffer, result.ptr);
+}
+
+std::string GroupThousands(std::string_view number) {
+    const size_t first = number.find_first_of("0123456789");
+    if (first == std::string_view::npos) return std::string(number);
+    size_t end = first;
+    while (end < number.size() && number[end] >= '0' && number[end] <= '9') ++end;
+    std::string out(number.substr(0, first));
+    for (size_t i = first; i < end; ++i) {
+        if (i > first && (end - i) % 3 == 0) out += ',';
+        out += number[i];
+    }
+    out += number.substr(end);
+    return out;
+}
+
+std::string GroupedNumber(long long value) { return GroupThousands(std::to_string(value)); }
+
 std::int64_t ShownHundredths(double value) {
     if (!std::isfinite(value)) return 0;
     const double scaled = value * 100.0;

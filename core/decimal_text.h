@@ -18,6 +18,17 @@ std::string Fixed2(double value);
 // show, so this is the key they use. Non-finite values give 0.
 std::int64_t ShownHundredths(double value);
 
+// Fixed notation with `decimals` digits after the point, as "%.*f" writes it in
+// the C locale.
+std::string FixedDecimals(double value, int decimals);
+
+// A number text with its whole part grouped by thousands: "1234567" as
+// "1,234,567", "-13418.9052" as "-13,418.9052". For the player's eyes (the
+// window, tooltips), not for text that programs read back.
+std::string GroupThousands(std::string_view number);
+// 412300 as "412,300".
+std::string GroupedNumber(long long value);
+
 // The decimal number at the start of a text, as atof reads it: leading white
 // space, an optional sign, digits with an optional fraction and exponent; 0 when
 // the text does not start with a number ("输入错误", an empty cell).

@@ -1,20 +1,23 @@
 #include "replay/replay_texts.h"
 
-#include <cstdio>
+#include "core/decimal_text.h"
 
 namespace mirelk::replay_texts {
 
-std::string Summary(const ReplayResult& result) {
-    char percent[32];
-    std::snprintf(percent, sizeof percent, "%.2f%%", result.returnPercent);
-    return "投注 " + std::to_string(result.tickets) + " 注，回测 " + std::to_string(result.Draws()) + " 期，花费 " +
-           std::to_string(result.cost) + " 元，奖金 " + std::to_string(result.winnings) + " 元，回报率 " + percent;
+std::string FigureText(std::int64_t value, Figures figures) {
+    return figures == Figures::Grouped ? GroupedNumber(value) : std::to_string(value);
 }
 
-std::string ExpectedText(double expected) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.4f", expected);
-    return buffer;
+std::string Summary(const ReplayResult& result, Figures figures) {
+    const auto figure = [figures](std::int64_t value) { return FigureText(value, figures); };
+    return "投注 " + figure(result.tickets) + " 注，回测 " + figure(result.Draws()) + " 期，花费 " +
+           figure(result.cost) + " 元，奖金 " + figure(result.winnings) + " 元，回报率 " +
+           FixedDecimals(result.returnPercent, 2) + "%";
+}
+
+std::string ExpectedText(double expected, Figures figures) {
+    const std::string text = FixedDecimals(expected, 4);
+    return figures == Figures::Grouped ? GroupThousands(text) : text;
 }
 
 std::string SkippedDrawsText(const ReplayResult& result) {

@@ -83,16 +83,4 @@ std::string FilterLabelTip(const ConditionBacktest& backtest, const FilterFunnel
     return text;
 }
 
-std::string GroupedNumber(long long value) {
-    char digits[32];
-    const int length = std::snprintf(digits, sizeof digits, "%lld", value);
-    const int first = digits[0] == '-' ? 1 : 0;
-    std::string out(digits, static_cast<size_t>(first));
-    for (int i = first; i < length; ++i) {
-        if (i > first && (length - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
 }  // namespace mirelk::screening_texts

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/condition_backtest.h"
+#include "core/decimal_text.h"
 #include "screening/filter_funnel.h"
 
 namespace mirelk::screening_texts {
@@ -46,7 +47,7 @@ inline std::string FilterLabelTip(const ConditionBacktest& backtest, const std::
     return FilterLabelTip(backtest, funnel ? &*funnel : nullptr);
 }
 
-// 412300 as "412,300".
-std::string GroupedNumber(long long value);
+// 412300 as "412,300" (core/decimal_text.h; the replay dialog writes its figures the same way).
+using mirelk::GroupedNumber;
 
 }  // namespace mirelk::screening_texts

@@ -121,6 +121,8 @@ inline constexpr const char* kHistoryListName = "开奖结果列表";
 inline constexpr const char* kHistoryChartName = "开奖号码分布图";
 inline constexpr const char* kHistoryChartStripName = "号码表头：红球01-33，蓝球01-16";
 inline constexpr const char* kDeleteNothingSelected = "请选择要删除的内容!";
+// After the format message of a load that stopped at a malformed line.
+inline constexpr const char* kHistoryMalformedLine = "\n（“his.xml”第%1行，此行及其后的内容没有载入）";
 inline constexpr const char* kSaveAfterIncompleteLoad =
     "上次载入的“his.xml”在第%1行格式错误，只载入了此行之前的开奖数据。\n"
     "现在保存，文件中将只剩这%2期，其后的内容会丢失；原文件将另存为“his.xml.bak”。\n\n"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/draw_entry.h"
 #include "core/history_chart.h"
 
@@ -79,4 +81,74 @@ TEST(HistoryChart, FirstRowShowsTheNewest33) {
     EXPECT_EQ(ClampChartFirstRow(-3, 100), 0);
     EXPECT_EQ(ClampChartFirstRow(150, 100), 100);
     EXPECT_EQ(ClampChartFirstRow(40, 100), 40);
+}
+
+// Chart row k lies on list row k whatever the style's frame: the chart's top
+// grid line on the first row's top edge, its 33 rows ending where the list's
+// rows end, the strip right above.
+TEST(HistoryChart, ChartRowsLieOnTheListRows) {
+    struct Case {
+        int listTop, listHeight, frame;
+        ChartPlacement expected;
+    };
+    const Case cases[] = {
+        {11, 486, 1, {22, 34, 19}},
+        {11, 486, 2, {20, 33, 18}},
+        {11, 486, 0, {24, 35, 20}},
+        {0, 500, 3, {32, 35, 20}},
+    };
+    for (const Case& c : cases) {
+        const ChartPlacement placement = ChartBesideList(c.listTop, c.listHeight, c.frame);
+        EXPECT_EQ(placement, c.expected) << c.frame;
+        const int rowsTop = c.listTop + c.frame + placement.listHeaderHeight;
+        EXPECT_EQ(placement.chartTop, rowsTop);
+        EXPECT_EQ(placement.chartTop + kChartRows * kChartRowHeight, c.listTop + c.listHeight - c.frame);
+        EXPECT_EQ(placement.stripTop + kChartStripHeight, placement.chartTop);
+    }
+}
+
+// One or two digits go in the pixel font, centred in the cell with a pixel of
+// the cell's colour before either grid line; anything else is left to a font.
+TEST(HistoryChart, DigitsFitTheCellWithAGapToTheLines) {
+    struct Case {
+        const char* text;
+        std::optional<ChartGlyphRun> run;
+    };
+    // The cell of red 10 (91 .. 99) in chart row 2 (cell 29 .. 41).
+    const Case cases[] = {
+        {"10", ChartGlyphRun{92, 32}}, {"6", ChartGlyphRun{94, 32}}, {"06", ChartGlyphRun{92, 32}},
+        {"7a", std::nullopt},          {"007", std::nullopt},        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChartGlyphsIn(c.text, RedCellLeft(10), 29, 13), c.run) << c.text;
+    // In the strip (15 high) the glyphs stand 4 pixels down.
+    EXPECT_EQ(ChartGlyphsIn("33", RedCellLeft(33), 0, kChartStripHeight), (ChartGlyphRun{322, 4}));
+
+    // Two glyphs end a pixel before the cell's last column and the next line.
+    const int twoWide = 2 * kChartGlyphWidth + kChartGlyphSpacing;
+    for (int red = 1; red <= 33; ++red) {
+        const int left = ChartGlyphsIn("00", RedCellLeft(red), 0, 13)->left;
+        EXPECT_EQ(left, RedCellLeft(red) + kChartTextInset) << red;
+        EXPECT_EQ(left + twoWide, RedCellLeft(red) + kChartCellWidth - kChartTextInset) << red;
+    }
+}
+
+// The ten glyphs differ from one another, keep inside their three columns and
+// start at the top row; there is none for a non-digit.
+TEST(HistoryChart, GlyphsAreDistinctDigits) {
+    std::set<int> seen;  // each glyph's rows packed three bits a row
+    for (int digit = 0; digit <= 9; ++digit) {
+        int packed = 0;
+        for (int y = 0; y < kChartGlyphHeight; ++y) {
+            const int row = ChartGlyphRow(digit, y);
+            EXPECT_EQ(row >> kChartGlyphWidth, 0) << digit;
+            packed = packed << kChartGlyphWidth | row;
+        }
+        EXPECT_NE(ChartGlyphRow(digit, 0), 0) << digit;
+        EXPECT_TRUE(seen.insert(packed).second) << digit;
+    }
+    for (int y = 0; y < kChartGlyphHeight; ++y) {
+        EXPECT_EQ(ChartGlyphRow(10, y), 0);
+        EXPECT_EQ(ChartGlyphRow(-1, y), 0);
+    }
+    EXPECT_EQ(ChartGlyphRow(8, kChartGlyphHeight), 0);
 }

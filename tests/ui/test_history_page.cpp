@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QUndoStack>
+#include <QWheelEvent>
 #include <QtTest>
 #include <set>
 #include <tuple>
@@ -77,6 +79,38 @@ void VerifyChartRows(const QImage& chart, const DrawHistory& history, int firstR
     }
 }
 
+// The grid's vertical lines: x = 0, 10 .. 330 around the red columns, 331, then
+// 341 .. 491 around the blue columns.
+QList<int> ColumnLines() {
+    QList<int> lines;
+    for (int x = 0; x <= 330; x += 10) lines << x;
+    lines << 331;
+    for (int x = 341; x <= 491; x += 10) lines << x;
+    return lines;
+}
+
+// The text of every cell of chart row `row` stays inside its cell with a gap:
+// the cell's last pixel column and the grid lines on both sides are untouched
+// by it, and the text is there.
+void VerifyTextInsideCells(const QImage& chart, const std::vector<ChartMark>& marks, int row) {
+    const int top = kChartRowHeight * row;
+    for (const ChartMark& mark : marks) {
+        const QString where = QStringLiteral("row %1 cell %2 «%3»")
+                                  .arg(row)
+                                  .arg(mark.left)
+                                  .arg(QString::fromUtf8(mark.text.data(), int(mark.text.size())));
+        const QRgb cell = Rgb(mark.blue ? kChartBlueColour : kChartRedColour);
+        for (int y = top + 1; y < top + kChartRowHeight; ++y) {
+            QVERIFY2(Pixel(chart, mark.left - 1, y) == Rgb(kChartGridColour), qPrintable(where + " left line"));
+            QVERIFY2(Pixel(chart, mark.left + kChartCellWidth, y) == Rgb(kChartGridColour),
+                     qPrintable(where + " right line"));
+            QVERIFY2(Pixel(chart, mark.left, y) == cell, qPrintable(where + " gap on the left"));
+            QVERIFY2(Pixel(chart, mark.left + kChartCellWidth - 1, y) == cell, qPrintable(where + " gap on the right"));
+        }
+        QVERIFY2(CellHasWhiteText(chart, mark.left, row), qPrintable(where + " text"));
+    }
+}
+
 }  // namespace
 
 class HistoryPageTest : public test::PageTest {
@@ -101,8 +135,12 @@ private slots:
         Start(test::HistoryText(5));
         DrawListView* list = Page()->List();
         QCOMPARE(list->geometry(), QRect(11, 11, 254, 486));
-        QCOMPARE(Page()->Chart()->geometry(), QRect(266, 31, 492, 470));
-        QCOMPARE(Page()->findChild<HistoryChartStrip*>()->geometry(), QRect(266, 16, 492, 15));
+        // The chart's rows start where the list's rows do (below the list's frame
+        // and header), the strip right above.
+        const int rowsTop = list->viewport()->mapTo(Page(), QPoint(0, 0)).y();
+        QCOMPARE(Page()->Chart()->geometry(), QRect(266, rowsTop, kChartWidth, kChartHeight));
+        QCOMPARE(Page()->findChild<HistoryChartStrip*>()->geometry(),
+                 QRect(266, rowsTop - kChartStripHeight, kChartWidth, kChartStripHeight));
         const QList<QPair<const char*, QString>> buttons = {{"loadButton", "载入"},
                                                             {"addButton", "添加"},
                                                             {"deleteButton", "删除"},
@@ -219,6 +257,140 @@ private slots:
                 blue = blue || (x > 331 && qBlue(strip.pixel(x, y)) > 200 && qRed(strip.pixel(x, y)) < 120);
             }
         QVERIFY(red && blue);
+    }
+
+    // Two-digit numbers side by side ("10" "11" "12" "13") stay in their own
+    // cells with a gap before the next grid line, in red and blue cells alike;
+    // the strip's numbers leave its grid lines whole.
+    void numbersFitTheirCellsAndLeaveTheLinesWhole() {
+        Start(
+            QByteArray("2024001:10 11 12 13 26 28|11\r\n"
+                       "2024002:01 02 03 31 32 33|16\r\n"
+                       "2024003:18 19 20 21 22 23|01\r\n"
+                       "2024004:08 09 10 29 30 31|10\r\n"));
+        const QImage chart = ChartImage();
+        const DrawHistory& history = Shared().History();
+        for (int row = 0; row < history.Count(); ++row) {
+            VerifyTextInsideCells(chart, ChartMarks(history.NumbersText(row)), row);
+            if (QTest::currentTestFailed()) return;
+        }
+        // The empty cells beside the filled ones took no text: white on the gap column.
+        for (int y = 1; y < kChartRowHeight; ++y) QCOMPARE(Pixel(chart, RedCellLeft(14) + 4, y), Rgb(Qt::white));
+
+        const QImage strip = Page()->findChild<HistoryChartStrip*>()->grab().toImage();
+        for (int x : ColumnLines())
+            for (int y = 0; y < kChartStripHeight; ++y)
+                QVERIFY2(Pixel(strip, x, y) == Rgb(kChartGridColour), qPrintable(QStringLiteral("line %1").arg(x)));
+        // Each column number in its column's colour, clear of the column's first and last pixel.
+        const auto verifyLabel = [&](int left, const QColor& colour) {
+            int ink = 0;
+            for (int y = 0; y < kChartStripHeight; ++y) {
+                QVERIFY2(Pixel(strip, left, y) == Rgb(Qt::white) &&
+                             Pixel(strip, left + kChartCellWidth - 1, y) == Rgb(Qt::white),
+                         qPrintable(QStringLiteral("gap of %1").arg(left)));
+                for (int x = left; x < left + kChartCellWidth; ++x) ink += Pixel(strip, x, y) == Rgb(colour);
+            }
+            QVERIFY2(ink > 4, qPrintable(QStringLiteral("label at %1").arg(left)));
+        };
+        for (int red = 1; red <= kRedMax; ++red) verifyLabel(RedCellLeft(red), kChartRedColour);
+        for (int blue = 1; blue <= kBlueMax; ++blue) verifyLabel(BlueCellLeft(blue), kChartBlueColour);
+    }
+
+    // On the screen, chart row k covers the same pixel rows as list row k: its
+    // top grid line on the row's top edge, its cells beside the row, for every
+    // row in sight, before and after a scroll. The highlighted row shows it.
+    void chartRowsLieOnTheListRowsOnTheScreen() {
+        Start(test::HistoryText(100));
+        DrawListView* list = Page()->List();
+        const QRect chartRect = Page()->Chart()->geometry();
+        for (int scrollTo : {-1, 10}) {
+            if (scrollTo >= 0) list->verticalScrollBar()->setValue(scrollTo);
+            const int topRow = list->TopVisibleRow();
+            const int selected = topRow + 5;
+            list->selectRow(selected);
+            list->setFocus();
+            QTRY_VERIFY(list->hasFocus());
+            const QImage page = Page()->grab().toImage();
+            const QRect rowRect(
+                list->viewport()->mapTo(Page(), list->visualRect(list->model()->index(topRow, 0)).topLeft()),
+                QSize(1, kChartRowHeight));
+            // Chart rows from the list's first row on: the grid and the cells as the draws have them.
+            VerifyChartRows(page.copy(chartRect.left(), rowRect.top(), kChartWidth, kChartHeight), Shared().History(),
+                            topRow);
+            if (QTest::currentTestFailed()) return;
+            // The highlighted list row spans exactly the chart row between two grid lines.
+            const int listX = list->viewport()->mapTo(Page(), QPoint(2, 0)).x();
+            const int highlightTop = rowRect.top() + 5 * kChartRowHeight;
+            QVERIFY(Pixel(page, listX, highlightTop - 1) != Rgb(kListHighlight));
+            for (int y = highlightTop; y < highlightTop + kChartRowHeight; ++y)
+                QCOMPARE(Pixel(page, listX, y), Rgb(kListHighlight));
+            QVERIFY(Pixel(page, listX, highlightTop + kChartRowHeight) != Rgb(kListHighlight));
+            const int gridX = chartRect.left() + RedCellLeft(1) + 4;
+            QCOMPARE(Pixel(page, gridX, highlightTop), Rgb(kChartGridColour));
+            QCOMPARE(Pixel(page, gridX, highlightTop + kChartRowHeight), Rgb(kChartGridColour));
+            for (int y = highlightTop + 1; y < highlightTop + kChartRowHeight; ++y)
+                QVERIFY(Pixel(page, gridX, y) != Rgb(kChartGridColour));
+        }
+        // The strip sits right above the chart.
+        QCOMPARE(Page()->findChild<HistoryChartStrip*>()->geometry().bottom() + 1, chartRect.top());
+    }
+
+    // The wheel over the chart scrolls the list and the chart by the same rows,
+    // up to the first draw and down to the newest 33.
+    void theWheelOverTheChartScrollsListAndChart() {
+        Start(test::HistoryText(100));
+        HistoryChart* chart = Page()->Chart();
+        const int lines = QApplication::wheelScrollLines();
+        const struct {
+            int notches;  // up is positive; one wheel event a notch
+            int topRow;
+        } cases[] = {{1, 67 - lines}, {2, 67 - 3 * lines}, {-3, 67}, {-1, 67}, {40, 0}, {1, 0}, {-2, 2 * lines}};
+        for (const auto& c : cases) {
+            for (int notch = 0; notch < std::abs(c.notches); ++notch) {
+                const QPointF at(chart->width() / 2.0, 100.0);
+                QWheelEvent wheel(at, chart->mapToGlobal(at), QPoint(), QPoint(0, c.notches > 0 ? 120 : -120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(chart, &wheel);
+            }
+            QCOMPARE(Page()->List()->TopVisibleRow(), c.topRow);
+            QCOMPARE(chart->FirstRow(), c.topRow);
+            VerifyChartRows(ChartImage(), Shared().History(), c.topRow);
+        }
+    }
+
+    // "添加" brings the new draw into sight at the bottom of the list and the
+    // chart, wherever the list was; undoing a "删除" brings the draw back in sight.
+    void anAddedDrawIsInSight() {
+        Start(test::HistoryText(100));
+        DrawListView* list = Page()->List();
+        list->verticalScrollBar()->setValue(0);
+        QCOMPARE(Page()->Chart()->FirstRow(), 0);
+        QVERIFY(test::WithModal<AddDrawDialog>([&] { Button("addButton")->click(); },
+                                               [&](AddDrawDialog* dialog) {
+                                                   dialog->findChild<QLineEdit*>(QStringLiteral("numbersEdit"))
+                                                       ->setText(QStringLiteral("03 09 14 20 27 33|05"));
+                                                   dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                                               }));
+        QCOMPARE(Shared().History().Count(), 101);
+        QCOMPARE(list->TopVisibleRow(), 101 - kChartRows);
+        QCOMPARE(list->rowAt(kChartRows * kChartRowHeight - 1), 100);
+        QCOMPARE(Page()->Chart()->FirstRow(), 101 - kChartRows);
+        const QImage chart = ChartImage();
+        VerifyChartRows(chart, Shared().History(), 101 - kChartRows);
+        // The bottom chart row is the new draw.
+        for (int red : {3, 9, 14, 20, 27, 33})
+            QVERIFY(CellFilled(chart, RedCellLeft(red), kChartRows - 1, kChartRedColour));
+        QVERIFY(CellFilled(chart, BlueCellLeft(5), kChartRows - 1, kChartBlueColour));
+
+        // A draw deleted near the top comes back in sight with 撤销.
+        list->selectRow(4);
+        Button("deleteButton")->click();
+        QCOMPARE(Shared().History().Count(), 100);
+        Shared().HistoryUndo().undo();
+        QCOMPARE(Shared().History().Count(), 101);
+        QVERIFY(list->TopVisibleRow() <= 4 && 4 < list->TopVisibleRow() + kChartRows);
+        QCOMPARE(Page()->Chart()->FirstRow(), list->TopVisibleRow());
+        VerifyChartRows(ChartImage(), Shared().History(), list->TopVisibleRow());
     }
 
     void listRowsAreHighlightedOnlyWithTheFocus() {
@@ -610,12 +782,38 @@ private slots:
         QCOMPARE(frame_->View()->Shared().History().Count(), 50);
     }
 
+    // "载入" of a file that stops at a malformed line: the box names that line,
+    // wherever it is, and the draws before it are loaded.
+    void theFormatBoxNamesTheMalformedLine() {
+        Start(test::HistoryText(5));
+        const struct {
+            QByteArray text;
+            int line;
+            int loaded;
+        } cases[] = {
+            {"2010001 01 02 03 04 05 06 07\r\n" + test::HistoryText(3), 1, 0},
+            {test::HistoryText(1) + "2010002:40 02 03 04 05 06|07\r\n", 2, 1},
+            {test::HistoryText(6) + "2010007:01 02 03\r\n" + test::HistoryText(2), 7, 6},
+        };
+        for (const auto& c : cases) {
+            test::WriteFile(DataFile("his.xml"), c.text);
+            test::MessageBoxAnswerer format;
+            Button("loadButton")->click();
+            QCOMPARE(format.texts, QStringList{QStringLiteral("历史数据文件格式错误，请重新安装软件!\n"
+                                                              "（“his.xml”第%1行，此行及其后的内容没有载入）")
+                                                   .arg(c.line)});
+            QCOMPARE(Shared().History().Count(), c.loaded);
+            QCOMPARE(Shared().IncompleteLoadLine(), c.line);
+        }
+    }
+
     void saveAfterAnIncompleteLoadAsksFirst() {
         const QByteArray original = test::HistoryText(3) + "\r\n" + test::HistoryText(2);
         {
             test::MessageBoxAnswerer format;
             Start(original);
-            QCOMPARE(format.texts, QStringList{QStringLiteral("历史数据文件格式错误，请重新安装软件!")});
+            QCOMPARE(format.texts, QStringList{QStringLiteral("历史数据文件格式错误，请重新安装软件!\n"
+                                                              "（“his.xml”第4行，此行及其后的内容没有载入）")});
         }
         QCOMPARE(frame_->View()->Shared().History().Count(), 3);
         QCOMPARE(frame_->View()->Shared().IncompleteLoadLine(), 4);

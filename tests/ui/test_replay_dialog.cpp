@@ -17,8 +17,10 @@
 #include "modal_answerer.h"
 #include "page_test.h"
 #include "replay/replay.h"
+#include "replay/replay_chart.h"
 #include "replay/replay_texts.h"
 #include "screening/screening_engine.h"
+#include "ui/common/background_job.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/replay/replay_dialog.h"
@@ -54,6 +56,9 @@ ReplayResult EngineFigures(const std::string& text, const DrawHistory& history, 
     return Replay(MakeReplayInput(ReplayTicketsOfText(text).tickets, history, window));
 }
 
+constexpr replay_texts::Figures kGrouped = replay_texts::Figures::Grouped;
+QString Grouped(std::int64_t value) { return QString::fromStdString(replay_texts::FigureText(value, kGrouped)); }
+
 QString CellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     return item ? item->text() : QString();
@@ -73,17 +78,17 @@ class ReplayDialogTest : public test::PageTest {
         for (int level = 1; level <= kPrizeLevelCount; ++level) {
             const auto l = static_cast<size_t>(level);
             QCOMPARE(CellText(table, level - 1, 0), QString::fromUtf8(PrizeLevelTitle(level)));
-            QCOMPARE(CellText(table, level - 1, 1), QString::number(engine.hits[l]));
+            QCOMPARE(CellText(table, level - 1, 1), Grouped(engine.hits[l]));
             QCOMPARE(CellText(table, level - 1, 2),
-                     QString::fromStdString(replay_texts::ExpectedText(engine.expected[l])));
-            QCOMPARE(CellText(table, level - 1, 3), QString::number(engine.prizeTotal[l]));
+                     QString::fromStdString(replay_texts::ExpectedText(engine.expected[l], kGrouped)));
+            QCOMPARE(CellText(table, level - 1, 3), Grouped(engine.prizeTotal[l]));
             hits += engine.hits[l];
         }
         QCOMPARE(CellText(table, kPrizeLevelCount, 0), QStringLiteral("合计"));
-        QCOMPARE(CellText(table, kPrizeLevelCount, 1), QString::number(hits));
-        QCOMPARE(CellText(table, kPrizeLevelCount, 3), QString::number(engine.winnings));
+        QCOMPARE(CellText(table, kPrizeLevelCount, 1), Grouped(hits));
+        QCOMPARE(CellText(table, kPrizeLevelCount, 3), Grouped(engine.winnings));
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("replaySummary"))->text(),
-                 QString::fromStdString(replay_texts::Summary(engine)));
+                 QString::fromStdString(replay_texts::Summary(engine, kGrouped)));
         QCOMPARE(dialog->findChild<ReplayChart*>(QStringLiteral("replayChart"))->BarCount(),
                  static_cast<int>(engine.Draws()));
     }
@@ -128,7 +133,7 @@ private slots:
                 QCOMPARE(dialog->Result()->winnings, std::int64_t{5'000'000 + 200'000 + 3'000 + 200 + 10 + 5 + 5});
                 QCOMPARE(dialog->Result()->cost, std::int64_t{2 * 15 * 2});
                 QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("replayBestDraw"))->text(),
-                         QStringLiteral("最佳一期: 2020001 期，奖金 5000000 元"));
+                         QStringLiteral("最佳一期: 2020001 期，奖金 5,000,000 元"));
                 QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("replaySkipped"))->text(),
                          QStringLiteral("不合规则未计入: 1 注"));
 
@@ -141,7 +146,7 @@ private slots:
                 QCOMPARE(dialog->Result()->hits[1], std::int64_t{0});
                 QCOMPARE(dialog->Result()->Draws(), std::int64_t{10});
                 QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("replayBestDraw"))->text(),
-                         QStringLiteral("最佳一期: 2020011 期，奖金 200000 元"));
+                         QStringLiteral("最佳一期: 2020011 期，奖金 200,000 元"));
             });
     }
 
@@ -204,8 +209,9 @@ private slots:
         const ReplayResult& result = *dialog.Result();
         for (int i = 0; i < chart->BarCount(); ++i) {
             const ReplayDrawFigures& draw = result.perDraw[static_cast<size_t>(i)];
-            QCOMPARE(chart->TipAt(chart->BarSlot(i).center()),
-                     QStringLiteral("%1 期: 奖金 %2 元").arg(QString::fromStdString(draw.issue)).arg(draw.winnings));
+            QCOMPARE(
+                chart->TipAt(chart->BarSlot(i).center()),
+                QStringLiteral("%1 期: 奖金 %2 元").arg(QString::fromStdString(draw.issue), Grouped(draw.winnings)));
         }
         QCOMPARE(chart->TipAt(QPoint(1, 1)), QString());
 
@@ -213,7 +219,7 @@ private slots:
         const QPoint over = chart->BarSlot(10).center();
         QHelpEvent help(QEvent::ToolTip, over, chart->mapToGlobal(over));
         QApplication::sendEvent(chart, &help);
-        QTRY_COMPARE(QToolTip::text(), QStringLiteral("2020011 期: 奖金 200000 元"));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("2020011 期: 奖金 200,000 元"));
         QToolTip::hideText();
 
         const QImage image = test::Grab(chart);
@@ -230,6 +236,91 @@ private slots:
         const QRect small = chart->BarSlot(12);
         QCOMPARE(test::CountColour(image, QRect(small.left(), small.top(), small.width(), small.height() - 4), bar), 0);
         QVERIFY(test::CountColour(image, QRect(small.left(), small.bottom() - 1, small.width(), 2), bar) > 0);
+    }
+
+    // The bars spread over the whole plot: with 100 draws on a plot some 590
+    // pixels wide the newest draw's bar stands in the last column, at the right
+    // end under the newest issue, and the oldest's at the left end.
+    void theNewestBarStandsAtTheRightEnd() {
+        Stop();
+        QByteArray history = "2020001:01 02 03 04 05 06|01\r\n";
+        for (int issue = 2020002; issue < 2020100; ++issue)
+            history += QByteArray::number(issue) + ":16 17 18 19 20 21|09\r\n";
+        NewDataFolder(history + "2020100:01 02 03 04 05 06|01\r\n");
+        Start<ScoringPage>(false);
+        ReplayDialog dialog(Shared().History(), 100, [] { return ReplayTicketsOfText("01 02 03 04 05 06+01"); });
+        QVERIFY(dialog.Run());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* chart = dialog.findChild<ReplayChart*>(QStringLiteral("replayChart"));
+        QCOMPARE(chart->BarCount(), 100);
+        const int plotLeft = kReplayChartMarginLeft;
+        const int plotRight = chart->width() - kReplayChartMarginRight;  // just past the plot
+        const int plotWidth = plotRight - plotLeft;
+        // Whole-pixel columns would leave more than a column empty at the right.
+        QVERIFY2(plotWidth % 100 > plotWidth / 100 + 1, qPrintable(QString::number(plotWidth)));
+
+        const QImage image = test::Grab(chart);
+        const QColor bar = ReplayChart::BarColour();
+        const int bottom = chart->height() - kReplayChartMarginBottom - 1;
+        const int column = plotWidth / 100 + 1;  // the widest column
+        const auto barPixels = [&](int from, int to) {
+            return test::CountColour(
+                image, QRect(from, kReplayChartMarginTop, to - from, bottom - kReplayChartMarginTop + 1), bar);
+        };
+        // The two 一等奖 bars, full height, in the first and the last column; nothing between.
+        QVERIFY(barPixels(plotRight - column, plotRight) > 0);
+        QVERIFY(barPixels(plotLeft, plotLeft + column) > 0);
+        QCOMPARE(barPixels(plotLeft + column, plotRight - column), 0);
+        QCOMPARE(barPixels(plotRight, chart->width()), 0);
+        QVERIFY(test::CountColour(image, QRect(plotRight - column, kReplayChartMarginTop, column, 1), bar) > 0);
+        QCOMPARE(chart->TipAt(QPoint(plotRight - 1, bottom)), QStringLiteral("2020100 期: 奖金 5,000,000 元"));
+        QCOMPARE(chart->TipAt(QPoint(plotLeft, bottom)), QStringLiteral("2020001 期: 奖金 5,000,000 元"));
+    }
+
+    // Choosing another window in the drop-down replays over it at once, on a
+    // worker thread, without "开始回测": the table and the chart show the new
+    // window (ten bars over the whole plot, the newest columns as they won).
+    void choosingAnotherWindowReplaysAtOnce() {
+        Start<ScoringPage>(false);
+        ReplayDialog dialog(Shared().History(), 100, [] { return ReplayTicketsOfText(kTickets); });
+        QVERIFY(dialog.Run());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.Result()->Draws(), std::int64_t{15});
+
+        int jobs = 0;
+        bool offTheWindowsThread = true;
+        SetJobStartHook([&](JobControl&) {
+            ++jobs;
+            offTheWindowsThread = offTheWindowsThread && QThread::currentThread() != qApp->thread();
+        });
+        auto* window = dialog.findChild<QComboBox*>(QStringLiteral("replayWindowCombo"));
+        window->setFocus();
+        QTest::keyClick(window, Qt::Key_Home);  // the first entry: 10
+        SetJobStartHook({});
+        QCOMPARE(window->currentText(), QStringLiteral("10"));
+        QCOMPARE(jobs, 1);
+        QVERIFY(offTheWindowsThread);
+        QVERIFY(dialog.Result().has_value());
+        CompareWithEngine(&dialog, EngineFigures(kTickets, Shared().History(), 10));
+
+        // On the screen: draws 2020006 .. 2020015, of which 2020010 .. 2020014 won.
+        auto* chart = dialog.findChild<ReplayChart*>(QStringLiteral("replayChart"));
+        const QImage image = test::Grab(chart);
+        const ReplayChartColumns columns{10, chart->width() - kReplayChartMarginLeft - kReplayChartMarginRight};
+        for (int i = 0; i < 10; ++i) {
+            const QRect column(kReplayChartMarginLeft + columns.ColumnLeft(i), kReplayChartMarginTop,
+                               columns.ColumnRight(i) - columns.ColumnLeft(i),
+                               chart->height() - kReplayChartMarginTop - kReplayChartMarginBottom);
+            const bool won = i >= 4 && i <= 8;
+            const int pixels = test::CountColour(image, column, ReplayChart::BarColour());
+            QVERIFY2(won ? pixels > 0 : pixels == 0, qPrintable(QStringLiteral("column %1: %2").arg(i).arg(pixels)));
+        }
+
+        // The last entry (3000) takes in all fifteen draws again.
+        QTest::keyClick(window, Qt::Key_End);
+        QCOMPARE(dialog.Result()->Draws(), std::int64_t{15});
     }
 
     // Cancel in the progress dialog reaches the engine's flag; the dialog then

@@ -88,7 +88,9 @@ private slots:
         test::WriteFile(DataFile("his.xml"), test::HistoryText(3) + "\r\n" + test::HistoryText(2));
         test::MessageBoxAnswerer answerer;
         auto frame = test::StartProgram(data_->path());
-        QCOMPARE(answerer.texts, QStringList{QStringLiteral("历史数据文件格式错误，请重新安装软件!")});
+        // The box names the line that stopped the load, as the command line does.
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("历史数据文件格式错误，请重新安装软件!\n"
+                                                            "（“his.xml”第4行，此行及其后的内容没有载入）")});
         QCOMPARE(frame->View()->Shared().History().Count(), 3);
         QCOMPARE(frame->StatusText(), QStringLiteral("已载入开奖数据 3 期"));
         // The statistics still cover the draws that loaded.

@@ -1,6 +1,7 @@
 #include "ui/history/history_chart_view.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "core/history_chart.h"
 #include "ui/texts.h"
@@ -8,7 +9,8 @@
 namespace mirelk {
 
 namespace {
-// "Arial" 6 points at 96 dpi; the default sans font stands in for Arial.
+// "Arial" 6 points at 96 dpi (the default sans font stands in for Arial), for
+// the rare token that is not one or two digits ("7a").
 QFont ChartFont() {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
@@ -16,6 +18,37 @@ QFont ChartFont() {
     // Crisp glyphs, as a bitmap font draws them: no grey edges spilling onto the grid.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+// Writes `text` into the cell `left` … +9 wide, `top` … + `height` high: one or
+// two digits in the pixel font, centred; anything else in the chart's font,
+// clipped to the text box so it never crosses a grid line.
+void DrawCellText(QPainter& painter, std::string_view text, int left, int top, int height, const QColor& colour) {
+    const std::optional<ChartGlyphRun> run = ChartGlyphsIn(text, left, top, height);
+    if (!run) {
+        painter.setPen(colour);
+        painter.drawText(QRect(left + kChartTextInset, top, kChartTextWidth, height), Qt::AlignCenter,
+                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return;
+    }
+    int x = run->left;
+    for (char c : text) {
+        for (int y = 0; y < kChartGlyphHeight; ++y) {
+            const std::uint8_t row = ChartGlyphRow(c - '0', y);
+            // Each run of set bits as one rectangle.
+            for (int bit = 0; bit < kChartGlyphWidth;) {
+                if (!(row & (1u << (kChartGlyphWidth - 1 - bit)))) {
+                    ++bit;
+                    continue;
+                }
+                int end = bit;
+                while (end < kChartGlyphWidth && (row & (1u << (kChartGlyphWidth - 1 - end)))) ++end;
+                painter.fillRect(x + bit, run->top + y, end - bit, 1, colour);
+                bit = end;
+            }
+        }
+        x += kChartGlyphWidth + kChartGlyphSpacing;
+    }
 }
 
 // The vertical lines of the grid and of the strip: x = 0, 10 .. 330 around the
@@ -47,7 +80,6 @@ void HistoryChart::paintEvent(QPaintEvent*) {
     for (int y = 0; y < kChartHeight; y += kChartRowHeight) painter.fillRect(0, y, kChartWidth, 1, kChartGridColour);
 
     painter.setFont(ChartFont());
-    painter.setPen(Qt::white);
     for (int k = 0; k < kChartRows; ++k) {
         const int entry = firstRow_ + k;
         if (entry >= history_.Count()) break;
@@ -55,11 +87,14 @@ void HistoryChart::paintEvent(QPaintEvent*) {
         for (const ChartMark& mark : ChartMarks(history_.NumbersText(entry))) {
             painter.fillRect(mark.left, top + 1, kChartCellWidth, kChartRowHeight - 1,
                              mark.blue ? kChartBlueColour : kChartRedColour);
-            // The text's top-left corner one pixel below the cell's top, not clipped.
-            painter.drawText(QRect(mark.left, top + 2, kChartWidth, kChartRowHeight), Qt::AlignLeft | Qt::AlignTop,
-                             QString::fromStdString(std::string(mark.text)));
+            DrawCellText(painter, mark.text, mark.left, top + 1, kChartRowHeight - 1, Qt::white);
         }
     }
+}
+
+void HistoryChart::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+    emit wheelTurned(event);
 }
 
 HistoryChartStrip::HistoryChartStrip(QWidget* parent) : QWidget(parent) {
@@ -73,9 +108,8 @@ void HistoryChartStrip::paintEvent(QPaintEvent*) {
     ForEachColumnLine([&](int x) { painter.fillRect(x, 0, 1, kChartStripHeight, kChartGridColour); });
     painter.setFont(ChartFont());
     const auto label = [&](int left, int number, const QColor& colour) {
-        painter.setPen(colour);
-        painter.drawText(QRect(left - 1, 0, kChartCellWidth + 2, kChartStripHeight), Qt::AlignCenter,
-                         QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')));
+        const char digits[] = {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
+        DrawCellText(painter, std::string_view(digits, 2), left, 0, kChartStripHeight, colour);
     };
     for (int red = 1; red <= kRedMax; ++red) label(RedCellLeft(red), red, kChartRedColour);
     for (int blue = 1; blue <= kBlueMax; ++blue) label(BlueCellLeft(blue), blue, kChartBlueColour);

@@ -8,13 +8,15 @@
 #include <QWidget>
 
 #include "core/history.h"
+#include "core/history_chart.h"
+
+class QWheelEvent;
 
 namespace mirelk {
 
 inline const QColor kChartGridColour{0, 64, 64};
 inline const QColor kChartRedColour{255, 0, 0};
 inline const QColor kChartBlueColour{0, 0, 255};
-inline constexpr int kChartStripHeight = 15;
 
 class HistoryChart : public QWidget {
     Q_OBJECT
@@ -25,8 +27,14 @@ public:
     // Kept inside 0 .. number of entries; repaints when it changes.
     void SetFirstRow(int row);
 
+signals:
+    // The mouse wheel turned over the chart; the page scrolls the list by it
+    // (and the chart with the list).
+    void wheelTurned(QWheelEvent* event);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     const DrawHistory& history_;

@@ -1,7 +1,10 @@
 #include "ui/history/history_page.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "core/draw_entry.h"
 #include "core/history_chart.h"
@@ -38,12 +41,9 @@ HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace
     list_->setGeometry(DluRect(7, 7, 169, 299));
 
     strip_ = new HistoryChartStrip(this);
-    strip_->setGeometry(QRect(DluRect(177, 10, 328, 9).topLeft(), QSize(kChartWidth, kChartStripHeight)));
+    // The chart's left edge is that of the hidden picture that marks it; its rows
+    // lie on the list's rows (placed below, once the list's header is set).
     chart_ = new HistoryChart(workspace_.History(), this);
-    // The rectangle of the hidden picture that marks the chart; the grid is drawn
-    // from its top-left corner.
-    chart_->setGeometry(DluRect(177, 19, 328, 289));
-
     CommandButton(PlaceButton(this, texts::kHistoryLoad, {6, 310, 50, 18}, "loadButton"), this, &HistoryPage::OnLoad);
     CommandButton(PlaceButton(this, texts::kHistoryAdd, {61, 311, 50, 18}, "addButton"), this, &HistoryPage::OnAdd);
     CommandButton(PlaceButton(this, texts::kHistoryDelete, {116, 311, 50, 18}, "deleteButton"), this,
@@ -60,6 +60,9 @@ HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace
     connect(&workspace_, &Workspace::historyChanged, this, [this](const HistoryChange& change) {
         if (change.kind == HistoryChange::Replaced) {
             ShowNewestAfterLoad();
+        } else if (change.kind == HistoryChange::Appended || change.kind == HistoryChange::Inserted) {
+            // The draw added (or put back) is in sight, in the list and the chart.
+            ShowRow(change.row);
         } else {
             SyncChartToList();
             chart_->update();
@@ -74,14 +77,31 @@ HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace
     header->resizeSection(HistoryListModel::NumbersColumn, kNumbersColumnWidth);
     list_->SetRowHeight(kChartRowHeight);
     // The header takes what the frame and 33 rows leave, so the list shows exactly
-    // the 33 rows that the chart shows.
-    header->setFixedHeight(list_->height() - 2 * list_->frameWidth() - kChartRows * kChartRowHeight);
+    // the 33 rows that the chart shows, and the chart's rows start where the
+    // list's do.
+    const QRect listRect = list_->geometry();
+    const ChartPlacement placement = ChartBesideList(listRect.top(), listRect.height(), list_->frameWidth());
+    header->setFixedHeight(placement.listHeaderHeight);
+    const int chartLeft = DluRect(177, 19, 328, 289).left();
+    strip_->setGeometry(chartLeft, placement.stripTop, kChartWidth, kChartStripHeight);
+    chart_->setGeometry(chartLeft, placement.chartTop, kChartWidth, kChartHeight);
+
+    // The wheel over the chart scrolls the list, and the chart with it.
+    connect(chart_, &HistoryChart::wheelTurned, this,
+            [this](QWheelEvent* event) { QCoreApplication::sendEvent(list_->verticalScrollBar(), event); });
 }
 
 void HistoryPage::ShowNewestAfterLoad() {
     const int firstRow = ChartFirstRowAfterLoad(workspace_.History().Count());
     list_->ScrollToTopRow(firstRow);
     chart_->SetFirstRow(firstRow);
+}
+
+void HistoryPage::ShowRow(int row) {
+    list_->UpdateLayoutNow();
+    list_->scrollTo(model_->index(row, HistoryListModel::IssueColumn));
+    SyncChartToList();
+    chart_->update();
 }
 
 void HistoryPage::SyncChartToList() {

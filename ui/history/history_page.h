@@ -38,6 +38,8 @@ public:
 private:
     // The chart starts at the list's top visible row.
     void SyncChartToList();
+    // Scrolls the list (and the chart with it) as little as brings `row` in sight.
+    void ShowRow(int row);
     // After a load the list shows the newest rows and the chart starts at the
     // same row.
     void ShowNewestAfterLoad();

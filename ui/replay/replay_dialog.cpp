@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "prize/prize_rule.h"
+#include "replay/replay_chart.h"
 #include "replay/replay_texts.h"
 #include "settings/app_settings.h"
 #include "ui/common/area_tip.h"
@@ -31,18 +32,13 @@ using texts::Q;
 
 namespace {
 
-// The chart: bars at least 3 pixels apart (a 3000-draw window scrolls), at most
-// 24 pixels wide; room for the top figure above and the issues below.
-constexpr int kMinPitch = 3;
-constexpr int kMaxBarWidth = 24;
-constexpr int kChartHeight = 150;
-constexpr int kMarginLeft = 6, kMarginRight = 6, kMarginTop = 18, kMarginBottom = 18;
-// A draw that won anything shows at least this high, however small beside the best.
-constexpr int kMinBarHeight = 2;
-
 // The table: a row per prize class, then the totals.
 constexpr int kTotalRow = kPrizeLevelCount;
 enum Column { kClassColumn, kHitsColumn, kExpectedColumn, kPrizeColumn, kColumnCount };
+
+// Big figures grouped by thousands (1,234,567), as the funnel tooltip writes them.
+QString Grouped(std::int64_t value) { return Q(replay_texts::FigureText(value, replay_texts::Figures::Grouped)); }
+QString GroupedExpected(double value) { return Q(replay_texts::ExpectedText(value, replay_texts::Figures::Grouped)); }
 
 QTableWidgetItem* Cell(const QString& text, bool number) {
     auto* item = new QTableWidgetItem(text);
@@ -59,7 +55,7 @@ ReplayChart::ReplayChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("replayChart"));
     setAccessibleName(Q(texts::kReplayChartName));
     setMouseTracking(true);
-    setMinimumHeight(kChartHeight);
+    setMinimumHeight(kReplayChartHeight);
 }
 
 QColor ReplayChart::BarColour() { return QColor(205, 38, 38); }
@@ -72,33 +68,31 @@ void ReplayChart::SetDraws(const std::vector<ReplayDrawFigures>& draws) {
         draws_.emplace_back(QString::fromStdString(draw.issue), draw.winnings);
         top_ = std::max(top_, draw.winnings);
     }
-    setMinimumWidth(kMarginLeft + kMarginRight + BarCount() * kMinPitch);
+    setMinimumWidth(kReplayChartMarginLeft + kReplayChartMarginRight + ReplayChartMinPlotWidth(BarCount()));
     updateGeometry();
     update();
 }
 
-QSize ReplayChart::sizeHint() const { return {minimumWidth(), kChartHeight}; }
+QSize ReplayChart::sizeHint() const { return {minimumWidth(), kReplayChartHeight}; }
 
-QRect ReplayChart::PlotArea() const { return rect().adjusted(kMarginLeft, kMarginTop, -kMarginRight, -kMarginBottom); }
-
-int ReplayChart::Pitch() const {
-    if (draws_.empty()) return kMinPitch;
-    return std::max(kMinPitch, PlotArea().width() / BarCount());
+QRect ReplayChart::PlotArea() const {
+    return rect().adjusted(kReplayChartMarginLeft, kReplayChartMarginTop, -kReplayChartMarginRight,
+                           -kReplayChartMarginBottom);
 }
+
+ReplayChartColumns ReplayChart::Columns() const { return {BarCount(), PlotArea().width()}; }
 
 QRect ReplayChart::BarSlot(int index) const {
     if (index < 0 || index >= BarCount()) return {};
     const QRect plot = PlotArea();
-    const int pitch = Pitch();
-    const int width = std::clamp(pitch * 2 / 3, kMinPitch - 1, kMaxBarWidth);
-    return QRect(plot.left() + index * pitch + (pitch - width) / 2, plot.top(), width, plot.height());
+    const ReplayChartColumns columns = Columns();
+    return QRect(plot.left() + columns.BarLeft(index), plot.top(), columns.BarWidth(), plot.height());
 }
 
 int ReplayChart::BarAt(const QPoint& pos) const {
     const QRect plot = PlotArea();
-    if (draws_.empty() || pos.y() < plot.top() || pos.y() > plot.bottom() || pos.x() < plot.left()) return -1;
-    const int index = (pos.x() - plot.left()) / Pitch();
-    return index < BarCount() ? index : -1;
+    if (pos.y() < plot.top() || pos.y() > plot.bottom()) return -1;
+    return Columns().ColumnAt(pos.x() - plot.left());
 }
 
 QString ReplayChart::TipAt(const QPoint& pos, QRect* area) const {
@@ -106,12 +100,13 @@ QString ReplayChart::TipAt(const QPoint& pos, QRect* area) const {
     if (index < 0) return {};
     if (area) {
         // The tip stays while the pointer is over the same bar's column.
+        const ReplayChartColumns columns = Columns();
         *area = BarSlot(index);
-        area->setLeft(PlotArea().left() + index * Pitch());
-        area->setWidth(Pitch());
+        area->setLeft(PlotArea().left() + columns.ColumnLeft(index));
+        area->setRight(PlotArea().left() + columns.ColumnRight(index) - 1);
     }
     const auto& [issue, winnings] = draws_[static_cast<size_t>(index)];
-    return Q(texts::kReplayChartTip).arg(issue).arg(winnings);
+    return Q(texts::kReplayChartTip).arg(issue, Grouped(winnings));
 }
 
 bool ReplayChart::event(QEvent* event) {
@@ -130,24 +125,22 @@ void ReplayChart::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::black);
     if (top_ > 0) {
         // The scale at both ends: a long window scrolls, and it opens at the newest end.
-        const QRect above(plot.left(), 0, plot.width(), kMarginTop);
-        const QString scale = Q(texts::kReplayChartTop).arg(top_);
+        const QRect above(plot.left(), 0, plot.width(), kReplayChartMarginTop);
+        const QString scale = Q(texts::kReplayChartTop).arg(Grouped(top_));
         painter.drawText(above, Qt::AlignLeft | Qt::AlignVCenter, scale);
         painter.drawText(above, Qt::AlignRight | Qt::AlignVCenter, scale);
         painter.setPen(QColor(225, 225, 225));
         painter.drawLine(plot.topLeft(), plot.topRight());
         painter.setPen(Qt::black);
     }
-    const QRect below(plot.left(), plot.bottom() + 1, plot.width(), kMarginBottom);
+    const QRect below(plot.left(), plot.bottom() + 1, plot.width(), kReplayChartMarginBottom);
     painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter, draws_.front().first);
     if (BarCount() > 1) painter.drawText(below, Qt::AlignRight | Qt::AlignVCenter, draws_.back().first);
 
     for (int i = 0; i < BarCount(); ++i) {
-        const std::int64_t winnings = draws_[static_cast<size_t>(i)].second;
-        if (winnings <= 0) continue;
+        const int height = ReplayBarHeight(draws_[static_cast<size_t>(i)].second, top_, plot.height());
+        if (height <= 0) continue;
         const QRect slot = BarSlot(i);
-        const double share = static_cast<double>(winnings) / static_cast<double>(top_);
-        const int height = std::max(kMinBarHeight, static_cast<int>(share * slot.height() + 0.5));
         painter.fillRect(QRect(slot.left(), slot.bottom() - height + 1, slot.width(), height), BarColour());
     }
 }
@@ -181,6 +174,9 @@ ReplayDialog::ReplayDialog(const DrawHistory& history, int window, TicketSource 
     layout->addWidget(buttons);
 
     connect(run_, &QPushButton::clicked, this, &ReplayDialog::Run);
+    // Another window is another replay: run it at once (off the window's thread,
+    // as every run), so the figures shown always belong to the window chosen.
+    connect(window_, &QComboBox::currentIndexChanged, this, [this] { Run(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     resize(620, sizeHint().height());
     ShowResult();
@@ -234,7 +230,7 @@ QScrollArea* ReplayDialog::MakeChartArea() {
     chartArea_->setWidget(chart_);
     chartArea_->setWidgetResizable(true);
     chartArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chartArea_->setFixedHeight(kChartHeight + chartArea_->horizontalScrollBar()->sizeHint().height() +
+    chartArea_->setFixedHeight(kReplayChartHeight + chartArea_->horizontalScrollBar()->sizeHint().height() +
                                2 * chartArea_->frameWidth());
     return chartArea_;
 }
@@ -251,8 +247,10 @@ bool ReplayDialog::Run() {
     result_.reset();
     note_->clear();
     ReplayResult result;
-    const QString label =
-        ticketsRead_ ? Q(texts::kReplayRunning).arg(tickets_.size()).arg(input.draws.size()) : Q(texts::kReplayReading);
+    const QString label = ticketsRead_ ? Q(texts::kReplayRunning)
+                                             .arg(Grouped(static_cast<std::int64_t>(tickets_.size())),
+                                                  Grouped(static_cast<std::int64_t>(input.draws.size())))
+                                       : Q(texts::kReplayReading);
     const bool finished = RunInBackground(this, label, [&](JobControl& control) {
         if (!ticketsRead_) {
             ReplayTickets read = source_();
@@ -294,26 +292,26 @@ void ReplayDialog::ShowResult() {
     double expected = 0.0;
     for (int level = 1; level <= kPrizeLevelCount; ++level) {
         const auto l = static_cast<size_t>(level);
-        table_->item(level - 1, kHitsColumn)->setText(QString::number(r.hits[l]));
-        table_->item(level - 1, kExpectedColumn)->setText(Q(replay_texts::ExpectedText(r.expected[l])));
-        table_->item(level - 1, kPrizeColumn)->setText(QString::number(r.prizeTotal[l]));
+        table_->item(level - 1, kHitsColumn)->setText(Grouped(r.hits[l]));
+        table_->item(level - 1, kExpectedColumn)->setText(GroupedExpected(r.expected[l]));
+        table_->item(level - 1, kPrizeColumn)->setText(Grouped(r.prizeTotal[l]));
         hits += r.hits[l];
         expected += r.expected[l];
     }
-    table_->item(kTotalRow, kHitsColumn)->setText(QString::number(hits));
-    table_->item(kTotalRow, kExpectedColumn)->setText(Q(replay_texts::ExpectedText(expected)));
-    table_->item(kTotalRow, kPrizeColumn)->setText(QString::number(r.winnings));
+    table_->item(kTotalRow, kHitsColumn)->setText(Grouped(hits));
+    table_->item(kTotalRow, kExpectedColumn)->setText(GroupedExpected(expected));
+    table_->item(kTotalRow, kPrizeColumn)->setText(Grouped(r.winnings));
 
-    summary_->setText(Q(replay_texts::Summary(r)));
+    summary_->setText(Q(replay_texts::Summary(r, replay_texts::Figures::Grouped)));
     if (r.bestDraw >= 0) {
         const ReplayDrawFigures& best = r.perDraw[static_cast<size_t>(r.bestDraw)];
-        bestDraw_->setText(Q(texts::kReplayBestDraw).arg(QString::fromStdString(best.issue)).arg(best.winnings));
+        bestDraw_->setText(Q(texts::kReplayBestDraw).arg(QString::fromStdString(best.issue), Grouped(best.winnings)));
     } else {
         bestDraw_->setText(Q(texts::kReplayNoWinnings));
     }
     QStringList left;
     if (const std::string skipped = replay_texts::SkippedDrawsText(r); !skipped.empty()) left << Q(skipped);
-    if (rejectedTickets_ > 0) left << Q(texts::kReplayRejectedTickets).arg(rejectedTickets_);
+    if (rejectedTickets_ > 0) left << Q(texts::kReplayRejectedTickets).arg(Grouped(rejectedTickets_));
     left_->setText(left.join(QStringLiteral("；")));
     left_->setVisible(!left_->text().isEmpty());
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "replay/replay.h"
+#include "replay/replay_chart.h"
 
 class QComboBox;
 class QHBoxLayout;
@@ -51,7 +52,7 @@ protected:
 
 private:
     int BarAt(const QPoint& pos) const;
-    int Pitch() const;
+    ReplayChartColumns Columns() const;
     QRect PlotArea() const;
 
     std::vector<std::pair<QString, std::int64_t>> draws_;  // issue, winnings

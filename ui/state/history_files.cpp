@@ -42,8 +42,12 @@ bool HistoryFiles::Load(QWidget* window) {
         return false;
     }
     workspace_.Status().Show(texts::Q(texts::kHistoryLoaded).arg(workspace_.History().Count()));
-    if (!report.messageBox.empty())
-        QMessageBox::warning(window, texts::Q(texts::kWindowTitle), QString::fromStdString(report.messageBox));
+    if (!report.messageBox.empty()) {
+        // Which line stopped the load, as the command line says too: the player can find it in the file.
+        QString text = QString::fromStdString(report.messageBox);
+        if (report.malformedLine > 0) text += texts::Q(texts::kHistoryMalformedLine).arg(report.malformedLine);
+        QMessageBox::warning(window, texts::Q(texts::kWindowTitle), text);
+    }
     return true;
 }
 
