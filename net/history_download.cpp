@@ -38,35 +38,74 @@ QString FolderWriteError(const QString& directory) {
 
 bool IsWellFormedHistoryFile(const QString& file) { return WellFormedDrawCount(file) > 0; }
 
-HistoryDownloadResult DownloadHistory(HttpTransfer& transfer, const QString& address, const QString& directory,
-                                      const HistoryReplacePolicy& policy) {
+FetchedHistory FetchHistory(HttpTransfer& transfer, const QString& address, const QString& directory) {
+    FetchedHistory fetched;
     const QString path = QDir(directory).filePath(QString::fromUtf8(kHistoryFileName));
-    HistoryDownloadResult result;
+    fetched.outcome = transfer.toPartFile(address, path, fetched.file, static_cast<qint64>(kMaxHistoryFileBytes));
+    fetched.error = transfer.error();
+    if (fetched.outcome != DownloadOutcome::Downloaded) return fetched;
+
     // An error page, an empty body or a truncated file loaded as the history would
     // silently throw away the user's draws; such a body never replaces "his.xml".
-    const auto accept = [&](const QString& completed) {
-        const int count = WellFormedDrawCount(completed);
-        if (count <= 0) return false;
-        result.kept = DecideHistoryReplacement(count, policy.loadedCount, policy.ask) == HistoryReplaceChoice::Keep;
-        return !result.kept;
-    };
-    result.outcome = transfer.toFile(address, path, accept, static_cast<qint64>(kMaxHistoryFileBytes));
-    if (result.kept) {
-        result.outcome = DownloadOutcome::Downloaded;
-        result.statusText = QString::fromUtf8(kHistoryKept);
-        return result;
+    fetched.report = fetched.history.LoadFile(QFile::encodeName(fetched.file.path()).toStdString());
+    QString refusal;
+    if (!fetched.report.ok)
+        refusal = QString::fromUtf8(kNotAHistoryUnreadable).arg(QString::fromStdString(fetched.report.statusText));
+    else if (fetched.report.malformedLine > 0)
+        refusal = QString::fromUtf8(kNotAHistoryMalformed).arg(fetched.report.malformedLine);
+    else if (fetched.history.Count() == 0)
+        refusal = QString::fromUtf8(kNotAHistoryNoDraws);
+    if (!refusal.isEmpty()) {
+        fetched.outcome = DownloadOutcome::ConnectFailed;
+        fetched.error = {DownloadFailure::Refusal, 0, 0, 0, refusal};
+        fetched.file.discard();
+        fetched.history = DrawHistory();
     }
+    return fetched;
+}
+
+HistoryDownloadResult PlaceHistory(FetchedHistory& fetched, const QString& directory,
+                                   const HistoryReplacePolicy& policy) {
+    HistoryDownloadResult result;
+    result.outcome = fetched.outcome;
+    result.error = fetched.error;
+    if (fetched.outcome == DownloadOutcome::Downloaded) {
+        // A shorter history is usually a file cut short on the way: it replaces
+        // the loaded one only when the user says so.
+        result.kept = DecideHistoryReplacement(fetched.history.Count(), policy.loadedCount, policy.ask) ==
+                      HistoryReplaceChoice::Keep;
+        if (result.kept) {
+            fetched.file.discard();
+            result.statusText = QString::fromUtf8(kHistoryKept);
+            return result;
+        }
+        QString error;
+        if (fetched.file.putInPlace(&error)) {
+            result.statusText = QString::fromUtf8(kHistoryDownloaded);
+            return result;
+        }
+        result.outcome = DownloadOutcome::CreateFailed;
+        result.error = {DownloadFailure::FileFailed, 0, 0, 0, error};
+    }
+    fetched.file.discard();
     switch (result.outcome) {
-        case DownloadOutcome::Downloaded: result.statusText = QString::fromUtf8(kHistoryDownloaded); break;
+        case DownloadOutcome::Downloaded: break;
         case DownloadOutcome::ConnectFailed:
-            result.statusText =
-                QString::fromUtf8(transfer.wasCancelled() ? kHistoryDownloadCancelled : kHistoryDownloadFailed);
+            result.statusText = result.error.failure == DownloadFailure::Cancelled
+                                    ? QString::fromUtf8(kHistoryDownloadCancelled)
+                                    : QString::fromUtf8(kHistoryDownloadFailed) + DownloadErrorText(result.error);
             break;
         case DownloadOutcome::CreateFailed:
             result.statusText = QString::fromUtf8(kHistoryDownloadNotSaved).arg(FolderWriteError(directory));
             break;
     }
     return result;
+}
+
+HistoryDownloadResult DownloadHistory(HttpTransfer& transfer, const QString& address, const QString& directory,
+                                      const HistoryReplacePolicy& policy) {
+    FetchedHistory fetched = FetchHistory(transfer, address, directory);
+    return PlaceHistory(fetched, directory, policy);
 }
 
 HistoryDownloadResult DownloadHistory(HttpTransfer& transfer, const QString& address, const QString& directory) {

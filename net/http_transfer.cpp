@@ -1,5 +1,6 @@
 #include "net/http_transfer.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -10,10 +11,12 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "core/fileio.h"
 
@@ -67,11 +70,99 @@ bool IsDownloadAddress(const QString& address) {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-HttpTransfer::HttpTransfer(QObject* parent) : QObject(parent) {}
+namespace {
+std::atomic<int> defaultOverallMs{TransferDeadlines::kOverallMs};
+std::atomic<int> defaultIdleMs{TransferDeadlines::kIdleMs};
+// How often a running transfer looks at its deadlines and its cancel flag.
+constexpr int kWatchMs = 50;
 
-void HttpTransfer::cancel() {
+// Why the network layer gave up, for a reply that ended with an error before
+// its body was decided.
+DownloadError NetworkFailure(const QNetworkReply& reply, const QUrl& url, bool answered) {
+    DownloadError error;
+    switch (reply.error()) {
+        case QNetworkReply::ConnectionRefusedError:
+            error.failure = DownloadFailure::Refused;
+            error.detail = url.port() >= 0 ? QStringLiteral("%1:%2").arg(url.host()).arg(url.port()) : url.host();
+            break;
+        case QNetworkReply::HostNotFoundError:
+            error.failure = DownloadFailure::HostNotFound;
+            error.detail = url.host();
+            break;
+        case QNetworkReply::RemoteHostClosedError:
+            if (answered) {
+                error.failure = DownloadFailure::Incomplete;
+                break;
+            }
+            [[fallthrough]];
+        default:
+            error.failure = DownloadFailure::NetworkError;
+            error.detail = reply.errorString();
+            break;
+    }
+    return error;
+}
+}  // namespace
+
+DownloadedFile::DownloadedFile(QString partPath, QString targetPath)
+    : part_(std::move(partPath)), target_(std::move(targetPath)) {}
+
+DownloadedFile::~DownloadedFile() { discard(); }
+
+DownloadedFile::DownloadedFile(DownloadedFile&& other) noexcept
+    : part_(std::exchange(other.part_, {})), target_(std::exchange(other.target_, {})) {}
+
+DownloadedFile& DownloadedFile::operator=(DownloadedFile&& other) noexcept {
+    if (this != &other) {
+        discard();
+        part_ = std::exchange(other.part_, {});
+        target_ = std::exchange(other.target_, {});
+    }
+    return *this;
+}
+
+void DownloadedFile::discard() {
+    if (part_.isEmpty()) return;
+    QFile::remove(part_);
+    part_.clear();
+}
+
+bool DownloadedFile::putInPlace(QString* error) {
+    if (part_.isEmpty()) return false;
+    // rename(2) replaces the old file in one step; QFile::rename refuses to.
+    errno = 0;
+    if (std::rename(QFile::encodeName(part_).constData(), QFile::encodeName(target_).constData()) != 0) {
+        const int code = errno != 0 ? errno : EIO;
+        if (error) *error = QString::fromStdString(FileErrorText(code, QFile::encodeName(target_).toStdString()));
+        discard();
+        return false;
+    }
+    part_.clear();
+    return true;
+}
+
+HttpTransfer::HttpTransfer(QObject* parent) : QObject(parent), deadlines_(DefaultDeadlines()) {}
+
+void HttpTransfer::SetDefaultDeadlines(const TransferDeadlines& deadlines) {
+    defaultOverallMs = deadlines.overallMs;
+    defaultIdleMs = deadlines.idleMs;
+}
+
+TransferDeadlines HttpTransfer::DefaultDeadlines() {
+    TransferDeadlines deadlines;
+    deadlines.overallMs = defaultOverallMs;
+    deadlines.idleMs = defaultIdleMs;
+    return deadlines;
+}
+
+void HttpTransfer::cancel() { stop(DownloadFailure::Cancelled); }
+
+void HttpTransfer::stop(DownloadFailure failure, int milliseconds) {
     if (!running_) return;
-    cancelled_ = true;
+    if (error_.failure == DownloadFailure::None) {
+        error_.failure = failure;
+        error_.milliseconds = milliseconds;
+    }
     running_->abort();
 }
 
@@ -83,14 +174,22 @@ bool IsPartialDownloadName(const QString& fileName) {
 
 DownloadOutcome HttpTransfer::run(const QString& address, const ResponseBody::Starts& starts,
                                   const ResponseBody::Chunk& chunk, qint64 maxBytes) {
-    cancelled_ = false;
-    if (!IsDownloadAddress(address)) return DownloadOutcome::ConnectFailed;
+    error_ = {};
+    if (!IsDownloadAddress(address)) {
+        error_.failure = DownloadFailure::BadAddress;
+        error_.detail = address;
+        return DownloadOutcome::ConnectFailed;
+    }
 
     QNetworkAccessManager manager;
     manager.setProxyFactory(new SystemProxyUnlessLoopback);
-    QNetworkRequest request{QUrl(address)};
+    const QUrl url(address);
+    QNetworkRequest request{url};
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velto"));
-    request.setTransferTimeout(timeoutMs_);
+    // Offered here rather than by Qt: Qt then passes a compressed body on as it
+    // came, and ResponseBody unpacks it within the size limit. Qt's own
+    // unpacking has no such limit and fails late and obscurely on a gzip bomb.
+    request.setRawHeader("Accept-Encoding", kAcceptedEncodings);
     QNetworkReply* reply = manager.get(request);  // owned by the manager
     // Qt stops reading from the socket while this much waits unread, so a fast
     // server cannot pile the body up in memory faster than it reaches the file.
@@ -100,7 +199,12 @@ DownloadOutcome HttpTransfer::run(const QString& address, const ResponseBody::St
     ResponseBody body(maxBytes, starts, chunk);
     // Set when the outcome is known before the server has finished sending.
     std::optional<DownloadOutcome> decided;
+    QElapsedTimer sinceStart;
+    QElapsedTimer sinceActivity;
+    sinceStart.start();
+    sinceActivity.start();
     const auto takeBody = [&] {
+        sinceActivity.restart();
         const QByteArray data = reply->readAll();
         if (decided) return;  // the rest of an error page, thrown away
         decided = body.take(HeadOf(*reply), data);
@@ -110,21 +214,52 @@ DownloadOutcome HttpTransfer::run(const QString& address, const ResponseBody::St
         }
         if (!data.isEmpty()) emit progress(body.received(), body.expected());  // may cancel
     };
+    const auto watch = [&] {
+        if (cancelFlag_ && cancelFlag_->load()) {
+            stop(DownloadFailure::Cancelled);
+        } else if (sinceStart.elapsed() >= deadlines_.overallMs) {
+            stop(DownloadFailure::OverallDeadline, deadlines_.overallMs);
+        } else if (sinceActivity.elapsed() >= deadlines_.idleMs) {
+            stop(DownloadFailure::IdleDeadline, deadlines_.idleMs);
+        }
+    };
 
     QEventLoop loop;
     connect(reply, &QNetworkReply::readyRead, &loop, takeBody);
+    connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] { sinceActivity.restart(); });
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer watchTimer;
+    connect(&watchTimer, &QTimer::timeout, &loop, watch);
+    watchTimer.start(kWatchMs);
     if (!reply->isFinished()) loop.exec();
+    watchTimer.stop();
     running_ = nullptr;
 
-    if (decided) return *decided;
-    // Refused, unreachable, error status, timed out or cancelled.
-    if (reply->error() != QNetworkReply::NoError) return DownloadOutcome::ConnectFailed;
-    return body.finish(HeadOf(*reply), reply->readAll());
+    if (decided) {
+        if (*decided != DownloadOutcome::Downloaded) error_ = body.error();
+        return *decided;
+    }
+    // Cancelled or past a deadline.
+    if (error_.failure != DownloadFailure::None) return DownloadOutcome::ConnectFailed;
+    const ResponseHead head = HeadOf(*reply);
+    if (reply->error() != QNetworkReply::NoError) {
+        // An error status without a body: the server's answer all the same.
+        if (head.status >= 0 && !IsSuccessStatus(head.status)) {
+            error_.failure = DownloadFailure::ErrorStatus;
+            error_.status = head.status;
+        } else {
+            error_ = NetworkFailure(*reply, url, head.status >= 0);
+        }
+        return DownloadOutcome::ConnectFailed;
+    }
+    const DownloadOutcome outcome = body.finish(head, reply->readAll());
+    if (outcome != DownloadOutcome::Downloaded) error_ = body.error();
+    return outcome;
 }
 
-DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& localPath,
-                                     const AcceptDownloadedFile& accept, qint64 maxBytes) {
+DownloadOutcome HttpTransfer::toPartFile(const QString& address, const QString& localPath, DownloadedFile& file,
+                                         qint64 maxBytes) {
+    file = DownloadedFile();
     // A target that is a symbolic link is replaced where the link points, so a
     // history shared through a link stays shared.
     const std::filesystem::path replacedPath = ReplacementTarget(QFile::encodeName(localPath).toStdString());
@@ -137,6 +272,8 @@ DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& loca
     const auto createFailed = [&] {
         const int code = errno != 0 ? errno : EIO;
         fileError_ = QString::fromStdString(FileErrorText(code, replacedPath));
+        error_.failure = DownloadFailure::FileFailed;
+        error_.detail = fileError_;
         return false;
     };
     const auto starts = [&] {
@@ -151,6 +288,10 @@ DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& loca
     };
     fileError_.clear();
     const DownloadOutcome outcome = run(address, starts, chunk, maxBytes);
+    if (outcome == DownloadOutcome::CreateFailed) {
+        error_.detail = fileError_;
+        return outcome;
+    }
     if (outcome != DownloadOutcome::Downloaded) return outcome;
 
     errno = 0;
@@ -160,13 +301,25 @@ DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& loca
     }
     TakePermissions(part, replaced);
     part.close();
-    if (accept && !accept(part.fileName())) return DownloadOutcome::ConnectFailed;
-    // rename(2) replaces the old file in one step; QFile::rename refuses to.
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(replaced).constData()) != 0) {
-        createFailed();
+    part.setAutoRemove(false);
+    file = DownloadedFile(part.fileName(), replaced);
+    return DownloadOutcome::Downloaded;
+}
+
+DownloadOutcome HttpTransfer::toFile(const QString& address, const QString& localPath,
+                                     const AcceptDownloadedFile& accept, qint64 maxBytes) {
+    DownloadedFile file;
+    const DownloadOutcome outcome = toPartFile(address, localPath, file, maxBytes);
+    if (outcome != DownloadOutcome::Downloaded) return outcome;
+    if (accept && !accept(file.path())) {
+        error_.failure = DownloadFailure::Refusal;
+        return DownloadOutcome::ConnectFailed;
+    }
+    if (!file.putInPlace(&fileError_)) {
+        error_.failure = DownloadFailure::FileFailed;
+        error_.detail = fileError_;
         return DownloadOutcome::CreateFailed;
     }
-    part.setAutoRemove(false);
     return DownloadOutcome::Downloaded;
 }
 

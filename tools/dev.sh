@@ -7,7 +7,7 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 BUILD_DIR=${MIRELK_BUILD_DIR:-build}
-PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-noto-cjk)
+PACKAGES=(cmake ninja-build g++ qt6-base-dev zlib1g-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-noto-cjk)
 # The install check: the Debian package (dpkg-shlibdeps, file), the menu entry,
 # metainfo and manual page validators, lintian.
 PACKAGES+=(dpkg-dev file desktop-file-utils appstream groff-base lintian)

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <zlib.h>
+
 #include "update_server.h"
 
 namespace mirelk::test {
@@ -51,6 +53,25 @@ inline QByteArray BinaryBytes(int size) {
     return bytes;
 }
 
+// `bytes` as a gzip file, as gzip itself would write it.
+inline QByteArray Gzip(const QByteArray& bytes) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(bytes.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.truncate(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray();
+}
+
+// One gzip member of a mebibyte of zeros, about a kilobyte: served over and over
+// (EndlessFault with GzipFault) it unpacks without end, a gzip bomb.
+inline QByteArray GzipBombPiece() { return Gzip(QByteArray(1 << 20, '\0')); }
+
 class ServedFolder {
 public:
     explicit ServedFolder(const update_server::ServerFault& fault = {})
@@ -81,6 +102,13 @@ inline update_server::ServerFault EndlessFault() { return {.endless = true}; }
 // The first `lines` lines, no Content-Length, then the connection closes: a body
 // cut short on a line boundary that no length check can notice.
 inline update_server::ServerFault FirstLinesFault(int lines) { return {.lines = lines}; }
+// The whole length announced, then one line every `milliseconds`.
+inline update_server::ServerFault TrickleFault(int milliseconds) { return {.trickleMs = milliseconds}; }
+// The file's bytes declared as compressed with `encoding` ("gzip": the file is a gzip file).
+inline update_server::ServerFault EncodingFault(const QByteArray& encoding, update_server::ServerFault fault = {}) {
+    fault.contentEncoding = encoding;
+    return fault;
+}
 
 }  // namespace mirelk::test
 

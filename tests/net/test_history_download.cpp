@@ -21,6 +21,7 @@ qsizetype LengthOfFirstLines(const QByteArray& bytes, int lines) {
 class HistoryDownloadTest : public QObject {
     Q_OBJECT
 private slots:
+    void newHistoryReplacesTheOldFile_data();
     void newHistoryReplacesTheOldFile();
     void firstDownloadCreatesTheFile();
     void badDownloadKeepsTheOldFile_data();
@@ -32,10 +33,19 @@ private slots:
     void endlessBodyStopsAtTheCap();
 };
 
+void HistoryDownloadTest::newHistoryReplacesTheOldFile_data() {
+    QTest::addColumn<ServerFault>("fault");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("as it is") << ServerFault{} << BundledHistory();
+    QTest::newRow("compressed") << EncodingFault("gzip") << Gzip(BundledHistory());
+}
+
 void HistoryDownloadTest::newHistoryReplacesTheOldFile() {
-    ServedFolder served;
+    QFETCH(ServerFault, fault);
+    QFETCH(QByteArray, sent);
+    ServedFolder served(fault);
     QVERIFY(served.started());
-    QVERIFY(served.put(QStringLiteral("his.xml"), BundledHistory()));
+    QVERIFY(served.put(QStringLiteral("his.xml"), sent));
     QTemporaryDir data;
     QVERIFY(WriteBytes(data.filePath(QStringLiteral("his.xml")), SmallHistory()));
 
@@ -72,40 +82,61 @@ void HistoryDownloadTest::firstDownloadCreatesTheFile() {
 void HistoryDownloadTest::badDownloadKeepsTheOldFile_data() {
     QTest::addColumn<ServerFault>("fault");
     QTest::addColumn<QByteArray>("served");  // what the server holds as "his.xml"
+    QTest::addColumn<QString>("reason");     // what the status line says after "下载失败。"
+    QTest::addColumn<qint64>("sparseSize");  // > 0: the served file grown to this size, sparse
 
     const QByteArray history = BundledHistory();
-    QTest::newRow("404") << StatusFault(404) << history;
-    QTest::newRow("500") << StatusFault(500) << history;
-    QTest::newRow("body cut off mid-way") << CutOffFault() << history;
-    QTest::newRow("server stalls mid-way") << StallFault() << history;
+    const QString noDraws = QStringLiteral("下载的文件不是开奖数据：其中没有开奖记录。");
+    QTest::newRow("404") << StatusFault(404) << history << QStringLiteral("服务器上没有这个文件（HTTP 404）。")
+                         << qint64(0);
+    QTest::newRow("500") << StatusFault(500) << history << QStringLiteral("服务器返回错误（HTTP 500）。") << qint64(0);
+    QTest::newRow("body cut off mid-way")
+        << CutOffFault() << history << QStringLiteral("连接中途断开，文件不完整。") << qint64(0);
+    QTest::newRow("server stalls mid-way")
+        << StallFault() << history << QStringLiteral("服务器 1 秒没有发来数据，已超时。") << qint64(0);
     QTest::newRow("an HTML page with status 200")
-        << ServerFault{} << QByteArray("<html><body><h1>Welcome to nginx!</h1></body></html>\r\n");
+        << ServerFault{} << QByteArray("<html><body><h1>Welcome to nginx!</h1></body></html>\r\n")
+        << QStringLiteral("下载的文件不是开奖数据：第 1 行格式不对。") << qint64(0);
     QTest::newRow("malformed line in the middle")
-        << ServerFault{} << QByteArray("2024001:01 02 03 04 05 06|07\r\n\r\n2024002:05 09 13 20 27 33|16\r\n");
-    QTest::newRow("a red number out of range") << ServerFault{} << QByteArray("2024001:01 02 03 04 05 34|07\r\n");
-    QTest::newRow("binary bytes") << ServerFault{} << BinaryBytes(4096);
+        << ServerFault{} << QByteArray("2024001:01 02 03 04 05 06|07\r\n\r\n2024002:05 09 13 20 27 33|16\r\n")
+        << QStringLiteral("下载的文件不是开奖数据：第 2 行格式不对。") << qint64(0);
+    QTest::newRow("a red number out of range")
+        << ServerFault{} << QByteArray("2024001:01 02 03 04 05 34|07\r\n")
+        << QStringLiteral("下载的文件不是开奖数据：第 1 行格式不对。") << qint64(0);
+    QTest::newRow("binary bytes") << ServerFault{} << BinaryBytes(4096)
+                                  << QStringLiteral("下载的文件不是开奖数据：第 1 行格式不对。") << qint64(0);
     // A history with no draw is no history: it would wipe every loaded draw.
-    QTest::newRow("200 with an empty body") << EmptyBodyFault() << history;
-    QTest::newRow("204 No Content") << NoContentFault() << history;
-    QTest::newRow("an empty file") << ServerFault{} << QByteArray();
+    QTest::newRow("200 with an empty body") << EmptyBodyFault() << history << noDraws << qint64(0);
+    QTest::newRow("204 No Content") << NoContentFault() << history << noDraws << qint64(0);
+    QTest::newRow("an empty file") << ServerFault{} << QByteArray() << noDraws << qint64(0);
+    // A gzip bomb: stopped once it has unpacked to the limit, whatever it would
+    // unpack to, and said so.
+    QTest::newRow("gzip bomb") << EncodingFault("gzip", EndlessFault()) << GzipBombPiece()
+                               << QStringLiteral("文件解压后超过 256 MiB 的上限。") << qint64(0);
+    QTest::newRow("announced past the limit")
+        << ServerFault{} << QByteArray() << QStringLiteral("文件超过 256 MiB 的上限。")
+        << static_cast<qint64>(kMaxHistoryFileBytes) + 1;
 }
 
 void HistoryDownloadTest::badDownloadKeepsTheOldFile() {
     QFETCH(ServerFault, fault);
     QFETCH(QByteArray, served);
+    QFETCH(QString, reason);
+    QFETCH(qint64, sparseSize);
     ServedFolder server(fault);
     QVERIFY(server.started());
     QVERIFY(server.put(QStringLiteral("his.xml"), served));
+    if (sparseSize > 0) QVERIFY(QFile::resize(server.path() + QStringLiteral("/his.xml"), sparseSize));
     QTemporaryDir data;
     const QString path = data.filePath(QStringLiteral("his.xml"));
     QVERIFY(WriteBytes(path, SmallHistory()));
 
     HttpTransfer transfer;
-    transfer.setTransferTimeout(1000);  // the stalled server
+    transfer.setDeadlines({.idleMs = 1000});  // the stalled server
     const HistoryDownloadResult result =
         DownloadHistory(transfer, server.address(QStringLiteral("his.xml")), data.path());
     QCOMPARE(result.outcome, DownloadOutcome::ConnectFailed);
-    QCOMPARE(result.statusText, QStringLiteral("下载失败。"));
+    QCOMPARE(result.statusText, QStringLiteral("下载失败。") + reason);
     QVERIFY(!result.loadHistory());
     QCOMPARE(ReadBytes(path), SmallHistory());
     QCOMPARE(EntryNames(data.path()), QStringList{QStringLiteral("his.xml")});
@@ -204,7 +235,7 @@ void HistoryDownloadTest::endlessBodyStopsAtTheCap() {
     const HistoryDownloadResult result =
         DownloadHistory(transfer, served.address(QStringLiteral("his.xml")), data.path());
     QCOMPARE(result.outcome, DownloadOutcome::ConnectFailed);
-    QCOMPARE(result.statusText, QStringLiteral("下载失败。"));
+    QCOMPARE(result.statusText, QStringLiteral("下载失败。文件超过 256 MiB 的上限。"));
     QCOMPARE(ReadBytes(path), SmallHistory());
     QVERIFY(lastReceived <= qint64(kMaxHistoryFileBytes));
     QCOMPARE(EntryNames(data.path()), QStringList{QStringLiteral("his.xml")});

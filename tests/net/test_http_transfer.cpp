@@ -14,6 +14,7 @@ using namespace mirelk::test;
 using update_server::ServerFault;
 
 Q_DECLARE_METATYPE(mirelk::DownloadOutcome)
+Q_DECLARE_METATYPE(mirelk::DownloadFailure)
 
 namespace {
 // A loopback port with nothing listening on it.
@@ -30,6 +31,8 @@ class HttpTransferTest : public QObject {
     Q_OBJECT
 private slots:
     void downloadArrivesIdentical();
+    void compressedBodyArrivesUnpacked_data();
+    void compressedBodyArrivesUnpacked();
     void emptyBodyReplacesTheFile();
     void failedTransferLeavesTargetUntouched_data();
     void failedTransferLeavesTargetUntouched();
@@ -68,6 +71,45 @@ void HttpTransferTest::downloadArrivesIdentical() {
     QCOMPARE(progress.last().at(1).toLongLong(), qint64(body.size()));
 }
 
+void HttpTransferTest::compressedBodyArrivesUnpacked_data() {
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("unpacked");
+    const QByteArray history = BundledHistory();
+    const QByteArray half = history.left(history.size() / 2);
+    QTest::newRow("gzip") << QByteArray("gzip") << Gzip(history) << history;
+    QTest::newRow("gzip in two members, as joined files")
+        << QByteArray("gzip") << Gzip(half) + Gzip(history.mid(half.size())) << history;
+    QTest::newRow("x-gzip, upper case") << QByteArray("X-GZIP") << Gzip(history) << history;
+    QTest::newRow("identity") << QByteArray("identity") << history << history;
+    // Past the limit only once unpacked, and well within it as sent.
+    QTest::newRow("unpacks to exactly the limit")
+        << QByteArray("gzip") << Gzip(QByteArray(1 << 20, 'x')) << QByteArray(1 << 20, 'x');
+}
+
+void HttpTransferTest::compressedBodyArrivesUnpacked() {
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, unpacked);
+    ServedFolder served(EncodingFault(encoding));
+    QVERIFY(served.started());
+    QVERIFY(served.put(QStringLiteral("his.xml"), sent));
+    QTemporaryDir local;
+    const QString target = local.filePath(QStringLiteral("his.xml"));
+
+    HttpTransfer transfer;
+    qint64 lastReceived = 0;
+    connect(&transfer, &HttpTransfer::progress, [&](qint64 received, qint64) { lastReceived = received; });
+    QCOMPARE(transfer.toFile(served.address(QStringLiteral("his.xml")), target, {}, 1 << 20),
+             DownloadOutcome::Downloaded);
+    QCOMPARE(ReadBytes(target), unpacked);
+    QCOMPARE(lastReceived, qint64(sent.size()));  // the progress counts the bytes as sent
+    QCOMPARE(transfer.error().failure, DownloadFailure::None);
+
+    const std::optional<QByteArray> memory = transfer.toMemory(served.address(QStringLiteral("his.xml")), 100);
+    QCOMPARE(memory.value_or(QByteArray()), unpacked.left(100));
+}
+
 void HttpTransferTest::emptyBodyReplacesTheFile() {
     ServedFolder served;
     QVERIFY(served.started());
@@ -83,40 +125,87 @@ void HttpTransferTest::emptyBodyReplacesTheFile() {
 
 void HttpTransferTest::failedTransferLeavesTargetUntouched_data() {
     QTest::addColumn<ServerFault>("fault");
-    QTest::addColumn<QString>("address");  // "%1": the served folder's base address
+    QTest::addColumn<QString>("address");    // "%1": the served folder's base address
+    QTest::addColumn<QByteArray>("served");  // "file.bin" on the server; empty: binary bytes
+    QTest::addColumn<DownloadFailure>("failure");
+    QTest::addColumn<QString>("reason");  // DownloadErrorText; "%1": the address
 
     const QString file = QStringLiteral("%1/file.bin");
-    QTest::newRow("404 error page") << StatusFault(404) << file;
-    QTest::newRow("500 error page") << StatusFault(500) << file;
-    QTest::newRow("file missing on the server") << ServerFault{} << QStringLiteral("%1/missing.bin");
-    QTest::newRow("body cut off mid-way") << CutOffFault() << file;
-    QTest::newRow("server stalls mid-way") << StallFault() << file;
+    const QByteArray binary;
+    // Far more lines than arrive before the deadlines below.
+    QByteArray lines;
+    for (int i = 0; i < 1000; ++i) lines += "2024001:01 02 03 04 05 06|07\r\n";
+    QTest::newRow("404 error page") << StatusFault(404) << file << binary << DownloadFailure::ErrorStatus
+                                    << QStringLiteral("服务器上没有这个文件（HTTP 404）。");
+    QTest::newRow("500 error page") << StatusFault(500) << file << binary << DownloadFailure::ErrorStatus
+                                    << QStringLiteral("服务器返回错误（HTTP 500）。");
+    QTest::newRow("file missing on the server")
+        << ServerFault{} << QStringLiteral("%1/missing.bin") << binary << DownloadFailure::ErrorStatus
+        << QStringLiteral("服务器上没有这个文件（HTTP 404）。");
+    QTest::newRow("body cut off mid-way") << CutOffFault() << file << binary << DownloadFailure::Incomplete
+                                          << QStringLiteral("连接中途断开，文件不完整。");
+    QTest::newRow("server stalls mid-way") << StallFault() << file << binary << DownloadFailure::IdleDeadline
+                                           << QStringLiteral("服务器 1 秒没有发来数据，已超时。");
+    QTest::newRow("a line now and then, slower than the idle deadline")
+        << TrickleFault(10000) << file << lines << DownloadFailure::IdleDeadline
+        << QStringLiteral("服务器 1 秒没有发来数据，已超时。");
+    QTest::newRow("lines within the idle deadline, never done")
+        << TrickleFault(100) << file << lines << DownloadFailure::OverallDeadline
+        << QStringLiteral("下载超过 2 秒仍未完成，已超时。");
+    QTest::newRow("gzip bomb") << EncodingFault("gzip", EndlessFault()) << file << GzipBombPiece()
+                               << DownloadFailure::DecodedTooLarge << QStringLiteral("文件解压后超过 1 MiB 的上限。");
+    QTest::newRow("body past the limit") << ServerFault{} << file << BinaryBytes(2 << 20) << DownloadFailure::TooLarge
+                                         << QStringLiteral("文件超过 1 MiB 的上限。");
+    QTest::newRow("damaged gzip") << EncodingFault("gzip") << file << binary << DownloadFailure::BadCompression
+                                  << QStringLiteral("压缩的数据已损坏。");
+    QTest::newRow("gzip cut short") << EncodingFault("gzip") << file << Gzip(lines).chopped(100)
+                                    << DownloadFailure::Incomplete << QStringLiteral("连接中途断开，文件不完整。");
+    QTest::newRow("an encoding we cannot unpack")
+        << EncodingFault("br") << file << binary << DownloadFailure::UnknownEncoding
+        << QStringLiteral("服务器使用了不支持的压缩方式“br”。");
     QTest::newRow("nothing listening") << ServerFault{}
-                                       << QStringLiteral("http://127.0.0.1:%1/file.bin").arg(ClosedPort());
-    QTest::newRow("ftp address") << ServerFault{} << QStringLiteral("ftp://127.0.0.1/file.bin");
-    QTest::newRow("file address") << ServerFault{} << QStringLiteral("file:///etc/hostname");
-    QTest::newRow("no scheme") << ServerFault{} << QStringLiteral("127.0.0.1/file.bin");
-    QTest::newRow("empty address") << ServerFault{} << QString();
+                                       << QStringLiteral("http://127.0.0.1:%1/file.bin").arg(ClosedPort()) << binary
+                                       << DownloadFailure::Refused << QStringLiteral("服务器“%1”拒绝连接。");
+    QTest::newRow("ftp address") << ServerFault{} << QStringLiteral("ftp://127.0.0.1/file.bin") << binary
+                                 << DownloadFailure::BadAddress
+                                 << QStringLiteral("下载地址“%1”无效，只能使用 http 或 https 地址。");
+    QTest::newRow("file address") << ServerFault{} << QStringLiteral("file:///etc/hostname") << binary
+                                  << DownloadFailure::BadAddress
+                                  << QStringLiteral("下载地址“%1”无效，只能使用 http 或 https 地址。");
+    QTest::newRow("no scheme") << ServerFault{} << QStringLiteral("127.0.0.1/file.bin") << binary
+                               << DownloadFailure::BadAddress
+                               << QStringLiteral("下载地址“%1”无效，只能使用 http 或 https 地址。");
+    QTest::newRow("empty address") << ServerFault{} << QString() << binary << DownloadFailure::BadAddress
+                                   << QStringLiteral("下载地址“%1”无效，只能使用 http 或 https 地址。");
 }
 
+// Whatever went wrong, the old file stays, nothing is left beside it, and the
+// transfer says why in words the status line can show.
 void HttpTransferTest::failedTransferLeavesTargetUntouched() {
     QFETCH(ServerFault, fault);
     QFETCH(QString, address);
-    ServedFolder served(fault);
-    QVERIFY(served.started());
-    QVERIFY(served.put(QStringLiteral("file.bin"), BinaryBytes(256 * 1024)));
-    if (address.contains(QLatin1String("%1"))) address = address.arg(served.address({}).chopped(1));
+    QFETCH(QByteArray, served);
+    QFETCH(DownloadFailure, failure);
+    QFETCH(QString, reason);
+    ServedFolder folder(fault);
+    QVERIFY(folder.started());
+    QVERIFY(folder.put(QStringLiteral("file.bin"), served.isEmpty() ? BinaryBytes(256 * 1024) : served));
+    if (address.contains(QLatin1String("%1"))) address = address.arg(folder.address({}).chopped(1));
+    if (failure == DownloadFailure::Refused) reason = reason.arg(QUrl(address).authority());
+    if (failure == DownloadFailure::BadAddress) reason = reason.arg(address);
     QTemporaryDir local;
     const QString target = local.filePath(QStringLiteral("file.bin"));
     const QByteArray old = "the file that was here before\r\n";
     QVERIFY(WriteBytes(target, old));
 
     HttpTransfer transfer;
-    transfer.setTransferTimeout(1000);  // the stalled server
-    QCOMPARE(transfer.toFile(address, target), DownloadOutcome::ConnectFailed);
+    transfer.setDeadlines({.overallMs = 2000, .idleMs = 1000});
+    QCOMPARE(transfer.toFile(address, target, {}, 1 << 20), DownloadOutcome::ConnectFailed);
     QCOMPARE(ReadBytes(target), old);
     QCOMPARE(EntryNames(local.path()), QStringList{QStringLiteral("file.bin")});
     QVERIFY(!transfer.wasCancelled());
+    QCOMPARE(transfer.error().failure, failure);
+    QCOMPARE(DownloadErrorText(transfer.error()), reason);
 }
 
 void HttpTransferTest::localFileThatCannotBeCreated_data() {
@@ -193,7 +282,7 @@ void HttpTransferTest::cancelEndsTheTransfer() {
     QVERIFY(WriteBytes(target, "old"));
 
     HttpTransfer transfer;
-    transfer.setTransferTimeout(60000);
+    transfer.setDeadlines({.idleMs = 60000});
     connect(&transfer, &HttpTransfer::progress, &transfer, &HttpTransfer::cancel);
     QCOMPARE(transfer.toFile(served.address(QStringLiteral("file.bin")), target), DownloadOutcome::ConnectFailed);
     QVERIFY(transfer.wasCancelled());
@@ -379,6 +468,8 @@ void HttpTransferTest::requestCarriesTheUserAgent() {
     QCOMPARE(body.value_or(QByteArray()), QByteArray("x"));
     QVERIFY2(head.startsWith("GET /his.xml HTTP/1.1\r\n"), head.constData());
     QVERIFY2(head.contains("\r\nUser-Agent: Velto\r\n"), head.constData());
+    // Only what the transfer unpacks itself, within its limits, is offered.
+    QVERIFY2(head.contains("\r\nAccept-Encoding: gzip\r\n"), head.constData());
 }
 
 QTEST_GUILESS_MAIN(HttpTransferTest)

@@ -129,6 +129,9 @@ void UpdateServerTest::demonstrationFolderAsTheReadmeStartsIt_data() {
     QTest::newRow("--status 503") << QStringList{QStringLiteral("--status"), QStringLiteral("503")}
                                   << DownloadOutcome::ConnectFailed;
     QTest::newRow("--cut-off") << QStringList{QStringLiteral("--cut-off")} << DownloadOutcome::ConnectFailed;
+    // The plain history declared as compressed: no gzip data.
+    QTest::newRow("--content-encoding gzip")
+        << QStringList{QStringLiteral("--content-encoding"), QStringLiteral("gzip")} << DownloadOutcome::ConnectFailed;
 }
 
 void UpdateServerTest::demonstrationFolderAsTheReadmeStartsIt() {
@@ -151,7 +154,7 @@ void UpdateServerTest::demonstrationFolderAsTheReadmeStartsIt() {
     QTemporaryDir data;
     QVERIFY(WriteBytes(data.filePath(QStringLiteral("his.xml")), SmallHistory()));
     HttpTransfer transfer;
-    transfer.setTransferTimeout(5000);
+    transfer.setDeadlines({.idleMs = 5000});
     const QString address = base + QStringLiteral("/his.xml");  // the settings' default, on another port
     QCOMPARE(DownloadHistory(transfer, address, data.path()).outcome, history);
     const QByteArray expected = history == DownloadOutcome::Downloaded ? BundledHistory() : SmallHistory();

@@ -47,14 +47,22 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("Fault: send only the first N lines of each file, without a "
                                                         "length, then close."),
                                          QStringLiteral("N"));
-    parser.addOptions(
-        {portOption, statusOption, cutOption, stallOption, emptyOption, noContentOption, endlessOption, linesOption});
+    const QCommandLineOption trickleOption(QStringLiteral("trickle"),
+                                           QStringLiteral("Fault: send each file one line every MS milliseconds."),
+                                           QStringLiteral("MS"));
+    const QCommandLineOption encodingOption(
+        QStringLiteral("content-encoding"),
+        QStringLiteral("Fault: declare each file with this Content-Encoding (gzip: the file is a gzip file)."),
+        QStringLiteral("name"));
+    parser.addOptions({portOption, statusOption, cutOption, stallOption, emptyOption, noContentOption, endlessOption,
+                       linesOption, trickleOption, encodingOption});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1) {
         std::fputs(
             "usage: mirelk-update-server [--port N] [--status CODE] [--cut-off] [--stall] [--empty-body]\n"
-            "                            [--no-content] [--endless] [--lines N] FOLDER\n",
+            "                            [--no-content] [--endless] [--lines N] [--trickle MS]\n"
+            "                            [--content-encoding NAME] FOLDER\n",
             stderr);
         return 2;
     }
@@ -81,6 +89,15 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
+    if (parser.isSet(trickleOption)) {
+        bool trickleOk = false;
+        fault.trickleMs = parser.value(trickleOption).toInt(&trickleOk);
+        if (!trickleOk || fault.trickleMs < 1) {
+            std::fputs("mirelk-update-server: --trickle takes milliseconds, 1 or more\n", stderr);
+            return 2;
+        }
+    }
+    fault.contentEncoding = parser.value(encodingOption).toLatin1();
 
     const QString folder = parser.positionalArguments().first();
     UpdateServer server(folder);

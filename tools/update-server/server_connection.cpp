@@ -50,6 +50,7 @@ ServerConnection::ServerConnection(QTcpSocket* socket, const QString& folder, co
     connect(socket_, &QTcpSocket::readyRead, this, &ServerConnection::readHead);
     connect(socket_, &QTcpSocket::bytesWritten, this, &ServerConnection::sendMore);
     connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    connect(&trickle_, &QTimer::timeout, this, &ServerConnection::sendNextLine);
     readHead();
 }
 
@@ -85,6 +86,9 @@ void ServerConnection::answer(const QByteArray& head) {
         report(404);
         return sendError(404);
     }
+    // Every file answer below declares the encoding the fault names; the bytes go as they are.
+    const QByteArray encoding =
+        fault_.contentEncoding.isEmpty() ? QByteArray() : "Content-Encoding: " + fault_.contentEncoding + "\r\n";
     if (fault_.noContent || fault_.emptyBody) {
         const int status = fault_.noContent ? 204 : 200;
         report(status);
@@ -94,7 +98,7 @@ void ServerConnection::answer(const QByteArray& head) {
     }
     if (!headOnly && (fault_.endless || fault_.lines > 0)) {
         report(200);
-        socket_->write(ResponseHead(200, -1, "application/octet-stream", {}));
+        socket_->write(ResponseHead(200, -1, "application/octet-stream", encoding));
         if (fault_.endless) {
             repeated_ = file_.readAll();
             if (repeated_.isEmpty()) repeated_ = "x";
@@ -108,9 +112,14 @@ void ServerConnection::answer(const QByteArray& head) {
     }
     report(200);
     const qint64 size = file_.size();
-    socket_->write(ResponseHead(200, size, "application/octet-stream", {}));
+    socket_->write(ResponseHead(200, size, "application/octet-stream", encoding));
     if (headOnly) {
         socket_->disconnectFromHost();
+        return;
+    }
+    if (fault_.trickleMs > 0) {
+        toSend_ = size;
+        trickle_.start(fault_.trickleMs);
         return;
     }
     const bool broken = fault_.cutOff || fault_.stall;
@@ -128,7 +137,8 @@ void ServerConnection::sendError(int status, const QByteArray& extraHeaders) {
 }
 
 void ServerConnection::sendMore() {
-    if (toSend_ < 0) {  // the endless fault: keep the socket's buffer topped up
+    if (trickle_.isActive()) return;  // the trickle fault keeps its own pace
+    if (toSend_ < 0) {                // the endless fault: keep the socket's buffer topped up
         while (socket_->bytesToWrite() < kChunkBytes) socket_->write(repeated_);
         return;
     }
@@ -146,6 +156,18 @@ void ServerConnection::sendMore() {
         file_.close();
         socket_->disconnectFromHost();  // after the written bytes have gone out
     }
+}
+
+void ServerConnection::sendNextLine() {
+    const QByteArray line = file_.readLine();
+    if (line.isEmpty()) {  // the whole file is out (or it shrank while being sent)
+        trickle_.stop();
+        file_.close();
+        socket_->disconnectFromHost();
+        return;
+    }
+    socket_->write(line);
+    toSend_ -= line.size();
 }
 
 }  // namespace mirelk::update_server

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "update_server.h"
 
@@ -28,6 +29,7 @@ private:
     void answer(const QByteArray& head);
     void sendError(int status, const QByteArray& extraHeaders = {});
     void sendMore();
+    void sendNextLine();
 
     QTcpSocket* socket_;
     QString folder_;
@@ -38,6 +40,7 @@ private:
     qint64 toSend_ = 0;  // body bytes still to send
     bool closeWhenSent_ = true;
     QByteArray repeated_;  // the endless fault's body, sent again and again
+    QTimer trickle_;       // the trickle fault's pace: one line a tick
 };
 
 }  // namespace mirelk::update_server

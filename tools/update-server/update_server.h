@@ -3,6 +3,7 @@
 // download and the online update fetch ("his.xml", "version.xml", archives).
 // Its fault modes let tests see how the client copes with a broken server.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
@@ -17,6 +18,8 @@ struct ServerFault {
     bool noContent = false;  // answer 204 No Content
     bool endless = false;    // send the file over and over without a length, never ending
     int lines = 0;           // send only the first `lines` lines without a length, then close (0: off)
+    int trickleMs = 0;       // announce the whole file, then send one line every `trickleMs` milliseconds (0: off)
+    QByteArray contentEncoding{};  // send the file's bytes as they are, declared with this Content-Encoding
 };
 
 class UpdateServer : public QObject {
