@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <functional>
 #include <utility>
 
 #include "ui/common/background_job.h"
@@ -69,35 +71,36 @@ private:
     QTimer timer_;
 };
 
-// The visible progress dialog of this object name, modal or not; null for none.
+// The visible progress dialog of this object name (empty: any), modal or not;
+// null for none.
 inline QProgressDialog* VisibleProgress(const QString& objectName) {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* dialog = qobject_cast<QProgressDialog*>(window);
-            dialog && dialog->isVisible() && dialog->objectName() == objectName)
+            dialog && dialog->isVisible() && (objectName.isEmpty() || dialog->objectName() == objectName))
             return dialog;
     return nullptr;
 }
 
 // While it lives, presses Cancel on the first progress dialog of this object
-// name (a transfer's, by default; "jobProgress" for a background job) it finds
-// shown, after noting what it saw.
+// name (a transfer's, by default; "jobProgress" for a background job; empty:
+// any) it finds shown while `when` holds, after noting what it saw.
 class ProgressCanceller {
 public:
-    explicit ProgressCanceller(QString objectName = QStringLiteral("transferProgress"))
-        : objectName_(std::move(objectName)) {
+    explicit ProgressCanceller(QString objectName = QStringLiteral("transferProgress"), std::function<bool()> when = {})
+        : objectName_(std::move(objectName)), when_(std::move(when)) {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start();
     }
 
     bool sawProgress = false;       // the dialog was shown
-    bool sawModalProgress = false;  // shown application-modal (a transfer's is)
+    bool sawModalProgress = false;  // shown application-modal (the update check's is)
     bool cancelled = false;
 
 private:
     void Poll() {
-        QProgressDialog* dialog = VisibleProgress(objectName_);
-        if (cancelled || !dialog) return;
+        QProgressDialog* dialog = cancelled || (when_ && !when_()) ? nullptr : VisibleProgress(objectName_);
+        if (!dialog) return;
         sawProgress = true;
         sawModalProgress = dialog->windowModality() == Qt::ApplicationModal;
         if (auto* button = dialog->findChild<QPushButton*>()) {
@@ -107,18 +110,23 @@ private:
     }
 
     QString objectName_;
+    std::function<bool()> when_;
     QTimer timer_;
 };
 
 // While it lives, every background job of a command waits on its worker until
 // Cancel is pressed (at most ten seconds), and Cancel is pressed on its progress
-// dialog once it shows: a command's cancel path, however small its input.
+// dialog (of this object name; empty: any) once it shows: a command's cancel
+// path, however small its input. Only a held job's dialog is cancelled.
 class JobCanceller {
 public:
-    JobCanceller() {
-        SetJobStartHook([](JobControl& control) {
+    explicit JobCanceller(const QString& objectName = QStringLiteral("jobProgress"))
+        : canceller_(objectName, [this] { return holding_.load(); }) {
+        SetJobStartHook([this](JobControl& control) {
+            holding_ = true;
             const QDeadlineTimer deadline(10'000);
             while (!control.Cancelled() && !deadline.hasExpired()) QThread::msleep(2);
+            holding_ = false;
         });
     }
     ~JobCanceller() { SetJobStartHook({}); }
@@ -128,7 +136,8 @@ public:
     bool Cancelled() const { return canceller_.cancelled; }
 
 private:
-    ProgressCanceller canceller_{QStringLiteral("jobProgress")};
+    std::atomic<bool> holding_{false};
+    ProgressCanceller canceller_;
 };
 
 }  // namespace mirelk::test

@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtTest>
 #include <set>
 #include <tuple>
@@ -20,8 +22,10 @@
 #include "core/history_chart.h"
 #include "core/stats.h"
 #include "modal_answerer.h"
+#include "net/http_transfer.h"
 #include "net/net_test_support.h"
 #include "page_test.h"
+#include "ui/common/background_job.h"
 #include "ui/common/fs_path.h"
 #include "ui/history/add_draw_dialog.h"
 #include "ui/history/draw_list_view.h"
@@ -903,7 +907,7 @@ private slots:
             test::ServedFolder missing;  // nothing served: 404
             frame_->View()->Shared().SetHistoryAddress(missing.address(QStringLiteral("his.xml")));
             Button("downloadButton")->click();
-            QCOMPARE(frame_->StatusText(), QStringLiteral("下载失败。"));
+            QCOMPARE(frame_->StatusText(), QStringLiteral("下载失败。服务器上没有这个文件（HTTP 404）。"));
         }
         {
             test::ServedFolder stalled(test::StallFault());
@@ -911,13 +915,146 @@ private slots:
             frame_->View()->Shared().SetHistoryAddress(stalled.address(QStringLiteral("his.xml")));
             test::ProgressCanceller canceller;
             Button("downloadButton")->click();
-            QVERIFY(canceller.sawModalProgress);
+            QVERIFY(canceller.sawProgress);
             QVERIFY(canceller.cancelled);
             QCOMPARE(frame_->StatusText(), QStringLiteral("已取消下载，开奖数据未改变。"));
+        }
+        {
+            // A server that never finishes: the deadline ends the download and names itself.
+            HttpTransfer::SetDefaultDeadlines({.overallMs = 600, .idleMs = 10000});
+            test::ServedFolder trickling(test::TrickleFault(50));
+            QVERIFY(trickling.put(QStringLiteral("his.xml"), test::HistoryText(3000)));
+            frame_->View()->Shared().SetHistoryAddress(trickling.address(QStringLiteral("his.xml")));
+            Button("downloadButton")->click();
+            HttpTransfer::SetDefaultDeadlines({});
+            QCOMPARE(frame_->StatusText(), QStringLiteral("下载失败。下载超过 0.6 秒仍未完成，已超时。"));
         }
         QCOMPARE(test::ReadFile(DataFile("his.xml")), own);
         QCOMPARE(test::EntryNames(data_->path()), entries);
         QCOMPARE(frame_->View()->Shared().History().Count(), 40);
+    }
+
+    // A cancel at any point of a download, the reading of a long history
+    // included, leaves the file and the list as they were and says so: never
+    // "下载成功。" over a list that does not hold the file, which the next "保存"
+    // would write over the downloaded draws without a question.
+    void aCancelledDownloadLeavesTheFileAndTheListAgreeing() {
+        const QByteArray own = test::HistoryText(40);
+        Start(own);
+        test::ServedFolder served;
+        QVERIFY(served.put(QStringLiteral("his.xml"), test::HistoryText(3000)));
+        Shared().SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+        {
+            test::JobCanceller cancel{QString()};  // whatever progress dialog shows
+            Button("downloadButton")->click();
+            QVERIFY(cancel.Cancelled());
+        }
+        QCOMPARE(Status(), QStringLiteral("已取消下载，开奖数据未改变。"));
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), own);
+        QCOMPARE(Shared().History().Count(), 40);
+        QVERIFY(Shared().HistoryWhole());
+        QCOMPARE(test::EntryNames(data_->path()).filter(QStringLiteral(".part")), QStringList{});
+
+        // Not cancelled, the same download is in place and in the list at once.
+        Button("downloadButton")->click();
+        QCOMPARE(Status(), QStringLiteral("下载成功。"));
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), test::HistoryText(3000));
+        QCOMPARE(Shared().History().Count(), 3000);
+        QVERIFY(Shared().HistoryWhole());
+        QVERIFY(!Shared().HistoryModified());
+    }
+
+    // The copy of a file not read whole is kept by the job, off the window's
+    // thread, before "保存" or a download replaces the file.
+    void theBackupIsKeptOffTheWindowsThread() {
+        const QByteArray original = test::HistoryText(3) + "\r\n" + test::HistoryText(2);
+        {
+            test::MessageBoxAnswerer format;
+            Start(original);
+        }
+        test::ServedFolder served;
+        QVERIFY(served.put(QStringLiteral("his.xml"), test::HistoryText(60)));
+        Shared().SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+        bool backupBeforeTheJob = true;
+        SetJobStartHook([&](JobControl&) { backupBeforeTheJob = QFile::exists(DataFile("his.xml.bak")); });
+        {
+            test::MessageBoxAnswerer yes(QMessageBox::Yes);
+            Button("downloadButton")->click();
+            QCOMPARE(yes.texts.size(), 1);
+        }
+        SetJobStartHook({});
+        QVERIFY(!backupBeforeTheJob);
+        QCOMPARE(test::ReadFile(DataFile("his.xml.bak")), original);
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), test::HistoryText(60));
+        QCOMPARE(Shared().History().Count(), 60);
+
+        // The same for "保存" after a load that stopped at a malformed line.
+        QVERIFY(QFile::remove(DataFile("his.xml.bak")));
+        test::WriteFile(DataFile("his.xml"), original);
+        {
+            test::MessageBoxAnswerer format;
+            Button("loadButton")->click();
+        }
+        QVERIFY(!Shared().HistoryWhole());
+        backupBeforeTheJob = true;
+        SetJobStartHook([&](JobControl&) { backupBeforeTheJob = QFile::exists(DataFile("his.xml.bak")); });
+        {
+            test::MessageBoxAnswerer yes(QMessageBox::Yes);
+            Button("saveButton")->click();
+            QCOMPARE(yes.texts.size(), 1);
+        }
+        SetJobStartHook({});
+        QVERIFY(!backupBeforeTheJob);
+        QCOMPARE(test::ReadFile(DataFile("his.xml.bak")), original);
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), test::HistoryText(3));
+    }
+
+    // Closing the window while a download waits on a silent server: the window
+    // system's close is not dropped (no modal dialog blocks the window), the
+    // download is cancelled and the window closes once it has stopped.
+    void closingTheWindowDuringADownloadCancelsItAndCloses() {
+        const QByteArray own = test::HistoryText(40);
+        Start(own);
+        test::ServedFolder stalled(test::StallFault());
+        QVERIFY(stalled.put(QStringLiteral("his.xml"), test::HistoryText(3000)));
+        Shared().SetHistoryAddress(stalled.address(QStringLiteral("his.xml")));
+        const QStringList entries = test::EntryNames(data_->path());
+
+        // Qt drops the window system's close of a window a modal dialog blocks,
+        // and tells the window it is blocked.
+        struct BlockedSpy : QObject {
+            bool blocked = false;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::WindowBlocked) blocked = true;
+                return false;
+            }
+        } spy;
+        frame_->installEventFilter(&spy);
+        bool sawDialog = false;
+        bool saveRan = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QLatin1String("transferProgress") && window->isVisible()) sawDialog = true;
+            if (!sawDialog) return;
+            closer.stop();
+            // Clicks on the window are held back while the download runs.
+            frame_->SetStatusText(QStringLiteral("-"));
+            QTest::mouseClick(Button("saveButton"), Qt::LeftButton);
+            saveRan = Status() != QStringLiteral("-");
+            frame_->windowHandle()->close();
+        });
+        closer.start(20);
+        Button("downloadButton")->click();
+        frame_->removeEventFilter(&spy);
+
+        QVERIFY(sawDialog);
+        QVERIFY(!spy.blocked);
+        QVERIFY(!saveRan);
+        QCOMPARE(Status(), QStringLiteral("已取消下载，开奖数据未改变。"));
+        QTRY_VERIFY(!frame_->isVisible());
+        QCOMPARE(test::ReadFile(DataFile("his.xml")), own);
+        QCOMPARE(test::EntryNames(data_->path()), entries);
     }
 };
 

@@ -20,7 +20,6 @@ namespace mirelk {
 
 namespace {
 constexpr int kPollMs = 50;
-constexpr int kShowAfterMs = 300;
 
 int runningJobs = 0;
 std::function<void(JobControl&)> jobStartHook;
@@ -118,12 +117,18 @@ bool ExportInBackground(QWidget* parent, const std::function<std::filesystem::pa
 void SetJobStartHook(std::function<void(JobControl&)> hook) { jobStartHook = std::move(hook); }
 
 bool RunInBackground(QWidget* parent, const QString& label, const std::function<void(JobControl&)>& work) {
+    return RunInBackground(parent, label, JobDialog{}, work);
+}
+
+bool RunInBackground(QWidget* parent, const QString& label, const JobDialog& look,
+                     const std::function<void(JobControl&)>& work) {
     JobControl control;
-    ProgressDialog dialog(parent, label, "jobProgress");
+    ProgressDialog dialog(parent, label, look.objectName);
     // The guard below holds back every command but the ones kept usable
-    // (switching pages): a modal dialog would hold those back too.
+    // (switching pages): a modal dialog would hold those back too, and would
+    // have the window system's close of the window dropped.
     dialog.setWindowModality(Qt::NonModal);
-    dialog.setMinimumDuration(kShowAfterMs);
+    dialog.setMinimumDuration(look.showAfterMs);
     dialog.setValue(0);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&control] { control.cancel = true; });
 

@@ -50,6 +50,15 @@ struct JobControl {
 // cancels the job and waits for it.
 bool RunInBackground(QWidget* parent, const QString& label, const std::function<void(JobControl&)>& work);
 
+// How the progress dialog of a job shows.
+struct JobDialog {
+    const char* objectName = "jobProgress";
+    // The dialog appears after this delay (ms), so quick jobs do not flash it.
+    int showAfterMs = 300;
+};
+bool RunInBackground(QWidget* parent, const QString& label, const JobDialog& look,
+                     const std::function<void(JobControl&)>& work);
+
 // An export by RunInBackground: `work` writes a file and returns its path
 // (empty when it wrote none). A cancelled export has finished its file by the
 // time the worker stops; it is removed, so a cancel leaves no file behind.

@@ -63,19 +63,20 @@ bool HistoryFiles::FileNotHeldWhole() const {
     return QFileInfo::exists(QDir(ProgramDirectory()).filePath(QString::fromUtf8(kHistoryFileName)));
 }
 
-bool HistoryFiles::BackUpHistoryFile() {
-    const QDir directory(ProgramDirectory());
-    std::string error;
-    if (CopyFileAtomically(ToFsPath(directory.filePath(QString::fromUtf8(kHistoryFileName))),
-                           ToFsPath(directory.filePath(QString::fromUtf8(kHistoryBackupFileName))), &error))
+bool HistoryFiles::BackUpHistoryFile(const QString& directory, QString* error) {
+    const QDir folder(directory);
+    std::string reason;
+    if (CopyFileAtomically(ToFsPath(folder.filePath(QString::fromUtf8(kHistoryFileName))),
+                           ToFsPath(folder.filePath(QString::fromUtf8(kHistoryBackupFileName))), &reason))
         return true;
-    workspace_.Status().Show(texts::Q(texts::kHistoryBackupFailed).arg(QString::fromStdString(error)));
+    *error = texts::Q(texts::kHistoryBackupFailed).arg(QString::fromStdString(reason));
     return false;
 }
 
 bool HistoryFiles::Save(QWidget* window) {
     if (RefusedAsReadOnly(workspace_)) return false;
-    if (FileNotHeldWhole()) {
+    const bool backUp = FileNotHeldWhole();
+    if (backUp) {
         // The draws after a malformed line, or the whole of a file that could not
         // be read, are still in the file but not in the history: saving would drop
         // them without a word.
@@ -84,15 +85,22 @@ bool HistoryFiles::Save(QWidget* window) {
         const QString question = line > 0 ? texts::Q(texts::kSaveAfterIncompleteLoad).arg(line).arg(count)
                                           : texts::Q(texts::kSaveAfterFailedLoad).arg(count);
         if (!AskYesNo(window, question, "incompleteSaveQuestion")) return false;
-        if (!BackUpHistoryFile()) return false;
     }
-    // Millions of draws take a moment to write: off the window's thread. The
-    // file is replaced whole or not at all, so a save that was cancelled but had
-    // finished is reported as what it is, saved.
-    const std::filesystem::path directory = ToFsPath(ProgramDirectory());
+    // Millions of draws take a moment to write, and the copy kept first as much:
+    // off the window's thread. The file is replaced whole or not at all, so a
+    // save that was cancelled but had finished is reported as what it is, saved.
+    const QString folder = ProgramDirectory();
+    const std::filesystem::path directory = ToFsPath(folder);
     HistoryFileReport report;
-    RunInBackground(window, texts::Q(texts::kSavingHistory),
-                    [&](JobControl&) { report = workspace_.WriteHistory(directory); });
+    QString backupError;
+    RunInBackground(window, texts::Q(texts::kSavingHistory), [&](JobControl&) {
+        if (backUp && !BackUpHistoryFile(folder, &backupError)) return;
+        report = workspace_.WriteHistory(directory);
+    });
+    if (!backupError.isEmpty()) {
+        workspace_.Status().Show(backupError);
+        return false;
+    }
     workspace_.AdoptSave(report);
     if (!report.ok) {
         ReportFileError(report);
@@ -112,21 +120,42 @@ void HistoryFiles::Download(QWidget* window) {
     // A download replaces "his.xml": nothing to fetch where it cannot be kept.
     if (RefusedAsReadOnly(workspace_)) return;
     if (!MayDiscardEdits(window, texts::kDiscardByDownload)) return;
-    if (FileNotHeldWhole()) {
-        if (!AskYesNo(window, texts::Q(texts::kDownloadAfterIncompleteLoad), "incompleteDownloadQuestion")) return;
-        if (!BackUpHistoryFile()) return;
+    const bool backUp = FileNotHeldWhole();
+    if (backUp && !AskYesNo(window, texts::Q(texts::kDownloadAfterIncompleteLoad), "incompleteDownloadQuestion"))
+        return;
+    // The copy kept first (up to the size limit), the transfer and the reading
+    // of what arrived all run off the window's thread, behind one dialog whose
+    // Cancel stops whichever is running. "his.xml" is replaced only after that,
+    // here, and the draws read are taken at once: a cancel at any point leaves
+    // the file and the list as they were, and a download never stands on disk
+    // while the list shows other draws.
+    const QString directory = ProgramDirectory();
+    const QString address = workspace_.HistoryAddress();
+    QString backupError;
+    FetchedHistory fetched;
+    const bool finished = RunTransferInBackground(window, texts::Q(texts::kDownloadingHistory),
+                                                  [&](HttpTransfer& transfer, JobControl& job) {
+                                                      if (job.Cancelled()) return;
+                                                      if (backUp && !BackUpHistoryFile(directory, &backupError)) return;
+                                                      if (job.Cancelled()) return;
+                                                      fetched = FetchHistory(transfer, address, directory);
+                                                  });
+    if (!backupError.isEmpty()) {
+        workspace_.Status().Show(backupError);
+        return;
     }
-    HttpTransfer transfer;
-    HistoryDownloadResult result;
-    RunBehindProgressDialog(window, transfer, texts::Q(texts::kDownloadingHistory), [&] {
-        // A shorter history is usually a file cut short on the way: the user decides.
-        const HistoryReplacePolicy policy{workspace_.History().Count(), [window](int newCount, int loadedCount) {
-                                              return AskReplaceWithFewerDraws(window, newCount, loadedCount);
-                                          }};
-        result = DownloadHistory(transfer, workspace_.HistoryAddress(), ProgramDirectory(), policy);
-    });
-    if (result.loadHistory()) Load(window);
-    // After the load's own report, so the outcome of the download stays in view.
+    if (!finished) {
+        fetched.file.discard();
+        workspace_.Status().Show(QString::fromUtf8(kHistoryDownloadCancelled));
+        return;
+    }
+    // A shorter history is usually a file cut short on the way: the user decides.
+    const HistoryReplacePolicy policy{workspace_.History().Count(), [window](int newCount, int loadedCount) {
+                                          return AskReplaceWithFewerDraws(window, newCount, loadedCount);
+                                      }};
+    const HistoryDownloadResult result = PlaceHistory(fetched, directory, policy);
+    if (result.loadHistory())
+        workspace_.AdoptHistory(Workspace::ReadResult{std::move(fetched.history), std::move(fetched.report)});
     if (!result.statusText.isEmpty()) workspace_.Status().Show(result.statusText);
 }
 

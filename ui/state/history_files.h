@@ -32,8 +32,9 @@ public:
     // Writes the history as "his.xml" after the questions "保存" asks (a file not
     // read whole is kept as "his.xml.bak" first). Returns whether it was written.
     bool Save(QWidget* window);
-    // "下载最新开奖结果": fetches "his.xml" from the history address behind a
-    // progress dialog, then loads it.
+    // "下载最新开奖结果": fetches "his.xml" from the history address and reads it
+    // off the window's thread behind a progress dialog, puts it in place and
+    // takes its draws as a load does. Failures say why in the status line.
     void Download(QWidget* window);
 
     // Before "载入" or a download replaces edits not yet saved: true to go on.
@@ -44,9 +45,9 @@ private:
     // Whether "his.xml" is a file the history does not hold whole: replacing it
     // would lose what is only in the file.
     bool FileNotHeldWhole() const;
-    // Keeps the current file as "his.xml.bak"; false (with the reason in the
-    // status line) when it cannot.
-    bool BackUpHistoryFile();
+    // Keeps "his.xml" of `directory` as "his.xml.bak"; false, with the status
+    // text saying why in `error`, when it cannot. Safe on any thread.
+    static bool BackUpHistoryFile(const QString& directory, QString* error);
     // The Yes/No question before a download with fewer draws than the loaded
     // history replaces it.
     static HistoryReplaceChoice AskReplaceWithFewerDraws(QWidget* window, int newCount, int loadedCount);
