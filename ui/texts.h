@@ -242,6 +242,10 @@ inline constexpr const char* kClearButton = "清空输入区";
 inline constexpr const char* kPickButton = "从输入中机选N注";
 inline constexpr const char* kFilterButton = "用“复式筛选”界面中条件过滤";
 inline constexpr const char* kNField = "N=";
+// A double click on a row of the scoring or prize check list whose line has
+// changed since the list was made (%1 its line then, %2 now).
+inline constexpr const char* kListedLineGone = "输入区第 %1 行在列表生成后已被修改或删除，无法选中。";
+inline constexpr const char* kListedLineMoved = "已选中输入区第 %1 行（列表生成时为第 %2 行）。";
 
 // The ticket input box's context menu.
 inline constexpr const char* kEditMenuTitle = "编辑";

@@ -142,8 +142,10 @@ int RemovedUnits(std::string_view text, std::size_t from, std::size_t to) {
 
 void TicketEdit::ReplaceAll(std::string text) {
     const int removed = RemovedUnits(store_.Text(), 0, store_.Size());
+    const std::size_t oldSize = store_.Size();
     store_.SetText(std::move(text));
     ++revision_;
+    trail_.Record(0, oldSize, store_.Size());
     AnnounceTextChange(this, 0, removed, store_.Size());
     caret_ = anchor_ = 0;
     preedit_.clear();
@@ -158,6 +160,7 @@ bool TicketEdit::ReplaceRange(std::size_t from, std::size_t to, std::string text
     const auto change = store_.Replace(from, to - from, std::move(text), merge);
     if (!change) return false;
     ++revision_;
+    trail_.Record(change->pos, change->removed, change->inserted);
     AnnounceTextChange(this, change->pos, removed, change->inserted);
     caret_ = anchor_ = change->pos + change->inserted;
     AfterChange(true);
@@ -196,6 +199,14 @@ void TicketEdit::SelectLine(int line1Based) {
     setFocus();
 }
 
+int TicketEdit::SelectListedLine(EditTrail::Mark mark, std::size_t offset, std::string_view line) {
+    const auto at = FollowListedLine(trail_, mark, offset, line, store_.Text());
+    if (!at) return 0;
+    const int number = static_cast<int>(store_.LineOf(*at)) + 1;
+    SelectLine(number);
+    return number;
+}
+
 void TicketEdit::SetCaret(std::size_t offset, bool keepAnchor) {
     MoveCaret(std::min(offset, store_.Size()), keepAnchor);
 }
@@ -224,6 +235,7 @@ void TicketEdit::undo() {
     if (readOnly_) return;
     if (const auto change = store_.Undo()) {
         ++revision_;
+        trail_.Record(change->pos, change->removed, change->inserted);
         AnnounceTextChange(this, change->pos, static_cast<int>(change->removed), change->inserted);
         caret_ = anchor_ = change->pos + change->inserted;
         AfterChange(true);
@@ -234,6 +246,7 @@ void TicketEdit::redo() {
     if (readOnly_) return;
     if (const auto change = store_.Redo()) {
         ++revision_;
+        trail_.Record(change->pos, change->removed, change->inserted);
         AnnounceTextChange(this, change->pos, static_cast<int>(change->removed), change->inserted);
         caret_ = anchor_ = change->pos + change->inserted;
         AfterChange(true);

@@ -96,6 +96,7 @@ void PrizeCheckPage::OnCheck() {
     }
     // A million lines take a moment: off the window's thread; a cancelled check
     // leaves the list as it was.
+    const EditTrail::Mark mark = input_->EditMark();
     std::string text = input_->Utf8Text();
     CheckOutcome outcome;
     const bool finished = RunInBackground(window(), texts::Q(texts::kCheckingJob), [&](JobControl& job) {
@@ -107,7 +108,10 @@ void PrizeCheckPage::OnCheck() {
         ShowStatus(texts::Q(texts::kJobCancelled));
         return;
     }
-    if (outcome.ran) model_->SetRun(std::move(outcome.run));
+    if (outcome.ran) {
+        model_->SetRun(std::move(outcome.run), mark);
+        input_->ForgetEditsBefore(mark);
+    }
     ShowStatus(QString::fromStdString(outcome.status));
 }
 

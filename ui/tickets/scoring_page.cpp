@@ -165,6 +165,7 @@ void ScoringPage::OnScore() {
     // A million lines take a while to score: off the window's thread, and the
     // list stays as it was when the user cancels.
     const DrawHistory& history = workspace_.History();
+    const EditTrail::Mark mark = input_->EditMark();
     std::string text = input_->Utf8Text();
     std::optional<ScoringRun> run;
     const bool finished = RunInBackground(window(), texts::Q(texts::kScoringJob), [&](JobControl& job) {
@@ -175,7 +176,8 @@ void ScoringPage::OnScore() {
         ShowStatus(texts::Q(texts::kJobCancelled));
         return;
     }
-    model_->SetRun(std::move(*run));
+    model_->SetRun(std::move(*run), mark);
+    input_->ForgetEditsBefore(mark);
 }
 
 std::vector<std::string_view> ScoringPage::SelectedLines() const { return LinesAboveThreshold(LastRun(), Threshold()); }
