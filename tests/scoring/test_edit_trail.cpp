@@ -64,7 +64,8 @@ TEST(FollowListedLine, EachListedLineIsFoundWhereItStandsOrReportedChanged) {
     for (const Case& c : cases) {
         EditedText edited;
         for (const auto& [pos, count, with] : c.edits) edited.Replace(pos, count, with);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(edited.LineOf(k), c.lines[static_cast<size_t>(k)]) << c.what << ", line " << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(edited.LineOf(k), c.lines[static_cast<size_t>(k)]) << c.what << ", line " << k;
     }
 }
 

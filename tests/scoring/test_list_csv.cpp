@@ -18,13 +18,13 @@ TEST(AppendCsvCell, QuotesOnlyWhatNeedsIt) {
         {"01 02 03 04 05 06+07", "01 02 03 04 05 06+07"},
         {"", ""},
         {"√", "√"},
-        {" 12 ", " 12 "},                          // spaces are data, kept unquoted
-        {"01,02", "\"01,02\""},                    // a comma
-        {"say \"hi\"", "\"say \"\"hi\"\"\""},      // quotes doubled
-        {"\"", "\"\"\"\""},                        // a lone quote
-        {"a\nb", "\"a\nb\""},                      // LF
-        {"a\rb", "\"a\rb\""},                      // CR
-        {"a\r\nb", "\"a\r\nb\""},                  // CR LF
+        {" 12 ", " 12 "},                              // spaces are data, kept unquoted
+        {"01,02", "\"01,02\""},                        // a comma
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},          // quotes doubled
+        {"\"", "\"\"\"\""},                            // a lone quote
+        {"a\nb", "\"a\nb\""},                          // LF
+        {"a\rb", "\"a\rb\""},                          // CR
+        {"a\r\nb", "\"a\r\nb\""},                      // CR LF
         {"输入错误,\"x\"", "\"输入错误,\"\"x\"\"\""},  // UTF-8 left as it is
     };
     for (const auto& c : cases) {
@@ -35,7 +35,9 @@ TEST(AppendCsvCell, QuotesOnlyWhatNeedsIt) {
 }
 
 CsvTable Numbers(int rows) {
-    return {3, rows, [](int column) -> std::string_view { return column == 0 ? "序号" : column == 1 ? "a,b" : "c"; },
+    return {3, rows, [](int column) -> std::string_view { return column == 0   ? "序号"
+                                                                 : column == 1 ? "a,b"
+                                                                               : "c"; },
             [](int row, int column) {
                 const std::string number = std::to_string(row);
                 if (column != 1) return number;

@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "modal_answerer.h"
 #include "page_test.h"
+#include "result_list_checks.h"
 #include "ui/controls/sort_list_model.h"
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
@@ -250,6 +252,44 @@ private slots:
         Click("readDrawsButton");
         Click("checkButton");
         QCOMPARE(Status(), QStringLiteral("预计奖金为：10000000元。"));
+    }
+
+    // The scenario of a user who fixes refused lines while the list is shown.
+    void aDoubleClickFindsTheRowsLineAfterEdits() {
+        test::DoubleClickFollowsTheEdits(
+            page_->InputArea(), page_->List(), [&] { Click("checkButton"); }, [&] { return Status(); });
+    }
+
+    // The draw chooser over as many draws as the bundled history holds: its list
+    // has a scroll bar, and Home and End go to the newest and the oldest draw.
+    void theDrawChooserScrollsAndGoesHomeAndEnd() {
+        Stop();
+        NewDataFolder(test::HistoryText(3530));
+        page_ = Start<PrizeCheckPage>();
+        QComboBox* box = page_->IssueList();
+        QCOMPARE(box->count(), 3530);
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        // The entries keep the room their text needs beside the bar, not under it.
+        const QRect entry = view->visualRect(box->model()->index(0, 0));
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        QVERIFY(entry.width() >= view->fontMetrics().horizontalAdvance(QStringLiteral("2013530")) + 2 * margin);
+        QCOMPARE(entry.right(), view->viewport()->rect().right());
+
+        const auto shown = [view] { return view->viewport()->rect().contains(view->visualRect(view->currentIndex())); };
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(view->currentIndex().row(), 3529);
+        QVERIFY(shown());
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(view->currentIndex().row(), 0);
+        QVERIFY(shown());
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(box->currentText(), QStringLiteral("2010001"));
     }
 
     void importCountsLines() {

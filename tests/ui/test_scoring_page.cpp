@@ -28,6 +28,7 @@
 #include "core/text.h"
 #include "modal_answerer.h"
 #include "page_test.h"
+#include "result_list_checks.h"
 #include "scoring/input_lines.h"
 #include "ui/controls/sort_list_model.h"
 #include "ui/controls/sortable_table_view.h"
@@ -418,6 +419,12 @@ private slots:
 
         emit page_->List()->doubleClicked(page_->List()->model()->index(2, 1));
         QCOMPARE(page_->InputArea()->Edit()->SelectedText(), QStringLiteral("01 01 02 03 04 05+06"));
+    }
+
+    // The scenario of a user who fixes refused lines while the list is shown.
+    void aDoubleClickFindsTheRowsLineAfterEdits() {
+        test::DoubleClickFollowsTheEdits(
+            page_->InputArea(), page_->List(), [&] { Click("scoreButton"); }, [&] { return Status(); });
     }
 
     void randomTickets() {
