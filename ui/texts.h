@@ -247,15 +247,8 @@ inline constexpr const char* kNField = "N=";
 inline constexpr const char* kListedLineGone = "输入区第 %1 行在列表生成后已被修改或删除，无法选中。";
 inline constexpr const char* kListedLineMoved = "已选中输入区第 %1 行（列表生成时为第 %2 行）。";
 
-// The ticket input box's context menu.
+// The ticket input box's context menu (its items are Qt's own words).
 inline constexpr const char* kEditMenuTitle = "编辑";
-inline constexpr const char* kEditUndo = "撤销";
-inline constexpr const char* kEditRedo = "重做";
-inline constexpr const char* kEditCut = "剪切";
-inline constexpr const char* kEditCopy = "复制";
-inline constexpr const char* kEditPaste = "粘贴";
-inline constexpr const char* kEditDelete = "删除";
-inline constexpr const char* kEditSelectAll = "全选";
 
 // Settings page, downloads and online update.
 inline constexpr const char* kGroupHistoryFile = "历史开奖数据文件";

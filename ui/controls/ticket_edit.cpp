@@ -92,21 +92,33 @@ TicketEdit::TicketEdit(QWidget* parent) : QAbstractScrollArea(parent) {
     menu_->setObjectName(QStringLiteral("ticketEditMenu"));
     menu_->setAccessibleName(menu_->title());
     menu_->setWindowTitle(menu_->title());
-    const auto add = [this](const char* text, const char* name, void (TicketEdit::*slot)()) {
-        QAction* action = menu_->addAction(texts::Q(text));
+    // The items of a line edit's own menu, in Qt's words (Chinese through the
+    // translation the application installs) with the keys Qt shows beside them,
+    // so that this box and every other edit field of the window read alike. The
+    // keys are shown only: a menu that belongs to no menu bar never takes them,
+    // and the box handles them itself.
+    const auto add = [this](const char* qtText, QKeySequence::StandardKey key, const char* name,
+                            void (TicketEdit::*slot)()) {
+        QAction* action = menu_->addAction(QCoreApplication::translate("QLineEdit", qtText));
         action->setObjectName(QString::fromLatin1(name));
+        if (key != QKeySequence::UnknownKey) {
+            action->setShortcut(key);
+            action->setShortcutVisibleInContextMenu(
+                !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus));
+        }
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    undoAction_ = add(texts::kEditUndo, "editUndoAction", &TicketEdit::undo);
-    redoAction_ = add(texts::kEditRedo, "editRedoAction", &TicketEdit::redo);
+    undoAction_ = add("&Undo", QKeySequence::Undo, "editUndoAction", &TicketEdit::undo);
+    redoAction_ = add("&Redo", QKeySequence::Redo, "editRedoAction", &TicketEdit::redo);
     menu_->addSeparator();
-    cutAction_ = add(texts::kEditCut, "editCutAction", &TicketEdit::cut);
-    copyAction_ = add(texts::kEditCopy, "editCopyAction", &TicketEdit::copy);
-    pasteAction_ = add(texts::kEditPaste, "editPasteAction", &TicketEdit::paste);
-    deleteAction_ = add(texts::kEditDelete, "editDeleteAction", &TicketEdit::RemoveSelection);
+    cutAction_ = add("Cu&t", QKeySequence::Cut, "editCutAction", &TicketEdit::cut);
+    copyAction_ = add("&Copy", QKeySequence::Copy, "editCopyAction", &TicketEdit::copy);
+    pasteAction_ = add("&Paste", QKeySequence::Paste, "editPasteAction", &TicketEdit::paste);
+    // Qt's line edit shows no key beside Delete.
+    deleteAction_ = add("Delete", QKeySequence::UnknownKey, "editDeleteAction", &TicketEdit::RemoveSelection);
     menu_->addSeparator();
-    selectAllAction_ = add(texts::kEditSelectAll, "editSelectAllAction", &TicketEdit::selectAll);
+    selectAllAction_ = add("Select All", QKeySequence::SelectAll, "editSelectAllAction", &TicketEdit::selectAll);
     UpdateMenu();
     UpdateScrollBars();
 }
