@@ -260,6 +260,10 @@ private slots:
             page_->InputArea(), page_->List(), [&] { Click("checkButton"); }, [&] { return Status(); });
     }
 
+    void theOldRowsStayWhileANewListIsMade() {
+        test::OldRowsStayWhileANewListIsMade(page_->InputArea(), page_->List(), [&] { Click("checkButton"); });
+    }
+
     // The draw chooser over as many draws as the bundled history holds: its list
     // has a scroll bar, and Home and End go to the newest and the oldest draw.
     void theDrawChooserScrollsAndGoesHomeAndEnd() {

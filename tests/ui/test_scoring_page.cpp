@@ -427,6 +427,10 @@ private slots:
             page_->InputArea(), page_->List(), [&] { Click("scoreButton"); }, [&] { return Status(); });
     }
 
+    void theOldRowsStayWhileANewListIsMade() {
+        test::OldRowsStayWhileANewListIsMade(page_->InputArea(), page_->List(), [&] { Click("scoreButton"); });
+    }
+
     void randomTickets() {
         Child<QLineEdit>("randomN")->setText(QStringLiteral("1000"));
         Click("randomButton");
