@@ -149,18 +149,19 @@ CheckRun CheckLines(const DrawMatcher& draw, std::string inputText) {
 std::string PrizeTotalStatus(std::int64_t total) { return "预计奖金为：" + std::to_string(total) + "元。"; }
 
 std::string PrizeLevelCountsText(const CheckRun& run) {
-    std::string text;
-    const auto count = [&text](std::string_view title, std::int64_t n, std::string_view unit) {
-        text.append(title).append(" ").append(std::to_string(n)).append(" ").append(unit);
+    std::string text = "注数：";
+    const auto count = [&text](std::string_view title, std::int64_t n) {
+        text.append(title).append(" ").append(std::to_string(n));
     };
     for (int level = 1; level <= kPrizeLevelCount; ++level) {
-        count(PrizeLevelTitle(level), run.levelCounts[static_cast<size_t>(level)], "注");
+        count(PrizeLevelTitle(level), run.levelCounts[static_cast<size_t>(level)]);
         text += "，";
     }
-    count(kNoPrizeTitle, run.levelCounts[kNoPrize], "注");
+    count(kNoPrizeTitle, run.levelCounts[kNoPrize]);
     if (run.refusedCount > 0) {
-        text += "，";
-        count("输入错误", run.refusedCount, "行");
+        text += "（";
+        count("输入错误", run.refusedCount);
+        text += " 行）";
     }
     return text;
 }

@@ -92,8 +92,8 @@ std::optional<CheckRun> CheckLines(const DrawMatcher& draw, std::string inputTex
 std::string PrizeTotalStatus(std::int64_t total);
 
 inline constexpr const char* kNoPrizeTitle = "未中奖";
-// The count of each prize level: "一等奖 0 注，二等奖 1 注，…，六等奖 3 注，未中奖 5 注",
-// then "，输入错误 2 行" when lines were refused.
+// The tickets of each prize level: "注数：一等奖 0，二等奖 1，…，六等奖 3，未中奖 5",
+// then "（输入错误 2 行）" when lines were refused.
 std::string PrizeLevelCountsText(const CheckRun& run);
 
 // The check list as CSV (see scoring/list_csv.h): "序号", "单式", "奖金(元)",

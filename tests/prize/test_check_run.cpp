@@ -85,18 +85,17 @@ TEST(RunPrizeCheck, RowsCellsAndTotal) {
     // Tickets per level beside the total; the refused lines are no tickets.
     EXPECT_EQ(run.levelCounts, (std::array<std::int64_t, kPrizeLevelCount + 1>{1, 1, 1, 0, 2, 1, 1}));
     EXPECT_EQ(run.refusedCount, 3);
-    EXPECT_EQ(
-        PrizeLevelCountsText(run),
-        "一等奖 1 注，二等奖 1 注，三等奖 0 注，四等奖 2 注，五等奖 1 注，六等奖 1 注，未中奖 1 注，输入错误 3 行");
+    EXPECT_EQ(PrizeLevelCountsText(run),
+              "注数：一等奖 1，二等奖 1，三等奖 0，四等奖 2，五等奖 1，六等奖 1，未中奖 1（输入错误 3 行）");
 }
 
 TEST(PrizeLevelCountsText, NoRefusedLinesNoRefusalCount) {
     const CheckOutcome outcome = RunPrizeCheck(TwoDraws(), 0, "01 07 12 23 29 33+05\n01 07 12 04 05 06+01\n");
     ASSERT_TRUE(outcome.ran);
     EXPECT_EQ(PrizeLevelCountsText(outcome.run),
-              "一等奖 1 注，二等奖 0 注，三等奖 0 注，四等奖 0 注，五等奖 0 注，六等奖 0 注，未中奖 1 注");
+              "注数：一等奖 1，二等奖 0，三等奖 0，四等奖 0，五等奖 0，六等奖 0，未中奖 1");
     EXPECT_EQ(PrizeLevelCountsText(CheckRun{}),
-              "一等奖 0 注，二等奖 0 注，三等奖 0 注，四等奖 0 注，五等奖 0 注，六等奖 0 注，未中奖 0 注");
+              "注数：一等奖 0，二等奖 0，三等奖 0，四等奖 0，五等奖 0，六等奖 0，未中奖 0");
 }
 
 // Every column as the list shows it, in the list's order, quoted where a cell

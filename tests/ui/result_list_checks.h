@@ -3,6 +3,9 @@
 // read their rows from a ticket input area that stays editable under them.
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -10,6 +13,9 @@
 #include <atomic>
 #include <functional>
 
+#include "modal_answerer.h"
+#include "scoring/list_csv.h"
+#include "shell_fixture.h"
 #include "ui/common/background_job.h"
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
@@ -119,6 +125,77 @@ inline void OldRowsStayWhileANewListIsMade(TicketInputArea* input, SortableTable
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(model->rowCount(), 5);
     QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("21 22 23 24 25 26+01"));
+}
+
+// No control of `page` covers another: what a person sees is every control whole.
+inline void NoControlCoversAnother(QWidget* page) {
+    QList<QWidget*> controls;
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(page) && !child->isWindow()) controls << child;
+    for (QWidget* a : controls)
+        for (QWidget* b : controls)
+            QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                     qPrintable(a->objectName() + QStringLiteral(" covers ") + b->objectName()));
+}
+
+// "导出表格(CSV)…" of a result list: nothing for an empty list; then the file the
+// player chose, in the export folder under `defaultName` at first, holding the
+// list as the view shows it; a failure with its reason, a cancel that keeps
+// the old file. `click` presses the button, `exportTo` exports without asking.
+inline void ExportsTheListAsCsv(SortableTableView* list, const QString& exportFolder, const QString& defaultName,
+                                const std::function<void()>& click, const std::function<void()>& makeList,
+                                const std::function<bool(const QString&)>& exportTo,
+                                const std::function<QString()>& status) {
+    QAbstractItemModel* model = list->model();
+    QCOMPARE(model->rowCount(), 0);
+    QVERIFY(!WithModal<QFileDialog>(click, [](QFileDialog* chooser) { chooser->reject(); }));
+    QCOMPARE(status(), QStringLiteral("列表中没有内容，没有写入文件。"));
+
+    makeList();
+    QVERIFY(model->rowCount() > 0);
+    list->OnHeaderClicked(1);  // sorted by the line: the file follows the list's order
+    QByteArray expected = "\xEF\xBB\xBF";
+    for (int row = -1; row < model->rowCount(); ++row) {
+        std::string line;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (column > 0) line += ',';
+            const QString cell = row < 0 ? model->headerData(column, Qt::Horizontal).toString()
+                                         : model->index(row, column).data().toString();
+            AppendCsvCell(line, cell.toStdString());
+        }
+        expected += QByteArray::fromStdString(line) + "\r\n";
+    }
+    const QString file = QDir(exportFolder).filePath(QStringLiteral("列表.csv"));
+    QVERIFY(WithModal<QFileDialog>(click, [&](QFileDialog* chooser) {
+        QCOMPARE(QFileInfo(chooser->selectedFiles().value(0)).fileName(), defaultName);
+        QCOMPARE(QFileInfo(chooser->selectedFiles().value(0)).absolutePath(), QDir(exportFolder).absolutePath());
+        chooser->selectFile(file);
+        QMetaObject::invokeMethod(chooser, "accept");
+    }));
+    QCOMPARE(status(), QStringLiteral("已导出表格 %1 行：%2").arg(model->rowCount()).arg(file));
+    QCOMPARE(ReadFile(file), expected);
+
+    // Written again over the old file, through a temporary file that does not stay.
+    WriteFile(file, "old");
+    QVERIFY(exportTo(file));
+    QCOMPARE(ReadFile(file), expected);
+    QCOMPARE(QDir(exportFolder).entryList(QDir::Files), QStringList{QStringLiteral("列表.csv")});
+
+    // A cancel leaves the old file as it was.
+    WriteFile(file, "old");
+    {
+        JobCanceller canceller;
+        QVERIFY(!exportTo(file));
+        QVERIFY(canceller.Cancelled());
+    }
+    QCOMPARE(status(), QStringLiteral("已取消导出，没有写入文件。"));
+    QCOMPARE(ReadFile(file), QByteArray("old"));
+    QCOMPARE(QDir(exportFolder).entryList(QDir::Files), QStringList{QStringLiteral("列表.csv")});
+
+    // A folder that is not there: the reason and the path.
+    const QString missing = QDir(exportFolder).filePath(QStringLiteral("没有的文件夹/列表.csv"));
+    QVERIFY(!exportTo(missing));
+    QCOMPARE(status(), QStringLiteral("导出表格失败：文件不存在：") + missing);
 }
 
 }  // namespace mirelk::test

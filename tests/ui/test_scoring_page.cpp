@@ -427,6 +427,19 @@ private slots:
             page_->InputArea(), page_->List(), [&] { Click("scoreButton"); }, [&] { return Status(); });
     }
 
+    void theListGoesToACsvFile() {
+        test::ExportsTheListAsCsv(
+            page_->List(), data_->path() + QStringLiteral("/导出的投注结果"), QStringLiteral("投注评分.csv"),
+            [&] { Click("exportCsvButton"); },
+            [&] {
+                SetInput(QStringLiteral("01 07 12 23 29 33+05\n02 03 04 05 06 08+05\nsay \"hi\", 7\n"));
+                Click("scoreButton");
+            },
+            [&](const QString& file) { return page_->ExportCsv(file); }, [&] { return Status(); });
+    }
+
+    void noControlCoversAnother() { test::NoControlCoversAnother(page_); }
+
     void theOldRowsStayWhileANewListIsMade() {
         test::OldRowsStayWhileANewListIsMade(page_->InputArea(), page_->List(), [&] { Click("scoreButton"); });
     }
