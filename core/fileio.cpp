@@ -204,6 +204,22 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         path, [bytes](int fd, int&) { return WriteAll(fd, bytes); }, error);
 }
 
+bool WriteFileInPiecesAtomically(const std::filesystem::path& path,
+                                 const std::function<bool(const PieceWriter&)>& produce, FileError* error) {
+    return ReplaceAtomically(
+        path,
+        [&produce](int fd, int& code) {
+            const bool complete = produce([fd, &code](std::string_view piece) {
+                if (WriteAll(fd, piece)) return true;
+                code = errno;
+                return false;
+            });
+            if (!complete && code == 0) code = ECANCELED;
+            return complete;
+        },
+        error);
+}
+
 bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, FileError* error) {
     struct stat source {};
     if (::stat(from.c_str(), &source) != 0) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -56,6 +57,17 @@ std::filesystem::path ReplacementTarget(const std::filesystem::path& path);
 // and `error` is set.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileError* error);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+// Takes the bytes of a file being written, piece by piece; false when a piece
+// could not be written.
+using PieceWriter = std::function<bool(std::string_view piece)>;
+// WriteFileAtomically for a file made as it is written, so that it is never
+// held whole in memory: `produce` hands each piece to the writer it gets and
+// returns whether the file is complete. When it returns false (a piece could
+// not be written, or it gave up: a cancel) nothing is renamed, the old file is
+// left as it was and `error` is set (ECANCELED when no write failed).
+bool WriteFileInPiecesAtomically(const std::filesystem::path& path,
+                                 const std::function<bool(const PieceWriter&)>& produce, FileError* error);
 
 // Copies the regular file `from` over `to` the same way (a backup kept before a
 // file is replaced). A missing `from` copies nothing and succeeds; a directory,

@@ -76,13 +76,20 @@ struct PrizeTable {
     }
 };
 
+// What one chunk of lines won.
+struct ChunkTally {
+    std::int64_t total = 0;
+    std::array<std::int64_t, kPrizeLevelCount + 1> levelCounts{};
+    std::int64_t refused = 0;
+};
+
 MIRELK_POPCOUNT_CLONES
-std::int64_t CheckChunk(std::string_view text, const LineChunk& chunk, const DrawMatcher& draw, CheckRow* rows,
-                        const RunControl& control) {
+ChunkTally CheckChunk(std::string_view text, const LineChunk& chunk, const DrawMatcher& draw, CheckRow* rows,
+                      const RunControl& control) {
     static const PrizeTable table;
     const std::uint64_t drawReds = draw.RedMask();
     const int drawBlue = draw.Blue();
-    std::int64_t total = 0;
+    ChunkTally tally;
     ForEachChunkTicketLine(
         text, chunk, control,
         [&](const TicketRead& read, std::string_view line, std::uint32_t lineNumber, std::size_t index)
@@ -91,7 +98,10 @@ std::int64_t CheckChunk(std::string_view text, const LineChunk& chunk, const Dra
                 row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
                 row.lineLength = static_cast<std::uint32_t>(line.size());
                 row.lineNumber = lineNumber;
-                if (!read.accepted()) return;
+                if (!read.accepted()) {
+                    ++tally.refused;
+                    return;
+                }
                 // Six distinct reds: each found among the draw's counts once, as DrawMatcher::Check counts.
                 const int matched = std::popcount(read.redBits & drawReds);
                 const bool blueEqual = read.ticket.blue == drawBlue;
@@ -100,9 +110,10 @@ std::int64_t CheckChunk(std::string_view text, const LineChunk& chunk, const Dra
                 row.blueEqual = blueEqual;
                 row.matchedReds = static_cast<std::int8_t>(matched);
                 row.level = static_cast<std::int8_t>(outcome.level);
-                total += outcome.amount;
+                tally.total += outcome.amount;
+                ++tally.levelCounts[static_cast<size_t>(outcome.level)];
             });
-    return total;
+    return tally;
 }
 
 }  // namespace
@@ -114,13 +125,18 @@ std::optional<CheckRun> CheckLines(const DrawMatcher& draw, std::string inputTex
     const LinePlan plan = PlanLines(text, control);
     if (control.Cancelled()) return std::nullopt;
     run.rows.resize(plan.rowCount);
-    std::vector<std::int64_t> totals(plan.chunks.size(), 0);
+    std::vector<ChunkTally> tallies(plan.chunks.size());
     RunJobs(static_cast<int>(plan.chunks.size()), [&](int k) {
-        totals[static_cast<size_t>(k)] =
+        tallies[static_cast<size_t>(k)] =
             CheckChunk(text, plan.chunks[static_cast<size_t>(k)], draw, run.rows.data(), control);
     });
     if (control.Cancelled()) return std::nullopt;
-    for (std::int64_t t : totals) run.total += t;
+    for (const ChunkTally& tally : tallies) {
+        run.total += tally.total;
+        run.refusedCount += tally.refused;
+        for (size_t level = 0; level < run.levelCounts.size(); ++level)
+            run.levelCounts[level] += tally.levelCounts[level];
+    }
     run.order.resize(run.rows.size());
     std::iota(run.order.begin(), run.order.end(), 0);
     return run;
@@ -131,6 +147,29 @@ CheckRun CheckLines(const DrawMatcher& draw, std::string inputText) {
 }
 
 std::string PrizeTotalStatus(std::int64_t total) { return "预计奖金为：" + std::to_string(total) + "元。"; }
+
+std::string PrizeLevelCountsText(const CheckRun& run) {
+    std::string text = "注数：";
+    const auto count = [&text](std::string_view title, std::int64_t n) {
+        text.append(title).append(" ").append(std::to_string(n));
+    };
+    for (int level = 1; level <= kPrizeLevelCount; ++level) {
+        count(PrizeLevelTitle(level), run.levelCounts[static_cast<size_t>(level)]);
+        text += "，";
+    }
+    count(kNoPrizeTitle, run.levelCounts[kNoPrize]);
+    if (run.refusedCount > 0) {
+        text += "（";
+        count("输入错误", run.refusedCount);
+        text += " 行）";
+    }
+    return text;
+}
+
+CsvTable CheckCsvTable(const CheckRun& run) {
+    return {kCheckColumnCount, run.RowCount(), CheckColumnTitle,
+            [&run](int row, int column) { return run.CellText(run.order[static_cast<std::size_t>(row)], column); }};
+}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // A prize check run: every line of the input checked against one draw of the
 // history. Rows hold numbers only; the list formats a cell when it paints it.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/text_lines.h"
 #include "core/text_reader.h"
 #include "prize/prize_rule.h"
+#include "scoring/list_csv.h"
 #include "scoring/sort_list.h"
 
 namespace mirelk {
@@ -63,6 +65,9 @@ struct CheckRun {
     std::vector<CheckRow> rows;  // one per input line, in input order
     std::vector<int> order;      // the list's current order, as indices into rows
     std::int64_t total = 0;      // sum of all amounts, yuan
+    // Valid lines by prize level: [kNoPrize] those that won nothing, [1] 一等奖 .. [6] 六等奖.
+    std::array<std::int64_t, kPrizeLevelCount + 1> levelCounts{};
+    std::int64_t refusedCount = 0;  // "输入错误" lines
 
     int RowCount() const { return static_cast<int>(rows.size()); }
     std::string_view LineText(int row) const;
@@ -85,6 +90,15 @@ std::optional<CheckRun> CheckLines(const DrawMatcher& draw, std::string inputTex
 
 // "预计奖金为：%d元。" with the whole 64-bit total.
 std::string PrizeTotalStatus(std::int64_t total);
+
+inline constexpr const char* kNoPrizeTitle = "未中奖";
+// The tickets of each prize level: "注数：一等奖 0，二等奖 1，…，六等奖 3，未中奖 5",
+// then "（输入错误 2 行）" when lines were refused.
+std::string PrizeLevelCountsText(const CheckRun& run);
+
+// The check list as CSV (see scoring/list_csv.h): "序号", "单式", "奖金(元)",
+// "一等奖" .. "六等奖", rows in the list's order (run.order).
+CsvTable CheckCsvTable(const CheckRun& run);
 
 struct CheckOutcome {
     bool ran = false;        // false: nothing was checked; the page keeps its old list

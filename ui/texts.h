@@ -244,16 +244,22 @@ inline constexpr const char* kClearButton = "清空输入区";
 inline constexpr const char* kPickButton = "从输入中机选N注";
 inline constexpr const char* kFilterButton = "用“复式筛选”界面中条件过滤";
 inline constexpr const char* kNField = "N=";
+// "导出表格(CSV)…" of the scoring and prize check lists.
+inline constexpr const char* kListCsvButton = "导出表格(CSV)…";
+inline constexpr const char* kListCsvTitle = "导出表格";
+inline constexpr const char* kListCsvFilter = "CSV 文件 (*.csv)";
+inline constexpr const char* kScoringCsvName = "投注评分.csv";
+inline constexpr const char* kCheckCsvName = "中奖核对.csv";
+inline constexpr const char* kListCsvEmpty = "列表中没有内容，没有写入文件。";
+inline constexpr const char* kListCsvDone = "已导出表格 %1 行：%2";
+inline constexpr const char* kListCsvFailed = "导出表格失败：%1";
+// A double click on a row of the scoring or prize check list whose line has
+// changed since the list was made (%1 its line then, %2 now).
+inline constexpr const char* kListedLineGone = "输入区第 %1 行在列表生成后已被修改或删除，无法选中。";
+inline constexpr const char* kListedLineMoved = "已选中输入区第 %1 行（列表生成时为第 %2 行）。";
 
-// The ticket input box's context menu.
+// The ticket input box's context menu (its items are Qt's own words).
 inline constexpr const char* kEditMenuTitle = "编辑";
-inline constexpr const char* kEditUndo = "撤销";
-inline constexpr const char* kEditRedo = "重做";
-inline constexpr const char* kEditCut = "剪切";
-inline constexpr const char* kEditCopy = "复制";
-inline constexpr const char* kEditPaste = "粘贴";
-inline constexpr const char* kEditDelete = "删除";
-inline constexpr const char* kEditSelectAll = "全选";
 
 // Settings page, downloads and online update.
 inline constexpr const char* kGroupHistoryFile = "历史开奖数据文件";

@@ -176,6 +176,43 @@ TEST(WriteFileAtomically, FailureNamesTheReasonAndThePath) {
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"his.xml"});
 }
 
+// A file written as it is made: complete, it replaces the old one; given up
+// half-way, the old file stays whole and no temporary file is left.
+TEST(WriteFileInPiecesAtomically, ReplacesOnlyWhenComplete) {
+    ScratchDir dir;
+    const auto file = dir.Write("list.csv", "old");
+    const auto pieces = [](int count) {
+        return [count](const PieceWriter& write) {
+            for (int k = 0; k < 3; ++k) {
+                if (k == count) return false;
+                if (!write(std::string(1000, static_cast<char>('a' + k)))) return false;
+            }
+            return true;
+        };
+    };
+    FileError error;
+    ASSERT_TRUE(WriteFileInPiecesAtomically(file, pieces(3), &error)) << error.text;
+    EXPECT_EQ(ReadWholeFile(file), std::string(1000, 'a') + std::string(1000, 'b') + std::string(1000, 'c'));
+
+    ASSERT_TRUE(WriteFileAtomically(file, "old"));
+    EXPECT_FALSE(WriteFileInPiecesAtomically(file, pieces(2), &error));
+    EXPECT_EQ(error.code, ECANCELED);
+    EXPECT_EQ(ReadWholeFile(file), "old");
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"list.csv"});
+
+    // A folder that is not there: the reason and the path, nothing produced.
+    bool produced = false;
+    EXPECT_FALSE(WriteFileInPiecesAtomically(
+        dir.path() / "gone" / "list.csv",
+        [&](const PieceWriter&) {
+            produced = true;
+            return true;
+        },
+        &error));
+    EXPECT_FALSE(produced);
+    EXPECT_EQ(error.text, "文件不存在：" + (dir.path() / "gone" / "list.csv").string());
+}
+
 TEST(SaveTemporaryTarget, NamesOnlyWhatTheAtomicWriterMakes) {
     const struct {
         const char* name;

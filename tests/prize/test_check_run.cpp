@@ -82,6 +82,45 @@ TEST(RunPrizeCheck, RowsCellsAndTotal) {
     EXPECT_TRUE(run.rows[2].blueEqual);
     EXPECT_EQ(run.total, 5000000 + 200000 + 200 + 200 + 10 + 5);
     EXPECT_EQ(outcome.status, "预计奖金为：5200415元。");
+    // Tickets per level beside the total; the refused lines are no tickets.
+    EXPECT_EQ(run.levelCounts, (std::array<std::int64_t, kPrizeLevelCount + 1>{1, 1, 1, 0, 2, 1, 1}));
+    EXPECT_EQ(run.refusedCount, 3);
+    EXPECT_EQ(PrizeLevelCountsText(run),
+              "注数：一等奖 1，二等奖 1，三等奖 0，四等奖 2，五等奖 1，六等奖 1，未中奖 1（输入错误 3 行）");
+}
+
+TEST(PrizeLevelCountsText, NoRefusedLinesNoRefusalCount) {
+    const CheckOutcome outcome = RunPrizeCheck(TwoDraws(), 0, "01 07 12 23 29 33+05\n01 07 12 04 05 06+01\n");
+    ASSERT_TRUE(outcome.ran);
+    EXPECT_EQ(PrizeLevelCountsText(outcome.run),
+              "注数：一等奖 1，二等奖 0，三等奖 0，四等奖 0，五等奖 0，六等奖 0，未中奖 1");
+    EXPECT_EQ(PrizeLevelCountsText(CheckRun{}),
+              "注数：一等奖 0，二等奖 0，三等奖 0，四等奖 0，五等奖 0，六等奖 0，未中奖 0");
+}
+
+// Every column as the list shows it, in the list's order, quoted where a cell
+// needs it: the file a spreadsheet opens.
+TEST(CheckCsvTable, WholeListInItsOrderAsCsv) {
+    CheckRun run = RunPrizeCheck(TwoDraws(), 0,
+                                 "01 07 12 23 29 33+05\n"  // 5000000
+                                 "\n"
+                                 "01,07,12,23,29,33,06\n"   // 200000, a cell with commas
+                                 "say \"hi\", 7\n"          // refused, quotes and a comma
+                                 "02 03 04 05 06 08+05\n")  // 5
+                       .run;
+    SortState state;
+    state.Click(kCheckAmountColumn);
+    SortCheckRows(run, state);
+    const std::string expected =
+        "\xEF\xBB\xBF"
+        "序号,单式,奖金(元),一等奖,二等奖,三等奖,四等奖,五等奖,六等奖\r\n"
+        "3,\"say \"\"hi\"\", 7\",输入错误,,,,,,\r\n"
+        "4,02 03 04 05 06 08+05,5,,,,,,√\r\n"
+        "2,\"01,07,12,23,29,33,06\",200000,,√,,,,\r\n"
+        "1,01 07 12 23 29 33+05,5000000,√,,,,,\r\n";
+    EXPECT_EQ(CsvText(CheckCsvTable(run)), expected);
+    EXPECT_EQ(CsvText(CheckCsvTable(CheckRun{})),
+              "\xEF\xBB\xBF序号,单式,奖金(元),一等奖,二等奖,三等奖,四等奖,五等奖,六等奖\r\n");
 }
 
 // The bulk run against the plain reading of each line and DrawMatcher::Check,
@@ -94,8 +133,12 @@ TEST(CheckLines, SameRowsAsThePlainReadingOnEveryThreadCount) {
     const DrawMatcher draw(Ticket{{3, 7, 12, 18, 21, 29}, 5});
     std::int64_t expectedTotal = 0;
     std::array<int, kPrizeLevelCount + 1> levels{};
+    std::int64_t refused = 0;
     for (const auto& line : plain) {
-        if (!line.ticket) continue;
+        if (!line.ticket) {
+            ++refused;
+            continue;
+        }
         const PrizeCheck check = draw.Check(*line.ticket);
         expectedTotal += check.amount;
         ++levels[static_cast<size_t>(check.level)];
@@ -117,6 +160,9 @@ TEST(CheckLines, SameRowsAsThePlainReadingOnEveryThreadCount) {
                                             }))
             << threads << " threads";
         EXPECT_EQ(run->total, expectedTotal);
+        for (int level = 0; level <= kPrizeLevelCount; ++level)
+            EXPECT_EQ(run->levelCounts[static_cast<size_t>(level)], levels[static_cast<size_t>(level)]) << level;
+        EXPECT_EQ(run->refusedCount, refused);
     }
 }
 

@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "modal_answerer.h"
 #include "page_test.h"
+#include "result_list_checks.h"
 #include "ui/controls/sort_list_model.h"
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
@@ -152,6 +154,15 @@ private slots:
         }
         QCOMPARE(Cell(1, 1), QStringLiteral("01,07,12,23,29,33,06"));
         QCOMPARE(Status(), QStringLiteral("预计奖金为：5203425元。"));
+        // Beside the total, above the list: the tickets of each prize class, shown whole.
+        const QLabel* counts = page_->LevelCounts();
+        const QString countsText = QStringLiteral(
+            "注数：一等奖 1，二等奖 1，三等奖 1，四等奖 2，五等奖 2，六等奖 1，未中奖 1（输入错误 3 行）");
+        QCOMPARE(counts->text(), countsText);
+        QCOMPARE(counts->accessibleName(), countsText);
+        QVERIFY(counts->isVisibleTo(page_));
+        QVERIFY(counts->fontMetrics().horizontalAdvance(counts->text()) <= counts->contentsRect().width());
+        QVERIFY(counts->geometry().bottom() < page_->List()->geometry().top());
 
         // Sorted by amount, descending on the second click.
         QHeaderView* header = page_->List()->horizontalHeader();
@@ -189,6 +200,8 @@ private slots:
         Click("checkButton");
         QCOMPARE(Rows(), 430);
         QCOMPARE(Status(), QStringLiteral("预计奖金为：2150000000元。"));
+        QCOMPARE(page_->LevelCounts()->text(),
+                 QStringLiteral("注数：一等奖 430，二等奖 0，三等奖 0，四等奖 0，五等奖 0，六等奖 0，未中奖 0"));
     }
 
     // The chosen issue, not its position, names the draw.
@@ -239,6 +252,9 @@ private slots:
         Click("checkButton");
         QCOMPARE(Status(), QStringLiteral("没有历史开奖数据，无法核对中将。"));
         QCOMPARE(Rows(), 1);
+        // The counts stay those of the list shown.
+        QCOMPARE(page_->LevelCounts()->text(),
+                 QStringLiteral("注数：一等奖 1，二等奖 0，三等奖 0，四等奖 0，五等奖 0，六等奖 0，未中奖 0"));
 
         // Refilled from the empty history, then a draw added by hand: nothing is
         // chosen, so the user is sent to "读取开奖".
@@ -250,6 +266,61 @@ private slots:
         Click("readDrawsButton");
         Click("checkButton");
         QCOMPARE(Status(), QStringLiteral("预计奖金为：10000000元。"));
+    }
+
+    // The scenario of a user who fixes refused lines while the list is shown.
+    void aDoubleClickFindsTheRowsLineAfterEdits() {
+        test::DoubleClickFollowsTheEdits(
+            page_->InputArea(), page_->List(), [&] { Click("checkButton"); }, [&] { return Status(); });
+    }
+
+    void theListGoesToACsvFile() {
+        test::ExportsTheListAsCsv(
+            page_->List(), data_->path() + QStringLiteral("/导出的投注结果"), QStringLiteral("中奖核对.csv"),
+            [&] { Click("exportCsvButton"); },
+            [&] {
+                SetInput(QStringLiteral("01 07 12 23 29 33+05\n02 03 04 05 06 08+05\nsay \"hi\", 7\n"));
+                Click("checkButton");
+            },
+            [&](const QString& file) { return page_->ExportCsv(file); }, [&] { return Status(); });
+    }
+
+    void noControlCoversAnother() { test::NoControlCoversAnother(page_); }
+
+    void theOldRowsStayWhileANewListIsMade() {
+        test::OldRowsStayWhileANewListIsMade(page_->InputArea(), page_->List(), [&] { Click("checkButton"); });
+    }
+
+    // The draw chooser over as many draws as the bundled history holds: its list
+    // has a scroll bar, and Home and End go to the newest and the oldest draw.
+    void theDrawChooserScrollsAndGoesHomeAndEnd() {
+        Stop();
+        NewDataFolder(test::HistoryText(3530));
+        page_ = Start<PrizeCheckPage>();
+        QComboBox* box = page_->IssueList();
+        QCOMPARE(box->count(), 3530);
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        // The entries keep the room their text needs beside the bar, not under it.
+        const QRect entry = view->visualRect(box->model()->index(0, 0));
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        QVERIFY(entry.width() >= view->fontMetrics().horizontalAdvance(QStringLiteral("2013530")) + 2 * margin);
+        QCOMPARE(entry.right(), view->viewport()->rect().right());
+
+        const auto shown = [view] { return view->viewport()->rect().contains(view->visualRect(view->currentIndex())); };
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(view->currentIndex().row(), 3529);
+        QVERIFY(shown());
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(view->currentIndex().row(), 0);
+        QVERIFY(shown());
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(box->currentText(), QStringLiteral("2010001"));
     }
 
     void importCountsLines() {

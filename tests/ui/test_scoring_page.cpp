@@ -28,6 +28,7 @@
 #include "core/text.h"
 #include "modal_answerer.h"
 #include "page_test.h"
+#include "result_list_checks.h"
 #include "scoring/input_lines.h"
 #include "ui/controls/sort_list_model.h"
 #include "ui/controls/sortable_table_view.h"
@@ -418,6 +419,29 @@ private slots:
 
         emit page_->List()->doubleClicked(page_->List()->model()->index(2, 1));
         QCOMPARE(page_->InputArea()->Edit()->SelectedText(), QStringLiteral("01 01 02 03 04 05+06"));
+    }
+
+    // The scenario of a user who fixes refused lines while the list is shown.
+    void aDoubleClickFindsTheRowsLineAfterEdits() {
+        test::DoubleClickFollowsTheEdits(
+            page_->InputArea(), page_->List(), [&] { Click("scoreButton"); }, [&] { return Status(); });
+    }
+
+    void theListGoesToACsvFile() {
+        test::ExportsTheListAsCsv(
+            page_->List(), data_->path() + QStringLiteral("/导出的投注结果"), QStringLiteral("投注评分.csv"),
+            [&] { Click("exportCsvButton"); },
+            [&] {
+                SetInput(QStringLiteral("01 07 12 23 29 33+05\n02 03 04 05 06 08+05\nsay \"hi\", 7\n"));
+                Click("scoreButton");
+            },
+            [&](const QString& file) { return page_->ExportCsv(file); }, [&] { return Status(); });
+    }
+
+    void noControlCoversAnother() { test::NoControlCoversAnother(page_); }
+
+    void theOldRowsStayWhileANewListIsMade() {
+        test::OldRowsStayWhileANewListIsMade(page_->InputArea(), page_->List(), [&] { Click("scoreButton"); });
     }
 
     void randomTickets() {

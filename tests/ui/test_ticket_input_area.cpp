@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 #include <random>
 
 #include "scoring/input_lines.h"
@@ -441,12 +443,21 @@ private slots:
             QApplication::sendEvent(edit.viewport(), &event);
             QVERIFY(menu->isVisible());
         };
+        // The items of a line edit's own menu, in its words, order and separators,
+        // each with the key that menu shows after a tab. That menu is made after
+        // this one: it would leave out a key this menu had taken from the window.
         QStringList items;
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator()) items << a->text();
-        QCOMPARE(items, (QStringList{QStringLiteral("撤销"), QStringLiteral("重做"), QStringLiteral("剪切"),
-                                     QStringLiteral("复制"), QStringLiteral("粘贴"), QStringLiteral("删除"),
-                                     QStringLiteral("全选")}));
+        for (QAction* a : menu->actions()) {
+            const QString key = a->shortcut().toString(QKeySequence::NativeText);
+            items << (key.isEmpty() ? a->text() : a->text() + QLatin1Char('\t') + key);
+            if (!key.isEmpty()) QVERIFY2(a->isShortcutVisibleInContextMenu(), qPrintable(a->text()));
+        }
+        QLineEdit line(QStringLiteral("x"));
+        std::unique_ptr<QMenu> lineMenu(line.createStandardContextMenu());
+        QStringList lineItems;
+        for (QAction* a : lineMenu->actions()) lineItems << a->text();
+        QCOMPARE(items, lineItems);
+        QCOMPARE(items.first(), QStringLiteral("&Undo\tCtrl+Z"));  // no translation installed here
 
         QGuiApplication::clipboard()->clear();
         open();

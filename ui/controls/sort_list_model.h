@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "scoring/edit_trail.h"
 #include "scoring/sort_list.h"
 
 namespace mirelk {
@@ -55,9 +56,23 @@ protected:
         return 0;
     }
 
+    // The row's line as the run read it: its text and byte offset in the input text.
+    virtual std::string_view RunRowText(int runRow) const = 0;
+    virtual std::size_t RunRowOffset(int runRow) const = 0;
+
+    // Where the input's edits stood when the run was read from it; set with the run.
+    void SetEditMark(EditTrail::Mark mark) { editMark_ = mark; }
+
 public:
     // The input area's line that row `row` (as shown, sorted) was read from.
     int LineOfRow(int row) const { return RunRowLine(Order()[static_cast<size_t>(row)]); }
+    // That line as it was read: its text, its byte offset then and the edit mark of the run.
+    std::string_view TextOfRow(int row) const { return RunRowText(Order()[static_cast<size_t>(row)]); }
+    std::size_t OffsetOfRow(int row) const { return RunRowOffset(Order()[static_cast<size_t>(row)]); }
+    EditTrail::Mark EditMark() const { return editMark_; }
+
+private:
+    EditTrail::Mark editMark_ = 0;
 };
 
 }  // namespace mirelk

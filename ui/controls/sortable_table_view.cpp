@@ -80,8 +80,12 @@ void SortableTableView::OnHeaderClicked(int column) {
 
 void SelectInputLineOnDoubleClick(SortableTableView* list, TicketInputArea* input) {
     QObject::connect(list, &QAbstractItemView::doubleClicked, input, [list, input](const QModelIndex& index) {
-        if (const SortListModel* model = list->ListModel())
-            if (const int line = model->LineOfRow(index.row()); line > 0) input->SelectLine(line);
+        const SortListModel* model = list->ListModel();
+        if (!model || !index.isValid()) return;
+        const int row = index.row();
+        if (model->LineOfRow(row) > 0)
+            input->SelectListedLine(model->EditMark(), model->OffsetOfRow(row), model->TextOfRow(row),
+                                    model->LineOfRow(row));
     });
 }
 

@@ -36,7 +36,8 @@ private:
 };
 
 // Double-clicking a row of `list` selects, in `input`, the line the row was read
-// from ("输入错误" rows above all); rows of no known line select nothing.
+// from ("输入错误" rows above all), where it stands after the edits made since;
+// when that line was changed or deleted, the status line says so instead.
 void SelectInputLineOnDoubleClick(SortableTableView* list, TicketInputArea* input);
 
 }  // namespace mirelk

@@ -92,21 +92,33 @@ TicketEdit::TicketEdit(QWidget* parent) : QAbstractScrollArea(parent) {
     menu_->setObjectName(QStringLiteral("ticketEditMenu"));
     menu_->setAccessibleName(menu_->title());
     menu_->setWindowTitle(menu_->title());
-    const auto add = [this](const char* text, const char* name, void (TicketEdit::*slot)()) {
-        QAction* action = menu_->addAction(texts::Q(text));
+    // The items of a line edit's own menu, in Qt's words (Chinese through the
+    // translation the application installs) with the keys Qt shows beside them,
+    // so that this box and every other edit field of the window read alike. The
+    // keys are shown only: a menu that belongs to no menu bar never takes them,
+    // and the box handles them itself.
+    const auto add = [this](const char* qtText, QKeySequence::StandardKey key, const char* name,
+                            void (TicketEdit::*slot)()) {
+        QAction* action = menu_->addAction(QCoreApplication::translate("QLineEdit", qtText));
         action->setObjectName(QString::fromLatin1(name));
+        if (key != QKeySequence::UnknownKey) {
+            action->setShortcut(key);
+            action->setShortcutVisibleInContextMenu(
+                !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus));
+        }
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    undoAction_ = add(texts::kEditUndo, "editUndoAction", &TicketEdit::undo);
-    redoAction_ = add(texts::kEditRedo, "editRedoAction", &TicketEdit::redo);
+    undoAction_ = add("&Undo", QKeySequence::Undo, "editUndoAction", &TicketEdit::undo);
+    redoAction_ = add("&Redo", QKeySequence::Redo, "editRedoAction", &TicketEdit::redo);
     menu_->addSeparator();
-    cutAction_ = add(texts::kEditCut, "editCutAction", &TicketEdit::cut);
-    copyAction_ = add(texts::kEditCopy, "editCopyAction", &TicketEdit::copy);
-    pasteAction_ = add(texts::kEditPaste, "editPasteAction", &TicketEdit::paste);
-    deleteAction_ = add(texts::kEditDelete, "editDeleteAction", &TicketEdit::RemoveSelection);
+    cutAction_ = add("Cu&t", QKeySequence::Cut, "editCutAction", &TicketEdit::cut);
+    copyAction_ = add("&Copy", QKeySequence::Copy, "editCopyAction", &TicketEdit::copy);
+    pasteAction_ = add("&Paste", QKeySequence::Paste, "editPasteAction", &TicketEdit::paste);
+    // Qt's line edit shows no key beside Delete.
+    deleteAction_ = add("Delete", QKeySequence::UnknownKey, "editDeleteAction", &TicketEdit::RemoveSelection);
     menu_->addSeparator();
-    selectAllAction_ = add(texts::kEditSelectAll, "editSelectAllAction", &TicketEdit::selectAll);
+    selectAllAction_ = add("Select All", QKeySequence::SelectAll, "editSelectAllAction", &TicketEdit::selectAll);
     UpdateMenu();
     UpdateScrollBars();
 }
@@ -142,8 +154,10 @@ int RemovedUnits(std::string_view text, std::size_t from, std::size_t to) {
 
 void TicketEdit::ReplaceAll(std::string text) {
     const int removed = RemovedUnits(store_.Text(), 0, store_.Size());
+    const std::size_t oldSize = store_.Size();
     store_.SetText(std::move(text));
     ++revision_;
+    trail_.Record(0, oldSize, store_.Size());
     AnnounceTextChange(this, 0, removed, store_.Size());
     caret_ = anchor_ = 0;
     preedit_.clear();
@@ -158,6 +172,7 @@ bool TicketEdit::ReplaceRange(std::size_t from, std::size_t to, std::string text
     const auto change = store_.Replace(from, to - from, std::move(text), merge);
     if (!change) return false;
     ++revision_;
+    trail_.Record(change->pos, change->removed, change->inserted);
     AnnounceTextChange(this, change->pos, removed, change->inserted);
     caret_ = anchor_ = change->pos + change->inserted;
     AfterChange(true);
@@ -196,6 +211,14 @@ void TicketEdit::SelectLine(int line1Based) {
     setFocus();
 }
 
+int TicketEdit::SelectListedLine(EditTrail::Mark mark, std::size_t offset, std::string_view line) {
+    const auto at = FollowListedLine(trail_, mark, offset, line, store_.Text());
+    if (!at) return 0;
+    const int number = static_cast<int>(store_.LineOf(*at)) + 1;
+    SelectLine(number);
+    return number;
+}
+
 void TicketEdit::SetCaret(std::size_t offset, bool keepAnchor) {
     MoveCaret(std::min(offset, store_.Size()), keepAnchor);
 }
@@ -224,6 +247,7 @@ void TicketEdit::undo() {
     if (readOnly_) return;
     if (const auto change = store_.Undo()) {
         ++revision_;
+        trail_.Record(change->pos, change->removed, change->inserted);
         AnnounceTextChange(this, change->pos, static_cast<int>(change->removed), change->inserted);
         caret_ = anchor_ = change->pos + change->inserted;
         AfterChange(true);
@@ -234,6 +258,7 @@ void TicketEdit::redo() {
     if (readOnly_) return;
     if (const auto change = store_.Redo()) {
         ++revision_;
+        trail_.Record(change->pos, change->removed, change->inserted);
         AnnounceTextChange(this, change->pos, static_cast<int>(change->removed), change->inserted);
         caret_ = anchor_ = change->pos + change->inserted;
         AfterChange(true);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "scoring/edit_trail.h"
 #include "scoring/line_store.h"
 
 class QMenu;
@@ -47,6 +48,15 @@ public:
     // and scrolls it into the middle of the box; nothing for a line the text
     // does not have.
     void SelectLine(int line1Based);
+    // Every edit of the text, so that a list made from it can find its lines
+    // again (see FollowListedLine).
+    const EditTrail& Trail() const { return trail_; }
+    // No list made before `mark` is kept any more.
+    void ForgetEditsBefore(EditTrail::Mark mark) { trail_.ForgetBefore(mark); }
+    // Selects, as SelectLine does, the line `line` that a list made at `mark`
+    // read at byte `offset`, where it stands now. Returns its line number now
+    // (1-based), or 0 with nothing selected when it was changed or deleted since.
+    int SelectListedLine(EditTrail::Mark mark, std::size_t offset, std::string_view line);
     bool HasSelection() const { return caret_ != anchor_; }
     // The caret and the selection's other end, as byte offsets into Utf8Text().
     std::size_t CaretOffset() const { return caret_; }
@@ -133,6 +143,7 @@ private:
     void UpdateMenu();
 
     LineStore store_;
+    EditTrail trail_;
     std::size_t caret_ = 0;
     std::uint64_t revision_ = 0;
     std::size_t anchor_ = 0;

@@ -86,4 +86,17 @@ void TicketInputArea::paintEvent(QPaintEvent* event) {
 
 void TicketInputArea::SelectLine(int line) { edit_->SelectLine(line); }
 
+EditTrail::Mark TicketInputArea::EditMark() const { return edit_->Trail().Now(); }
+
+void TicketInputArea::ForgetEditsBefore(EditTrail::Mark mark) { edit_->ForgetEditsBefore(mark); }
+
+void TicketInputArea::SelectListedLine(EditTrail::Mark mark, std::size_t offset, std::string_view line,
+                                       int listedNumber) {
+    const int now = edit_->SelectListedLine(mark, offset, line);
+    if (now == 0)
+        emit statusText(texts::Q(texts::kListedLineGone).arg(listedNumber));
+    else if (now != listedNumber)
+        emit statusText(texts::Q(texts::kListedLineMoved).arg(now).arg(listedNumber));
+}
+
 }  // namespace mirelk

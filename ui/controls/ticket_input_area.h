@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string>
 
+#include "scoring/edit_trail.h"
 #include "scoring/input_area.h"
 
 namespace mirelk {
@@ -41,6 +42,16 @@ public:
     // Selects line `line` (1-based) of the text and shows it; nothing for a line
     // the text does not have.
     void SelectLine(int line);
+
+    // Where the edits of the text stand now: a list made from the text keeps it.
+    EditTrail::Mark EditMark() const;
+    // The list made at `mark` is the oldest still shown.
+    void ForgetEditsBefore(EditTrail::Mark mark);
+    // Selects and shows the line a list made at `mark` read as `line`, at byte
+    // `offset` of the text then, and numbered `listedNumber`, where it stands
+    // now. When it has moved the status line says where; when it was changed
+    // or deleted since, nothing is selected and the status line says so.
+    void SelectListedLine(EditTrail::Mark mark, std::size_t offset, std::string_view line, int listedNumber);
 
 signals:
     // The text changed and its line count differs from the stored one, which now

@@ -2,9 +2,10 @@
 
 namespace mirelk {
 
-void CheckListModel::SetRun(CheckRun run) {
+void CheckListModel::SetRun(CheckRun run, EditTrail::Mark mark) {
     beginResetModel();
     run_ = std::move(run);
+    SetEditMark(mark);
     endResetModel();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/texts.h"
 #include "ui/tickets/check_list_model.h"
 #include "ui/tickets/issue_list_model.h"
+#include "ui/tickets/list_csv_export.h"
 
 namespace mirelk {
 
@@ -33,9 +34,12 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     auto* check = PlaceButton(this, texts::kCheckButton, {180, 30, 50, 14}, "checkButton");
     auto* import = PlaceButton(this, texts::kImportButton, {234, 30, 56, 14}, "importButton");
     auto* replay = PlaceButton(this, texts::kReplayButton, {294, 30, 56, 14}, "replayButton");
+    auto* exportCsv = PlaceButton(this, texts::kListCsvButton, {354, 30, 72, 14}, "exportCsvButton");
     PlaceLabel(this, texts::kPrizeHistoryHint, {5, 48, 320, 10}, "historyHint");
 
     PlaceLabel(this, texts::kInputAreaLabel, {5, 62, 60, 10}, "inputLabel");
+    // Above the list: how many tickets won each prize class, beside the total in the status line.
+    levelCounts_ = PlaceLabel(this, "", {135, 62, 390, 10}, "levelCounts");
     input_ = new TicketInputArea(this);
     Place(input_, {5, 74, 125, 254}, "prizeInput");
     input_->setAccessibleName(texts::Q(texts::kInputAreaLabel));
@@ -56,6 +60,7 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     connect(check, &QPushButton::clicked, this, &PrizeCheckPage::OnCheck);
     connect(import, &QPushButton::clicked, this, &PrizeCheckPage::OnImport);
     connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
+    connect(exportCsv, &QPushButton::clicked, this, &PrizeCheckPage::OnExportCsv);
     // A new history refills the chooser; an added or deleted draw leaves it as
     // the user last read it, so it lets go of the history first.
     connect(&workspace_, &Workspace::historyAboutToChange, this, [this](const HistoryChange& change) {
@@ -96,6 +101,7 @@ void PrizeCheckPage::OnCheck() {
     }
     // A million lines take a moment: off the window's thread; a cancelled check
     // leaves the list as it was.
+    const EditTrail::Mark mark = input_->EditMark();
     std::string text = input_->Utf8Text();
     CheckOutcome outcome;
     const bool finished = RunInBackground(window(), texts::Q(texts::kCheckingJob), [&](JobControl& job) {
@@ -107,10 +113,31 @@ void PrizeCheckPage::OnCheck() {
         ShowStatus(texts::Q(texts::kJobCancelled));
         return;
     }
-    if (outcome.ran) model_->SetRun(std::move(outcome.run));
+    if (outcome.ran) {
+        model_->SetRun(std::move(outcome.run), mark);
+        input_->ForgetEditsBefore(mark);
+        ShowLevelCounts(QString::fromStdString(PrizeLevelCountsText(model_->Run())));
+    }
     ShowStatus(QString::fromStdString(outcome.status));
 }
 
 void PrizeCheckPage::OnImport() { input_->ChooseAndImport(); }
+
+void PrizeCheckPage::ShowLevelCounts(const QString& text) {
+    // Shown whole where it fits; counts of a huge check are cut at the end, and
+    // the tooltip and the accessible name hold the whole text.
+    levelCounts_->setText(
+        levelCounts_->fontMetrics().elidedText(text, Qt::ElideRight, levelCounts_->contentsRect().width()));
+    levelCounts_->setToolTip(levelCounts_->text() == text ? QString() : text);
+    levelCounts_->setAccessibleName(text);
+}
+
+void PrizeCheckPage::OnExportCsv() {
+    ChooseAndExportListCsv(window(), workspace_, CheckCsvTable(LastRun()), texts::Q(texts::kCheckCsvName));
+}
+
+bool PrizeCheckPage::ExportCsv(const QString& file) {
+    return ExportListCsv(window(), workspace_, CheckCsvTable(LastRun()), file);
+}
 
 }  // namespace mirelk

@@ -5,6 +5,7 @@
 #include "ui/pages/page.h"
 
 class QComboBox;
+class QLabel;
 
 namespace mirelk {
 
@@ -28,17 +29,25 @@ public:
     void OnCheck();
     // "从文件导入".
     void OnImport();
+    // "导出表格(CSV)…": asks for a file, then ExportCsv.
+    void OnExportCsv();
+    // The whole list, every column, in its order, to `file` as CSV.
+    bool ExportCsv(const QString& file);
 
     TicketInputArea* InputArea() const { return input_; }
     SortableTableView* List() const { return list_; }
     QComboBox* IssueList() const { return issues_; }
+    QLabel* LevelCounts() const { return levelCounts_; }
     const CheckRun& LastRun() const;
 
 private:
+    void ShowLevelCounts(const QString& text);
+
     TicketInputArea* input_ = nullptr;
     SortableTableView* list_ = nullptr;
     CheckListModel* model_ = nullptr;
     QComboBox* issues_ = nullptr;
+    QLabel* levelCounts_ = nullptr;  // the tickets of each prize class of the last check
     IssueListModel* issueModel_ = nullptr;
     // The history's generation when the issue list was filled: while it holds,
     // entry k stands for exactly the k-th draw from the end.

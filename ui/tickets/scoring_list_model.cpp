@@ -2,9 +2,10 @@
 
 namespace mirelk {
 
-void ScoringListModel::SetRun(ScoringRun run) {
+void ScoringListModel::SetRun(ScoringRun run, EditTrail::Mark mark) {
     beginResetModel();
     run_ = std::move(run);
+    SetEditMark(mark);
     endResetModel();
 }
 

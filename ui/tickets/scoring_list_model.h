@@ -11,8 +11,10 @@ class ScoringListModel : public SortListModel {
 public:
     using SortListModel::SortListModel;
 
-    // Replaces the rows by a new run, in input order.
-    void SetRun(ScoringRun run);
+    // Replaces the rows by a new run, in input order, in one model reset; the
+    // old rows stay until then. `mark`: the input's edit mark when the run
+    // read its text.
+    void SetRun(ScoringRun run, EditTrail::Mark mark);
     const ScoringRun& Run() const { return run_; }
 
 protected:
@@ -27,6 +29,8 @@ protected:
         return std::string(LineRefusalText(run_.RefusalOf(runRow)));
     }
     int RunRowLine(int runRow) const override { return run_.LineNumberOf(runRow); }
+    std::string_view RunRowText(int runRow) const override { return run_.LineText(runRow); }
+    std::size_t RunRowOffset(int runRow) const override { return run_.rows[static_cast<size_t>(runRow)].lineOffset; }
     void SortRun(const SortState& state) override { SortScoringRows(run_, state); }
 
 private:

@@ -27,6 +27,7 @@
 #include "ui/replay/replay_dialog.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
+#include "ui/tickets/list_csv_export.h"
 #include "ui/tickets/scoring_list_model.h"
 
 namespace mirelk {
@@ -78,8 +79,9 @@ void FitDigitsField(QPushButton* button, QLabel* label, QLineEdit* field, int ri
 ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace, parent) {
     setObjectName(QStringLiteral("scoringPage"));
 
-    // Header: what the page does and how tickets are typed.
-    PlaceHintLines(this, texts::kScoringHeader, {5, 3, 520, 24});
+    // Header: what the page does and how tickets are typed; the score range at
+    // its right, above the list's commands.
+    PlaceHintLines(this, texts::kScoringHeader, {5, 3, 430, 24});
     MakeInputColumn();
     MakeScoreRow();
     MakeList();
@@ -126,11 +128,13 @@ void ScoringPage::MakeScoreRow() {
     PlaceLabel(this, texts::kThresholdAfter, {284, 30, 28, 10}, "thresholdAfter");
     auto* exportButton = PlaceButton(this, texts::kExportButton, {314, 28, 50, 14}, "exportButton");
     auto* copy = PlaceButton(this, texts::kCopyButton, {368, 28, 62, 14}, "copyButton");
-    PlaceLabel(this, texts::kScoreRange, {440, 30, 85, 10}, "scoreRange");
+    auto* exportCsv = PlaceButton(this, texts::kListCsvButton, {434, 28, 72, 14}, "exportCsvButton");
+    PlaceLabel(this, texts::kScoreRange, {440, 16, 85, 10}, "scoreRange");
 
     connect(score, &QPushButton::clicked, this, &ScoringPage::OnScore);
     connect(exportButton, &QPushButton::clicked, this, &ScoringPage::OnExport);
     connect(copy, &QPushButton::clicked, this, &ScoringPage::OnCopy);
+    connect(exportCsv, &QPushButton::clicked, this, &ScoringPage::OnExportCsv);
 }
 
 void ScoringPage::MakeList() {
@@ -165,6 +169,7 @@ void ScoringPage::OnScore() {
     // A million lines take a while to score: off the window's thread, and the
     // list stays as it was when the user cancels.
     const DrawHistory& history = workspace_.History();
+    const EditTrail::Mark mark = input_->EditMark();
     std::string text = input_->Utf8Text();
     std::optional<ScoringRun> run;
     const bool finished = RunInBackground(window(), texts::Q(texts::kScoringJob), [&](JobControl& job) {
@@ -175,7 +180,8 @@ void ScoringPage::OnScore() {
         ShowStatus(texts::Q(texts::kJobCancelled));
         return;
     }
-    model_->SetRun(std::move(*run));
+    model_->SetRun(std::move(*run), mark);
+    input_->ForgetEditsBefore(mark);
 }
 
 std::vector<std::string_view> ScoringPage::SelectedLines() const { return LinesAboveThreshold(LastRun(), Threshold()); }
@@ -203,6 +209,14 @@ void ScoringPage::OnCopy() {
     const std::string text = ClipboardText(SelectedLines());
     QApplication::clipboard()->setText(QString::fromStdString(text));
     ShowStatus(QString::fromUtf8(kClipboardDoneStatus));
+}
+
+void ScoringPage::OnExportCsv() {
+    ChooseAndExportListCsv(window(), workspace_, ScoringCsvTable(LastRun()), texts::Q(texts::kScoringCsvName));
+}
+
+bool ScoringPage::ExportCsv(const QString& file) {
+    return ExportListCsv(window(), workspace_, ScoringCsvTable(LastRun()), file);
 }
 
 void ScoringPage::OnRandom() { Apply(RandomTickets(RandomN(), random_)); }

@@ -30,6 +30,10 @@ public:
     void OnScore();   // "投注评分"
     void OnExport();  // "导出文件"
     void OnCopy();    // "复制到剪贴板"
+    // "导出表格(CSV)…": asks for a file, then ExportCsv.
+    void OnExportCsv();
+    // The whole list, every column, in its order, to `file` as CSV.
+    bool ExportCsv(const QString& file);
     void OnRandom();  // "随机N注到输入"
     void OnClear();   // "清空输入区"
     void OnImport();  // "从文件导入"
