@@ -2,23 +2,9 @@
 
 #include <cstdio>
 
-namespace mirelk {
+#include "core/csv_cell.h"
 
-namespace {
-// A cell with a comma, a quote or a line break is quoted, its quotes doubled.
-void AppendCell(std::string& out, const std::string& cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string::npos) {
-        out += cell;
-        return;
-    }
-    out += '"';
-    for (char c : cell) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-}  // namespace
+namespace mirelk {
 
 std::string HistoryCsv(const DrawHistory& history, int* skipped) {
     std::string out = "\xEF\xBB\xBF";
@@ -32,7 +18,7 @@ std::string HistoryCsv(const DrawHistory& history, int* skipped) {
             ++left;
             continue;
         }
-        AppendCell(out, history.IssueText(i));
+        AppendCsvCell(out, history.IssueText(i));
         char numbers[64];
         std::snprintf(numbers, sizeof numbers, ",%02d,%02d,%02d,%02d,%02d,%02d,%02d\r\n", draw->reds[0], draw->reds[1],
                       draw->reds[2], draw->reds[3], draw->reds[4], draw->reds[5], draw->blue);

@@ -8,19 +8,6 @@ namespace {
 constexpr std::size_t kPieceBytes = std::size_t{1} << 16;
 }  // namespace
 
-void AppendCsvCell(std::string& out, std::string_view cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += cell;
-        return;
-    }
-    out += '"';
-    for (char c : cell) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 bool WriteCsv(const CsvTable& table, const CsvSink& sink, const RunControl& control) {
     std::string piece;
     piece.reserve(kPieceBytes + 1024);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/csv_cell.h"
 #include "core/text_lines.h"
 
 namespace mirelk {
@@ -19,8 +20,6 @@ struct ScoringRun;
 
 inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
 inline constexpr std::string_view kCsvRowEnd = "\r\n";
-
-void AppendCsvCell(std::string& out, std::string_view cell);
 
 // Takes the CSV piece by piece, in order; false stops the writing (a write failed).
 using CsvSink = std::function<bool(std::string_view piece)>;
