@@ -65,7 +65,8 @@ bool CellHasWhiteText(const QImage& chart, int left, int row) {
 // Every cell of every chart row is filled exactly where the entry's numbers are.
 void VerifyChartRows(const QImage& chart, const DrawHistory& history, int firstRow) {
     for (int k = 0; k < kChartRows && firstRow + k < history.Count(); ++k) {
-        const auto marks = ChartMarks(history.NumbersText(firstRow + k));
+        const std::string numbers = history.NumbersText(firstRow + k);
+        const auto marks = ChartMarks(numbers);
         QCOMPARE(int(marks.size()), 7);
         std::set<int> filled;
         for (const ChartMark& mark : marks) {
