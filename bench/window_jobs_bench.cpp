@@ -325,6 +325,10 @@ void StartWithHistory(benchmark::State& state, int megabytes) {
     ReportPeak(state, peak, fileMiB);
 }
 
+// The same over a short history: the window's own start-up, the part of the
+// gap and of the memory that no history size changes.
+void BM_StartWithA1MBHistory(benchmark::State& state) { StartWithHistory(state, 1); }
+
 void BM_StartWithA100MBHistory(benchmark::State& state) { StartWithHistory(state, 100); }
 
 void BM_StartWithA256MiBHistory(benchmark::State& state) { StartWithHistory(state, 256); }
@@ -371,6 +375,7 @@ BENCHMARK(BM_PasteAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportAMillionLineFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScoreAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CheckAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartWithA1MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartWithA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReloadA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 // Seconds each, at the largest history that is read: run them by name.
