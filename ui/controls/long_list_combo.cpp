@@ -154,6 +154,16 @@ protected:
     // The scroll bar counts rows: everything in view moves, so it is all painted again.
     void scrollContentsBy(int, int) override { viewport()->update(); }
 
+    // The box sets the list's size and scroll bar policy while it is hidden,
+    // when no scroll area lays out its bars: the rows and the bar are placed
+    // again for the size it drops down with.
+    void showEvent(QShowEvent* event) override {
+        QAbstractItemView::showEvent(event);
+        updateGeometries();
+        QEvent layout(QEvent::LayoutRequest);
+        QAbstractItemView::event(&layout);
+    }
+
 private:
     bool IsOurs(const QModelIndex& index) const {
         return index.isValid() && index.model() == model() && index.column() == 0 && index.parent() == rootIndex();
