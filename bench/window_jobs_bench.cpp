@@ -209,7 +209,7 @@ void BM_ImportAMillionLineFile(benchmark::State& state) {
     area->Edit()->clear();
 }
 
-// A history file of about `megabytes` MB of random draws.
+// A history file of random draws, as long as fits in `megabytes` MiB.
 QByteArray HistoryOfSize(int megabytes) {
     QByteArray text;
     const qsizetype target = qsizetype{megabytes} * 1024 * 1024;
@@ -219,7 +219,8 @@ QByteArray HistoryOfSize(int megabytes) {
         state = state * 1103515245u + 12345u;
         return static_cast<int>((state >> 16) % range);
     };
-    for (int draw = 0; text.size() < target; ++draw) {
+    QByteArray line;
+    for (int draw = 0;; ++draw) {
         bool used[34] = {};
         int reds[6];
         for (int& red : reds) {
@@ -228,34 +229,68 @@ QByteArray HistoryOfSize(int megabytes) {
             used[red] = true;
         }
         std::sort(std::begin(reds), std::end(reds));
-        text += QByteArray::number(2000001 + draw) + ':';
+        line = QByteArray::number(2000001 + draw) + ':';
         for (int i = 0; i < 6; ++i) {
-            if (i) text += ' ';
-            text += QByteArray::number(reds[i]).rightJustified(2, '0');
+            if (i) line += ' ';
+            line += QByteArray::number(reds[i]).rightJustified(2, '0');
         }
-        text += '|' + QByteArray::number(1 + next(16)).rightJustified(2, '0') + "\r\n";
+        line += '|' + QByteArray::number(1 + next(16)).rightJustified(2, '0') + "\r\n";
+        if (text.size() + line.size() > target) break;
+        text += line;
     }
     return text;
 }
 
-// Start-up over a 100 MB history: "shown_ms" up to the window on screen, the
-// benchmark's time up to every page filled; then "issue_popup_ms", opening the
-// prize check page's draw chooser over all of its draws.
-void BM_StartWithA100MBHistory(benchmark::State& state) {
+// The process's peak resident memory in MiB since the last ResetPeakMemory
+// (Linux: VmHWM of /proc/self/status); 0 where it cannot be read.
+double PeakResidentMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("VmHWM:")) continue;
+        return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Starts the peak over from the memory resident now (Linux 4.0 and later).
+void ResetPeakMemory() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+// Writes a history of `megabytes` MiB as "his.xml" of `data`; its size in MiB, 0 when it could not be written.
+double WriteHistory(const QTemporaryDir& data, int megabytes) {
+    QFile file(data.filePath(QStringLiteral("his.xml")));
+    const QByteArray text = HistoryOfSize(megabytes);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return 0;
+    return static_cast<double>(text.size()) / (1024.0 * 1024.0);
+}
+
+void ReportPeak(benchmark::State& state, double peak, double fileMiB) {
+    state.counters["file_mib"] = fileMiB;
+    state.counters["peak_rss_mib"] = peak;
+    state.counters["peak_per_file"] = fileMiB > 0 ? peak / fileMiB : 0;
+}
+
+// Start-up over a history of `megabytes` MiB: "shown_ms" up to the window on
+// screen, the benchmark's time up to every page filled; then "issue_popup_ms",
+// opening the prize check page's draw chooser over all of its draws.
+// "peak_rss_mib": the process's peak resident memory from the window's
+// construction to every page filled, and its ratio to the file's size.
+void StartWithHistory(benchmark::State& state, int megabytes) {
     TheApp();
     QTemporaryDir data;
-    {
-        QFile file(data.filePath(QStringLiteral("his.xml")));
-        const QByteArray text = HistoryOfSize(100);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-            state.SkipWithError("cannot write the history");
-    }
+    const double fileMiB = WriteHistory(data, megabytes);
+    if (fileMiB == 0) state.SkipWithError("cannot write the history");
     SetProgramDirectory(data.path());
     GapMonitor gaps;
     double shown = 0;
     double issuePopup = 0;
+    double peak = 0;
     int draws = 0;
     for (auto _ : state) {
+        ResetPeakMemory();
         QElapsedTimer clock;
         clock.start();
         gaps.Start();
@@ -266,6 +301,7 @@ void BM_StartWithA100MBHistory(benchmark::State& state) {
         frame->View()->InitialUpdate();
         Settle();
         gaps.Stop();
+        peak = std::max(peak, PeakResidentMiB());
         draws = frame->View()->Shared().History().Count();
         state.PauseTiming();
         // The prize check page's draw chooser opened over every draw.
@@ -286,7 +322,52 @@ void BM_StartWithA100MBHistory(benchmark::State& state) {
     state.counters["draws"] = draws;
     state.counters["issue_popup_ms"] = issuePopup;
     state.counters["longest_gap_ms"] = gaps.Longest();
+    ReportPeak(state, peak, fileMiB);
 }
+
+// The same over a short history: the window's own start-up, the part of the
+// gap and of the memory that no history size changes.
+void BM_StartWithA1MBHistory(benchmark::State& state) { StartWithHistory(state, 1); }
+
+void BM_StartWithA100MBHistory(benchmark::State& state) { StartWithHistory(state, 100); }
+
+void BM_StartWithA256MiBHistory(benchmark::State& state) { StartWithHistory(state, 256); }
+
+// "载入" of a history of `megabytes` MiB over the same history loaded at
+// start-up, up to every page refilled: the store loaded before stays, as the
+// step that 撤销 takes back. "peak_rss_mib" from the click on.
+void ReloadHistory(benchmark::State& state, int megabytes) {
+    TheApp();
+    QTemporaryDir data;
+    const double fileMiB = WriteHistory(data, megabytes);
+    if (fileMiB == 0) state.SkipWithError("cannot write the history");
+    SetProgramDirectory(data.path());
+    auto frame = std::make_unique<MainWindow>();
+    frame->show();
+    frame->View()->InitialUpdate();
+    frame->View()->SetCurrentPage(kHistoryPage);
+    Settle();
+    auto* load = frame->View()->PageAt(kHistoryPage)->findChild<QPushButton*>(QStringLiteral("loadButton"));
+    GapMonitor gaps;
+    double peak = 0;
+    for (auto _ : state) {
+        ResetPeakMemory();
+        gaps.Start();
+        QTest::mouseClick(load, Qt::LeftButton);
+        Settle();
+        gaps.Stop();
+        peak = std::max(peak, PeakResidentMiB());
+    }
+    state.counters["draws"] = frame->View()->Shared().History().Count();
+    state.counters["longest_gap_ms"] = gaps.Longest();
+    ReportPeak(state, peak, fileMiB);
+    frame.reset();
+    Settle();
+}
+
+void BM_ReloadA100MBHistory(benchmark::State& state) { ReloadHistory(state, 100); }
+
+void BM_ReloadA256MiBHistory(benchmark::State& state) { ReloadHistory(state, 256); }
 
 }  // namespace
 
@@ -294,4 +375,9 @@ BENCHMARK(BM_PasteAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportAMillionLineFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScoreAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CheckAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartWithA1MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartWithA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReloadA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Seconds each, at the largest history that is read: run them by name.
+BENCHMARK(BM_StartWithA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReloadA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);

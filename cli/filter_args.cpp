@@ -106,7 +106,7 @@ bool PreviousDrawFromArgs(const Args& args, const std::string& command, const Dr
     }
     if (history)
         for (int d = history->Count() - 1; d >= 0 && previous == kNoPreviousDraw; --d)
-            if (const auto draw = ParseTicketLine(history->NumbersText(d))) previous = PreviousRedsOf(draw->reds);
+            if (const auto draw = history->DrawAt(d)) previous = PreviousRedsOf(draw->reds);
     return true;
 }
 

@@ -9,17 +9,12 @@
 namespace mirelk {
 
 namespace {
-// The numbers of an entry when they keep the line rule.
-std::optional<Ticket> DrawAt(const DrawHistory& history, int index) {
-    return ParseTicketLine(history.NumbersText(index));
-}
-
 // The condition's value for the draw at `index`; a previous-draw condition
 // compares with the draw before it, and has no value for the oldest draw or one
 // after a malformed entry.
 std::optional<int> ValueAt(const DrawHistory& history, ConditionKind kind, int index, const Ticket& draw) {
     if (!Info(kind).needsPrevious) return ComputeCondition(kind, draw.reds);
-    const std::optional<Ticket> before = index > 0 ? DrawAt(history, index - 1) : std::nullopt;
+    const std::optional<Ticket> before = index > 0 ? history.DrawAt(index - 1) : std::nullopt;
     if (!before) return std::nullopt;
     return ComputeCondition(kind, draw.reds, PreviousRedsOf(before->reds));
 }
@@ -40,7 +35,7 @@ Histogram ComputeHistogram(const DrawHistory& history, int item, int window) {
     result.examined = std::clamp(window, 0, history.Count());
     for (int k = 0; k < result.examined; ++k) {
         const int index = history.Count() - 1 - k;
-        const std::optional<Ticket> draw = DrawAt(history, index);
+        const std::optional<Ticket> draw = history.DrawAt(index);
         if (!draw) continue;
         if (it.subject == ChartSubject::RedFrequency) {
             ++result.counted;
@@ -77,7 +72,7 @@ Trend ComputeTrend(const DrawHistory& history, int item, int firstRow) {
     for (int row = 0; row < kTrendRows && firstRow + row < history.Count(); ++row) {
         const int index = firstRow + row;
         result.issues[static_cast<size_t>(row)] = history.IssueText(index);
-        const std::optional<Ticket> draw = DrawAt(history, index);
+        const std::optional<Ticket> draw = history.DrawAt(index);
         if (!draw) continue;
         const std::optional<int> value = ValueAt(history, kind, index, *draw);
         if (!value) continue;
@@ -88,7 +83,7 @@ Trend ComputeTrend(const DrawHistory& history, int item, int firstRow) {
 
 std::string TrendPointTip(const DrawHistory& history, int item, const TrendPoint& point) {
     if (TrendTickCount(item) == 0 || point.draw < 0 || point.draw >= history.Count()) return {};
-    const std::optional<Ticket> draw = DrawAt(history, point.draw);
+    const std::optional<Ticket> draw = history.DrawAt(point.draw);
     if (!draw) return {};
     const ChartItem& it = TrendItems()[static_cast<size_t>(item)];
     return history.IssueText(point.draw) + "期  " + FormatTicket(*draw) + "  " + std::string(it.caption) + "：" +

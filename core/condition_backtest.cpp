@@ -17,9 +17,9 @@ ConditionBacktest RunConditionBacktest(const ConditionFilter& filter, const Draw
     const ConditionMask enabled = judge.enabled();
     const int tolerance = std::max(filter.tolerance, 0);
     const int first = history.Count() - result.window;
-    std::optional<Ticket> before = first > 0 ? ParseTicketLine(history.NumbersText(first - 1)) : std::nullopt;
+    std::optional<Ticket> before = first > 0 ? history.DrawAt(first - 1) : std::nullopt;
     for (int d = first; d < history.Count(); ++d) {
-        const auto draw = ParseTicketLine(history.NumbersText(d));
+        const auto draw = history.DrawAt(d);
         const PreviousReds previous = before ? PreviousRedsOf(before->reds) : kNoPreviousDraw;
         before = draw;
         if (!draw) {

@@ -97,10 +97,11 @@ std::string FileErrorText(int code, const std::filesystem::path& path) {
     return FileErrorReason(code) + "：" + shown;
 }
 
-std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes, FileError* error) {
-    const auto fail = [&](int code) -> std::optional<std::string> {
+bool ReadBoundedFileBlocks(const std::filesystem::path& path, std::size_t maxBytes, const FileBlockReader& read,
+                           FileError* error) {
+    const auto fail = [&](int code) {
         SetError(error, code, path);
-        return std::nullopt;
+        return false;
     };
     // Looked at before opening, so that no device is ever opened ...
     struct stat info {};
@@ -114,21 +115,38 @@ std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, st
     if (const int refusal = RefusalOf(info)) return fail(refusal);
     const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > maxBytes) return fail(EFBIG);
+    if (read.start && !read.start(static_cast<std::size_t>(size))) return true;
 
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size));
-    char buffer[1 << 16];
+    std::string buffer(read.blockBytes > 0 ? read.blockBytes : std::size_t{1} << 16, '\0');
+    std::size_t total = 0;
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == EINTR) continue;
             return fail(errno);
         }
         if (got == 0) break;
         const auto count = static_cast<std::size_t>(got);
-        if (count > maxBytes - bytes.size()) return fail(EFBIG);  // grew while being read
-        bytes.append(buffer, count);
+        if (count > maxBytes - total) return fail(EFBIG);  // grew while being read
+        total += count;
+        if (!read.take(std::string_view(buffer.data(), count))) break;
     }
+    return true;
+}
+
+std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes, FileError* error) {
+    std::string bytes;
+    FileBlockReader reader;
+    reader.blockBytes = std::size_t{1} << 16;
+    reader.start = [&](std::size_t size) {
+        bytes.reserve(size);
+        return true;
+    };
+    reader.take = [&](std::string_view block) {
+        bytes.append(block);
+        return true;
+    };
+    if (!ReadBoundedFileBlocks(path, maxBytes, reader, error)) return std::nullopt;
     return bytes;
 }
 

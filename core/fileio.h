@@ -41,6 +41,21 @@ std::string FileErrorText(int code, const std::filesystem::path& path);
 std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes,
                                            FileError* error = nullptr);
 
+// How ReadBoundedFileBlocks hands a file over: `start` gets its size before a
+// byte is read, `take` each block in order; either returns false to read no
+// further (which is no failure).
+struct FileBlockReader {
+    std::function<bool(std::size_t size)> start;
+    std::function<bool(std::string_view block)> take;
+    std::size_t blockBytes = std::size_t{1} << 20;
+};
+
+// ReadBoundedFile a block at a time, for a file too big to hold twice: the same
+// refusals, the same bound. Returns false with `error` set when the file could
+// not be read; blocks already taken stay taken.
+bool ReadBoundedFileBlocks(const std::filesystem::path& path, std::size_t maxBytes, const FileBlockReader& read,
+                           FileError* error = nullptr);
+
 // ReadBoundedFile with the error's text only.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr,
                                          std::size_t maxBytes = kNoFileSizeLimit);

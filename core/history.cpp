@@ -1,6 +1,7 @@
 #include "core/history.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/encoding.h"
 #include "core/fileio.h"
@@ -35,6 +36,11 @@ std::string StoredNumbers(std::string_view text) {
     return IsAscii(out) ? out : AsciiForms(out);
 }
 
+// Whether the numbers need StoredNumbers to become the kept text.
+bool NeedsStoring(std::string_view numbers) {
+    return numbers.find_first_of("\r\n") != std::string_view::npos || !IsAscii(numbers);
+}
+
 // Removes every byte order mark (UTF-8, UTF-16 of either order) at the start.
 void DropLeadingMarks(std::string_view& text) {
     for (;;) {
@@ -48,6 +54,245 @@ void DropLeadingMarks(std::string_view& text) {
         if (!dropped) return;
     }
 }
+
+bool StartsUtf16(std::string_view bytes) {
+    return bytes.size() >= 2 &&
+           ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+}
+
+// A line that keeps the line rule holds at least an issue digit, the colon and
+// seven one-digit numbers with six separators, and all but the last its line
+// end: no text holds more draws than its bytes / kFewestLineBytes + 1. Room for
+// that many is reserved up front, so that loading never moves the store; the
+// room left unused is never touched and takes no memory.
+constexpr std::size_t kFewestLineBytes = 15;
+std::size_t MostDrawsIn(std::size_t bytes) { return bytes / kFewestLineBytes + 1; }
+
+// --- The packed form of a draw ------------------------------------------------
+// A regular draw, the form of every line the program writes and of the files it
+// downloads ("2003001:10 11 12 13 26 28|11"), is kept in 12 bytes: the issue's
+// value, and one word with the seven numbers (6 bits each), the six separators
+// after the first six (3 bits each) and the issue's digit count (4 bits, so
+// leading zeros come back). A digit count of 0 marks an entry kept as text.
+constexpr std::string_view kPackedSeparators = " -,+|";
+constexpr int kNumberBits = 6;
+constexpr int kSeparatorBits = 3;
+constexpr int kSeparatorShift = (kRedsPerTicket + 1) * kNumberBits;
+constexpr int kDigitsShift = 60;
+constexpr std::size_t kPackedNumbersBytes = 20;  // "NN?NN?NN?NN?NN?NN?NN"
+constexpr std::size_t kMostIssueDigits = 10;
+static_assert(kSeparatorShift + kRedsPerTicket * kSeparatorBits <= kDigitsShift);
+
+// The word of a numbers text of the packed form that keeps the line rule (six
+// different reds 1..33, a blue 1..16), its digit count still 0; 0 for any other
+// text, which no draw packs to.
+std::uint64_t PackNumbers(std::string_view text) {
+    if (text.size() != kPackedNumbersBytes) return 0;
+    std::uint64_t word = 0;
+    std::uint64_t reds = 0;
+    for (int i = 0; i <= kRedsPerTicket; ++i) {
+        const char* p = text.data() + 3 * i;
+        if (p[0] < '0' || p[0] > '9' || p[1] < '0' || p[1] > '9') return 0;
+        const auto value = static_cast<unsigned>(p[0] - '0') * 10 + static_cast<unsigned>(p[1] - '0');
+        if (i < kRedsPerTicket) {
+            if (value < 1 || value > static_cast<unsigned>(kRedMax) || (reds >> value & 1) != 0) return 0;
+            reds |= std::uint64_t{1} << value;
+            const std::size_t separator = kPackedSeparators.find(p[2]);
+            if (separator == std::string_view::npos) return 0;
+            word |= static_cast<std::uint64_t>(separator) << (kSeparatorShift + kSeparatorBits * i);
+        } else if (value < 1 || value > static_cast<unsigned>(kBlueMax)) {
+            return 0;
+        }
+        word |= static_cast<std::uint64_t>(value) << (kNumberBits * i);
+    }
+    return word;
+}
+
+unsigned NumberOf(std::uint64_t word, int i) {
+    return static_cast<unsigned>(word >> (kNumberBits * i)) & ((1u << kNumberBits) - 1);
+}
+
+void AppendPackedNumbers(std::uint64_t word, std::string& out) {
+    char text[kPackedNumbersBytes];
+    for (int i = 0; i <= kRedsPerTicket; ++i) {
+        const unsigned value = NumberOf(word, i);
+        char* p = text + 3 * i;
+        p[0] = static_cast<char>('0' + value / 10);
+        p[1] = static_cast<char>('0' + value % 10);
+        if (i < kRedsPerTicket)
+            p[2] = kPackedSeparators[(word >> (kSeparatorShift + kSeparatorBits * i)) & ((1u << kSeparatorBits) - 1)];
+    }
+    out.append(text, kPackedNumbersBytes);
+}
+
+Ticket PackedTicket(std::uint64_t word) {
+    Ticket ticket;
+    for (int i = 0; i < kRedsPerTicket; ++i)
+        ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(NumberOf(word, i));
+    ticket.blue = static_cast<std::int8_t>(NumberOf(word, kRedsPerTicket));
+    return ticket;
+}
+
+// An issue of 1..10 ASCII digits whose value fits 32 bits: its value and digit
+// count. Any other issue is kept as text.
+bool PackIssue(std::string_view issue, std::uint32_t& value, unsigned& digits) {
+    if (issue.empty() || issue.size() > kMostIssueDigits) return false;
+    std::uint64_t v = 0;
+    for (char c : issue) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (v > std::numeric_limits<std::uint32_t>::max()) return false;
+    value = static_cast<std::uint32_t>(v);
+    digits = static_cast<unsigned>(issue.size());
+    return true;
+}
+
+void AppendPackedIssue(std::uint32_t value, unsigned digits, std::string& out) {
+    char text[kMostIssueDigits];
+    for (unsigned i = digits; i-- > 0;) {
+        text[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    out.append(text, digits);
+}
+
+unsigned DigitsOf(std::uint64_t word) { return static_cast<unsigned>(word >> kDigitsShift); }
+}  // namespace
+
+// Reads history text line by line as it comes, in blocks cut anywhere: each
+// draw goes into the store (or is only counted, without one) until the first
+// malformed line, which stops the reading.
+class HistoryTextReader {
+public:
+    HistoryTextReader(DrawHistory* history, HistoryFileReport& report) : history_(history), report_(report) {}
+
+    // False once a malformed line stopped the reading: nothing more is read.
+    bool Feed(std::string_view block) {
+        if (stopped_) return false;
+        std::size_t start = 0;
+        if (!carry_.empty()) {
+            const std::size_t end = block.find('\n');
+            if (end == std::string_view::npos) {
+                carry_.append(block);
+                return true;
+            }
+            carry_.append(block.substr(0, end));
+            start = end + 1;
+            stopped_ = !Line(carry_);
+            carry_.clear();
+            if (stopped_) return false;
+        }
+        while (start < block.size()) {
+            const std::size_t end = block.find('\n', start);
+            if (end == std::string_view::npos) {
+                carry_.assign(block.substr(start));
+                break;
+            }
+            if (!Line(block.substr(start, end - start))) {
+                stopped_ = true;
+                return false;
+            }
+            start = end + 1;
+        }
+        return true;
+    }
+
+    // The last line, when the text does not end with a line end.
+    void Finish() {
+        if (!stopped_ && !carry_.empty()) stopped_ = !Line(carry_);
+        carry_.clear();
+    }
+
+    int Draws() const { return draws_; }
+
+private:
+    bool Line(std::string_view line) {
+        ++lineNumber_;
+        // Every mark at the start of the text: one left behind would begin the
+        // first issue, and a save would write it where the next load drops it.
+        if (lineNumber_ == 1) DropLeadingMarks(line);
+        int pos = 0;
+        std::string_view issue = Tokenize(line, ":", pos);
+        // Nor does the first issue begin with one after leading colons: a save
+        // would put it at the start of the file, where the next load drops a
+        // UTF-8 mark or reads a UTF-16 one as the file's encoding.
+        if (lineNumber_ == 1) DropLeadingMarks(issue);
+        const std::string_view numbersRead = issue.empty() ? std::string_view{} : Tokenize(line, ":", pos);
+        // Nearly every line ends in CR and holds nothing else to change: it is
+        // kept as it is, without a copy.
+        std::string_view numbers = numbersRead;
+        if (!numbers.empty() && numbers.back() == '\r') numbers.remove_suffix(1);
+        std::string stored;
+        if (NeedsStoring(numbers)) {
+            stored = StoredNumbers(numbersRead);
+            numbers = stored;
+        }
+        const std::uint64_t word = PackNumbers(numbers);
+        if (issue.empty() || numbers.empty() || (word == 0 && !ParseTicketLine(numbers))) {
+            report_.messageBox = kHistoryFormatError;
+            report_.malformedLine = lineNumber_;
+            return false;
+        }
+        ++draws_;
+        if (history_) history_->AppendRead(issue, numbers, word);
+        return true;
+    }
+
+    DrawHistory* history_;
+    HistoryFileReport& report_;
+    std::string carry_;  // the start of a line whose end is in a later block
+    int lineNumber_ = 0;
+    int draws_ = 0;
+    bool stopped_ = false;
+};
+
+namespace {
+// Reads `file` a block at a time into `history` (or only counts its draws).
+// False when it could not be read, with `error` set.
+bool ReadHistoryFile(const std::filesystem::path& file, DrawHistory* history, HistoryFileReport& report, int& draws,
+                     FileError& error) {
+    HistoryTextReader reader(history, report);
+    // A history saved as "Unicode" text by a Windows editor is read whole and
+    // decoded; UTF-8 and single-byte text goes line by line as it comes.
+    std::string head;
+    std::string utf16;
+    enum class Encoding { Unknown, Bytes, Utf16 } encoding = Encoding::Unknown;
+    FileBlockReader blocks;
+    blocks.start = [&](std::size_t size) {
+        if (history) history->Reserve(MostDrawsIn(size));
+        return true;
+    };
+    blocks.take = [&](std::string_view block) {
+        if (encoding == Encoding::Unknown) {
+            if (head.empty() && block.size() >= 2) {
+                encoding = StartsUtf16(block) ? Encoding::Utf16 : Encoding::Bytes;
+            } else {
+                head.append(block);
+                if (head.size() < 2) return true;
+                encoding = StartsUtf16(head) ? Encoding::Utf16 : Encoding::Bytes;
+                block = head;
+            }
+        }
+        if (encoding == Encoding::Utf16) {
+            utf16.append(block);
+            return true;
+        }
+        return reader.Feed(block);
+    };
+    if (!ReadBoundedFileBlocks(file, kMaxHistoryFileBytes, blocks, &error)) return false;
+    if (encoding == Encoding::Unknown) {
+        reader.Feed(head);
+    } else if (encoding == Encoding::Utf16) {
+        std::string decoded;
+        DecodeMarkedUtf16(utf16, decoded);
+        std::string().swap(utf16);
+        reader.Feed(decoded);
+    }
+    reader.Finish();
+    draws = reader.Draws();
+    return true;
+}
 }  // namespace
 
 HistoryFileReport DrawHistory::Load(const std::filesystem::path& directory) {
@@ -55,10 +300,21 @@ HistoryFileReport DrawHistory::Load(const std::filesystem::path& directory) {
 }
 
 HistoryFileReport DrawHistory::LoadFile(const std::filesystem::path& file) {
+    // Read beside the store, which stays as it was when the file cannot be read.
+    DrawHistory loaded;
+    HistoryFileReport report;
+    int draws = 0;
     FileError error;
-    const auto content = ReadBoundedFile(file, kMaxHistoryFileBytes, &error);
-    if (!content) return FailedReport(error);
-    return LoadText(*content);
+    if (!ReadHistoryFile(file, &loaded, report, draws, error)) return FailedReport(error);
+    *this = std::move(loaded);
+    return report;
+}
+
+HistoryFileCount CountHistoryFile(const std::filesystem::path& file) {
+    HistoryFileCount count;
+    FileError error;
+    if (!ReadHistoryFile(file, nullptr, count.report, count.draws, error)) count.report = FailedReport(error);
+    return count;
 }
 
 HistoryFileReport DrawHistory::LoadText(std::string_view content) {
@@ -66,41 +322,26 @@ HistoryFileReport DrawHistory::LoadText(std::string_view content) {
     // A history saved as "Unicode" text by a Windows editor.
     std::string decoded;
     if (DecodeMarkedUtf16(content, decoded)) content = decoded;
-    entries_.clear();
-    // Every mark at the start: one left behind would begin the first issue, and
-    // a save would write it where the next load drops it.
-    DropLeadingMarks(content);
-    int lineNumber = 0;
-    size_t start = 0;
-    while (start < content.size()) {
-        size_t end = content.find('\n', start);
-        if (end == std::string_view::npos) end = content.size();
-        const std::string_view line = content.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-
-        int pos = 0;
-        std::string_view issue = Tokenize(line, ":", pos);
-        // Nor does the first issue begin with one after leading colons: a save
-        // would put it at the start of the file, where the next load drops a
-        // UTF-8 mark or reads a UTF-16 one as the file's encoding.
-        if (lineNumber == 1) DropLeadingMarks(issue);
-        const std::string_view numbersRaw = issue.empty() ? std::string_view{} : Tokenize(line, ":", pos);
-        std::string numbers = StoredNumbers(numbersRaw);
-        if (issue.empty() || numbers.empty() || !ParseTicketLine(numbers)) {
-            report.messageBox = kHistoryFormatError;
-            report.malformedLine = lineNumber;
-            break;
-        }
-        entries_.push_back({std::string(issue), std::move(numbers)});
-    }
+    Clear();
+    Reserve(MostDrawsIn(content.size()));
+    HistoryTextReader reader(this, report);
+    reader.Feed(content);
+    reader.Finish();
     return report;
 }
 
 std::string DrawHistory::ToText() const {
     std::string out;
-    out.reserve(entries_.size() * 32);
-    for (const auto& entry : entries_) {
+    out.reserve(words_.size() * 32);
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        if (IsPacked(i)) {
+            AppendPackedIssue(issues_[i], DigitsOf(words_[i]), out);
+            out += ':';
+            AppendPackedNumbers(words_[i], out);
+            out += "\r\n";
+            continue;
+        }
+        const TextEntry& entry = TextAt(i);
         // A colon or line break inside a field would split the line differently when
         // the file is read back, so they are written as spaces.
         for (char c : entry.issue) out += (c == ':' || c == '\r' || c == '\n') ? ' ' : c;
@@ -121,31 +362,113 @@ HistoryFileReport DrawHistory::SaveFile(const std::filesystem::path& file) const
     return {};
 }
 
+void DrawHistory::Reserve(std::size_t count) {
+    words_.reserve(count);
+    issues_.reserve(count);
+}
+
+void DrawHistory::Clear() {
+    words_.clear();
+    issues_.clear();
+    texts_.clear();
+}
+
+bool DrawHistory::IsPacked(std::size_t index) const { return DigitsOf(words_[index]) != 0; }
+
+const DrawHistory::TextEntry& DrawHistory::TextAt(std::size_t index) const { return texts_[issues_[index]]; }
+
+void DrawHistory::AppendRead(std::string_view issue, std::string_view numbers, std::uint64_t word) {
+    std::uint32_t value = 0;
+    unsigned digits = 0;
+    if (word != 0 && PackIssue(issue, value, digits)) {
+        words_.push_back(word | static_cast<std::uint64_t>(digits) << kDigitsShift);
+        issues_.push_back(value);
+        return;
+    }
+    words_.push_back(0);
+    issues_.push_back(static_cast<std::uint32_t>(texts_.size()));
+    texts_.push_back({std::string(issue), std::string(numbers)});
+}
+
+void DrawHistory::InsertEntry(std::size_t at, std::string issue, std::string numbers) {
+    std::uint32_t value = 0;
+    unsigned digits = 0;
+    const std::uint64_t word = PackNumbers(numbers);
+    const auto offset = static_cast<std::ptrdiff_t>(at);
+    if (word != 0 && PackIssue(issue, value, digits)) {
+        words_.insert(words_.begin() + offset, word | static_cast<std::uint64_t>(digits) << kDigitsShift);
+        issues_.insert(issues_.begin() + offset, value);
+        return;
+    }
+    words_.insert(words_.begin() + offset, 0);
+    issues_.insert(issues_.begin() + offset, static_cast<std::uint32_t>(texts_.size()));
+    texts_.push_back({std::move(issue), std::move(numbers)});
+}
+
 void DrawHistory::Append(std::string issue, std::string numbers) {
     // Numbers already in their kept form (every import and merge) move in as they are.
-    if (numbers.find_first_of("\r\n") == std::string::npos && IsAscii(numbers))
-        entries_.push_back({std::move(issue), std::move(numbers)});
-    else
-        entries_.push_back({std::move(issue), StoredNumbers(numbers)});
+    if (NeedsStoring(numbers)) numbers = StoredNumbers(numbers);
+    InsertEntry(words_.size(), std::move(issue), std::move(numbers));
 }
 
 void DrawHistory::Insert(int index, std::string issue, std::string numbers) {
     if (index < 0 || index > Count()) return;
-    entries_.insert(entries_.begin() + index, {std::move(issue), StoredNumbers(numbers)});
+    InsertEntry(static_cast<std::size_t>(index), std::move(issue), StoredNumbers(numbers));
 }
 
 void DrawHistory::Remove(int index) {
     if (index < 0 || index >= Count()) return;
-    entries_.erase(entries_.begin() + index);
+    const auto at = static_cast<std::size_t>(index);
+    if (!IsPacked(at)) {
+        // The entries kept as text after it move down one place in their table.
+        const std::uint32_t text = issues_[at];
+        texts_.erase(texts_.begin() + static_cast<std::ptrdiff_t>(text));
+        for (std::size_t i = 0; i < words_.size(); ++i)
+            if (!IsPacked(i) && issues_[i] > text) --issues_[i];
+    }
+    words_.erase(words_.begin() + static_cast<std::ptrdiff_t>(at));
+    issues_.erase(issues_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-Ticket DrawHistory::NumbersAt(int index) const { return ParseSevenNumbers(NumbersText(index)); }
+std::string DrawHistory::IssueText(int index) const {
+    const auto at = static_cast<std::size_t>(index);
+    if (!IsPacked(at)) return TextAt(at).issue;
+    std::string text;
+    AppendPackedIssue(issues_[at], DigitsOf(words_[at]), text);
+    return text;
+}
 
-std::optional<Ticket> DrawHistory::DrawAt(int index) const { return ParseTicketLine(NumbersText(index)); }
+std::string DrawHistory::NumbersText(int index) const {
+    const auto at = static_cast<std::size_t>(index);
+    if (!IsPacked(at)) return TextAt(at).numbers;
+    std::string text;
+    AppendPackedNumbers(words_[at], text);
+    return text;
+}
+
+Ticket DrawHistory::NumbersAt(int index) const {
+    const auto at = static_cast<std::size_t>(index);
+    return IsPacked(at) ? PackedTicket(words_[at]) : ParseSevenNumbers(TextAt(at).numbers);
+}
+
+std::optional<Ticket> DrawHistory::DrawAt(int index) const {
+    const auto at = static_cast<std::size_t>(index);
+    if (IsPacked(at)) return PackedTicket(words_[at]);
+    return ParseTicketLine(TextAt(at).numbers);
+}
 
 int DrawHistory::FindIssue(std::string_view issue) const {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (IssueText(i) == issue) return i;
+    std::uint32_t value = 0;
+    unsigned digits = 0;
+    const bool plain = PackIssue(issue, value, digits);
+    for (int i = Count() - 1; i >= 0; --i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (IsPacked(at)) {
+            if (plain && issues_[at] == value && DigitsOf(words_[at]) == digits) return i;
+        } else if (TextAt(at).issue == issue) {
+            return i;
+        }
+    }
     return -1;
 }
 

@@ -2,9 +2,11 @@
 // The one ordered store of past draws, oldest first, and its file "his.xml".
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ticket.h"
@@ -18,8 +20,8 @@ inline constexpr const char* kHistoryBackupFileName = "his.xml.bak";
 inline constexpr const char* kUnsavedHistoryFileName = "his.xml.unsaved";
 // The largest history file that is read (or downloaded). The draws it holds have
 // no upper limit of their own, and a long generated history of millions of draws
-// is legitimate, so the bound is set by memory: a file this long takes about
-// 1 GB once loaded. Only a broken or hostile file goes beyond it.
+// is legitimate, so the bound is set by memory: a file this long of regular draws
+// takes about 110 MB once loaded. Only a broken or hostile file goes beyond it.
 inline constexpr std::size_t kMaxHistoryFileBytes = std::size_t{256} << 20;
 
 // What a load or save tells the user; the caller shows it. Empty texts mean
@@ -48,6 +50,7 @@ public:
     // Same, from a file of any name (command line, downloads being checked).
     // Anything but a regular file of at most kMaxHistoryFileBytes is refused
     // before a byte is read (a FIFO, a device, a directory, "文件过大").
+    // The file is read a block at a time, never held whole beside the store.
     HistoryFileReport LoadFile(const std::filesystem::path& file);
 
     // Writes the store to "his.xml" of `directory` as "issue:numbers" lines with
@@ -66,14 +69,17 @@ public:
     void Append(std::string issue, std::string numbers);
     void Remove(int index);  // ignores an index outside 0..Count()-1
     // Room for `count` entries in all, so that building a long history appends without moving it.
-    void Reserve(std::size_t count) { entries_.reserve(count); }
+    void Reserve(std::size_t count);
     // Puts a draw at `index` (0..Count()), the later ones after it; ignores another index.
     void Insert(int index, std::string issue, std::string numbers);
-    void Clear() { entries_.clear(); }
+    void Clear();
 
-    int Count() const { return static_cast<int>(entries_.size()); }
-    const std::string& IssueText(int index) const { return entries_[static_cast<size_t>(index)].issue; }
-    const std::string& NumbersText(int index) const { return entries_[static_cast<size_t>(index)].numbers; }
+    int Count() const { return static_cast<int>(words_.size()); }
+    // The texts of an entry exactly as they were read or added (numbers in their
+    // ASCII form). Made on each call: a history of millions of draws keeps a
+    // regular draw packed, not as text.
+    std::string IssueText(int index) const;
+    std::string NumbersText(int index) const;
     // The seven numbers of an entry, tokens 1..7 parsed without any range check.
     Ticket NumbersAt(int index) const;
     // The seven numbers of an entry when its text satisfies the line rule, else
@@ -84,12 +90,38 @@ public:
     int FindIssue(std::string_view issue) const;
 
 private:
-    struct Entry {
+    friend class HistoryTextReader;
+
+    // An entry kept as its two texts: anything the packed form cannot give back
+    // byte for byte (an issue that is no plain number, numbers in another form).
+    struct TextEntry {
         std::string issue;
         std::string numbers;
     };
-    std::vector<Entry> entries_;
+
+    // A line read from a file: `word` is its numbers packed (0: they are not).
+    void AppendRead(std::string_view issue, std::string_view numbers, std::uint64_t word);
+    void InsertEntry(std::size_t at, std::string issue, std::string numbers);
+    bool IsPacked(std::size_t index) const;
+    const TextEntry& TextAt(std::size_t index) const;
+
+    // Per entry, one word: the seven numbers and their six separators of a draw
+    // written "NN?NN?NN?NN?NN?NN?NN" that keeps the line rule, and the issue's
+    // digit count (0: the entry is a TextEntry) ...
+    std::vector<std::uint64_t> words_;
+    // ... and the issue's value, or the index of the entry's TextEntry.
+    std::vector<std::uint32_t> issues_;
+    std::vector<TextEntry> texts_;
 };
+
+// What a load of a history file would give, without keeping its draws: the
+// report LoadFile gives and the draws read before a malformed line. Checks a
+// downloaded file while the store stays as it is.
+struct HistoryFileCount {
+    HistoryFileReport report;
+    int draws = 0;
+};
+HistoryFileCount CountHistoryFile(const std::filesystem::path& file);
 
 // Status-line texts of the history file.
 inline constexpr const char* kHistoryFormatError = "历史数据文件格式错误，请重新安装软件!";

@@ -63,13 +63,24 @@ HistoryMerge MergeImportedDraws(const DrawHistory& base, const std::vector<Impor
     const auto baseCount = static_cast<std::uint32_t>(base.Count());
     // The merged rows as references: an entry of `base` (below baseCount) or an
     // imported draw (baseCount + its index), so a long history is copied once.
+    // The store makes the issue texts on request: they are made once, into one
+    // buffer that the rows and the index point into.
+    std::string baseIssues;
+    std::vector<std::size_t> issueEnds;
+    issueEnds.reserve(baseCount);
+    for (std::uint32_t i = 0; i < baseCount; ++i) {
+        baseIssues += base.IssueText(static_cast<int>(i));
+        issueEnds.push_back(baseIssues.size());
+    }
     std::vector<Row> rows;
     rows.reserve(baseCount + draws.size());
     std::unordered_map<std::string_view, std::uint32_t> index;
     index.reserve(baseCount);
     for (std::uint32_t i = 0; i < baseCount; ++i) {
-        rows.push_back(MakeRow(base.IssueText(static_cast<int>(i)), i));
-        index.emplace(base.IssueText(static_cast<int>(i)), i);
+        const std::size_t begin = i == 0 ? 0 : issueEnds[i - 1];
+        const std::string_view issue = std::string_view(baseIssues).substr(begin, issueEnds[i] - begin);
+        rows.push_back(MakeRow(issue, i));
+        index.emplace(issue, i);
     }
     const auto before = RowBefore;
     merge.reordered = !std::is_sorted(rows.begin(), rows.end(), before);

@@ -14,10 +14,10 @@ namespace mirelk {
 
 namespace {
 // The draws of a history file, or -1 when it cannot be read or has a malformed line.
+// Counted without keeping the draws: the loaded history is held meanwhile.
 int WellFormedDrawCount(const QString& file) {
-    DrawHistory candidate;
-    const HistoryFileReport report = candidate.LoadFile(QFile::encodeName(file).toStdString());
-    return report.ok && report.malformedLine == 0 ? candidate.Count() : -1;
+    const HistoryFileCount count = CountHistoryFile(QFile::encodeName(file).toStdString());
+    return count.report.Whole() ? count.draws : -1;
 }
 
 // Why nothing can be written into `directory`: its own refusal (read-only, no
@@ -111,10 +111,8 @@ HistoryDownloadResult DownloadHistory(HttpTransfer& transfer, const QString& add
 HistoryDownloadResult DownloadHistory(HttpTransfer& transfer, const QString& address, const QString& directory) {
     const QString path = QDir(directory).filePath(QString::fromUtf8(kHistoryFileName));
     // The draws a load of that file gives, up to a malformed line.
-    DrawHistory current;
-    current.LoadFile(QFile::encodeName(path).toStdString());
     HistoryReplacePolicy policy;
-    policy.loadedCount = current.Count();
+    policy.loadedCount = CountHistoryFile(QFile::encodeName(path).toStdString()).draws;
     return DownloadHistory(transfer, address, directory, policy);
 }
 

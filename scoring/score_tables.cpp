@@ -28,7 +28,7 @@ ScoreTables BuildScoreTables(const DrawHistory& history) {
     }
 
     for (int d = 0; d < history.Count(); ++d) {
-        const auto draw = ParseTicketLine(history.NumbersText(d));
+        const auto draw = history.DrawAt(d);
         if (!draw) continue;
         const ConditionValues values = ComputeAllConditions(draw->reds);
         for (int k = 0; k < kScoredConditionCount; ++k) {

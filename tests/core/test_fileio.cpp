@@ -91,6 +91,59 @@ TEST(ReadBoundedFile, RefusesAnythingButARegularFileWithoutReadingIt) {
     EXPECT_EQ(text, "不是普通文件：" + fifo.string());
 }
 
+// A file read a block at a time gives the same bytes in order, in blocks no
+// larger than asked for, and stops where the reader says.
+TEST(ReadBoundedFileBlocks, HandsOverTheFileInBlocksAndStopsWhenTold) {
+    ScratchDir dir;
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) bytes += std::to_string(i) + (i % 7 == 0 ? "\r\n" : ",");
+    const auto file = dir.Write("his.xml", bytes);
+    const struct {
+        std::size_t blockBytes;
+        std::size_t stopAfter;  // blocks taken before the reader says stop; 0: never
+    } cases[] = {{1, 0}, {7, 0}, {4096, 0}, {bytes.size(), 0}, {10, 3}, {1 << 20, 1}};
+    for (const auto& c : cases) {
+        std::string read;
+        std::size_t announced = 0, blocks = 0, largest = 0;
+        FileBlockReader reader;
+        reader.blockBytes = c.blockBytes;
+        reader.start = [&](std::size_t size) {
+            announced = size;
+            return true;
+        };
+        reader.take = [&](std::string_view block) {
+            read.append(block);
+            largest = std::max(largest, block.size());
+            return ++blocks != c.stopAfter;
+        };
+        FileError error;
+        EXPECT_TRUE(ReadBoundedFileBlocks(file, bytes.size(), reader, &error)) << c.blockBytes;
+        EXPECT_EQ(error.code, 0);
+        EXPECT_EQ(announced, bytes.size());
+        EXPECT_LE(largest, c.blockBytes);
+        if (c.stopAfter == 0) {
+            EXPECT_EQ(read, bytes) << c.blockBytes;
+        } else {
+            EXPECT_EQ(blocks, c.stopAfter) << c.blockBytes;
+            EXPECT_EQ(read, bytes.substr(0, std::min(bytes.size(), c.stopAfter * c.blockBytes))) << c.blockBytes;
+        }
+    }
+
+    // Refused as ReadBoundedFile refuses, before a block is handed over; a
+    // start that declines reads nothing and is no failure.
+    std::size_t taken = 0;
+    FileBlockReader counting;
+    counting.take = [&](std::string_view) { return ++taken > 0; };
+    FileError error;
+    EXPECT_FALSE(ReadBoundedFileBlocks(file, bytes.size() - 1, counting, &error));
+    EXPECT_EQ(error.code, EFBIG);
+    EXPECT_FALSE(ReadBoundedFileBlocks("/dev/zero", kNoFileSizeLimit, counting, &error));
+    EXPECT_EQ(error.code, kNotRegularFileError);
+    counting.start = [](std::size_t) { return false; };
+    EXPECT_TRUE(ReadBoundedFileBlocks(file, bytes.size(), counting, &error));
+    EXPECT_EQ(taken, 0u);
+}
+
 TEST(FileErrorText, CommonErrorsInChineseOthersInTheSystemsWords) {
     const struct {
         int code;

@@ -3,11 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/history.h"
+#include "core/text.h"
 #include "history_test_util.h"
 
 using namespace mirelk;
@@ -279,4 +284,189 @@ TEST(HistoryStore, AppendRemoveAndSaveReadBack) {
     EXPECT_EQ(report.malformedLine, 0);
     ASSERT_EQ(reread.Count(), 3);
     EXPECT_EQ(reread.NumbersAt(2), (Ticket{{1, 2, 3, 4, 5, 9}, 10}));
+}
+
+// Regular draws are kept packed, everything else as text: either way each entry
+// gives back exactly the texts it was read or added with, and the file it saves
+// is the file it was read from.
+TEST(HistoryStore, EveryEntryKeepsItsExactTexts) {
+    const struct {
+        const char* issue;
+        const char* numbers;  // as in the file or as typed
+        const char* kept;     // as the store gives it back
+    } cases[] = {
+        {"2003001", "10 11 12 13 26 28|11", "10 11 12 13 26 28|11"},
+        {"0001", "01-02-03-04-05-06-07", "01-02-03-04-05-06-07"},        // leading zeros of the issue
+        {"4294967295", "33,32,31,30,29,28+16", "33,32,31,30,29,28+16"},  // the largest packed issue, reds unsorted
+        {"4294967296", "01 02 03 04 05 06|07", "01 02 03 04 05 06|07"},  // one more: kept as text
+        {"12345678901", "01 02 03 04 05 06|07", "01 02 03 04 05 06|07"},
+        {"0", "01|02|03|04|05|06|07", "01|02|03|04|05|06|07"},
+        {"2024a", "01 02 03 04 05 06|07", "01 02 03 04 05 06|07"},
+        {" 12", "01 02 03 04 05 06|07", "01 02 03 04 05 06|07"},
+        {"7", "1 2 3 4 5 6 7", "1 2 3 4 5 6 7"},
+        {"8", "01 02 03 04 05 06|07 and more", "01 02 03 04 05 06|07 and more"},
+        {"9", "01  02 03 04 05 06|7", "01  02 03 04 05 06|7"},
+        {"10", "０１ 02 03 04 05 06|07", "01 02 03 04 05 06|07"},  // typed with an input method
+        {"11", "01 02 03 04 05 06 07", "01 02 03 04 05 06 07"},
+        {"013", "01 02 03 04 05 06|08", "01 02 03 04 05 06|08"},
+        {"13", "01 02 03 04 05 06|09", "01 02 03 04 05 06|09"},
+    };
+    std::string file;
+    DrawHistory added;
+    for (const auto& c : cases) {
+        file += std::string(c.issue) + ":" + c.numbers + "\r\n";
+        added.Append(c.issue, c.numbers);
+    }
+    DrawHistory read;
+    ASSERT_EQ(read.LoadText(file).malformedLine, 0);
+    std::string written;
+    for (const auto& c : cases) written += std::string(c.issue) + ":" + c.kept + "\r\n";
+    for (const DrawHistory* history : {&read, &added}) {
+        ASSERT_EQ(history->Count(), static_cast<int>(std::size(cases)));
+        for (int i = 0; i < history->Count(); ++i) {
+            const auto& c = cases[i];
+            EXPECT_EQ(history->IssueText(i), c.issue) << i;
+            EXPECT_EQ(history->NumbersText(i), c.kept) << i;
+            EXPECT_EQ(history->DrawAt(i), ParseTicketLine(c.kept)) << i;
+            EXPECT_EQ(history->NumbersAt(i), ParseSevenNumbers(c.kept)) << i;
+            EXPECT_EQ(history->FindIssue(c.issue), i) << i;
+        }
+        EXPECT_EQ(history->ToText(), written);
+        EXPECT_EQ(history->FindIssue("1"), -1);  // "0001" is another issue
+        EXPECT_EQ(history->FindIssue("2024"), -1);
+    }
+    DrawHistory reread;
+    reread.LoadText(read.ToText());
+    EXPECT_EQ(reread.ToText(), written);
+}
+
+// Inserting and removing regular draws and entries kept as text, in any order,
+// leaves the store as a plain list of the texts would be.
+TEST(HistoryStore, InsertAndRemoveAgreeWithAPlainList) {
+    using Texts = std::pair<std::string, std::string>;
+    const Texts regular1{"2003001", "01 02 03 04 05 06|07"}, regular2{"2003002", "10 11 12 13 26 28|11"};
+    const Texts text1{"x1", "01 02 03 04 05 06|07"}, text2{"3", "1,2,3,4,5,6,7"}, text3{"2003001", "1 2 3 4 5 6 8"};
+    const struct {
+        bool insert;
+        int at;
+        Texts draw;  // inserted
+    } steps[] = {
+        {true, 0, regular1}, {true, 0, text1}, {true, 2, text2},  {true, 1, regular2}, {true, 4, text3},
+        {true, 2, text1},    {false, 0, {}},   {false, 1, {}},    {true, 0, text2},    {false, 3, {}},
+        {false, 9, {}},      {true, 9, text1}, {true, -1, text1}, {false, 4, {}},      {true, 4, regular1},
+        {false, 0, {}},      {false, 0, {}},   {true, 1, text3},  {false, 2, {}},      {false, 0, {}},
+    };
+    DrawHistory history;
+    std::vector<Texts> expected;
+    for (const auto& step : steps) {
+        if (step.insert) {
+            history.Insert(step.at, step.draw.first, step.draw.second);
+            if (step.at >= 0 && step.at <= static_cast<int>(expected.size()))
+                expected.insert(expected.begin() + step.at, step.draw);
+        } else {
+            history.Remove(step.at);
+            if (step.at >= 0 && step.at < static_cast<int>(expected.size())) expected.erase(expected.begin() + step.at);
+        }
+        ASSERT_EQ(history.Count(), static_cast<int>(expected.size()));
+        std::string text;
+        for (int i = 0; i < history.Count(); ++i) {
+            EXPECT_EQ(history.IssueText(i), expected[i].first) << i;
+            EXPECT_EQ(history.NumbersText(i), expected[i].second) << i;
+            text += expected[i].first + ":" + expected[i].second + "\r\n";
+        }
+        EXPECT_EQ(history.ToText(), text);
+        for (const Texts& draw : {regular1, regular2, text1, text2, text3}) {
+            int last = -1;
+            for (int i = 0; i < static_cast<int>(expected.size()); ++i)
+                if (expected[i].first == draw.first) last = i;
+            EXPECT_EQ(history.FindIssue(draw.first), last) << draw.first;
+        }
+    }
+}
+
+namespace {
+// A history text of several megabytes: the real draws again and again, with
+// entries kept as text among them, so that lines straddle the blocks a file is
+// read in.
+std::string LongHistoryText() {
+    const std::string real = mirelk::testing::RealHistoryText();
+    std::string text = "\xEF\xBB\xBF";
+    for (int copy = 0; text.size() < (std::size_t{5} << 19); ++copy) {
+        text += real;
+        text += std::to_string(copy) + "x:1 2 3 4 5 6 7\r\n";
+    }
+    return text;
+}
+}  // namespace
+
+// A file read a block at a time gives what its whole text gives: the same
+// draws, the same malformed line, the same saved file.
+TEST(HistoryFile, LongFileReadInBlocksGivesWhatItsTextGives) {
+    const std::string text = LongHistoryText();
+    std::string malformed = text;
+    // A malformed line well past the first block.
+    const std::size_t cut = malformed.find('\n', std::size_t{3} << 19) + 1;
+    malformed.insert(cut, "2099001:01 02 03 04 05 06|17\r\n");
+    std::string utf16 = "\xFF\xFE";
+    for (char c : text.substr(3)) utf16 += std::string{c, '\0'};
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"UTF-8 with a mark", text}, {"malformed line", malformed}, {"UTF-16", utf16}};
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.Write(kHistoryFileName, c.bytes);
+        DrawHistory fromFile, fromText;
+        const HistoryFileReport fileReport = fromFile.Load(dir.path());
+        const HistoryFileReport textReport = fromText.LoadText(c.bytes);
+        EXPECT_TRUE(fileReport.ok) << c.name;
+        EXPECT_EQ(fileReport.malformedLine, textReport.malformedLine) << c.name;
+        EXPECT_EQ(fromFile.Count(), fromText.Count()) << c.name;
+        EXPECT_GT(fromFile.Count(), 50'000) << c.name;
+        EXPECT_EQ(fromFile.ToText(), fromText.ToText()) << c.name;
+        const HistoryFileCount counted = CountHistoryFile(dir.path() / kHistoryFileName);
+        EXPECT_EQ(counted.draws, fromFile.Count()) << c.name;
+        EXPECT_EQ(counted.report.malformedLine, fileReport.malformedLine) << c.name;
+    }
+    // The whole file comes back byte for byte, but for its mark.
+    DrawHistory history;
+    history.LoadText(text);
+    EXPECT_EQ(history.ToText(), text.substr(3));
+    EXPECT_GT(cut, std::size_t{1} << 20);  // past the first block a file is read in
+}
+
+// Counting a file's draws (a download being checked) reports what a load would,
+// without touching any store.
+TEST(HistoryFile, CountingAFileReportsWhatALoadWould) {
+    ScratchDir dir;
+    const auto whole = dir.Write("whole", "1:01 02 03 04 05 06|07\r\n2:01 02 03 04 05 06|08");
+    const auto partial = dir.Write("partial", "1:01 02 03 04 05 06|07\r\n2:x\r\n3:01 02 03 04 05 06|08\r\n");
+    const auto empty = dir.Write("empty", "");
+    std::filesystem::create_directory(dir.path() / "folder");
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        int draws;
+        int malformedLine;
+        int fileError;
+    } cases[] = {
+        {"whole", whole, 2, 0, 0},
+        {"partial", partial, 1, 2, 0},
+        {"empty", empty, 0, 0, 0},
+        {"missing", dir.path() / "missing", 0, 0, ENOENT},
+        {"folder", dir.path() / "folder", 0, 0, EISDIR},
+        {"device", "/dev/zero", 0, 0, kNotRegularFileError},
+    };
+    for (const auto& c : cases) {
+        const HistoryFileCount counted = CountHistoryFile(c.file);
+        DrawHistory loaded;
+        const HistoryFileReport report = loaded.LoadFile(c.file);
+        EXPECT_EQ(counted.draws, c.draws) << c.name;
+        EXPECT_EQ(counted.draws, loaded.Count()) << c.name;
+        EXPECT_EQ(counted.report.malformedLine, c.malformedLine) << c.name;
+        EXPECT_EQ(counted.report.fileError, c.fileError) << c.name;
+        EXPECT_EQ(counted.report.ok, report.ok) << c.name;
+        EXPECT_EQ(counted.report.statusText, report.statusText) << c.name;
+        EXPECT_EQ(counted.report.Whole(), report.Whole()) << c.name;
+    }
 }

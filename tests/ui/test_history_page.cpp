@@ -65,7 +65,8 @@ bool CellHasWhiteText(const QImage& chart, int left, int row) {
 // Every cell of every chart row is filled exactly where the entry's numbers are.
 void VerifyChartRows(const QImage& chart, const DrawHistory& history, int firstRow) {
     for (int k = 0; k < kChartRows && firstRow + k < history.Count(); ++k) {
-        const auto marks = ChartMarks(history.NumbersText(firstRow + k));
+        const std::string numbers = history.NumbersText(firstRow + k);
+        const auto marks = ChartMarks(numbers);
         QCOMPARE(int(marks.size()), 7);
         std::set<int> filled;
         for (const ChartMark& mark : marks) {
@@ -626,6 +627,37 @@ private slots:
         Button("deleteButton")->click();
         QCOMPARE(Status(), QStringLiteral("请选择要删除的内容!"));
         QCOMPARE(Shared().History().Count(), 49);
+    }
+
+    // A click selects the whole row under the mouse, from either column; a
+    // click below the last row selects nothing new.
+    void aClickSelectsTheRowUnderTheMouse() {
+        Start(test::HistoryText(100));
+        DrawListView* list = Page()->List();
+        QCOMPARE(list->TopVisibleRow(), 67);
+        const struct {
+            int x;
+            int row;
+        } clicks[] = {{10, 70}, {list->columnWidth(0) + 10, 75}, {list->columnWidth(0) - 2, 99}, {3, 67}};
+        for (const auto& click : clicks) {
+            const QPoint at(click.x, list->rowViewportPosition(click.row) + 7);
+            QCOMPARE(list->indexAt(at).row(), click.row);
+            QCOMPARE(list->indexAt(at).column(), click.x < list->columnWidth(0) ? 0 : 1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(list->SelectedRow(), click.row);
+            QCOMPARE(list->currentIndex().row(), click.row);
+            QVERIFY(list->selectionModel()->isRowSelected(click.row, {}));
+        }
+        QCOMPARE(list->TopVisibleRow(), 67);  // every click was on a row in view
+
+        Stop();
+        init();
+        Start(test::HistoryText(5));
+        list = Page()->List();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->rowViewportPosition(2) + 7));
+        QCOMPARE(list->SelectedRow(), 2);
+        QVERIFY(!list->indexAt(QPoint(10, list->rowViewportPosition(5) + 7)).isValid());
+        QCOMPARE(list->rowAt(list->rowViewportPosition(5) + 7), -1);
     }
 
     // Home and End go to the first and last draw, without Ctrl as with it.

@@ -1,6 +1,7 @@
 // The prize check page through its controls: the issue list, the prize table
 // cases, the total beyond 32 bits, checking by issue text, the refusals.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -119,6 +120,53 @@ private slots:
             load->click();
         }
         QCOMPARE(Issues(), QStringList({"2025001"}));
+    }
+
+    // The chooser's list places its rows by arithmetic: each row shows where it
+    // is hit, the keys move through all the draws, Return picks the row.
+    void theDrawChooserListShowsAndPicksItsRows() {
+        Stop();
+        NewDataFolder(test::HistoryText(300));
+        page_ = Start<PrizeCheckPage>();
+        QComboBox* box = page_->IssueList();
+        QCOMPARE(box->count(), 300);
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        QAbstractItemModel* model = view->model();
+        const int height = view->visualRect(model->index(0, 0)).height();
+        QVERIFY(height > 0);
+        const int shown = view->viewport()->height() / height;
+        QVERIFY(shown > 1 && shown < 300);
+        for (int row : {0, 1, shown - 1}) {
+            const QRect rect = view->visualRect(model->index(row, 0));
+            QCOMPARE(rect.top(), row * height);
+            QCOMPARE(rect.height(), height);
+            QCOMPARE(view->indexAt(rect.center()).row(), row);
+        }
+        QVERIFY(!view->indexAt(QPoint(5, -1)).isValid());
+
+        // End reaches the oldest draw and scrolls it into view; Home comes back.
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(view->currentIndex().row(), 299);
+        const QRect last = view->visualRect(model->index(299, 0));
+        QVERIFY(last.top() >= 0 && last.bottom() < view->viewport()->height());
+        QCOMPARE(view->indexAt(last.center()).row(), 299);
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(view->currentIndex().row(), 0);
+        QCOMPARE(view->visualRect(model->index(0, 0)).top(), 0);
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QCOMPARE(view->currentIndex().row(), shown);
+        QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(view->currentIndex().row(), shown - 2);
+        const QString picked = model->index(shown - 2, 0).data().toString();
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(box->currentIndex(), shown - 2);
+        QCOMPARE(box->currentText(), picked);
+        QCOMPARE(picked, QString::number(2010001 + 299 - (shown - 2)));
     }
 
     // The prize table through the page: amounts, marks, invalid lines, the total.

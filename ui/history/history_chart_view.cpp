@@ -84,7 +84,9 @@ void HistoryChart::paintEvent(QPaintEvent*) {
         const int entry = firstRow_ + k;
         if (entry >= history_.Count()) break;
         const int top = kChartRowHeight * k;
-        for (const ChartMark& mark : ChartMarks(history_.NumbersText(entry))) {
+        // The marks' texts point into the numbers text, which must outlive them.
+        const std::string numbers = history_.NumbersText(entry);
+        for (const ChartMark& mark : ChartMarks(numbers)) {
             painter.fillRect(mark.left, top + 1, kChartCellWidth, kChartRowHeight - 1,
                              mark.blue ? kChartBlueColour : kChartRedColour);
             DrawCellText(painter, mark.text, mark.left, top + 1, kChartRowHeight - 1, Qt::white);

@@ -262,7 +262,7 @@ ConditionFilter Workspace::CurrentConditionFilter() const {
     // The previous-draw conditions compare with the newest draw that keeps the line rule.
     PreviousReds previous = kNoPreviousDraw;
     for (int d = history_.Count() - 1; d >= 0 && previous == kNoPreviousDraw; --d)
-        if (const auto draw = ParseTicketLine(history_.NumbersText(d))) previous = PreviousRedsOf(draw->reds);
+        if (const auto draw = history_.DrawAt(d)) previous = PreviousRedsOf(draw->reds);
     return FilterOfSettings(settings_, previous);
 }
 

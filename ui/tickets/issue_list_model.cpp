@@ -30,15 +30,16 @@ int IssueListModel::rowCount(const QModelIndex& parent) const {
     return live_ != nullptr ? live_->Count() : frozen_.Count();
 }
 
-std::string_view IssueListModel::IssueAt(int row) const {
+std::string IssueListModel::IssueAt(int row) const {
+    // The store makes a packed issue's text on each call: it is returned by value.
     if (live_ != nullptr) return live_->IssueText(live_->Count() - 1 - row);
-    return frozen_.At(row);
+    return std::string(frozen_.At(row));
 }
 
 QVariant IssueListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) return {};
-    const std::string_view issue = IssueAt(index.row());
+    const std::string issue = IssueAt(index.row());
     return texts::Q(issue);
 }
 

@@ -28,7 +28,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::string_view IssueAt(int row) const;
+    std::string IssueAt(int row) const;
 
     const DrawHistory* live_ = nullptr;  // when set, the entries are read from it
     IssueChoices frozen_;
