@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -367,6 +368,61 @@ void ReloadHistory(benchmark::State& state, int megabytes) {
 
 void BM_ReloadA100MBHistory(benchmark::State& state) { ReloadHistory(state, 100); }
 
+#ifdef MIRELK_UPDATE_SERVER
+// "下载最新开奖结果" of a history of `megabytes` MiB, served by the update server
+// in a process of its own, over a history of that size loaded at start-up: the
+// transfer, the reading of the file and the swap into the list, up to every
+// page refilled. "peak_rss_mib" from the click on.
+void DownloadHistory(benchmark::State& state, int megabytes) {
+    TheApp();
+    QTemporaryDir data;
+    QTemporaryDir served;
+    const double fileMiB = WriteHistory(data, megabytes);
+    if (fileMiB == 0 || WriteHistory(served, megabytes) == 0) state.SkipWithError("cannot write the history");
+    QProcess server;
+    server.start(QStringLiteral(MIRELK_UPDATE_SERVER), {QStringLiteral("--port"), QStringLiteral("0"), served.path()});
+    // The first line names the address: "Serving FOLDER on http://127.0.0.1:PORT/".
+    QByteArray banner;
+    while (!banner.contains('\n') && server.waitForReadyRead(10000)) banner += server.readAllStandardOutput();
+    const qsizetype at = banner.indexOf("http://");
+    if (at < 0) {
+        state.SkipWithError("the update server did not start");
+        return;
+    }
+    const QString address = QString::fromLatin1(banner.mid(at, banner.indexOf('\n', at) - at).trimmed()) + QStringLiteral("his.xml");
+    SetProgramDirectory(data.path());
+    auto frame = std::make_unique<MainWindow>();
+    frame->show();
+    frame->View()->InitialUpdate();
+    frame->View()->Shared().SetHistoryAddress(address);
+    frame->View()->SetCurrentPage(kHistoryPage);
+    Settle();
+    auto* download = frame->View()->PageAt(kHistoryPage)->findChild<QPushButton*>(QStringLiteral("downloadButton"));
+    GapMonitor gaps;
+    double peak = 0;
+    for (auto _ : state) {
+        ResetPeakMemory();
+        gaps.Start();
+        QTest::mouseClick(download, Qt::LeftButton);
+        Settle();
+        gaps.Stop();
+        peak = std::max(peak, PeakResidentMiB());
+        if (frame->StatusText() != QStringLiteral("下载成功。")) state.SkipWithError("the download did not succeed");
+    }
+    state.counters["draws"] = frame->View()->Shared().History().Count();
+    state.counters["longest_gap_ms"] = gaps.Longest();
+    ReportPeak(state, peak, fileMiB);
+    frame.reset();
+    Settle();
+    server.kill();
+    server.waitForFinished();
+}
+
+void BM_DownloadA100MBHistory(benchmark::State& state) { DownloadHistory(state, 100); }
+
+void BM_DownloadA256MiBHistory(benchmark::State& state) { DownloadHistory(state, 256); }
+#endif
+
 void BM_ReloadA256MiBHistory(benchmark::State& state) { ReloadHistory(state, 256); }
 
 }  // namespace
@@ -378,6 +434,12 @@ BENCHMARK(BM_CheckAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StartWithA1MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartWithA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReloadA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+#ifdef MIRELK_UPDATE_SERVER
+BENCHMARK(BM_DownloadA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 // Seconds each, at the largest history that is read: run them by name.
 BENCHMARK(BM_StartWithA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReloadA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+#ifdef MIRELK_UPDATE_SERVER
+BENCHMARK(BM_DownloadA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
