@@ -389,7 +389,8 @@ void DownloadHistory(benchmark::State& state, int megabytes) {
         state.SkipWithError("the update server did not start");
         return;
     }
-    const QString address = QString::fromLatin1(banner.mid(at, banner.indexOf('\n', at) - at).trimmed()) + QStringLiteral("his.xml");
+    const QString address =
+        QString::fromLatin1(banner.mid(at, banner.indexOf('\n', at) - at).trimmed()) + QStringLiteral("his.xml");
     SetProgramDirectory(data.path());
     auto frame = std::make_unique<MainWindow>();
     frame->show();
