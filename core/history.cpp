@@ -330,10 +330,8 @@ HistoryFileReport DrawHistory::LoadText(std::string_view content) {
     return report;
 }
 
-std::string DrawHistory::ToText() const {
-    std::string out;
-    out.reserve(words_.size() * 32);
-    for (std::size_t i = 0; i < words_.size(); ++i) {
+void DrawHistory::AppendLines(std::size_t from, std::size_t to, std::string& out) const {
+    for (std::size_t i = from; i < to; ++i) {
         if (IsPacked(i)) {
             AppendPackedIssue(issues_[i], DigitsOf(words_[i]), out);
             out += ':';
@@ -349,7 +347,25 @@ std::string DrawHistory::ToText() const {
         for (char c : entry.numbers) out += (c == ':' || c == '\r' || c == '\n') ? ' ' : c;
         out += "\r\n";
     }
+}
+
+std::string DrawHistory::ToText() const {
+    std::string out;
+    out.reserve(words_.size() * 32);
+    AppendLines(0, words_.size(), out);
     return out;
+}
+
+bool DrawHistory::SameEntries(const DrawHistory& other) const {
+    if (words_ != other.words_) return false;
+    // The same text always takes the same form, so equal words leave the
+    // issues of packed entries and the texts of the others to compare.
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        if (IsPacked(i) ? issues_[i] != other.issues_[i]
+                        : TextAt(i).issue != other.TextAt(i).issue || TextAt(i).numbers != other.TextAt(i).numbers)
+            return false;
+    }
+    return true;
 }
 
 HistoryFileReport DrawHistory::Save(const std::filesystem::path& directory) const {
@@ -357,8 +373,23 @@ HistoryFileReport DrawHistory::Save(const std::filesystem::path& directory) cons
 }
 
 HistoryFileReport DrawHistory::SaveFile(const std::filesystem::path& file) const {
+    // Written some thousands of lines at a time: a history of millions of draws
+    // is never held as text beside its store.
+    constexpr std::size_t kLinesPerPiece = 1 << 16;
     FileError error;
-    if (!WriteFileAtomically(file, ToText(), &error)) return FailedReport(error);
+    const bool written = WriteFileInPiecesAtomically(
+        file,
+        [this](const PieceWriter& write) {
+            std::string piece;
+            for (std::size_t from = 0; from < words_.size(); from += kLinesPerPiece) {
+                piece.clear();
+                AppendLines(from, std::min(words_.size(), from + kLinesPerPiece), piece);
+                if (!write(piece)) return false;
+            }
+            return true;
+        },
+        &error);
+    if (!written) return FailedReport(error);
     return {};
 }
 

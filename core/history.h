@@ -64,6 +64,9 @@ public:
     HistoryFileReport LoadText(std::string_view content);
     // The file content Save writes.
     std::string ToText() const;
+    // Whether `other` holds the same entries, text for text, in the same order.
+    // Compares the stores as they are, without making the text of either.
+    bool SameEntries(const DrawHistory& other) const;
 
     // The numbers are kept with input-method forms read as ASCII ("０６，１２" as "06,12").
     void Append(std::string issue, std::string numbers);
@@ -102,6 +105,8 @@ private:
     // A line read from a file: `word` is its numbers packed (0: they are not).
     void AppendRead(std::string_view issue, std::string_view numbers, std::uint64_t word);
     void InsertEntry(std::size_t at, std::string issue, std::string numbers);
+    // The file lines of entries from..to-1, appended to `out`.
+    void AppendLines(std::size_t from, std::size_t to, std::string& out) const;
     bool IsPacked(std::size_t index) const;
     const TextEntry& TextAt(std::size_t index) const;
 

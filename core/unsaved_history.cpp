@@ -22,7 +22,7 @@ std::optional<UnsavedHistoryOffer> ExamineUnsavedHistory(const std::filesystem::
                                                          const DrawHistory& current) {
     const std::filesystem::path file = directory / kUnsavedHistoryFileName;
     const std::optional<DrawHistory> kept = ReadWhole(file);
-    if (!kept || kept->ToText() == current.ToText()) return std::nullopt;
+    if (!kept || kept->SameEntries(current)) return std::nullopt;
     UnsavedHistoryOffer offer;
     offer.draws = kept->Count();
     if (offer.draws > 0) offer.newestIssue = kept->IssueText(offer.draws - 1);
@@ -37,7 +37,7 @@ HistoryFileReport WriteUnsavedHistory(const DrawHistory& history, const std::fil
     struct stat info {};
     if (!ownFile && ::lstat(file.c_str(), &info) == 0) {
         const std::optional<DrawHistory> earlier = ReadWhole(file);
-        if (!earlier || earlier->ToText() != history.ToText()) {
+        if (!earlier || !earlier->SameEntries(history)) {
             const std::filesystem::path aside = UniqueFilePath(directory, kUnsavedHistoryFileName, "");
             if (std::rename(file.c_str(), aside.c_str()) != 0) {
                 HistoryFileReport report;

@@ -338,6 +338,39 @@ TEST(HistoryStore, EveryEntryKeepsItsExactTexts) {
     DrawHistory reread;
     reread.LoadText(read.ToText());
     EXPECT_EQ(reread.ToText(), written);
+    // Read or added, the same texts make the same store.
+    EXPECT_TRUE(read.SameEntries(added));
+    EXPECT_TRUE(added.SameEntries(read));
+}
+
+// Any entry that differs in either text, or stands elsewhere, makes two stores differ.
+TEST(HistoryStore, SameEntriesTellsEveryDifference) {
+    const auto make = [](std::vector<std::pair<std::string, std::string>> entries) {
+        DrawHistory history;
+        for (auto& [issue, numbers] : entries) history.Append(issue, numbers);
+        return history;
+    };
+    const DrawHistory base = make({{"2024001", "01 02 03 04 05 06|07"}, {"x1", "1 2 3 4 5 6 7"}});
+    const struct {
+        const char* name;
+        DrawHistory other;
+        bool same;
+    } cases[] = {
+        {"equal", make({{"2024001", "01 02 03 04 05 06|07"}, {"x1", "1 2 3 4 5 6 7"}}), true},
+        {"packed issue", make({{"2024002", "01 02 03 04 05 06|07"}, {"x1", "1 2 3 4 5 6 7"}}), false},
+        {"issue with a leading zero", make({{"02024001", "01 02 03 04 05 06|07"}, {"x1", "1 2 3 4 5 6 7"}}), false},
+        {"packed numbers", make({{"2024001", "01 02 03 04 05 06|08"}, {"x1", "1 2 3 4 5 6 7"}}), false},
+        {"separator", make({{"2024001", "01 02 03 04 05 06+07"}, {"x1", "1 2 3 4 5 6 7"}}), false},
+        {"text issue", make({{"2024001", "01 02 03 04 05 06|07"}, {"x2", "1 2 3 4 5 6 7"}}), false},
+        {"text numbers", make({{"2024001", "01 02 03 04 05 06|07"}, {"x1", "1 2 3 4 5 6 8"}}), false},
+        {"order", make({{"x1", "1 2 3 4 5 6 7"}, {"2024001", "01 02 03 04 05 06|07"}}), false},
+        {"one fewer", make({{"2024001", "01 02 03 04 05 06|07"}}), false},
+        {"empty", DrawHistory{}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(base.SameEntries(c.other), c.same) << c.name;
+        EXPECT_EQ(c.other.SameEntries(base), c.same) << c.name;
+    }
 }
 
 // Inserting and removing regular draws and entries kept as text, in any order,
@@ -424,14 +457,20 @@ TEST(HistoryFile, LongFileReadInBlocksGivesWhatItsTextGives) {
         EXPECT_EQ(fromFile.Count(), fromText.Count()) << c.name;
         EXPECT_GT(fromFile.Count(), 50'000) << c.name;
         EXPECT_EQ(fromFile.ToText(), fromText.ToText()) << c.name;
+        EXPECT_TRUE(fromFile.SameEntries(fromText)) << c.name;
         const HistoryFileCount counted = CountHistoryFile(dir.path() / kHistoryFileName);
         EXPECT_EQ(counted.draws, fromFile.Count()) << c.name;
         EXPECT_EQ(counted.report.malformedLine, fileReport.malformedLine) << c.name;
     }
-    // The whole file comes back byte for byte, but for its mark.
+    // The whole file comes back byte for byte, but for its mark, saved too,
+    // which writes it a piece at a time.
     DrawHistory history;
     history.LoadText(text);
     EXPECT_EQ(history.ToText(), text.substr(3));
+    ScratchDir saved;
+    ASSERT_TRUE(history.Save(saved.path()).ok);
+    EXPECT_EQ(saved.Read(kHistoryFileName), text.substr(3));
+    EXPECT_GT(history.Count(), 1 << 16);   // more lines than a piece holds
     EXPECT_GT(cut, std::size_t{1} << 20);  // past the first block a file is read in
 }
 
