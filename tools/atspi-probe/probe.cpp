@@ -8,10 +8,23 @@
 #include <QtDBus>
 #include <cstdio>
 
-struct Ref { QString bus; QDBusObjectPath path; };
+struct Ref {
+    QString bus;
+    QDBusObjectPath path;
+};
 Q_DECLARE_METATYPE(Ref)
-QDBusArgument& operator<<(QDBusArgument& a, const Ref& r) { a.beginStructure(); a << r.bus << r.path; a.endStructure(); return a; }
-const QDBusArgument& operator>>(const QDBusArgument& a, Ref& r) { a.beginStructure(); a >> r.bus >> r.path; a.endStructure(); return a; }
+QDBusArgument& operator<<(QDBusArgument& a, const Ref& r) {
+    a.beginStructure();
+    a << r.bus << r.path;
+    a.endStructure();
+    return a;
+}
+const QDBusArgument& operator>>(const QDBusArgument& a, Ref& r) {
+    a.beginStructure();
+    a >> r.bus >> r.path;
+    a.endStructure();
+    return a;
+}
 using RefList = QList<Ref>;
 Q_DECLARE_METATYPE(RefList)
 
@@ -47,7 +60,10 @@ Ref CellAt(const Ref& table, int row, int col, bool* ok) {
 void Find(const Ref& r, int depth, QList<Ref>& tables, const QString& wantName, QList<Ref>& named) {
     if (depth > 25) return;
     uint role = Role(r);
-    if (role == 55 /*TABLE*/) { tables << r; return; }
+    if (role == 55 /*TABLE*/) {
+        tables << r;
+        return;
+    }
     if (!wantName.isEmpty() && Name(r) == wantName) named << r;
     for (const Ref& c : Children(r)) Find(c, depth + 1, tables, wantName, named);
 }
@@ -61,14 +77,18 @@ int main(int argc, char** argv) {
     const QString cmd = argv[2];
     Ref root{"org.a11y.atspi.Registry", QDBusObjectPath("/org/a11y/atspi/accessible/root")};
     RefList apps = Children(root);
-    if (apps.isEmpty()) { std::printf("no apps\n"); return 1; }
+    if (apps.isEmpty()) {
+        std::printf("no apps\n");
+        return 1;
+    }
     Ref appRef = apps.last();
     if (cmd == "press") {  // press NAME
         QList<Ref> tables, named;
         Find(appRef, 0, tables, QString::fromUtf8(argv[3]), named);
         for (const Ref& r : named) {
             QDBusMessage m = Call(r, "org.a11y.atspi.Action", "DoAction", {0});
-            std::printf("pressed %s %s\n", qPrintable(r.path.path()), m.type() == QDBusMessage::ReplyMessage ? "ok" : qPrintable(m.errorMessage()));
+            std::printf("pressed %s %s\n", qPrintable(r.path.path()),
+                        m.type() == QDBusMessage::ReplyMessage ? "ok" : qPrintable(m.errorMessage()));
         }
         return named.isEmpty() ? 1 : 0;
     }
@@ -87,14 +107,16 @@ int main(int argc, char** argv) {
             QDBusMessage m = Call(r, "org.a11y.atspi.Text", "GetText", {0, -1});
             if (m.arguments().value(0).toString() != QString::fromUtf8(argv[3])) continue;
             QDBusMessage s2 = Call(r, "org.a11y.atspi.EditableText", "SetTextContents", {QString::fromUtf8(argv[4])});
-            std::printf("set %s %s\n", qPrintable(r.path.path()), s2.type() == QDBusMessage::ReplyMessage ? "ok" : qPrintable(s2.errorMessage()));
+            std::printf("set %s %s\n", qPrintable(r.path.path()),
+                        s2.type() == QDBusMessage::ReplyMessage ? "ok" : qPrintable(s2.errorMessage()));
             ++done;
         }
         return done ? 0 : 1;
     }
     if (cmd == "read") {  // read TABLEINDEX COLUMNS: reads every row's first COLUMNS cells, twice, timed
         QList<Ref> tables, named;
-        QElapsedTimer t; t.start();
+        QElapsedTimer t;
+        t.start();
         Find(appRef, 0, tables, {}, named);
         std::printf("found %lld tables in %lld ms\n", (long long)tables.size(), (long long)t.elapsed());
         const int which = QString(argv[3]).toInt();
@@ -105,7 +127,8 @@ int main(int argc, char** argv) {
         std::printf("table %s rows %d\n", qPrintable(table.path.path()), rows);
         for (int pass = 0; pass < passes; ++pass) {
             t.restart();
-            int bad = 0; QString first;
+            int bad = 0;
+            QString first;
             for (int row = 0; row < rows; ++row)
                 for (int col = 0; col < cols; ++col) {
                     bool ok = false;
