@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -334,6 +335,38 @@ void BM_StartWithA100MBHistory(benchmark::State& state) { StartWithHistory(state
 
 void BM_StartWithA256MiBHistory(benchmark::State& state) { StartWithHistory(state, 256); }
 
+// A button of the history page clicked in a window started on the history of
+// `data` (`fileMiB` MiB), up to every page refilled, with the longest gap and
+// the peak memory from the click on. `prepare` sets the window up before the
+// first click; `status`, when given, is the status text each click must end with.
+void ClickOnTheHistoryPage(benchmark::State& state, const QTemporaryDir& data, double fileMiB, const char* button,
+                           const std::function<void(MainWindow&)>& prepare = {}, const QString& status = {}) {
+    SetProgramDirectory(data.path());
+    auto frame = std::make_unique<MainWindow>();
+    frame->show();
+    frame->View()->InitialUpdate();
+    if (prepare) prepare(*frame);
+    frame->View()->SetCurrentPage(kHistoryPage);
+    Settle();
+    auto* clicked = frame->View()->PageAt(kHistoryPage)->findChild<QPushButton*>(QString::fromLatin1(button));
+    GapMonitor gaps;
+    double peak = 0;
+    for (auto _ : state) {
+        ResetPeakMemory();
+        gaps.Start();
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        Settle();
+        gaps.Stop();
+        peak = std::max(peak, PeakResidentMiB());
+        if (!status.isEmpty() && frame->StatusText() != status) state.SkipWithError("the job did not succeed");
+    }
+    state.counters["draws"] = frame->View()->Shared().History().Count();
+    state.counters["longest_gap_ms"] = gaps.Longest();
+    ReportPeak(state, peak, fileMiB);
+    frame.reset();
+    Settle();
+}
+
 // "载入" of a history of `megabytes` MiB over the same history loaded at
 // start-up, up to every page refilled: the store loaded before stays, as the
 // step that 撤销 takes back. "peak_rss_mib" from the click on.
@@ -342,28 +375,7 @@ void ReloadHistory(benchmark::State& state, int megabytes) {
     QTemporaryDir data;
     const double fileMiB = WriteHistory(data, megabytes);
     if (fileMiB == 0) state.SkipWithError("cannot write the history");
-    SetProgramDirectory(data.path());
-    auto frame = std::make_unique<MainWindow>();
-    frame->show();
-    frame->View()->InitialUpdate();
-    frame->View()->SetCurrentPage(kHistoryPage);
-    Settle();
-    auto* load = frame->View()->PageAt(kHistoryPage)->findChild<QPushButton*>(QStringLiteral("loadButton"));
-    GapMonitor gaps;
-    double peak = 0;
-    for (auto _ : state) {
-        ResetPeakMemory();
-        gaps.Start();
-        QTest::mouseClick(load, Qt::LeftButton);
-        Settle();
-        gaps.Stop();
-        peak = std::max(peak, PeakResidentMiB());
-    }
-    state.counters["draws"] = frame->View()->Shared().History().Count();
-    state.counters["longest_gap_ms"] = gaps.Longest();
-    ReportPeak(state, peak, fileMiB);
-    frame.reset();
-    Settle();
+    ClickOnTheHistoryPage(state, data, fileMiB, "loadButton");
 }
 
 void BM_ReloadA100MBHistory(benchmark::State& state) { ReloadHistory(state, 100); }
@@ -391,30 +403,10 @@ void DownloadHistory(benchmark::State& state, int megabytes) {
     }
     const QString address =
         QString::fromLatin1(banner.mid(at, banner.indexOf('\n', at) - at).trimmed()) + QStringLiteral("his.xml");
-    SetProgramDirectory(data.path());
-    auto frame = std::make_unique<MainWindow>();
-    frame->show();
-    frame->View()->InitialUpdate();
-    frame->View()->Shared().SetHistoryAddress(address);
-    frame->View()->SetCurrentPage(kHistoryPage);
-    Settle();
-    auto* download = frame->View()->PageAt(kHistoryPage)->findChild<QPushButton*>(QStringLiteral("downloadButton"));
-    GapMonitor gaps;
-    double peak = 0;
-    for (auto _ : state) {
-        ResetPeakMemory();
-        gaps.Start();
-        QTest::mouseClick(download, Qt::LeftButton);
-        Settle();
-        gaps.Stop();
-        peak = std::max(peak, PeakResidentMiB());
-        if (frame->StatusText() != QStringLiteral("下载成功。")) state.SkipWithError("the download did not succeed");
-    }
-    state.counters["draws"] = frame->View()->Shared().History().Count();
-    state.counters["longest_gap_ms"] = gaps.Longest();
-    ReportPeak(state, peak, fileMiB);
-    frame.reset();
-    Settle();
+    ClickOnTheHistoryPage(
+        state, data, fileMiB, "downloadButton",
+        [&address](MainWindow& frame) { frame.View()->Shared().SetHistoryAddress(address); },
+        QStringLiteral("下载成功。"));
     server.kill();
     server.waitForFinished();
 }

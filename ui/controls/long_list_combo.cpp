@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ui/controls/row_list_view.h"
+
 namespace mirelk {
 
 namespace {
@@ -29,9 +31,9 @@ public:
 // are painted, and then only the rows in view (a list or table view lays out or
 // sizes every row first). The scroll bar counts rows: its value is the top row.
 // Home and End go to the first and the last entry.
-class FixedRowListView final : public QAbstractItemView {
+class FixedRowListView final : public RowListView {
 public:
-    FixedRowListView(int rowHeight, QWidget* parent) : QAbstractItemView(parent), rowHeight_(std::max(rowHeight, 1)) {
+    FixedRowListView(int rowHeight, QWidget* parent) : RowListView(parent), rowHeight_(std::max(rowHeight, 1)) {
         setObjectName(QStringLiteral("longListView"));
         setSelectionBehavior(QAbstractItemView::SelectRows);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -44,22 +46,7 @@ public:
 
     void scrollTo(const QModelIndex& index, ScrollHint hint) override {
         if (!IsOurs(index)) return;
-        const int row = index.row();
-        const int top = TopRow();
-        const int visible = WholeRows();
-        int wanted = top;
-        switch (hint) {
-            case PositionAtTop: wanted = row; break;
-            case PositionAtBottom: wanted = row - visible + 1; break;
-            case PositionAtCenter: wanted = row - visible / 2; break;
-            case EnsureVisible:
-                if (row < top)
-                    wanted = row;
-                else if (row >= top + visible)
-                    wanted = row - visible + 1;
-                break;
-        }
-        verticalScrollBar()->setValue(wanted);
+        verticalScrollBar()->setValue(TopRowAfterScrollTo(index.row(), TopRow(), WholeRows(), hint));
     }
 
     QModelIndex indexAt(const QPoint& point) const override {
@@ -75,20 +62,8 @@ protected:
         const int count = RowCount();
         if (count == 0) return {};
         const QModelIndex current = currentIndex();
-        int row = current.isValid() ? current.row() : 0;
-        switch (action) {
-            case MoveUp:
-            case MovePrevious: --row; break;
-            case MoveDown:
-            case MoveNext: ++row; break;
-            case MovePageUp: row -= WholeRows(); break;
-            case MovePageDown: row += WholeRows(); break;
-            case MoveHome: row = 0; break;
-            case MoveEnd: row = count - 1; break;
-            case MoveLeft:
-            case MoveRight: break;
-        }
-        return model()->index(std::clamp(row, 0, count - 1), 0, rootIndex());
+        const int row = RowAfterCursorMove(current.isValid() ? current.row() : 0, count, WholeRows(), action);
+        return model()->index(row, 0, rootIndex());
     }
 
     int horizontalOffset() const override { return 0; }

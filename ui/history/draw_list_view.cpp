@@ -34,8 +34,7 @@ private:
 };
 }  // namespace
 
-DrawListView::DrawListView(QWidget* parent)
-    : QAbstractItemView(parent), header_(new QHeaderView(Qt::Horizontal, this)) {
+DrawListView::DrawListView(QWidget* parent) : RowListView(parent), header_(new QHeaderView(Qt::Horizontal, this)) {
     setItemDelegate(new MyListRowDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -122,22 +121,7 @@ QRect DrawListView::visualRect(const QModelIndex& index) const {
 
 void DrawListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid() || index.model() != model()) return;
-    const int row = index.row();
-    const int top = TopRow();
-    const int rows = WholeRows();
-    int wanted = top;
-    switch (hint) {
-        case PositionAtTop: wanted = row; break;
-        case PositionAtBottom: wanted = row - rows + 1; break;
-        case PositionAtCenter: wanted = row - rows / 2; break;
-        case EnsureVisible:
-            if (row < top)
-                wanted = row;
-            else if (row >= top + rows)
-                wanted = row - rows + 1;
-            break;
-    }
-    verticalScrollBar()->setValue(wanted);
+    verticalScrollBar()->setValue(TopRowAfterScrollTo(index.row(), TopRow(), WholeRows(), hint));
 }
 
 QModelIndex DrawListView::indexAt(const QPoint& point) const {
@@ -225,22 +209,9 @@ QModelIndex DrawListView::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     const int count = RowCount();
     if (!model() || count == 0) return {};
     const QModelIndex current = currentIndex();
-    int row = current.isValid() ? current.row() : 0;
     const int column = current.isValid() ? current.column() : 0;
-    switch (action) {
-        case MoveUp:
-        case MovePrevious: --row; break;
-        case MoveDown:
-        case MoveNext: ++row; break;
-        case MovePageUp: row -= WholeRows(); break;
-        case MovePageDown: row += WholeRows(); break;
-        // Home and End go to the first and the last draw, as in a report list.
-        case MoveHome: row = 0; break;
-        case MoveEnd: row = count - 1; break;
-        case MoveLeft:
-        case MoveRight: break;
-    }
-    return model()->index(std::clamp(row, 0, count - 1), column, rootIndex());
+    const int row = RowAfterCursorMove(current.isValid() ? current.row() : 0, count, WholeRows(), action);
+    return model()->index(row, column, rootIndex());
 }
 
 int DrawListView::TopVisibleRow() const { return std::clamp(TopRow(), 0, std::max(RowCount() - 1, 0)); }

@@ -9,8 +9,9 @@
 // view sizes every row in its row header first). The scroll bar counts rows:
 // its value is the top row. The column header is a header view over the list.
 
-#include <QAbstractItemView>
 #include <QColor>
+
+#include "ui/controls/row_list_view.h"
 
 class QHeaderView;
 
@@ -20,7 +21,7 @@ inline const QColor kListHighlight{90, 162, 0};
 inline constexpr int kListTextInsetLeft = 5;
 inline constexpr int kListTextInsetRight = 1;
 
-class DrawListView : public QAbstractItemView {
+class DrawListView : public RowListView {
     Q_OBJECT
 public:
     explicit DrawListView(QWidget* parent = nullptr);
