@@ -29,7 +29,8 @@ const std::filesystem::path& SchemePath() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::AsText(data, size);
     SchemeData scheme;
-    const bool parsed = ParseScheme(DecodeUtf8OrGb18030(bytes), scheme);
+    // Decoded as the page decodes a file: marked UTF-16 too, as Windows saves "Unicode" text.
+    const bool parsed = ParseScheme(DecodeTextFile(bytes), scheme);
     if (parsed) {
         SchemeData back;
         FUZZ_CHECK(ParseScheme(FormatScheme(scheme), back));
