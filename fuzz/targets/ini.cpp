@@ -1,5 +1,6 @@
 // INI documents and the settings read from them: any text parses, what is
 // written reads back the same, and the screening engine takes any settings.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,7 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char* key : kKeys) {
             const auto value = document.Get(section, key);
             FUZZ_CHECK(value == reread.Get(section, key));
-            if (value) FUZZ_CHECK(value->size() <= kIniValueMax);
+            // Values are cut at 255 characters, not bytes: a byte that is no
+            // UTF-8 continuation byte begins a character.
+            if (value)
+                FUZZ_CHECK(std::count_if(value->begin(), value->end(), [](char c) {
+                               return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                           }) <= static_cast<std::ptrdiff_t>(kIniValueMax));
             (void)document.GetInt(section, key, 7);
         }
 
