@@ -132,7 +132,9 @@ void HistoryDownloadTest::badDownloadKeepsTheOldFile() {
     QVERIFY(WriteBytes(path, SmallHistory()));
 
     HttpTransfer transfer;
-    transfer.setDeadlines({.idleMs = 1000});  // the stalled server
+    // A short deadline for the stalled server only: on a busy machine any other
+    // download may well pause for a second.
+    if (fault.stall) transfer.setDeadlines({.idleMs = 1000});
     const HistoryDownloadResult result =
         DownloadHistory(transfer, server.address(QStringLiteral("his.xml")), data.path());
     QCOMPARE(result.outcome, DownloadOutcome::ConnectFailed);

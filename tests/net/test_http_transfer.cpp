@@ -199,7 +199,12 @@ void HttpTransferTest::failedTransferLeavesTargetUntouched() {
     QVERIFY(WriteBytes(target, old));
 
     HttpTransfer transfer;
-    transfer.setDeadlines({.overallMs = 2000, .idleMs = 1000});
+    // Only the rows about a deadline get a short one: on a busy machine any
+    // other transfer may well pause for a second.
+    TransferDeadlines deadlines;
+    if (fault.stall || fault.trickleMs >= 1000) deadlines.idleMs = 1000;
+    if (fault.trickleMs > 0 && fault.trickleMs < 1000) deadlines.overallMs = 2000;
+    transfer.setDeadlines(deadlines);
     QCOMPARE(transfer.toFile(address, target, {}, 1 << 20), DownloadOutcome::ConnectFailed);
     QCOMPARE(ReadBytes(target), old);
     QCOMPARE(EntryNames(local.path()), QStringList{QStringLiteral("file.bin")});

@@ -73,13 +73,15 @@ inline QRegion PaintedAfter(QWidget* widget, PaintRecorder& recorder, const std:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     recorder.Take();
     change();
+    // Waits for the paint, not for a time: up to the test's own limit.
     QRegion painted;
-    for (int i = 0; i < 100 && painted.isEmpty(); ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        QCoreApplication::processEvents();
-        painted = recorder.Take();
-        if (painted.isEmpty()) QTest::qWait(10);
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            painted = recorder.Take();
+            return !painted.isEmpty();
+        },
+        60'000);
     return painted;
 }
 

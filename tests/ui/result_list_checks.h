@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 
+#include "file_chooser_answer.h"
 #include "modal_answerer.h"
 #include "scoring/list_csv.h"
 #include "shell_fixture.h"
@@ -93,7 +94,7 @@ inline void OldRowsStayWhileANewListIsMade(TicketInputArea* input, SortableTable
     // The worker waits until the window has looked at the list.
     std::atomic<bool> looked{false};
     SetJobStartHook([&looked](JobControl&) {
-        const QDeadlineTimer deadline(10'000);
+        const QDeadlineTimer deadline(60'000);
         while (!looked && !deadline.hasExpired()) QThread::msleep(2);
     });
     int rowsDuring = -1;
@@ -148,7 +149,11 @@ inline void ExportsTheListAsCsv(SortableTableView* list, const QString& exportFo
                                 const std::function<QString()>& status) {
     QAbstractItemModel* model = list->model();
     QCOMPARE(model->rowCount(), 0);
-    QVERIFY(!WithModal<QFileDialog>(click, [](QFileDialog* chooser) { chooser->reject(); }));
+    {
+        FileChooserAnswerer chooser;
+        click();
+        QVERIFY(chooser.asked.isEmpty());
+    }
     QCOMPARE(status(), QStringLiteral("列表中没有内容，没有写入文件。"));
 
     makeList();
@@ -166,11 +171,14 @@ inline void ExportsTheListAsCsv(SortableTableView* list, const QString& exportFo
         expected += QByteArray::fromStdString(line) + "\r\n";
     }
     const QString file = QDir(exportFolder).filePath(QStringLiteral("列表.csv"));
+    // The real dialog: its title, the export folder, the proposed name, the filter.
     QVERIFY(WithModal<QFileDialog>(click, [&](QFileDialog* chooser) {
-        QCOMPARE(QFileInfo(chooser->selectedFiles().value(0)).fileName(), defaultName);
-        QCOMPARE(QFileInfo(chooser->selectedFiles().value(0)).absolutePath(), QDir(exportFolder).absolutePath());
-        chooser->selectFile(file);
-        QMetaObject::invokeMethod(chooser, "accept");
+        QCOMPARE(chooser->windowTitle(), QStringLiteral("导出表格"));
+        QCOMPARE(chooser->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(QDir(chooser->directory()).absolutePath(), QDir(exportFolder).absolutePath());
+        QCOMPARE(FileNameBoxText(chooser), defaultName);
+        QCOMPARE(chooser->nameFilters(), QStringList{QStringLiteral("CSV 文件 (*.csv)")});
+        AnswerFileDialog(chooser, file);
     }));
     QCOMPARE(status(), QStringLiteral("已导出表格 %1 行：%2").arg(model->rowCount()).arg(file));
     QCOMPARE(ReadFile(file), expected);

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "file_chooser_answer.h"
 #include "modal_answerer.h"
 #include "page_test.h"
 #include "ui/history/draw_list_view.h"
@@ -75,13 +76,34 @@ private:
         test::WriteFile(DataFile(name), bytes);
         return DataFile(name);
     }
-    // Clicks `button` and picks `file` in the file chooser it opens.
-    bool ClickAndChoose(const char* button, const QString& file) {
-        return test::WithModal<QFileDialog>([&] { Click(button); },
-                                            [&](QFileDialog* chooser) {
-                                                chooser->selectFile(file);
-                                                QMetaObject::invokeMethod(chooser, "accept");
-                                            });
+    // Clicks 导入… and picks `file` in the real file dialog it opens: an open
+    // dialog in the home folder for the history formats.
+    bool ClickImportAndChoose(const QString& file) {
+        return test::WithModal<QFileDialog>(
+            [&] { Click("importButton"); },
+            [&](QFileDialog* chooser) {
+                QCOMPARE(chooser->windowTitle(), QStringLiteral("导入开奖数据"));
+                QCOMPARE(chooser->acceptMode(), QFileDialog::AcceptOpen);
+                QCOMPARE(chooser->fileMode(), QFileDialog::ExistingFile);
+                QCOMPARE(QDir(chooser->directory()).absolutePath(), QDir::home().absolutePath());
+                QCOMPARE(chooser->nameFilters(), QStringList({QStringLiteral("开奖数据 (*.csv *.txt *.tsv *.xml)"),
+                                                              QStringLiteral("所有文件 (*)")}));
+                test::AnswerFileDialog(chooser, file);
+            });
+    }
+    // Clicks 导出… and picks `file` in the real file dialog it opens: a save
+    // dialog in the export folder proposing 开奖数据.csv.
+    bool ClickExportAndChoose(const QString& file) {
+        return test::WithModal<QFileDialog>(
+            [&] { Click("exportButton"); },
+            [&](QFileDialog* chooser) {
+                QCOMPARE(chooser->windowTitle(), QStringLiteral("导出开奖数据"));
+                QCOMPARE(chooser->acceptMode(), QFileDialog::AcceptSave);
+                QCOMPARE(QDir(chooser->directory()).absolutePath(), QDir(DataFile("导出的投注结果")).absolutePath());
+                QCOMPARE(test::FileNameBoxText(chooser), QStringLiteral("开奖数据.csv"));
+                QCOMPARE(chooser->nameFilters(), QStringList{QStringLiteral("CSV 文件 (*.csv)")});
+                test::AnswerFileDialog(chooser, file);
+            });
     }
     QString HistoryText() const { return QString::fromStdString(Shared().History().ToText()); }
 
@@ -137,7 +159,7 @@ private slots:
             QVERIFY(dialog->grab().save(QStringLiteral("/tmp/mirelk-import-preview.png")));
             In<QPushButton>(dialog, "importButton")->click();
         });
-        QVERIFY(ClickAndChoose("importButton", file));
+        QVERIFY(ClickImportAndChoose(file));
         QVERIFY(preview.seen);
         QCOMPARE(HistoryText(), QString::fromUtf8(kHistory + "2003004:04 06 07 10 13 25|03\r\n"));
         QCOMPARE(Status(), QStringLiteral("已导入：新增1期，0期冲突采用文件的号码。修改尚未保存。"));
@@ -221,7 +243,7 @@ private slots:
     void exportWritesTheHistoryAsSpreadsheetCsv() {
         Start();
         const QString file = DataFile("out.csv");
-        QVERIFY(ClickAndChoose("exportButton", file));
+        QVERIFY(ClickExportAndChoose(file));
         QCOMPARE(test::ReadFile(file), QByteArray("\xEF\xBB\xBF"
                                                   "期号,红1,红2,红3,红4,红5,红6,蓝\r\n"
                                                   "2003001,10,11,12,13,26,28,11\r\n"

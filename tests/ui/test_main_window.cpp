@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <atomic>
 
 #include "page_test.h"
 #include "ui/common/background_job.h"
@@ -281,11 +283,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
         PageStack* view = frame->View();
         QToolBar* bar = frame->ToolBar();
-        QTimer::singleShot(20, frame.get(), [&] {
+        // The clicks come while the job runs: it waits for them (once its loop
+        // runs, the posted clicks are handled), however fast or slow the machine.
+        std::atomic<bool> clicked{false};
+        QTimer::singleShot(0, frame.get(), [&] {
             QTest::mouseClick(bar->widgetForAction(ActionNamed(*frame, "actionHistory")), Qt::LeftButton);
             QTest::mouseClick(bar->widgetForAction(ActionNamed(*frame, "actionAbout")), Qt::LeftButton);
+            clicked = true;
         });
-        QVERIFY(RunInBackground(frame.get(), QStringLiteral("计算中"), [](JobControl&) { QThread::msleep(200); }));
+        QVERIFY(RunInBackground(frame.get(), QStringLiteral("计算中"), [&clicked](JobControl&) {
+            const QDeadlineTimer deadline(60'000);
+            while (!clicked && !deadline.hasExpired()) QThread::msleep(1);
+        }));
+        QVERIFY(clicked);
         QCOMPARE(view->CurrentPage(), kHistoryPage);
         QVERIFY(frame->PageAction(kHistoryPage)->isChecked());
         QVERIFY(!QApplication::activeModalWidget());  // no about box

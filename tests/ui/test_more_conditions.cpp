@@ -129,7 +129,8 @@ private slots:
             QCOMPARE(dialog.Apply(), QString());
             dialog.show();
             dialog.ConditionTable()->scrollToItem(dialog.ConditionTable()->item(kConditionCount - 1, 0));
-            QTest::qWait(50);
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QCoreApplication::sendPostedEvents();
             QVERIFY(dialog.grab().save(QString::fromLocal8Bit(shot)));
         }
     }

@@ -606,13 +606,15 @@ private slots:
         test::WriteFile(crlf, "01 02 03 04 05 06+07\r\n\r\n08 09 10 11 12 13+14\r\n");
         test::WriteFile(gb, QByteArray("\xb5\xda\xd2\xbb\xd7\xa2\r\n01 02 03 04 05 06+07\r\n"));  // "第一注" in GB18030
 
-        QVERIFY(test::WithModal([&] { Click("importButton"); },
-                                [&](QWidget* modal) {
-                                    auto* dialog = qobject_cast<QFileDialog*>(modal);
-                                    QVERIFY(dialog);
-                                    dialog->selectFile(lf);
-                                    QMetaObject::invokeMethod(dialog, "accept");
-                                }));
+        // The real dialog asks for an existing file of any name.
+        QVERIFY(test::WithModal<QFileDialog>([&] { Click("importButton"); },
+                                             [&](QFileDialog* dialog) {
+                                                 QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+                                                 QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+                                                 QCOMPARE(dialog->nameFilters(),
+                                                          QStringList{QStringLiteral("All Files (*)")});
+                                                 test::AnswerFileDialog(dialog, lf);
+                                             }));
         QCOMPARE(Status(), QStringLiteral("共导入2个单式投注"));
         QCOMPARE(Child<QLineEdit>("pickN")->text(), QStringLiteral("1"));
         const QStringList fromLf = Lines(Input());
@@ -632,8 +634,11 @@ private slots:
         QVERIFY(!Status().startsWith(QStringLiteral("正在")));
 
         // Cancelled: nothing changes.
-        QVERIFY(test::WithModal([&] { Click("importButton"); },
-                                [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }));
+        {
+            test::FileChooserAnswerer cancel;
+            Click("importButton");
+            QCOMPARE(cancel.asked.size(), 1);
+        }
         QCOMPARE(Input(), before);
     }
 };

@@ -32,6 +32,7 @@
 #include "core/ball_tips.h"
 #include "core/condition_filter.h"
 #include "core/conditions.h"
+#include "file_chooser_answer.h"
 #include "modal_answerer.h"
 #include "net/program_directory.h"
 #include "page_test.h"
@@ -704,11 +705,17 @@ private slots:
         page_ = Start<ScreeningPage>(false);
         // The check boxes are the one condition filter: a scheme load leaves them as the user set them.
         Child<QCheckBox>("conditionCheck05")->setChecked(false);
+        // The real dialog opens in the scheme folder for scheme files.
         QVERIFY(test::WithModal<QFileDialog>(
             [&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
             [&](QFileDialog* dialog) {
-                dialog->selectFile(saved);
-                static_cast<QDialog*>(dialog)->accept();
+                QCOMPARE(dialog->windowTitle(), Child<QPushButton>("loadSchemeButton")->text());
+                QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+                QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+                QCOMPARE(QDir(dialog->directory()).absolutePath(),
+                         QDir(DataPath(QStringLiteral("复式选号方案"))).absolutePath());
+                QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Scheme Files(*.sch)")});
+                test::AnswerFileDialog(dialog, saved);
             }));
         QCOMPARE(frame_->StatusText(), QStringLiteral("已从文件中导入复式方案"));
         QCOMPARE(Red(3)->State(), BallState::Banker);
@@ -725,12 +732,10 @@ private slots:
         ClickReds({20});
         // The format message box follows once the file is chosen.
         test::MessageBoxAnswerer answerer;
-        QVERIFY(test::WithModal<QFileDialog>(
-            [&] { QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton); },
-            [&](QFileDialog* dialog) {
-                dialog->selectFile(file);
-                static_cast<QDialog*>(dialog)->accept();
-            }));
+        {
+            test::FileChooserAnswerer chooser(file);
+            QTest::mouseClick(Child<QPushButton>("loadSchemeButton"), Qt::LeftButton);
+        }
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("方案内容格式错误。")});
         QCOMPARE(Red(1)->State(), BallState::Unselected);
         QCOMPARE(Red(20)->State(), BallState::Selected);

@@ -1,10 +1,10 @@
 #include "ui/controls/ticket_input_area.h"
 
-#include <QFileDialog>
 #include <QPainter>
 #include <cstdio>
 
 #include "ui/common/background_job.h"
+#include "ui/common/file_chooser.h"
 #include "ui/common/fs_path.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/texts.h"
@@ -48,7 +48,8 @@ bool TicketInputArea::Apply(const InputUpdate& update) {
 }
 
 bool TicketInputArea::ChooseAndImport() {
-    const QString path = QFileDialog::getOpenFileName(window(), QString(), QString(), QStringLiteral("All Files (*)"));
+    const QString path =
+        ChooseFile(window(), {FileChoice::Mode::Open, QString(), QString(), QStringLiteral("All Files (*)")});
     if (path.isEmpty()) return false;
     return ImportFile(path);
 }

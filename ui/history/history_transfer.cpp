@@ -1,7 +1,6 @@
 #include "ui/history/history_transfer.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include "core/draw_import.h"
@@ -9,7 +8,9 @@
 #include "core/history.h"
 #include "core/history_csv.h"
 #include "core/history_merge.h"
+#include "net/program_directory.h"
 #include "ui/common/background_job.h"
+#include "ui/common/file_chooser.h"
 #include "ui/common/fs_path.h"
 #include "ui/history/import_preview_dialog.h"
 #include "ui/history/import_texts.h"
@@ -47,8 +48,8 @@ void ReadAndMerge(const std::filesystem::path& file, const DrawHistory& history,
 }  // namespace
 
 bool ChooseAndImportHistory(QWidget* window, Workspace& workspace) {
-    const QString file =
-        QFileDialog::getOpenFileName(window, Q(texts::kImportFileTitle), QDir::homePath(), Q(texts::kImportFileFilter));
+    const QString file = ChooseFile(
+        window, {FileChoice::Mode::Open, Q(texts::kImportFileTitle), QDir::homePath(), Q(texts::kImportFileFilter)});
     if (file.isEmpty()) return false;
     return ImportHistoryFile(window, workspace, file);
 }
@@ -94,9 +95,12 @@ bool ImportHistoryFile(QWidget* window, Workspace& workspace, const QString& fil
 }
 
 bool ChooseAndExportHistory(QWidget* window, const Workspace& workspace) {
-    const QString file = QFileDialog::getSaveFileName(window, Q(texts::kExportFileTitle),
-                                                      QDir(QDir::homePath()).filePath(Q(texts::kExportFileName)),
-                                                      Q(texts::kExportFileFilter));
+    // Beside the exported tickets and lists, as the list exports do.
+    const QString folder = ProgramDirectory() + QString::fromUtf8(kExportFolder);
+    MakeDirectories(folder);  // the user may have deleted it since start-up
+    const QString file =
+        ChooseFile(window, {FileChoice::Mode::Save, Q(texts::kExportFileTitle),
+                            QDir(folder).filePath(Q(texts::kExportFileName)), Q(texts::kExportFileFilter)});
     if (file.isEmpty()) return false;
     return ExportHistoryFile(window, workspace, file);
 }

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,6 +28,7 @@
 #include "screening/screening_texts.h"
 #include "ui/common/ask.h"
 #include "ui/common/background_job.h"
+#include "ui/common/file_chooser.h"
 #include "ui/common/fs_path.h"
 #include "ui/replay/replay_dialog.h"
 #include "ui/screening/ball_button.h"
@@ -417,8 +417,9 @@ void ScreeningPage::SaveScheme() {
 }
 
 void ScreeningPage::LoadScheme() {
-    const QString file = QFileDialog::getOpenFileName(
-        this, Q(st::kLoadSchemeButton), ProgramDirectory() + Q(st::kSchemeFolder), texts::Q(texts::kSchemeFileFilter));
+    const QString file =
+        ChooseFile(this, {FileChoice::Mode::Open, Q(st::kLoadSchemeButton), ProgramDirectory() + Q(st::kSchemeFolder),
+                          texts::Q(texts::kSchemeFileFilter)});
     if (file.isEmpty()) return;
     ShowStatus(Q(st::kSchemeLoading));
     Edit([this, &file] { return engine_->LoadScheme(ToFsPath(file)); }, [] { return Q(st::kLoadSchemeButton); });

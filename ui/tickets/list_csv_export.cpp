@@ -1,12 +1,12 @@
 #include "ui/tickets/list_csv_export.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include "core/fileio.h"
 #include "net/program_directory.h"
 #include "ui/common/background_job.h"
+#include "ui/common/file_chooser.h"
 #include "ui/common/fs_path.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -21,8 +21,8 @@ bool ChooseAndExportListCsv(QWidget* window, const Workspace& workspace, const C
     }
     const QString folder = ProgramDirectory() + QString::fromUtf8(kExportFolder);
     MakeDirectories(folder);  // the user may have deleted it since start-up
-    const QString file = QFileDialog::getSaveFileName(
-        window, texts::Q(texts::kListCsvTitle), QDir(folder).filePath(defaultName), texts::Q(texts::kListCsvFilter));
+    const QString file = ChooseFile(window, {FileChoice::Mode::Save, texts::Q(texts::kListCsvTitle),
+                                             QDir(folder).filePath(defaultName), texts::Q(texts::kListCsvFilter)});
     if (file.isEmpty()) return false;
     return ExportListCsv(window, workspace, table, file);
 }
