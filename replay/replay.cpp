@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/popcount_clones.h"
 #include "core/text.h"
 #include "scoring/input_lines.h"
 
@@ -134,18 +135,8 @@ struct DrawPlanes {
     int blue = 0;
 };
 
-// The popcount instruction is not in the baseline instruction set; where the
-// compiler can, it builds versions that use it and the loader picks the best.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__) && __GNUC__ >= 12
-#define MIRELK_REPLAY_CLONES [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]]
-#elif defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__)
-#define MIRELK_REPLAY_CLONES [[gnu::target_clones("popcnt", "default")]]
-#else
-#define MIRELK_REPLAY_CLONES
-#endif
-
 // Adds the chunk's hits of every draw into `perDraw` (indexed by draw).
-MIRELK_REPLAY_CLONES
+MIRELK_POPCOUNT_CLONES
 void CountChunk(const ChunkPlanes& planes, int blocks, const DrawPlanes* draws, std::size_t drawCount,
                 ClassCounts* perDraw) {
     for (std::size_t d = 0; d < drawCount; ++d) {
