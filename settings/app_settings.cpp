@@ -73,8 +73,10 @@ AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* e
     return s;
 }
 
-void ReadConditionSettings(std::string_view configText, AppSettings& settings) {
-    ReadConditionKeys(IniDocument(configText), settings);
+bool ReadConditionSettings(std::string_view configText, AppSettings& settings) {
+    const IniDocument config(configText);
+    ReadConditionKeys(config, settings);
+    return config.HasSection(kGuoLv);
 }
 
 bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& s, FileError* error) {

@@ -59,8 +59,10 @@ AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* e
 // keys, Group1..Group6, RongCuo) of the text of a "config" file into
 // `settings`; missing keys give the defaults (files written before RongCuo
 // existed lack it: tolerance 0; before sets and groups: bounds only, no groups;
-// before the appended conditions: those off).
-void ReadConditionSettings(std::string_view configText, AppSettings& settings);
+// before the appended conditions: those off). Returns whether the text has the
+// section at all: without it every key is a default, which a file meant as a
+// filter should not silently give.
+bool ReadConditionSettings(std::string_view configText, AppSettings& settings);
 // Writes every key except "Version": "config" (GuoLv, then Sys) and "sysData"
 // (Config), each file replaced at once. A file that could not be read is kept as
 // "config.bak" / "sysData.bak" first; something that is no regular file (a FIFO,

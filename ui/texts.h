@@ -320,8 +320,8 @@ inline constexpr const char* kMoreGroupColumn = "号码:至少-至多";
 inline constexpr const char* kMoreGroupHint = "红球号码，冒号，至少-至多个，如 1,5,9,13,17:1-2";
 inline constexpr const char* kMoreOk = "确定";
 inline constexpr const char* kMoreCancel = "取消";
-// %1 the condition or group, %2 what could not be read.
-inline constexpr const char* kMoreBadEntry = "%1：无法识别“%2”，条件没有改变。";
+// %1 what is wrong with the set or group (screening/set_problem_texts.h).
+inline constexpr const char* kMoreBadEntry = "%1\n条件没有改变。";
 // A row given as a set: its tooltip starts with the set.
 inline constexpr const char* kRowHoldsSet = "允许值：";
 // The chart pages' drop-down of the conditions beyond the radio buttons.

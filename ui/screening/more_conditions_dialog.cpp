@@ -14,6 +14,7 @@
 #include "core/condition_sets.h"
 #include "screening/backtest_texts.h"
 #include "screening/screening_texts.h"
+#include "screening/set_problem_texts.h"
 #include "ui/state/filter_steps.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -169,8 +170,9 @@ QString MoreConditionsDialog::Apply() {
         if (text.empty()) continue;
         std::vector<int> values;
         std::string bad;
-        if (!ParseAllowedValues(KindAt(k), text, values, bad))
-            return Q(texts::kMoreBadEntry).arg(Q(Info(KindAt(k)).chartLabel), QString::fromStdString(bad));
+        SetProblem problem{};
+        if (!ParseAllowedValues(KindAt(k), text, values, bad, &problem))
+            return Q(texts::kMoreBadEntry).arg(Q(st::AllowedSetProblemText(KindAt(k), bad, problem)));
         sets[static_cast<size_t>(k)] = FormatAllowedValues(KindAt(k), values);
     }
     std::array<std::string, kMaxNumberGroups> groups{};
@@ -180,9 +182,9 @@ QString MoreConditionsDialog::Apply() {
         if (text.empty()) continue;
         NumberGroup group;
         std::string bad;
-        if (!ParseNumberGroup(text, group, bad))
-            return Q(texts::kMoreBadEntry)
-                .arg(Q(st::kGroupLabel) + QString::number(g + 1), QString::fromStdString(bad));
+        SetProblem problem{};
+        if (!ParseNumberGroup(text, group, bad, &problem))
+            return Q(texts::kMoreBadEntry).arg(Q(st::NumberGroupProblemText(g, bad, problem)));
         // Kept in order without gaps, so the n-th group given is 定胆组n everywhere.
         groups[static_cast<size_t>(given++)] = FormatNumberGroup(group);
     }
