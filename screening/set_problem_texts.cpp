@@ -30,7 +30,8 @@ std::string AcceptedForms(ConditionKind kind) {
 std::string ReversedText(std::string_view token) {
     const size_t dash = token.find('-');
     std::string swapped(token);
-    if (dash != std::string_view::npos) swapped = std::string(token.substr(dash + 1)) + "-" + std::string(token.substr(0, dash));
+    if (dash != std::string_view::npos)
+        swapped = std::string(token.substr(dash + 1)) + "-" + std::string(token.substr(0, dash));
     return Quoted(token) + "前大后小，应写 " + swapped;
 }
 
@@ -40,17 +41,12 @@ std::string AllowedSetProblemText(ConditionKind kind, std::string_view token, Se
     const ConditionInfo& info = Info(kind);
     std::string text = std::string(info.chartLabel) + "：";
     switch (problem) {
-        case SetProblem::Empty:
-            text += "有一项为空";
-            break;
-        case SetProblem::NotUnderstood:
-            text += "无法识别" + Quoted(token);
-            break;
+        case SetProblem::Empty: text += "有一项为空"; break;
+        case SetProblem::NotUnderstood: text += "无法识别" + Quoted(token); break;
         case SetProblem::OutOfRange:
             text += Quoted(token) + "不在 " + Span(info.minValue, info.maxValue) + " 之间";
             break;
-        case SetProblem::Reversed:
-            return text + ReversedText(token);
+        case SetProblem::Reversed: return text + ReversedText(token);
         case SetProblem::NoZoneCode:
             text += Quoted(token) + (token.find('-') == std::string_view::npos ? "不是三区比值" : "之间没有三区比值");
             break;
@@ -61,18 +57,11 @@ std::string AllowedSetProblemText(ConditionKind kind, std::string_view token, Se
 std::string NumberGroupProblemText(int group, std::string_view token, SetProblem problem) {
     std::string text = std::string(kGroupLabel) + std::to_string(group + 1) + "：";
     switch (problem) {
-        case SetProblem::Empty:
-            text += "没有红球号码";
-            break;
+        case SetProblem::Empty: text += "没有红球号码"; break;
         case SetProblem::NotUnderstood:
-        case SetProblem::NoZoneCode:
-            text += "无法识别" + Quoted(token);
-            break;
-        case SetProblem::OutOfRange:
-            text += Quoted(token) + "超出范围（红球 1–33，至少-至多 0–6）";
-            break;
-        case SetProblem::Reversed:
-            return text + ReversedText(token);
+        case SetProblem::NoZoneCode: text += "无法识别" + Quoted(token); break;
+        case SetProblem::OutOfRange: text += Quoted(token) + "超出范围（红球 1–33，至少-至多 0–6）"; break;
+        case SetProblem::Reversed: return text + ReversedText(token);
     }
     return text + "；可写 1,5,9,13,17:1-2 或 3-8:0-1";
 }

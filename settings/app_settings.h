@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/condition_filter.h"
+#include "core/condition_sets.h"
 #include "core/conditions.h"
 #include "core/fileio.h"
 
@@ -49,6 +51,21 @@ struct AppSettings {
 // described in `problem` when given: «<condition or 定胆组n>: 无法识别“<token>”».
 ConditionFilter FilterOfSettings(const AppSettings& settings, PreviousReds previous = kNoPreviousDraw,
                                  std::string* problem = nullptr);
+
+// A stored set or group that does not parse (a hand-edited file): its key and
+// value as stored, and why (core/condition_sets.h).
+struct UnparsedStoredSet {
+    std::string key;     // "Allow1", "Group2"
+    std::string value;   // as stored
+    int condition = -1;  // the condition's index for an Allow key, else -1
+    int group = -1;      // 0..5 for a Group key, else -1
+    std::string badToken;
+    SetProblem problem{};
+};
+// Removes every such set and group from `settings`, so that what the settings
+// hold is what filters: the row falls back to its bounds, the group is none.
+// Returns them in key order (Allow keys, then Group keys).
+std::vector<UnparsedStoredSet> TakeUnparsedSets(AppSettings& settings);
 
 // Reads both files; a missing file, section or key gives the default. A file
 // that exists but cannot be read (no regular file, longer than kMaxIniFileBytes,

@@ -206,6 +206,10 @@ inline constexpr const char* kSettingsLoaded = "已读取设置";
 inline constexpr const char* kAddressSaved = "下载地址已保存";
 inline constexpr const char* kSettingsNotSaved = "保存设置失败：%1";
 inline constexpr const char* kSettingsNotRead = "读取设置失败，已使用默认设置：%1";
+// A stored set or group of "config" that does not parse and is not used: %1 the
+// key, %2 its value, %3 why (screening/set_problem_texts.h).
+inline constexpr const char* kStoredSetUnused = "设置中 %1=%2 无法使用（%3），此行按上下限过滤。";
+inline constexpr const char* kStoredGroupUnused = "设置中 %1=%2 无法使用（%3），不用此定胆组。";
 inline constexpr const char* kDownloadingHistory = "正在下载最新开奖结果……";
 inline constexpr const char* kAddDrawCaption = "添加开奖结果";
 inline constexpr const char* kAddDrawIssueLabel = "开奖期号:";

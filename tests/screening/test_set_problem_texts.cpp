@@ -47,6 +47,7 @@ TEST(SetProblemTexts, NameTokenRangeAndAcceptedForms) {
         EXPECT_TRUE(ParseAllowedValues(KindAt(k), forms.substr(either + std::string(" 或 ").size()), values, token))
             << text;
     }
-    EXPECT_EQ(GroupMessage("1,40:1-2"), "定胆组3：“40”超出范围（红球 1–33，至少-至多 0–6）；可写 1,5,9,13,17:1-2 或 3-8:0-1");
+    EXPECT_EQ(GroupMessage("1,40:1-2"),
+              "定胆组3：“40”超出范围（红球 1–33，至少-至多 0–6）；可写 1,5,9,13,17:1-2 或 3-8:0-1");
     EXPECT_EQ(GroupMessage("1,5:3-2"), "定胆组3：“3-2”前大后小，应写 2-3");
 }
