@@ -12,10 +12,13 @@ std::string Quoted(std::string_view token) { return "“" + std::string(token) +
 
 std::string Span(int least, int most) { return std::to_string(least) + "–" + std::to_string(most); }
 
-// «可写 2-4 或 1,3,5»: a range and a list inside the condition's domain, around
-// its middle.
-std::string AcceptedForms(ConditionKind kind) {
-    if (kind == ConditionKind::ZoneRatio) return "可写 321-330 或 330,321,231";
+std::string AcceptedForms(ConditionKind kind) { return "可写 " + AcceptedSetForms(kind); }
+
+}  // namespace
+
+// A range and a list inside the condition's domain, around its middle.
+std::string AcceptedSetForms(ConditionKind kind) {
+    if (kind == ConditionKind::ZoneRatio) return "321-330 或 330,321,231";
     const ConditionInfo& info = Info(kind);
     const int middle = (info.minValue + info.maxValue) / 2;
     const int step = std::max(1, (info.maxValue - info.minValue) / 6);
@@ -23,8 +26,10 @@ std::string AcceptedForms(ConditionKind kind) {
     const std::string range = std::to_string(inside(middle - step)) + "-" + std::to_string(inside(middle + step));
     const std::string list = std::to_string(inside(middle - 2 * step)) + "," + std::to_string(middle) + "," +
                              std::to_string(inside(middle + 2 * step));
-    return "可写 " + range + " 或 " + list;
+    return range + " 或 " + list;
 }
+
+namespace {
 
 // «“4-2”前大后小，应写 2-4».
 std::string ReversedText(std::string_view token) {

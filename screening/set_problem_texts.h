@@ -11,6 +11,9 @@
 
 namespace mirelk::screening_texts {
 
+// Forms a set of the condition may take, inside its domain: «2-4 或 1,3,5».
+std::string AcceptedSetForms(ConditionKind kind);
+
 std::string AllowedSetProblemText(ConditionKind kind, std::string_view token, SetProblem problem);
 // `group` 0..5: «定胆组1：…».
 std::string NumberGroupProblemText(int group, std::string_view token, SetProblem problem);

@@ -322,6 +322,9 @@ inline constexpr const char* kMoreAllowedHint =
 inline constexpr const char* kMoreGroupsLabel = "定胆组（最多 6 组）";
 inline constexpr const char* kMoreGroupColumn = "号码:至少-至多";
 inline constexpr const char* kMoreGroupHint = "红球号码，冒号，至少-至多个，如 1,5,9,13,17:1-2";
+// The fields' placeholders, short enough to be read whole: %1 forms that parse.
+inline constexpr const char* kMoreAllowedPlaceholder = "如 %1";
+inline constexpr const char* kMoreGroupPlaceholder = "如 1,5,9,13,17:1-2";
 inline constexpr const char* kMoreOk = "确定";
 inline constexpr const char* kMoreCancel = "取消";
 // %1 what is wrong with the set or group (screening/set_problem_texts.h).
