@@ -188,6 +188,13 @@ private slots:
         problem = dialog.Apply();
         QVERIFY2(problem.contains(QStringLiteral("“4-2”前大后小，应写 2-4")), qPrintable(problem));
         QCOMPARE(workspace_->AllowedValues(ConditionKind::OddCount), std::string());
+        dialog.SetField(odd)->clear();
+        // A zone-code range holding no code would remove every ticket.
+        dialog.SetField(Index(ConditionKind::ZoneRatio))->setText(QStringLiteral("13-14"));
+        problem = dialog.Apply();
+        QVERIFY2(problem.contains(QStringLiteral("三区比值：“13-14”之间没有三区比值")), qPrintable(problem));
+        QCOMPARE(workspace_->AllowedValues(ConditionKind::ZoneRatio), std::string());
+        dialog.SetField(Index(ConditionKind::ZoneRatio))->clear();
         dialog.SetField(odd)->setText(QStringLiteral("２-３，５"));
         dialog.GroupField(0)->setText(QStringLiteral("１，５，９：１－２"));
         QCOMPARE(dialog.Apply(), QString());
