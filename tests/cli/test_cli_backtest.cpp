@@ -294,6 +294,13 @@ TEST(CliSetsAndGroups, MalformedListsChangeNothing) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("90-abc"), std::string::npos) << run.err;
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[GuoLv]\r\nAllow20=13-14\r\n";
+    }
+    const CliRun zone = Cli({"backtest", "--history", kBundledHistory, "--filter", file});
+    EXPECT_EQ(zone.status, 1);
+    EXPECT_NE(zone.err.find("13-14"), std::string::npos) << zone.err;
     std::remove(file.c_str());
 }
 
