@@ -45,8 +45,12 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
                 "--allow takes KIND=LIST with KIND a condition name of `conditions`, not \"" + name + "\"");
         Allow allow{kind, {}};
         std::string bad;
-        if (!ParseAllowedValues(kind, item.substr(eq + 1), allow.values, bad)) {
+        SetProblem problem{};
+        if (!ParseAllowedValues(kind, item.substr(eq + 1), allow.values, bad, &problem)) {
             const ConditionInfo& info = Info(kind);
+            if (problem == SetProblem::NoZoneCode)
+                return UsageError(
+                    io, command, "--allow " + name + ": \"" + bad + "\" is no zone code and holds none (e.g. 330,321)");
             return UsageError(io, command,
                               "--allow " + name + ": \"" + bad + "\" is no value or range of " + name + " (" +
                                   std::to_string(info.minValue) + ".." + std::to_string(info.maxValue) + ")");
@@ -70,7 +74,10 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
     } else if (filterName != "default") {
         std::string configText;
         if (!ReadBoundedFile(filterName, kMaxIniFileBytes, io, configText)) return kExitBadInput;
-        ReadConditionSettings(configText, settings);
+        if (!ReadConditionSettings(configText, settings)) {
+            io.err << filterName << ": no section [GuoLv] (the condition keys of a config file); nothing filtered\n";
+            return kExitBadInput;
+        }
     }
     if (tolerance) settings.rongCuo = *tolerance;
     std::string problem;

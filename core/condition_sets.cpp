@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 namespace mirelk {
@@ -23,15 +24,19 @@ bool ParseNumber(std::string_view text, int& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// "a" or "a-b" with a <= b.
-bool ParseRange(std::string_view token, int& first, int& last) {
+// "a" or "a-b" with a <= b, each within least..most.
+std::optional<SetProblem> ParseRange(std::string_view token, int least, int most, int& first, int& last) {
+    if (Trimmed(token).empty()) return SetProblem::Empty;
     const size_t dash = token.find('-');
     if (dash == std::string_view::npos) {
-        if (!ParseNumber(token, first)) return false;
+        if (!ParseNumber(token, first)) return SetProblem::NotUnderstood;
         last = first;
-        return true;
+    } else if (!ParseNumber(token.substr(0, dash), first) || !ParseNumber(token.substr(dash + 1), last)) {
+        return SetProblem::NotUnderstood;
     }
-    return ParseNumber(token.substr(0, dash), first) && ParseNumber(token.substr(dash + 1), last) && first <= last;
+    if (first < least || first > most || last < least || last > most) return SetProblem::OutOfRange;
+    if (first > last) return SetProblem::Reversed;
+    return std::nullopt;
 }
 
 // Calls fn(token) for each comma-separated token; stops at the first false.
@@ -47,6 +52,11 @@ bool EachToken(std::string_view text, Fn fn) {
     }
 }
 
+void Fail(std::string& badToken, SetProblem* problem, std::string_view token, SetProblem why) {
+    badToken = std::string(Trimmed(token));
+    if (problem) *problem = why;
+}
+
 std::string Format(const char* format, int value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, format, value);
@@ -55,25 +65,59 @@ std::string Format(const char* format, int value) {
 
 }  // namespace
 
-bool ParseAllowedValues(ConditionKind kind, std::string_view text, std::vector<int>& values, std::string& badToken) {
+std::string AsciiFromFullWidth(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+        // U+FF01..U+FF5E is EF BC 81..BF, EF BD 80..9E; U+3000 is E3 80 80.
+        if (i + 2 < text.size() && byte(i) == 0xEF && (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD)) {
+            const int code = 0xF000 + ((byte(i + 1) & 0x3F) << 6) + (byte(i + 2) & 0x3F);
+            if ((byte(i + 2) & 0xC0) == 0x80 && code >= 0xFF01 && code <= 0xFF5E) {
+                out += static_cast<char>(code - 0xFEE0);
+                i += 2;
+                continue;
+            }
+        }
+        if (i + 2 < text.size() && byte(i) == 0xE3 && byte(i + 1) == 0x80 && byte(i + 2) == 0x80) {
+            out += ' ';
+            i += 2;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+bool ParseAllowedValues(ConditionKind kind, std::string_view input, std::vector<int>& values, std::string& badToken,
+                        SetProblem* problem) {
     badToken.clear();
-    if (Trimmed(text).empty()) return false;
+    const std::string text = AsciiFromFullWidth(input);
+    if (Trimmed(text).empty()) {
+        if (problem) *problem = SetProblem::Empty;
+        return false;
+    }
     const ConditionInfo& info = Info(kind);
     std::set<int> found;
     const bool ok = EachToken(text, [&](std::string_view token) {
         int first = 0, last = 0;
-        if (!ParseRange(token, first, last) || first < info.minValue || last > info.maxValue) {
-            badToken = std::string(Trimmed(token));
+        if (const auto why = ParseRange(token, info.minValue, info.maxValue, first, last)) {
+            Fail(badToken, problem, token, *why);
             return false;
         }
         if (kind == ConditionKind::ZoneRatio) {
-            // A single value must be a code; a range takes the codes within it.
-            if (first == last && ZoneRatioIndex(first) < 0) {
-                badToken = std::string(Trimmed(token));
+            // A single value must be a code; a range takes the codes within it,
+            // and must hold one.
+            bool holdsCode = false;
+            for (int code : kZoneRatioCodes)
+                if (code >= first && code <= last) {
+                    found.insert(code);
+                    holdsCode = true;
+                }
+            if (!holdsCode) {
+                Fail(badToken, problem, token, SetProblem::NoZoneCode);
                 return false;
             }
-            for (int code : kZoneRatioCodes)
-                if (code >= first && code <= last) found.insert(code);
             return true;
         }
         for (int v = first; v <= last; ++v) found.insert(v);
@@ -108,21 +152,25 @@ std::string FormatAllowedValues(ConditionKind kind, const std::vector<int>& valu
     return text;
 }
 
-bool ParseNumberGroup(std::string_view text, NumberGroup& group, std::string& badToken) {
+bool ParseNumberGroup(std::string_view input, NumberGroup& group, std::string& badToken, SetProblem* problem) {
     badToken.clear();
+    const std::string text = AsciiFromFullWidth(input);
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
-        badToken = std::string(Trimmed(text));
+        Fail(badToken, problem, text, Trimmed(text).empty() ? SetProblem::Empty : SetProblem::NotUnderstood);
         return false;
     }
-    const std::string_view list = text.substr(0, colon);
-    const std::string_view counts = text.substr(colon + 1);
+    const std::string_view list = std::string_view(text).substr(0, colon);
+    const std::string_view counts = std::string_view(text).substr(colon + 1);
     std::uint64_t reds = 0;
-    if (Trimmed(list).empty()) return false;
+    if (Trimmed(list).empty()) {
+        if (problem) *problem = SetProblem::Empty;
+        return false;
+    }
     const bool ok = EachToken(list, [&](std::string_view token) {
         int first = 0, last = 0;
-        if (!ParseRange(token, first, last) || first < 1 || last > kRedMax) {
-            badToken = std::string(Trimmed(token));
+        if (const auto why = ParseRange(token, 1, kRedMax, first, last)) {
+            Fail(badToken, problem, token, *why);
             return false;
         }
         for (int r = first; r <= last; ++r) reds |= std::uint64_t{1} << r;
@@ -130,8 +178,8 @@ bool ParseNumberGroup(std::string_view text, NumberGroup& group, std::string& ba
     });
     if (!ok) return false;
     int least = 0, most = 0;
-    if (!ParseRange(counts, least, most) || least < 0 || most > kRedsPerTicket) {
-        badToken = std::string(Trimmed(counts));
+    if (const auto why = ParseRange(counts, 0, kRedsPerTicket, least, most)) {
+        Fail(badToken, problem, counts, *why);
         return false;
     }
     group = NumberGroup{reds, least, most};

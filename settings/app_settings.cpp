@@ -73,8 +73,10 @@ AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* e
     return s;
 }
 
-void ReadConditionSettings(std::string_view configText, AppSettings& settings) {
-    ReadConditionKeys(IniDocument(configText), settings);
+bool ReadConditionSettings(std::string_view configText, AppSettings& settings) {
+    const IniDocument config(configText);
+    ReadConditionKeys(config, settings);
+    return config.HasSection(kGuoLv);
 }
 
 bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& s, FileError* error) {
@@ -138,6 +140,29 @@ ConditionFilter FilterOfSettings(const AppSettings& s, PreviousReds previous, st
         }
     }
     return filter;
+}
+
+std::vector<UnparsedStoredSet> TakeUnparsedSets(AppSettings& s) {
+    std::vector<UnparsedStoredSet> found;
+    for (int k = 0; k < kConditionCount; ++k) {
+        std::string& text = s.allowed[static_cast<size_t>(k)];
+        if (text.empty()) continue;
+        UnparsedStoredSet bad{std::string(KeysOf(k).allowed), text, k, -1, {}, {}};
+        std::vector<int> values;
+        if (ParseAllowedValues(KindAt(k), text, values, bad.badToken, &bad.problem)) continue;
+        text.clear();
+        found.push_back(std::move(bad));
+    }
+    for (int g = 0; g < kMaxNumberGroups; ++g) {
+        std::string& text = s.groups[static_cast<size_t>(g)];
+        if (text.empty()) continue;
+        UnparsedStoredSet bad{GroupKey(g), text, -1, g, {}, {}};
+        NumberGroup group;
+        if (ParseNumberGroup(text, group, bad.badToken, &bad.problem)) continue;
+        text.clear();
+        found.push_back(std::move(bad));
+    }
+    return found;
 }
 
 int AnalysisWindowAt(int position) { return position * kAnalysisWindowStep + kAnalysisWindowStep; }

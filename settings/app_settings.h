@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/condition_filter.h"
+#include "core/condition_sets.h"
 #include "core/conditions.h"
 #include "core/fileio.h"
 
@@ -50,6 +52,21 @@ struct AppSettings {
 ConditionFilter FilterOfSettings(const AppSettings& settings, PreviousReds previous = kNoPreviousDraw,
                                  std::string* problem = nullptr);
 
+// A stored set or group that does not parse (a hand-edited file): its key and
+// value as stored, and why (core/condition_sets.h).
+struct UnparsedStoredSet {
+    std::string key;     // "Allow1", "Group2"
+    std::string value;   // as stored
+    int condition = -1;  // the condition's index for an Allow key, else -1
+    int group = -1;      // 0..5 for a Group key, else -1
+    std::string badToken;
+    SetProblem problem{};
+};
+// Removes every such set and group from `settings`, so that what the settings
+// hold is what filters: the row falls back to its bounds, the group is none.
+// Returns them in key order (Allow keys, then Group keys).
+std::vector<UnparsedStoredSet> TakeUnparsedSets(AppSettings& settings);
+
 // Reads both files; a missing file, section or key gives the default. A file
 // that exists but cannot be read (no regular file, longer than kMaxIniFileBytes,
 // no permission) gives the defaults too, and the first such failure is kept in
@@ -59,8 +76,10 @@ AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* e
 // keys, Group1..Group6, RongCuo) of the text of a "config" file into
 // `settings`; missing keys give the defaults (files written before RongCuo
 // existed lack it: tolerance 0; before sets and groups: bounds only, no groups;
-// before the appended conditions: those off).
-void ReadConditionSettings(std::string_view configText, AppSettings& settings);
+// before the appended conditions: those off). Returns whether the text has the
+// section at all: without it every key is a default, which a file meant as a
+// filter should not silently give.
+bool ReadConditionSettings(std::string_view configText, AppSettings& settings);
 // Writes every key except "Version": "config" (GuoLv, then Sys) and "sysData"
 // (Config), each file replaced at once. A file that could not be read is kept as
 // "config.bak" / "sysData.bak" first; something that is no regular file (a FIFO,

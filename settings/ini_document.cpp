@@ -90,6 +90,8 @@ std::string IniDocument::Serialize() const {
     return out;
 }
 
+bool IniDocument::HasSection(std::string_view section) const { return FindSection(lines_, section) >= 0; }
+
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
     const int sectionLine = FindSection(lines_, section);
     if (sectionLine < 0) return std::nullopt;

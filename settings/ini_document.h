@@ -30,6 +30,8 @@ public:
     // or key is missing.
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
     void Set(std::string_view section, std::string_view key, std::string_view value);
+    // Whether the document has a line "[section]" (names matched as Get does).
+    bool HasSection(std::string_view section) const;
 
     // As the private-profile readers give them: the value or the default (cut at
     // 255 characters); an int is the leading integer of that text (no digits: 0).

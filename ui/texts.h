@@ -206,6 +206,10 @@ inline constexpr const char* kSettingsLoaded = "已读取设置";
 inline constexpr const char* kAddressSaved = "下载地址已保存";
 inline constexpr const char* kSettingsNotSaved = "保存设置失败：%1";
 inline constexpr const char* kSettingsNotRead = "读取设置失败，已使用默认设置：%1";
+// A stored set or group of "config" that does not parse and is not used: %1 the
+// key, %2 its value, %3 why (screening/set_problem_texts.h).
+inline constexpr const char* kStoredSetUnused = "设置中 %1=%2 无法使用（%3），此行按上下限过滤。";
+inline constexpr const char* kStoredGroupUnused = "设置中 %1=%2 无法使用（%3），不用此定胆组。";
 inline constexpr const char* kDownloadingHistory = "正在下载最新开奖结果……";
 inline constexpr const char* kAddDrawCaption = "添加开奖结果";
 inline constexpr const char* kAddDrawIssueLabel = "开奖期号:";
@@ -318,10 +322,13 @@ inline constexpr const char* kMoreAllowedHint =
 inline constexpr const char* kMoreGroupsLabel = "定胆组（最多 6 组）";
 inline constexpr const char* kMoreGroupColumn = "号码:至少-至多";
 inline constexpr const char* kMoreGroupHint = "红球号码，冒号，至少-至多个，如 1,5,9,13,17:1-2";
+// The fields' placeholders, short enough to be read whole: %1 forms that parse.
+inline constexpr const char* kMoreAllowedPlaceholder = "如 %1";
+inline constexpr const char* kMoreGroupPlaceholder = "如 1,5,9,13,17:1-2";
 inline constexpr const char* kMoreOk = "确定";
 inline constexpr const char* kMoreCancel = "取消";
-// %1 the condition or group, %2 what could not be read.
-inline constexpr const char* kMoreBadEntry = "%1：无法识别“%2”，条件没有改变。";
+// %1 what is wrong with the set or group (screening/set_problem_texts.h).
+inline constexpr const char* kMoreBadEntry = "%1\n条件没有改变。";
 // A row given as a set: its tooltip starts with the set.
 inline constexpr const char* kRowHoldsSet = "允许值：";
 // The chart pages' drop-down of the conditions beyond the radio buttons.

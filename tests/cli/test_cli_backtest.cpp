@@ -263,6 +263,8 @@ TEST(CliSetsAndGroups, MalformedListsChangeNothing) {
         {{"--allow", "Sum=90-110", "--allow", "ZoneRatio=331"}, {"ZoneRatio", "331"}},
         {{"--allow", "Summe=90"}, {"Summe"}},
         {{"--allow", "OddCount=7"}, {"OddCount", "\"7\""}},
+        // A zone-code range that holds no code would remove every ticket.
+        {{"--allow", "ZoneRatio=13-14"}, {"ZoneRatio", "\"13-14\"", "zone code"}},
         {{"--group", "1,5,40:1-2"}, {"40"}},
         {{"--group", "1,5:3-9"}, {"3-9"}},
     };
@@ -292,6 +294,45 @@ TEST(CliSetsAndGroups, MalformedListsChangeNothing) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("90-abc"), std::string::npos) << run.err;
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[GuoLv]\r\nAllow20=13-14\r\n";
+    }
+    const CliRun zone = Cli({"backtest", "--history", kBundledHistory, "--filter", file});
+    EXPECT_EQ(zone.status, 1);
+    EXPECT_NE(zone.err.find("13-14"), std::string::npos) << zone.err;
+    std::remove(file.c_str());
+}
+
+// A filter file without the condition section is refused, not read as the
+// default filter; the section's name is matched as the window matches it.
+TEST(CliSetsAndGroups, FilterFileWithoutConditionsIsRefused) {
+    const std::string file = ::testing::TempDir() + "/mirelk-no-guolv.ini";
+    for (const char* text : {"[Sys]\r\nFenXiTimes=100\r\n", "", "Check1=0\r\n"}) {
+        {
+            std::ofstream out(file, std::ios::binary);
+            out << text;
+        }
+        for (const char* command : {"screen", "backtest"}) {
+            std::vector<std::string> argv = {command, "--filter", file};
+            if (std::string(command) == "screen") {
+                argv.insert(argv.end(), {"--reds", "1-10", "--blues", "1"});
+            } else {
+                argv.insert(argv.end(), {"--history", kBundledHistory});
+            }
+            const CliRun run = Cli(argv);
+            SCOPED_TRACE(std::string(command) + " " + text);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, "");
+            EXPECT_NE(run.err.find("[GuoLv]"), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+        }
+    }
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[guolv]\r\nCheck1=0\r\n";
+    }
+    EXPECT_EQ(Cli({"backtest", "--history", kBundledHistory, "--filter", file}).status, 0);
     std::remove(file.c_str());
 }
 

@@ -206,3 +206,52 @@ TEST(ConditionSets, ParseAndFormat) {
         EXPECT_EQ(group, before) << text;
     }
 }
+
+// Why a set or group is refused, and the forms a Chinese keyboard types.
+TEST(ConditionSets, ProblemsAndFullWidthForms) {
+    struct Bad {
+        ConditionKind kind;
+        const char* text;
+        const char* token;
+        SetProblem problem;
+    };
+    const Bad bad[] = {
+        {ConditionKind::OddCount, "7", "7", SetProblem::OutOfRange},
+        {ConditionKind::OddCount, "4-2", "4-2", SetProblem::Reversed},
+        {ConditionKind::OddCount, "abc", "abc", SetProblem::NotUnderstood},
+        {ConditionKind::OddCount, "1,,3", "", SetProblem::Empty},
+        // A zone-code range holding no code is refused like a value that is none.
+        {ConditionKind::ZoneRatio, "13-14", "13-14", SetProblem::NoZoneCode},
+        {ConditionKind::ZoneRatio, "330, 999", "999", SetProblem::OutOfRange},
+        {ConditionKind::ZoneRatio, "331", "331", SetProblem::NoZoneCode},
+    };
+    for (const Bad& b : bad) {
+        std::vector<int> values;
+        std::string token;
+        SetProblem problem = SetProblem::Empty;
+        EXPECT_FALSE(ParseAllowedValues(b.kind, b.text, values, token, &problem)) << b.text;
+        EXPECT_EQ(token, b.token) << b.text;
+        EXPECT_EQ(problem, b.problem) << b.text;
+    }
+    NumberGroup group;
+    std::string token;
+    SetProblem problem = SetProblem::Empty;
+    EXPECT_FALSE(ParseNumberGroup("9-5:1", group, token, &problem));
+    EXPECT_EQ(problem, SetProblem::Reversed);
+    EXPECT_FALSE(ParseNumberGroup("1,5:0-7", group, token, &problem));
+    EXPECT_EQ(token, "0-7");
+    EXPECT_EQ(problem, SetProblem::OutOfRange);
+
+    // "，", "２-３", "－", "：" and the ideographic space read as their ASCII forms.
+    std::vector<int> values;
+    ASSERT_TRUE(ParseAllowedValues(ConditionKind::OddCount, "１，３－４\xE3\x80\x80", values, token)) << token;
+    EXPECT_EQ(values, (std::vector<int>{1, 3, 4}));
+    ASSERT_TRUE(ParseAllowedValues(ConditionKind::OddCount, "２-３", values, token)) << token;
+    EXPECT_EQ(values, (std::vector<int>{2, 3}));
+    ASSERT_TRUE(ParseNumberGroup("１，５：１－２", group, token)) << token;
+    EXPECT_EQ(FormatNumberGroup(group), "1,5:1-2");
+    // Other text passes through untouched, so its bad token is named as typed.
+    EXPECT_EQ(AsciiFromFullWidth("三区比值 ７，x"), "三区比值 7,x");
+    EXPECT_FALSE(ParseAllowedValues(ConditionKind::OddCount, "２，七", values, token));
+    EXPECT_EQ(token, "七");
+}

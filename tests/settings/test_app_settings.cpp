@@ -347,3 +347,31 @@ TEST(AppSettings, AFileThatCannotBeCopiedIsNotReplaced) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     EXPECT_EQ(dir.Read(kConfigFileName), "[Sys]\r\nFenXiTimes=300\r\n");
 }
+
+// Stored sets and groups that do not parse are taken out, with their keys,
+// values and why; those that parse stay.
+TEST(AppSettings, UnparsedSetsAreTakenOut) {
+    AppSettings settings = AppSettings::Defaults();
+    ReadConditionSettings(
+        "[GuoLv]\r\nAllow1=abc\r\nAllow3=90-110\r\nAllow20=13-14\r\nGroup2=1,40:1\r\n"
+        "Group3=1,5:1-2\r\n",
+        settings);
+    const std::vector<UnparsedStoredSet> bad = TakeUnparsedSets(settings);
+    ASSERT_EQ(bad.size(), 3u);
+    EXPECT_EQ(bad[0].key, "Allow1");
+    EXPECT_EQ(bad[0].value, "abc");
+    EXPECT_EQ(bad[0].condition, 0);
+    EXPECT_EQ(bad[0].problem, SetProblem::NotUnderstood);
+    EXPECT_EQ(bad[1].key, "Allow20");
+    EXPECT_EQ(bad[1].badToken, "13-14");
+    EXPECT_EQ(bad[1].problem, SetProblem::NoZoneCode);
+    EXPECT_EQ(bad[2].key, "Group2");
+    EXPECT_EQ(bad[2].group, 1);
+    EXPECT_EQ(bad[2].badToken, "40");
+    EXPECT_EQ(settings.allowed[0], "");
+    EXPECT_EQ(settings.allowed[2], "90-110");
+    EXPECT_EQ(settings.allowed[19], "");
+    EXPECT_EQ(settings.groups[1], "");
+    EXPECT_EQ(settings.groups[2], "1,5:1-2");
+    EXPECT_TRUE(TakeUnparsedSets(settings).empty());
+}

@@ -154,6 +154,20 @@ private slots:
         QCOMPARE(View()->Shared().AnalysisWindow(), 0);
     }
 
+    // 读取设置 tells a stored set that does not parse, with its key and value,
+    // and does not take it.
+    void loadingTellsAnUnparsedStoredSet() {
+        Start();
+        test::WriteFile(DataFile("config"), "[GuoLv]\r\nAllow20=13-14\r\n");
+        Click("loadSettingsButton");
+        QVERIFY2(Status().startsWith(QStringLiteral("已读取设置")) &&
+                     Status().contains(QStringLiteral("Allow20=13-14")) &&
+                     Status().contains(QStringLiteral("“13-14”之间没有三区比值")),
+                 qPrintable(Status()));
+        QCOMPARE(View()->Shared().AllowedValues(ConditionKind::ZoneRatio), std::string());
+        QVERIFY(!View()->Shared().CurrentConditionFilter()[ConditionKind::ZoneRatio].useAllowed);
+    }
+
     void confirmWritesTheAddressAtOnce() {
         Start();
         const QString address = QStringLiteral("http://example.org/数据/his.xml");

@@ -25,6 +25,7 @@
 #include "ui/pages/page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
+#include "ui/state/workspace.h"
 
 using namespace mirelk;
 
@@ -241,6 +242,38 @@ private slots:
         QCOMPARE(frame->View()->Shared().AnalysisWindow(), 100);
         QCOMPARE(frame->StatusText(),
                  QStringLiteral("读取设置失败，已使用默认设置：%1：%2").arg(reason, QDir::toNativeSeparators(path)));
+    }
+
+    // A stored set or group that does not parse is told at start with its key
+    // and value, and is not taken: the row shows its bounds, which is what
+    // filters; the sets that parse are kept.
+    void unparsedStoredSetsAreToldAndShownAsApplied() {
+        test::WriteFile(DataFile("his.xml"), test::HistoryText(4));
+        test::WriteFile(DataFile("config"),
+                        "[GuoLv]\r\nAllow1=abc\r\nAllow3=90-110\r\nGroup1=1,5:3-2\r\n"
+                        "Group2=1,5,9:1-2\r\n");
+        auto frame = test::StartProgram(data_->path());
+        const QString status = frame->StatusText();
+        QVERIFY2(
+            status.contains(QStringLiteral("Allow1=abc")) && status.contains(QStringLiteral("奇数个数：无法识别“abc”")),
+            qPrintable(status));
+        QVERIFY2(status.contains(QStringLiteral("Group1=1,5:3-2")) && status.contains(QStringLiteral("“3-2”前大后小")),
+                 qPrintable(status));
+        Workspace& shared = frame->View()->Shared();
+        QCOMPARE(shared.AllowedValues(ConditionKind::OddCount), std::string());
+        QCOMPARE(shared.AllowedValues(ConditionKind::Sum), std::string("90-110"));
+        QCOMPARE(shared.NumberGroups()[0], std::string());
+        QCOMPARE(shared.NumberGroups()[1], std::string("1,5,9:1-2"));
+        const ConditionFilter filter = shared.CurrentConditionFilter();
+        QVERIFY(!filter[ConditionKind::OddCount].useAllowed);
+        QVERIFY(filter[ConditionKind::Sum].useAllowed);
+        QCOMPARE(filter.groups.size(), size_t{1});
+        // The row of the set not taken is a row of bounds; the taken one rests.
+        QWidget* screening = frame->View()->findChild<QWidget*>(QStringLiteral("conditionLower01"));
+        QVERIFY(screening);
+        QVERIFY(screening->isEnabled());
+        QVERIFY(!screening->toolTip().contains(QStringLiteral("允许值")));
+        QVERIFY(!frame->View()->findChild<QWidget*>(QStringLiteral("conditionLower03"))->isEnabled());
     }
 
     void windowStartsWithNoBallTipsAndIsThePagesStatusLine() {

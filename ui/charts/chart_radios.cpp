@@ -54,7 +54,9 @@ QButtonGroup* MakeChartRadios(QWidget* page, const std::array<ChartItem, kChartI
         more->addItem(caption, i);
     }
     const QRect place = DluRect(layout.more.x(), layout.more.y(), layout.moreWidth, kRadioHeight + 2);
-    more->setGeometry(place.x(), place.y(), place.width(), std::max(place.height(), more->sizeHint().height()));
+    // At least as wide as its longest item, «更多条件…» included, so none is cut.
+    more->setGeometry(place.x(), place.y(), std::max(place.width(), more->sizeHint().width()),
+                      std::max(place.height(), more->sizeHint().height()));
     QObject::connect(more, &QComboBox::activated, group, [group, more](int index) {
         const int item = more->itemData(index).toInt();
         if (QAbstractButton* button = group->button(item)) button->click();

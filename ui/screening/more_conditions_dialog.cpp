@@ -1,19 +1,22 @@
 #include "ui/screening/more_conditions_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QHeaderView>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/condition_backtest.h"
 #include "core/condition_sets.h"
 #include "screening/backtest_texts.h"
 #include "screening/screening_texts.h"
+#include "screening/set_problem_texts.h"
+#include "ui/common/named_combo_accessible.h"
 #include "ui/state/filter_steps.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -23,14 +26,44 @@ namespace mirelk {
 using texts::Q;
 namespace st = screening_texts;
 
+// The dialog's size: inside the fixed 800×650 main window.
+constexpr int kMoreConditionsWidth = 780;
+constexpr int kMoreConditionsHeight = 600;
+
 namespace {
 
-enum Column { kOn, kName, kLower, kUpper, kAllowed, kBacktest, kColumnCount };
+enum Column { kOn, kName, kLower, kUpper, kAllowed, kBacktest };
 
-QWidget* Named(QWidget* control, const QString& objectName, const QString& accessibleName) {
+template <typename W>
+W* Named(W* control, const QString& objectName, const QString& accessibleName) {
     control->setObjectName(objectName);
     control->setAccessibleName(accessibleName);
     return control;
+}
+
+QLabel* Header(const char* text, QWidget* parent) {
+    auto* label = new QLabel(Q(text), parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// A field wide enough to show its placeholder whole.
+void FitPlaceholder(QLineEdit* edit, const QString& placeholder) {
+    edit->setPlaceholderText(placeholder);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(placeholder) + 16);
+}
+
+// A backtest figure: as many lines as its text needs in the column's width.
+QLabel* FigureLabel(QWidget* parent, const QString& objectName) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(200);
+    return label;
 }
 
 }  // namespace
@@ -42,75 +75,82 @@ MoreConditionsDialog::MoreConditionsDialog(Workspace& workspace, QWidget* parent
     setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
 
-    conditions_ = new QTableWidget(kConditionCount, kColumnCount, this);
-    Named(conditions_, QStringLiteral("conditionTable"), Q(texts::kMoreConditionsTitle));
-    conditions_->setHorizontalHeaderLabels({Q(texts::kMoreColumnOn), Q(texts::kMoreColumnCondition),
-                                            Q(texts::kMoreColumnLower), Q(texts::kMoreColumnUpper),
-                                            Q(texts::kMoreColumnAllowed), Q(texts::kMoreColumnBacktest)});
-    conditions_->verticalHeader()->setVisible(false);
-    conditions_->setSelectionMode(QAbstractItemView::NoSelection);
-    conditions_->setTabKeyNavigation(false);
+    area_ = Named(new QScrollArea(this), QStringLiteral("conditionArea"), Q(texts::kMoreConditionsTitle));
+    area_->setWidgetResizable(true);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rows = new QWidget(area_);
+    rows->setObjectName(QStringLiteral("conditionRows"));
+    auto* grid = new QGridLayout(rows);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(Header(texts::kMoreColumnOn, rows), 0, kOn);
+    grid->addWidget(Header(texts::kMoreColumnCondition, rows), 0, kName);
+    grid->addWidget(Header(texts::kMoreColumnLower, rows), 0, kLower);
+    grid->addWidget(Header(texts::kMoreColumnUpper, rows), 0, kUpper);
+    grid->addWidget(Header(texts::kMoreColumnAllowed, rows), 0, kAllowed);
+    grid->addWidget(Header(texts::kMoreColumnBacktest, rows), 0, kBacktest);
     for (int k = 0; k < kConditionCount; ++k) {
         const ConditionInfo& info = Info(KindAt(k));
         const QString name = Q(info.chartLabel);
         const QString row = QString::number(k + 1);
+        const int line = k + 1;
         // The box speaks for its row; the name stands in the next column.
-        auto* on = new QTableWidgetItem;
-        on->setData(Qt::AccessibleTextRole, name);
-        on->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        conditions_->setItem(k, kOn, on);
-        auto* label = new QTableWidgetItem(name);
-        label->setFlags(Qt::ItemIsEnabled);
-        conditions_->setItem(k, kName, label);
+        auto* on = Named(new QCheckBox(rows), QStringLiteral("moreOn") + row, name);
+        grid->addWidget(on, line, kOn, Qt::AlignHCenter);
+        on_[static_cast<size_t>(k)] = on;
+        grid->addWidget(new QLabel(name, rows), line, kName);
         for (int side = 0; side < 2; ++side) {
-            auto* combo = new QComboBox(conditions_);
+            auto* combo = new QComboBox(rows);
+            // Before anything about it reaches the bus, so its first interface is the named one.
+            SpeakComboByName(combo);
             Named(combo, (side ? QStringLiteral("moreUpper") : QStringLiteral("moreLower")) + row,
                   name + Q(side ? texts::kMoreColumnUpper : texts::kMoreColumnLower));
             for (int pos = 0; pos < BoundListSize(info.kind); ++pos) combo->addItem(Q(st::BoundItem(info.kind, pos)));
             combo->setMaxVisibleItems(12);
-            conditions_->setCellWidget(k, side ? kUpper : kLower, combo);
+            grid->addWidget(combo, line, side ? kUpper : kLower);
             bounds_[static_cast<size_t>(2 * k + side)] = combo;
+            connect(combo, &QComboBox::currentIndexChanged, this, &MoreConditionsDialog::ShowPendingState);
         }
-        auto* set = new QLineEdit(conditions_);
-        Named(set, QStringLiteral("moreAllowed") + row, name + Q(texts::kMoreColumnAllowed));
-        set->setPlaceholderText(Q(texts::kMoreAllowedHint));
+        auto* set =
+            Named(new QLineEdit(rows), QStringLiteral("moreAllowed") + row, name + Q(texts::kMoreColumnAllowed));
+        FitPlaceholder(set, Q(texts::kMoreAllowedPlaceholder).arg(Q(st::AcceptedSetForms(info.kind))));
         set->setToolTip(Q(texts::kMoreAllowedHint));
-        conditions_->setCellWidget(k, kAllowed, set);
+        grid->addWidget(set, line, kAllowed);
         sets_[static_cast<size_t>(k)] = set;
-        auto* figure = new QTableWidgetItem;
-        figure->setFlags(Qt::ItemIsEnabled);
-        conditions_->setItem(k, kBacktest, figure);
+        auto* figure = FigureLabel(rows, QStringLiteral("moreBacktest") + row);
+        grid->addWidget(figure, line, kBacktest);
+        figures_[static_cast<size_t>(k)] = figure;
+        connect(on, &QCheckBox::toggled, this, &MoreConditionsDialog::ShowPendingState);
+        connect(set, &QLineEdit::textChanged, this, &MoreConditionsDialog::ShowPendingState);
     }
-    conditions_->resizeColumnsToContents();
-    conditions_->setColumnWidth(kAllowed, 150);
-    conditions_->setColumnWidth(kBacktest, 420);
-    layout->addWidget(conditions_, 1);
+    grid->setColumnStretch(kBacktest, 1);
+    area_->setWidget(rows);
+    layout->addWidget(area_, 1);
 
     auto* groupsLabel = new QLabel(Q(texts::kMoreGroupsLabel), this);
     Named(groupsLabel, QStringLiteral("groupsLabel"), groupsLabel->text());
     layout->addWidget(groupsLabel);
-    groups_ = new QTableWidget(kMaxNumberGroups, 2, this);
-    Named(groups_, QStringLiteral("groupTable"), Q(texts::kMoreGroupsLabel));
-    groups_->setHorizontalHeaderLabels({Q(texts::kMoreGroupColumn), Q(texts::kMoreColumnBacktest)});
-    groups_->verticalHeader()->setVisible(false);
-    groups_->setSelectionMode(QAbstractItemView::NoSelection);
-    groups_->setTabKeyNavigation(false);
+    auto* groups = new QWidget(this);
+    groups->setObjectName(QStringLiteral("groupRows"));
+    auto* groupGrid = new QGridLayout(groups);
+    groupGrid->setContentsMargins(0, 0, 0, 0);
+    groupGrid->setVerticalSpacing(2);
+    groupGrid->addWidget(Header(texts::kMoreGroupColumn, groups), 0, 1);
+    groupGrid->addWidget(Header(texts::kMoreColumnBacktest, groups), 0, 2);
     for (int g = 0; g < kMaxNumberGroups; ++g) {
-        auto* edit = new QLineEdit(groups_);
         const QString name = Q(st::kGroupLabel) + QString::number(g + 1);
-        Named(edit, QStringLiteral("moreGroup") + QString::number(g + 1), name);
-        edit->setPlaceholderText(Q(texts::kMoreGroupHint));
+        groupGrid->addWidget(new QLabel(name, groups), g + 1, 0);
+        auto* edit = Named(new QLineEdit(groups), QStringLiteral("moreGroup") + QString::number(g + 1), name);
+        FitPlaceholder(edit, Q(texts::kMoreGroupPlaceholder));
         edit->setToolTip(Q(texts::kMoreGroupHint));
-        groups_->setCellWidget(g, 0, edit);
+        groupGrid->addWidget(edit, g + 1, 1);
         groupEdits_[static_cast<size_t>(g)] = edit;
-        auto* figure = new QTableWidgetItem;
-        figure->setFlags(Qt::ItemIsEnabled);
-        groups_->setItem(g, 1, figure);
+        auto* figure = FigureLabel(groups, QStringLiteral("moreGroupBacktest") + QString::number(g + 1));
+        groupGrid->addWidget(figure, g + 1, 2);
+        groupFigures_[static_cast<size_t>(g)] = figure;
+        connect(edit, &QLineEdit::textChanged, this, &MoreConditionsDialog::ShowPendingState);
     }
-    groups_->setColumnWidth(0, 260);
-    groups_->setColumnWidth(1, 520);
-    groups_->setFixedHeight(groups_->horizontalHeader()->height() + kMaxNumberGroups * groups_->rowHeight(0) + 4);
-    layout->addWidget(groups_);
+    groupGrid->setColumnStretch(2, 1);
+    layout->addWidget(groups);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("moreConditionsButtons"));
@@ -129,35 +169,72 @@ MoreConditionsDialog::MoreConditionsDialog(Workspace& workspace, QWidget* parent
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(900, 640);
+    // Inside the 800×650 window it is opened from.
+    resize(kMoreConditionsWidth, kMoreConditionsHeight);
     Fill();
 }
 
 void MoreConditionsDialog::Fill() {
+    filling_ = true;
     const auto& flags = workspace_.ConditionFlags();
     const auto& positions = workspace_.BoundPositions();
-    const ConditionBacktest backtest =
-        RunConditionBacktest(workspace_.CurrentConditionFilter(), workspace_.History(), workspace_.AnalysisWindow());
     for (int k = 0; k < kConditionCount; ++k) {
         const auto i = static_cast<size_t>(k);
-        conditions_->item(k, kOn)->setCheckState(flags[i] ? Qt::Checked : Qt::Unchecked);
+        on_[i]->setChecked(flags[i] != 0);
         bounds_[2 * i]->setCurrentIndex(positions[2 * i]);
         bounds_[2 * i + 1]->setCurrentIndex(positions[2 * i + 1]);
         sets_[i]->setText(QString::fromStdString(workspace_.AllowedValues(KindAt(k))));
-        const QString tip = Q(st::BacktestConditionTip(backtest, KindAt(k)));
-        conditions_->item(k, kBacktest)->setText(tip.section(QLatin1Char('\n'), 0, 0));
-        conditions_->item(k, kBacktest)->setToolTip(tip);
     }
     const auto& groups = workspace_.NumberGroups();
+    for (int g = 0; g < kMaxNumberGroups; ++g)
+        groupEdits_[static_cast<size_t>(g)]->setText(QString::fromStdString(groups[static_cast<size_t>(g)]));
+    filling_ = false;
+    ShowPendingState();
+}
+
+void MoreConditionsDialog::ShowPendingState() {
+    if (filling_) return;
+    AppSettings pending = workspace_.Settings();
+    std::array<bool, kMaxNumberGroups> groupGiven{};
     int given = 0;
+    for (int k = 0; k < kConditionCount; ++k) {
+        const auto i = static_cast<size_t>(k);
+        pending.check[i] = on_[i]->isChecked() ? 1 : 0;
+        pending.sel[2 * i] = bounds_[2 * i]->currentIndex();
+        pending.sel[2 * i + 1] = bounds_[2 * i + 1]->currentIndex();
+        const std::string text = sets_[i]->text().trimmed().toStdString();
+        std::vector<int> values;
+        std::string bad;
+        pending.allowed[i] = !text.empty() && ParseAllowedValues(KindAt(k), text, values, bad)
+                                 ? FormatAllowedValues(KindAt(k), values)
+                                 : "";
+        // A row holding a set rests its drop-downs, as on the page.
+        bounds_[2 * i]->setEnabled(text.empty());
+        bounds_[2 * i + 1]->setEnabled(text.empty());
+    }
+    pending.groups = {};
     for (int g = 0; g < kMaxNumberGroups; ++g) {
-        const std::string& text = groups[static_cast<size_t>(g)];
-        groupEdits_[static_cast<size_t>(g)]->setText(QString::fromStdString(text));
+        const std::string text = groupEdits_[static_cast<size_t>(g)]->text().trimmed().toStdString();
+        NumberGroup group;
+        std::string bad;
+        if (text.empty() || !ParseNumberGroup(text, group, bad)) continue;
+        pending.groups[static_cast<size_t>(given++)] = FormatNumberGroup(group);
+        groupGiven[static_cast<size_t>(g)] = true;
+    }
+    const ConditionFilter filter = FilterOfSettings(pending, workspace_.CurrentConditionFilter().previous);
+    const ConditionBacktest backtest = RunConditionBacktest(filter, workspace_.History(), workspace_.AnalysisWindow());
+    for (int k = 0; k < kConditionCount; ++k) {
+        const QString tip = Q(st::BacktestConditionTip(backtest, KindAt(k)));
+        figures_[static_cast<size_t>(k)]->setText(tip);
+        figures_[static_cast<size_t>(k)]->setToolTip(tip);
+    }
+    int item = 0;
+    for (int g = 0; g < kMaxNumberGroups; ++g) {
         QString figure;
-        if (!text.empty() && given < static_cast<int>(backtest.filter.groups.size()))
-            figure = Q(st::BacktestItemTip(backtest, GroupItem(given++)));
-        groups_->item(g, 1)->setText(figure);
-        groups_->item(g, 1)->setToolTip(figure);
+        if (groupGiven[static_cast<size_t>(g)] && item < static_cast<int>(backtest.filter.groups.size()))
+            figure = Q(st::BacktestItemTip(backtest, GroupItem(item++)));
+        groupFigures_[static_cast<size_t>(g)]->setText(figure);
+        groupFigures_[static_cast<size_t>(g)]->setToolTip(figure);
     }
 }
 
@@ -169,8 +246,9 @@ QString MoreConditionsDialog::Apply() {
         if (text.empty()) continue;
         std::vector<int> values;
         std::string bad;
-        if (!ParseAllowedValues(KindAt(k), text, values, bad))
-            return Q(texts::kMoreBadEntry).arg(Q(Info(KindAt(k)).chartLabel), QString::fromStdString(bad));
+        SetProblem problem{};
+        if (!ParseAllowedValues(KindAt(k), text, values, bad, &problem))
+            return Q(texts::kMoreBadEntry).arg(Q(st::AllowedSetProblemText(KindAt(k), bad, problem)));
         sets[static_cast<size_t>(k)] = FormatAllowedValues(KindAt(k), values);
     }
     std::array<std::string, kMaxNumberGroups> groups{};
@@ -180,9 +258,9 @@ QString MoreConditionsDialog::Apply() {
         if (text.empty()) continue;
         NumberGroup group;
         std::string bad;
-        if (!ParseNumberGroup(text, group, bad))
-            return Q(texts::kMoreBadEntry)
-                .arg(Q(st::kGroupLabel) + QString::number(g + 1), QString::fromStdString(bad));
+        SetProblem problem{};
+        if (!ParseNumberGroup(text, group, bad, &problem))
+            return Q(texts::kMoreBadEntry).arg(Q(st::NumberGroupProblemText(g, bad, problem)));
         // Kept in order without gaps, so the n-th group given is 定胆组n everywhere.
         groups[static_cast<size_t>(given++)] = FormatNumberGroup(group);
     }
@@ -190,7 +268,7 @@ QString MoreConditionsDialog::Apply() {
     std::array<int, 2 * kConditionCount> positions{};
     for (int k = 0; k < kConditionCount; ++k) {
         const auto i = static_cast<size_t>(k);
-        flags[i] = conditions_->item(k, kOn)->checkState() == Qt::Checked ? 1 : 0;
+        flags[i] = on_[i]->isChecked() ? 1 : 0;
         positions[2 * i] = bounds_[2 * i]->currentIndex();
         positions[2 * i + 1] = bounds_[2 * i + 1]->currentIndex();
     }

@@ -199,8 +199,11 @@ void SettingsPage::OnRestoreDefaults() { workspace_.SelectDefaultBounds(); }
 void SettingsPage::OnLoadSettings() {
     FileError error;
     workspace_.LoadSettings(ToFsPath(ProgramDirectory()), &error);
-    ShowStatus(error.text.empty() ? texts::Q(texts::kSettingsLoaded)
-                                  : texts::Q(texts::kSettingsNotRead).arg(QString::fromStdString(error.text)));
+    QString report = error.text.empty() ? texts::Q(texts::kSettingsLoaded)
+                                        : texts::Q(texts::kSettingsNotRead).arg(QString::fromStdString(error.text));
+    if (const QString unused = workspace_.UnparsedSetsReport(); !unused.isEmpty())
+        report += QStringLiteral("  ") + unused;
+    ShowStatus(report);
 }
 
 void SettingsPage::OnSaveSettings() {

@@ -61,6 +61,7 @@ void PageStack::InitialUpdate() {
     if (const QString bundled = BundledHistoryReport(); !bundled.isEmpty()) found << bundled;
     if (!settingsError.text.empty())
         found << texts::Q(texts::kSettingsNotRead).arg(QString::fromStdString(settingsError.text));
+    if (const QString unused = workspace_.UnparsedSetsReport(); !unused.isEmpty()) found << unused;
     if (const QString restored = OfferUnsavedHistory(); !restored.isEmpty()) found << restored;
     if (!startNotice_.isEmpty()) found << startNotice_;
     if (!found.isEmpty()) workspace_.Status().Show(found.join(QStringLiteral("  ")));

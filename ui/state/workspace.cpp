@@ -1,5 +1,6 @@
 #include "ui/state/workspace.h"
 
+#include <QStringList>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include "core/text.h"
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include "core/unsaved_history.h"
+#include "screening/set_problem_texts.h"
 
 #include "ui/state/history_files.h"
 #include "ui/texts.h"
@@ -236,11 +238,29 @@ void Workspace::RecomputeStats() {
 
 void Workspace::LoadSettings(const std::filesystem::path& directory, FileError* error) {
     settings_ = LoadAppSettings(directory, error);
+    unparsedSets_ = TakeUnparsedSets(settings_);
     settings_.fenXiTimes = AnalysisWindowFromSetting(settings_.fenXiTimes);
     RecomputeStats();
     emit settingsChanged();
     emit conditionFilterChanged();
     emit coverageRateChanged(settings_.perCover);
+}
+
+QString Workspace::UnparsedSetsReport() const {
+    QStringList sentences;
+    for (const UnparsedStoredSet& bad : unparsedSets_) {
+        const QString key = QString::fromStdString(bad.key);
+        const QString value = QString::fromStdString(bad.value);
+        if (bad.condition >= 0) {
+            const std::string why =
+                screening_texts::AllowedSetProblemText(KindAt(bad.condition), bad.badToken, bad.problem);
+            sentences << texts::Q(texts::kStoredSetUnused).arg(key, value, QString::fromStdString(why));
+        } else {
+            const std::string why = screening_texts::NumberGroupProblemText(bad.group, bad.badToken, bad.problem);
+            sentences << texts::Q(texts::kStoredGroupUnused).arg(key, value, QString::fromStdString(why));
+        }
+    }
+    return sentences.join(QString());
 }
 
 bool Workspace::SaveSettings(const std::filesystem::path& directory, FileError* error) {

@@ -141,8 +141,14 @@ public:
     const AppSettings& Settings() const { return settings_; }
     // Reads "config" and "sysData" of `directory`: takes the window, recomputes
     // the statistics and announces the new settings and condition filter. A file
-    // that could not be read gives the defaults, and its error in `error`.
+    // that could not be read gives the defaults, and its error in `error`. A
+    // stored set or group that does not parse is not taken (the row keeps its
+    // bounds, the group is none), so every row shows what filters; such entries
+    // are kept for UnparsedSetsReport until the next read.
     void LoadSettings(const std::filesystem::path& directory, FileError* error = nullptr);
+    // One sentence per stored set or group the last read did not take, with its
+    // key, value and why; empty when every one was taken.
+    QString UnparsedSetsReport() const;
     // Writes the settings as they stand now. Returns whether both files were
     // written, with the reason in `error` when not.
     bool SaveSettings(const std::filesystem::path& directory, FileError* error = nullptr);
@@ -227,6 +233,7 @@ private:
     std::filesystem::path unsavedFile_;
     BallStats ballStats_{};
     AppSettings settings_ = AppSettings::Defaults();
+    std::vector<UnparsedStoredSet> unparsedSets_;
     QString newVersion_;
     QString updateNotes_;
     StatusLine* status_ = nullptr;
