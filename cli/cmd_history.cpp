@@ -1,10 +1,15 @@
 // history import, history export: draws from the tables players keep, merged by
 // issue into a history file or printed in its line form; the history as CSV.
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
+#include "cli/cli_texts.h"
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/shown_text.h"
 #include "core/draw_import.h"
 #include "core/fileio.h"
 #include "core/history_csv.h"
@@ -22,30 +27,64 @@ bool LoadInto(const std::string& file, CommandIo& io, DrawHistory& history) {
     const auto report = history.LoadFile(file);
     if (!report.ok && report.fileError == ENOENT) return true;
     if (!report.ok) {
-        io.err << "mirelk-cli: cannot read history file: " << report.statusText << '\n';
+        io.err << texts::kHistoryReadFailed << EscapeControls(report.statusText) << texts::kNothingWritten << '\n';
         return false;
     }
     if (report.malformedLine) {
-        io.err << report.messageBox << " (" << file << ", line " << report.malformedLine << "); nothing was written\n";
+        io.err << HistoryMalformedText(file, report.malformedLine) << texts::kNothingWritten << '\n';
         return false;
     }
     return true;
 }
 
+// A save temporary ("his.xml.tmp-a1B2c3") left beside the file by a run killed
+// while writing it is removed before the next write, as the window's start-up
+// removes its own; nothing else is touched, however it is named. One written in
+// the last ten minutes may belong to a save still running (the window, another
+// command), so it is left for a later run.
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+    constexpr auto kOldEnough = std::chrono::minutes(10);
+    const std::filesystem::path target = ReplacementTarget(file);
+    const std::string name = target.filename().string();
+    std::error_code ec;
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (SaveTemporaryTarget(entry) != name) continue;
+        std::error_code status;
+        if (!it->is_regular_file(status) || status) continue;
+        const auto written = it->last_write_time(status);
+        if (status || now - written < kOldEnough) continue;
+        std::filesystem::remove(it->path(), status);
+    }
+}
+
+// The merged history on standard output, some thousands of lines at a time.
+void PrintHistory(const DrawHistory& history, CommandIo& io) {
+    constexpr int kLinesPerPiece = 1 << 16;
+    std::string piece;
+    for (int from = 0; from < history.Count(); from += kLinesPerPiece) {
+        piece.clear();
+        history.AppendText(from, from + kLinesPerPiece, piece);
+        io.out << piece;
+    }
+}
+
 void PrintImportReport(const DrawImport& read, CommandIo& io) {
     io.err << "格式：" << DescribeLayout(read.layout) << '\n';
     for (const UnreadableLine& line : read.unreadable)
-        io.err << "第" << line.line << "行：" << ImportRefusalText(line) << '\n';
+        io.err << "第" << line.line << "行：" << EscapeControls(ImportRefusalText(line)) << '\n';
 }
 
 int RunImport(const Args& args, CommandIo& io) {
-    if (args.Positional().size() != 2) return UsageError(io, kName, "history import takes one FILE");
-    if (args.Has("history")) return UsageError(io, kName, "history import takes --into, not --history");
+    if (args.Positional().size() != 2) return UsageError(io, kName, "history import 需要一个文件 FILE");
+    if (args.Has("history")) return UsageError(io, kName, "history import 用 --into，不用 --history");
     const std::string file = args.Positional()[1];
     DrawImport read;
     std::string error;
     if (!ImportDrawFile(file, read, error)) {
-        io.err << "文件打开失败: " << error << '\n';
+        io.err << texts::kOpenFailed << EscapeControls(error) << '\n';
         return kExitBadInput;
     }
     PrintImportReport(read, io);
@@ -53,36 +92,43 @@ int RunImport(const Args& args, CommandIo& io) {
         io.err << "没有可导入的开奖数据：" << read.unreadable.size() << "行无法读取；什么也没有写入\n";
         return kExitBadInput;
     }
-    DrawHistory base;
     const auto into = args.Value("into");
-    if (into && !LoadInto(*into, io, base)) return kExitBadInput;
+    if (into) RemoveStaleTemporaries(*into);
     const bool takeTheirs = args.Has("take-theirs");
-    const HistoryMerge merge = MergeImportedDraws(base, read.draws, takeTheirs);
+    HistoryMerge merge;
+    {
+        DrawHistory base;
+        if (into && !LoadInto(*into, io, base)) return kExitBadInput;
+        merge = MergeImportedDraws(base, read.draws, takeTheirs);
+    }
+    // Only the merged history is kept from here: the draws read go before it is written.
+    const std::size_t unreadable = read.unreadable.size();
+    const auto repeatedSame = static_cast<int>(read.repeatedSame);
+    read = DrawImport();
     for (const MergeConflict& c : merge.conflicts)
-        io.err << "冲突：期号" << c.issue << "（第" << c.line << "行）原为 " << c.ours << "，文件为 " << c.theirs
-               << (takeTheirs ? "，已采用文件的号码" : "，保留原号码") << '\n';
-    io.err << "新增" << merge.added << "期，相同" << merge.same + static_cast<int>(read.repeatedSame) << "期，冲突"
-           << merge.conflicts.size() << "期，无法读取" << read.unreadable.size() << "行\n";
+        io.err << "冲突：期号" << ShownCell(c.issue) << "（第" << c.line << "行）原为 " << ShownCell(c.ours)
+               << "，文件为 " << ShownCell(c.theirs) << (takeTheirs ? "，已采用文件的号码" : "，保留原号码") << '\n';
+    io.err << "新增" << merge.added << "期，相同" << merge.same + repeatedSame << "期，冲突" << merge.conflicts.size()
+           << "期，无法读取" << unreadable << "行\n";
+    merge.conflicts = {};
     if (!into) {
-        io.out << merge.history.ToText();
+        PrintHistory(merge.history, io);
         return kExitOk;
     }
     const auto saved = merge.history.SaveFile(*into);
     if (!saved.ok) {
-        io.err << "mirelk-cli: cannot write history file: " << saved.statusText << '\n';
+        io.err << texts::kHistoryWriteFailed << EscapeControls(saved.statusText) << '\n';
         return kExitBadInput;
     }
-    io.err << "已写入 " << *into << "（" << merge.history.Count() << "期）\n";
+    io.err << "已写入 " << EscapeControls(*into) << "（" << merge.history.Count() << "期）\n";
     return kExitOk;
 }
 
 int RunExport(const Args& args, CommandIo& io) {
-    if (args.Positional().size() != 1)
-        return UsageError(io, kName, "history export takes no FILE; it writes to standard output");
-    if (args.Has("into") || args.Has("take-theirs"))
-        return UsageError(io, kName, "history export takes --history only");
+    if (args.Positional().size() != 1) return UsageError(io, kName, "history export 不带文件，它写到标准输出");
+    if (args.Has("into") || args.Has("take-theirs")) return UsageError(io, kName, "history export 只取 --history");
     DrawHistory history;
-    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
     int skipped = 0;
     io.out << HistoryCsv(history, &skipped);
     io.err << "导出" << history.Count() - skipped << "期";
@@ -95,7 +141,7 @@ int RunHistory(const Args& args, CommandIo& io) {
     const auto& positional = args.Positional();
     if (!positional.empty() && positional[0] == "import") return RunImport(args, io);
     if (!positional.empty() && positional[0] == "export") return RunExport(args, io);
-    return UsageError(io, kName, "say import or export");
+    return UsageError(io, kName, "请指明 import 或 export");
 }
 }  // namespace
 
