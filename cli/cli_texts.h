@@ -8,9 +8,7 @@
 
 namespace mirelk::cli::texts {
 
-inline std::string UsageHint(const std::string& command) {
-    return "运行“mirelk-cli " + command + " --help”查看用法。";
-}
+inline std::string UsageHint(const std::string& command) { return "运行“mirelk-cli " + command + " --help”查看用法。"; }
 inline constexpr const char* kOverviewHint = "运行“mirelk-cli --help”查看命令。";
 inline std::string UnknownCommand(const std::string& name) { return "未知命令“" + name + "”"; }
 inline std::string UnknownOption(const std::string& name) { return "未知选项 --" + name; }

@@ -132,21 +132,21 @@ Command ConditionsCommand() {
 
 Command StatsCommand() {
     return {"stats",
-            "--history FILE [--window N]",
+            "[--history FILE] [--window N]",
             "Omission figures, due scores and window counts of every ball (R01..R33, B01..B16).\n"
             "Omission walks the whole history; the current, longest and average omission and\n"
             "the due score cover the newest N draws; Count10..Count150 count the balls in the\n"
             "newest 10, 30, 70 and 150 draws.",
-            {{"history", true, "FILE", "draw history file (his.xml format)"},
+            {{"history", true, "FILE", kHistoryOptionHelp},
              {"window", true, "N", "analysis window in draws (default 100)"}},
             RunStats};
 }
 
 Command RecommendCommand() {
     return {"recommend",
-            "--history FILE",
+            "[--history FILE]",
             "The three recommended groups (遗漏推荐, 热号推荐, 概率推荐): four reds and two blues each.",
-            {{"history", true, "FILE", "draw history file (his.xml format)"}},
+            {{"history", true, "FILE", kHistoryOptionHelp}},
             RunRecommend};
 }
 

@@ -84,21 +84,21 @@ int RunBacktest(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command BacktestCommand() {
-    Command command{"backtest",
-                    "--history FILE [--window N] [--filter default|none|FILE] [--allow KIND=LIST]...\n"
-                    "                  [--group LIST:MIN-MAX]... [--tolerance K]",
-                    "How the condition bounds would have treated the newest N draws.\n"
-                    "Per condition: the draws within its bounds, their share, and the draws it alone\n"
-                    "rejects among those every other enabled condition lets through (for a disabled\n"
-                    "condition: those it would reject if switched on). The draws that pass every\n"
-                    "enabled condition go to standard error. With a tolerance K a draw passes when\n"
-                    "at most K enabled conditions fail, and a condition's marginal rejects are the\n"
-                    "draws that fail it and exactly K others. Number groups follow the conditions as\n"
-                    "rows Group1 …, and count like conditions. The previous-draw conditions compare\n"
-                    "each draw with the one before it.",
-                    {{"history", true, "FILE", "history file (his.xml format)"},
-                     {"window", true, "N", "number of newest draws (default 100)"}},
-                    RunBacktest};
+    Command command{
+        "backtest",
+        "[--history FILE] [--window N] [--filter default|none|FILE] [--allow KIND=LIST]...\n"
+        "                  [--group LIST:MIN-MAX]... [--tolerance K]",
+        "How the condition bounds would have treated the newest N draws.\n"
+        "Per condition: the draws within its bounds, their share, and the draws it alone\n"
+        "rejects among those every other enabled condition lets through (for a disabled\n"
+        "condition: those it would reject if switched on). The draws that pass every\n"
+        "enabled condition go to standard error. With a tolerance K a draw passes when\n"
+        "at most K enabled conditions fail, and a condition's marginal rejects are the\n"
+        "draws that fail it and exactly K others. Number groups follow the conditions as\n"
+        "rows Group1 …, and count like conditions. The previous-draw conditions compare\n"
+        "each draw with the one before it.",
+        {{"history", true, "FILE", kHistoryOptionHelp}, {"window", true, "N", "number of newest draws (default 100)"}},
+        RunBacktest};
     for (OptionSpec& spec : FilterOptionSpecs("default")) command.options.push_back(std::move(spec));
     return command;
 }

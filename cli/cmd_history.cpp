@@ -146,26 +146,30 @@ int RunHistory(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command HistoryCommand() {
-    return {kName,
-            "import FILE [--into HIS] [--take-theirs] | export --history HIS",
-            "Imports draws from a table kept elsewhere, or exports the history as CSV.\n"
-            "import reads FILE whatever its layout: cells separated by tab, comma,\n"
-            "semicolon, spaces, |, : or +; a header row in Chinese or English or none; a\n"
-            "date (2003-02-23, 2003/2/23, 20030223) in any column; the six reds in six cells\n"
-            "or one; the blue last or where the header names it; UTF-8, UTF-16 with its\n"
-            "byte-order mark, or GB18030. The draws are merged by issue: new issues are\n"
-            "added, the same ones skipped, other numbers for an issue are a conflict that\n"
-            "keeps the history's numbers unless --take-theirs. The merged history, ordered\n"
-            "by issue, goes to standard output in the history file's line form\n"
-            "(2003001:10 11 12 13 26 28|11), or with --into replaces HIS (made when it does\n"
-            "not exist). The layout found, every line not read and why, and the counts go\n"
-            "to standard error; a FILE without a readable draw writes nothing (exit 1).\n"
-            "export writes HIS as CSV for spreadsheets: UTF-8 with its byte-order mark,\n"
-            "CR LF, header 期号,红1,红2,红3,红4,红5,红6,蓝.",
-            {{"into", true, "HIS", "import: merge into this history file and write it"},
-             {"take-theirs", false, "", "import: a conflict takes the file's numbers"},
-             {"history", true, "HIS", "export: the history file to write as CSV"}},
-            RunHistory};
+    return {
+        kName,
+        "import FILE [--into HIS] [--take-theirs] | export [--history HIS]",
+        "Imports draws from a table kept elsewhere, or exports the history as CSV.\n"
+        "import reads FILE whatever its layout: cells separated by tab, comma,\n"
+        "semicolon, spaces, |, : or +; a header row in Chinese or English or none; a\n"
+        "date (2003-02-23, 2003/2/23, 20030223) in any column; the six reds in six cells\n"
+        "or one; the blue last or where the header names it; UTF-8, UTF-16 with its\n"
+        "byte-order mark, or GB18030. The draws are merged by issue: new issues are\n"
+        "added, the same ones skipped, other numbers for an issue are a conflict that\n"
+        "keeps the history's numbers unless --take-theirs. The merged history, ordered\n"
+        "by issue, goes to standard output in the history file's line form\n"
+        "(2003001:10 11 12 13 26 28|11), or with --into replaces HIS through a temporary\n"
+        "file (HIS is made when it does not exist; a temporary left beside it by a run\n"
+        "killed while writing, older than ten minutes, is removed first). Every line of\n"
+        "HIS is written back with CR LF. The layout found, every line not read and why\n"
+        "(a cell shown with its control bytes escaped, cut to 40 bytes), and the counts go\n"
+        "to standard error; a FILE without a readable draw writes nothing (exit 1).\n"
+        "export writes HIS as CSV for spreadsheets: UTF-8 with its byte-order mark,\n"
+        "CR LF, header 期号,红1,红2,红3,红4,红5,红6,蓝.",
+        {{"into", true, "HIS", "import: merge into this history file and write it"},
+         {"take-theirs", false, "", "import: a conflict takes the file's numbers"},
+         {"history", true, "HIS", "export: the history file to write as CSV (default: his.xml of the data folder)"}},
+        RunHistory};
 }
 
 }  // namespace mirelk::cli

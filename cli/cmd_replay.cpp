@@ -52,19 +52,19 @@ int RunReplay(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command ReplayCommand() {
-    return {"replay",
-            "--history FILE [--window N] [TICKETS]",
-            "Plays ticket lines on each of the newest N draws and counts the prizes won.\n"
-            "One row per prize class 1..6: the hits, the hits expected by chance for the\n"
-            "same number of ticket-draws, and the class's fixed amount times the hits. The\n"
-            "summary (tickets, draws, cost at 2 yuan a ticket a draw, winnings, return) goes\n"
-            "to standard error. Lines that break the line rule and draws that break it are\n"
-            "left out and counted there. TICKETS is a file, or - (the default) for standard\n"
-            "input; it is read as UTF-16 with its byte-order mark, else UTF-8, else\n"
-            "GB18030.",
-            {{"history", true, "FILE", "draw history file (his.xml format)"},
-             {"window", true, "N", "number of newest draws (default 100)"}},
-            RunReplay};
+    return {
+        "replay",
+        "[--history FILE] [--window N] [TICKETS]",
+        "Plays ticket lines on each of the newest N draws and counts the prizes won.\n"
+        "One row per prize class 1..6: the hits, the hits expected by chance for the\n"
+        "same number of ticket-draws, and the class's fixed amount times the hits. The\n"
+        "summary (tickets, draws, cost at 2 yuan a ticket a draw, winnings, return) goes\n"
+        "to standard error. Lines that break the line rule and draws that break it are\n"
+        "left out and counted there. TICKETS is a file, or - (the default) for standard\n"
+        "input; it is read as UTF-16 with its byte-order mark, else UTF-8, else\n"
+        "GB18030.",
+        {{"history", true, "FILE", kHistoryOptionHelp}, {"window", true, "N", "number of newest draws (default 100)"}},
+        RunReplay};
 }
 
 }  // namespace mirelk::cli

@@ -67,25 +67,25 @@ int RunCheck(const Args& args, CommandIo& io) {
 
 Command ScoreCommand() {
     return {"score",
-            "--history FILE [INPUT]",
+            "[--history FILE] [INPUT]",
             "Scores ticket lines against the whole history.\n"
             "One row per input line: number, the line, the total (%.2f, or 输入错误) and the\n"
             "twenty sub-scores with their condition values. INPUT is a file, or - (the\n"
             "default) for standard input; it is read as UTF-16 with its byte-order mark,\n"
             "else UTF-8, else GB18030.",
-            {{"history", true, "FILE", "draw history file (his.xml format)"}},
+            {{"history", true, "FILE", kHistoryOptionHelp}},
             RunScore};
 }
 
 Command CheckCommand() {
     return {"check",
-            "--history FILE [--issue ISSUE] [INPUT]",
+            "[--history FILE] [--issue ISSUE] [INPUT]",
             "Checks ticket lines against one draw with the prize table.\n"
             "One row per input line: number, the line, the amount in yuan (or 输入错误) and\n"
             "the prize level 1..6 (empty when nothing is won). The total goes to standard\n"
             "error as 预计奖金为：N元。 INPUT is a file, or - (the default) for standard input;\n"
             "it is read as UTF-16 with its byte-order mark, else UTF-8, else GB18030.",
-            {{"history", true, "FILE", "draw history file (his.xml format)"},
+            {{"history", true, "FILE", kHistoryOptionHelp},
              {"issue", true, "ISSUE", "issue of the draw to check against (default: the newest)"}},
             RunCheck};
 }

@@ -43,6 +43,10 @@ int RunCli(const std::vector<std::string>& argv, CommandIo& io);
 
 // Shared by the commands.
 
+// The help of --history for the commands that read a history.
+inline constexpr const char* kHistoryOptionHelp =
+    "draw history file (his.xml format; default: his.xml of the per-user data folder)";
+
 // Loads --history FILE, or without it "his.xml" of the user's data folder
 // (made from the bundled history when missing, see DefaultHistoryFile).
 // Returns kExitOk, or the exit status with a clear message written: kExitUsage

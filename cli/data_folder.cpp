@@ -46,8 +46,8 @@ std::optional<std::filesystem::path> DefaultHistoryFile(std::string& error, bool
     struct stat entry {};
     // A file, or a link that leads to one, is the user's: it is read as it is
     // (and a link loop is reported by the load, never replaced).
-    if (::lstat(file.c_str(), &entry) == 0 && (!S_ISLNK(entry.st_mode) || ::stat(file.c_str(), &entry) == 0 ||
-                                               errno != ENOENT))
+    if (::lstat(file.c_str(), &entry) == 0 &&
+        (!S_ISLNK(entry.st_mode) || ::stat(file.c_str(), &entry) == 0 || errno != ENOENT))
         return file;
     std::error_code ec;
     std::filesystem::create_directories(*folder, ec);

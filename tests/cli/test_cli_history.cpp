@@ -170,3 +170,31 @@ TEST(CliHistory, ImportIntoALongHistoryKeepsEveryDrawInIssueOrder) {
               "1999999:01 02 03 04 05 06|09\r\n2000001:01 02 03 04 05 06|09\r\n2000002:01 02 03 04 05 07|08\r\n");
     EXPECT_EQ(merged.substr(merged.size() - 60), "2001999:01 02 03 04 05 06|07\r\n2002000:01 02 03 04 05 07|08\r\n");
 }
+
+// The history written by --into ends, as every history file the program
+// writes, with CR LF after its last line, whatever the file merged into ended with.
+TEST(CliHistory, ImportKeepsTheFinalLineEnd) {
+    mirelk::testing::ScratchDir dir;
+    const auto csv = dir.Write("in.csv", "期号,红1,红2,红3,红4,红5,红6,蓝\r\n2003003,01,07,10,23,28,32,16\r\n");
+    std::string utf16 = "\xFF\xFE";  // UTF-16LE with its byte-order mark
+    for (char c : std::string("2003004:1 2 3 4 5 6|7\r\n")) utf16 += {c, '\0'};
+    const struct {
+        std::string base;
+        std::string last;  // the file's last line, as written back
+    } cases[] = {
+        {"2003004:01 02 03 04 05 06|07\r\n", "2003004:01 02 03 04 05 06|07\r\n"},
+        {"2003004:01 02 03 04 05 06|07", "2003004:01 02 03 04 05 06|07\r\n"},
+        {"2003004:01 02 03 04 05 06|07\n", "2003004:01 02 03 04 05 06|07\r\n"},
+        {"2003004:1 2 3 4 5 6|7 \r\n", "2003004:1 2 3 4 5 6|7 \r\n"},
+        {utf16, "2003004:1 2 3 4 5 6|7\r\n"},
+        {"2003002:04 09 19 20 21 26|12\r\n", "2003003:01 07 10 23 28 32|16\r\n"},
+    };
+    for (const auto& c : cases) {
+        const auto his = dir.Write("his.xml", c.base);
+        const CliRun run = Cli({"history", "import", csv.string(), "--into", his.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string written = dir.Read("his.xml");
+        ASSERT_GE(written.size(), c.last.size());
+        EXPECT_EQ(written.substr(written.size() - c.last.size()), c.last) << written;
+    }
+}

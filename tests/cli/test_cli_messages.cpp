@@ -9,6 +9,7 @@
 #include "cli/command.h"
 #include "cli_env.h"
 #include "cli_run.h"
+#include "core/conditions.h"
 #include "core/fileio.h"
 #include "settings/app_settings.h"
 #include "support/scratch_dir.h"
@@ -31,9 +32,11 @@ std::string EnglishWords(std::string text, const std::string& path) {
     text = std::regex_replace(text, std::regex("“[^”]*”"), "");
     text = std::regex_replace(text, std::regex("mirelk-cli( [a-z]+)?"), "");
     text = std::regex_replace(text, std::regex("--[a-z-]+( [A-Z]+)?"), "");
-    text = std::regex_replace(text, std::regex("\\b(import|export|product|sequential|random|expansion|reduction|"
-                                               "water|default|config|history|KIND|LIST|MIN|MAX|FILE|INPUT|TICKETS|Sum|HOME|XDG_DATA_HOME|UTF)\\b"),
-                               "");
+    text = std::regex_replace(
+        text,
+        std::regex("\\b(import|export|product|sequential|random|expansion|reduction|"
+                   "water|default|config|history|KIND|LIST|MIN|MAX|FILE|INPUT|TICKETS|Sum|HOME|XDG_DATA_HOME|UTF)\\b"),
+        "");
     std::string words;
     const std::regex word("[A-Za-z]{3,}");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
@@ -65,7 +68,8 @@ TEST(CliMessages, WrongUsageExitsTwoAndEveryMessageIsChinese) {
     const auto noFolder = DataFolderEnvironment::None();
     const std::string missing = (dir.path() / "none" / "his.xml").string();
     const auto notHistory = dir.Write("not-history.txt", "this is no history\n").string();
-    const auto csv = dir.Write("in.csv", "期号,红1,红2,红3,红4,红5,红6,蓝\r\n2003001,10,11,12,13,26,28,11\r\n").string();
+    const auto csv =
+        dir.Write("in.csv", "期号,红1,红2,红3,红4,红5,红6,蓝\r\n2003001,10,11,12,13,26,28,11\r\n").string();
     const struct {
         std::vector<std::string> argv;
         int status;
@@ -161,4 +165,23 @@ TEST(CliMessages, BadCellsAreEscapedAndCut) {
 
     const CliRun check = Cli({"check", "--history", his, "--issue", std::string("x\ty")}, "");
     EXPECT_TRUE(Has(check.err, "期号“x\\x09y”不在历史数据中")) << check.err;
+}
+
+// The manual page tells every condition by the name the commands use, every
+// option of every command, and how the inputs are decoded.
+TEST(CliMessages, ManualPageTellsEveryConditionAndOption) {
+    const auto page = mirelk::ReadWholeFile(std::string(MIRELK_RES_DIR) + "/../packaging/man/mirelk-cli.1.in");
+    ASSERT_TRUE(page);
+    for (int k = 0; k < mirelk::kConditionCount; ++k) {
+        const std::string name(mirelk::Info(mirelk::KindAt(k)).name);
+        // A term of the CONDITIONS list: `.BR OddCount " (奇数个数, 0..6)"`.
+        EXPECT_TRUE(Has(*page, " " + name + " \"")) << name;
+    }
+    for (const auto& command : mirelk::cli::Commands())
+        for (const auto& option : command.options) {
+            std::string roff = "\\-\\-";
+            for (char c : option.name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+            EXPECT_TRUE(Has(*page, roff)) << command.name << " --" << option.name;
+        }
+    for (const char* text : {"UTF\\-16", "\\-\\-version", "Velto/Mirelk", "26"}) EXPECT_TRUE(Has(*page, text)) << text;
 }
