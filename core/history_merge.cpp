@@ -156,7 +156,8 @@ HistoryMerge MergeImportedDraws(const DrawHistory& base, const std::vector<Impor
         fresh.reserve(added.size());
         for (std::uint32_t k : added) fresh.push_back(MakeRow(draws[k].issue, k));
         added = {};
-        std::stable_sort(fresh.begin(), fresh.end(), RowBefore);
+        if (!std::is_sorted(fresh.begin(), fresh.end(), RowBefore))
+            std::stable_sort(fresh.begin(), fresh.end(), RowBefore);
         std::size_t next = 0;
         for (std::uint32_t i = 0; i < baseCount; ++i) {
             const std::string issue = base.IssueText(static_cast<int>(i));
