@@ -93,7 +93,6 @@ int RunImport(const Args& args, CommandIo& io) {
         return kExitBadInput;
     }
     const auto into = args.Value("into");
-    if (into) RemoveStaleTemporaries(*into);
     const bool takeTheirs = args.Has("take-theirs");
     HistoryMerge merge;
     {
@@ -115,6 +114,7 @@ int RunImport(const Args& args, CommandIo& io) {
         PrintHistory(merge.history, io);
         return kExitOk;
     }
+    RemoveStaleTemporaries(*into);
     const auto saved = merge.history.SaveFile(*into);
     if (!saved.ok) {
         io.err << texts::kHistoryWriteFailed << EscapeControls(saved.statusText) << '\n';
