@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "cli/cli_texts.h"
+
 namespace mirelk::cli {
 
 bool Args::Parse(const std::vector<std::string>& argv, const std::vector<OptionSpec>& specs, std::string& error) {
@@ -26,12 +28,12 @@ bool Args::Parse(const std::vector<std::string>& argv, const std::vector<OptionS
         for (const auto& s : specs)
             if (s.name == name) spec = &s;
         if (!spec) {
-            error = "unknown option --" + name;
+            error = texts::UnknownOption(name);
             return false;
         }
         if (!spec->takesValue) {
             if (inlineValue) {
-                error = "option --" + name + " takes no value";
+                error = texts::OptionTakesNoValue(name);
                 return false;
             }
             values_[name].push_back("");
@@ -42,7 +44,7 @@ bool Args::Parse(const std::vector<std::string>& argv, const std::vector<OptionS
         } else if (i + 1 < argv.size()) {
             values_[name].push_back(argv[++i]);
         } else {
-            error = "option --" + name + " needs a value";
+            error = texts::OptionNeedsValue(name);
             return false;
         }
     }

@@ -26,7 +26,7 @@ std::string FormatValue(ConditionKind kind, int value) {
 
 int RunConditions(const Args& args, CommandIo& io) {
     DrawHistory history;
-    if (args.Has("history") && !LoadHistoryOption(args, io, history)) return kExitBadInput;
+    if (args.Has("history") && LoadHistoryOption(args, io, history) != kExitOk) return kExitBadInput;
     PreviousReds previous = kNoPreviousDraw;
     if (!PreviousDrawFromArgs(args, "conditions", &history, io, previous)) return kExitUsage;
     std::vector<std::string> lines = args.Positional();
@@ -63,11 +63,11 @@ int RunStats(const Args& args, CommandIo& io) {
     int window = 100;
     if (const auto text = args.Value("window")) {
         const auto parsed = ParseIntArg(*text, 0, 1'000'000);
-        if (!parsed) return UsageError(io, "stats", "--window takes a whole number of draws");
+        if (!parsed) return UsageError(io, "stats", "--window 取开奖期数（整数）");
         window = *parsed;
     }
     DrawHistory history;
-    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
     BallStats stats;
     RecomputeBallStats(stats, history, window);
     const int windows[] = {10, 30, 70, 150};
@@ -93,7 +93,7 @@ int RunStats(const Args& args, CommandIo& io) {
 
 int RunRecommend(const Args& args, CommandIo& io) {
     DrawHistory history;
-    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
     const Recommendations rec = ComputeRecommendations(history);
     io.out << "Group\tRed1\tRed2\tRed3\tRed4\tBlue1\tBlue2\n";
     const std::pair<const char*, const RecommendationGroup*> groups[] = {
@@ -132,21 +132,21 @@ Command ConditionsCommand() {
 
 Command StatsCommand() {
     return {"stats",
-            "--history FILE [--window N]",
+            "[--history FILE] [--window N]",
             "Omission figures, due scores and window counts of every ball (R01..R33, B01..B16).\n"
             "Omission walks the whole history; the current, longest and average omission and\n"
             "the due score cover the newest N draws; Count10..Count150 count the balls in the\n"
             "newest 10, 30, 70 and 150 draws.",
-            {{"history", true, "FILE", "draw history file (his.xml format)"},
+            {{"history", true, "FILE", kHistoryOptionHelp},
              {"window", true, "N", "analysis window in draws (default 100)"}},
             RunStats};
 }
 
 Command RecommendCommand() {
     return {"recommend",
-            "--history FILE",
+            "[--history FILE]",
             "The three recommended groups (遗漏推荐, 热号推荐, 概率推荐): four reds and two blues each.",
-            {{"history", true, "FILE", "draw history file (his.xml format)"}},
+            {{"history", true, "FILE", kHistoryOptionHelp}},
             RunRecommend};
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "cli/cli_texts.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/filter_args.h"
@@ -33,11 +34,11 @@ std::string ShareText(int part, int whole) {
 }
 
 int RunBacktest(const Args& args, CommandIo& io) {
-    if (!args.Positional().empty()) return UsageError(io, "backtest", "unexpected argument " + args.Positional()[0]);
+    if (!args.Positional().empty()) return UsageError(io, "backtest", texts::UnexpectedArgument(args.Positional()[0]));
     int window = 100;
     if (const auto text = args.Value("window")) {
         const auto parsed = ParseIntArg(*text, 0, 1'000'000);
-        if (!parsed) return UsageError(io, "backtest", "--window takes a whole number of draws");
+        if (!parsed) return UsageError(io, "backtest", "--window 取开奖期数（整数）");
         window = *parsed;
     }
     // The check boxes, bound positions, sets, groups and tolerance: the page's
@@ -47,7 +48,7 @@ int RunBacktest(const Args& args, CommandIo& io) {
     const int status = BuildFilterFromArgs(args, "backtest", args.Value("filter").value_or("default"), io, filter);
     if (status != kExitOk) return status;
     DrawHistory history;
-    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
 
     const ConditionBacktest result = RunConditionBacktest(filter, history, window);
     // Conditions in ConditionKind order, then the groups; a set shows as its
@@ -83,21 +84,21 @@ int RunBacktest(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command BacktestCommand() {
-    Command command{"backtest",
-                    "--history FILE [--window N] [--filter default|none|FILE] [--allow KIND=LIST]...\n"
-                    "                  [--group LIST:MIN-MAX]... [--tolerance K]",
-                    "How the condition bounds would have treated the newest N draws.\n"
-                    "Per condition: the draws within its bounds, their share, and the draws it alone\n"
-                    "rejects among those every other enabled condition lets through (for a disabled\n"
-                    "condition: those it would reject if switched on). The draws that pass every\n"
-                    "enabled condition go to standard error. With a tolerance K a draw passes when\n"
-                    "at most K enabled conditions fail, and a condition's marginal rejects are the\n"
-                    "draws that fail it and exactly K others. Number groups follow the conditions as\n"
-                    "rows Group1 …, and count like conditions. The previous-draw conditions compare\n"
-                    "each draw with the one before it.",
-                    {{"history", true, "FILE", "history file (his.xml format)"},
-                     {"window", true, "N", "number of newest draws (default 100)"}},
-                    RunBacktest};
+    Command command{
+        "backtest",
+        "[--history FILE] [--window N] [--filter default|none|FILE] [--allow KIND=LIST]...\n"
+        "                  [--group LIST:MIN-MAX]... [--tolerance K]",
+        "How the condition bounds would have treated the newest N draws.\n"
+        "Per condition: the draws within its bounds, their share, and the draws it alone\n"
+        "rejects among those every other enabled condition lets through (for a disabled\n"
+        "condition: those it would reject if switched on). The draws that pass every\n"
+        "enabled condition go to standard error. With a tolerance K a draw passes when\n"
+        "at most K enabled conditions fail, and a condition's marginal rejects are the\n"
+        "draws that fail it and exactly K others. Number groups follow the conditions as\n"
+        "rows Group1 …, and count like conditions. The previous-draw conditions compare\n"
+        "each draw with the one before it.",
+        {{"history", true, "FILE", kHistoryOptionHelp}, {"window", true, "N", "number of newest draws (default 100)"}},
+        RunBacktest};
     for (OptionSpec& spec : FilterOptionSpecs("default")) command.options.push_back(std::move(spec));
     return command;
 }

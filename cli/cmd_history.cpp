@@ -1,10 +1,15 @@
 // history import, history export: draws from the tables players keep, merged by
 // issue into a history file or printed in its line form; the history as CSV.
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
+#include "cli/cli_texts.h"
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/shown_text.h"
 #include "core/draw_import.h"
 #include "core/fileio.h"
 #include "core/history_csv.h"
@@ -22,30 +27,64 @@ bool LoadInto(const std::string& file, CommandIo& io, DrawHistory& history) {
     const auto report = history.LoadFile(file);
     if (!report.ok && report.fileError == ENOENT) return true;
     if (!report.ok) {
-        io.err << "mirelk-cli: cannot read history file: " << report.statusText << '\n';
+        io.err << texts::kHistoryReadFailed << EscapeControls(report.statusText) << texts::kNothingWritten << '\n';
         return false;
     }
     if (report.malformedLine) {
-        io.err << report.messageBox << " (" << file << ", line " << report.malformedLine << "); nothing was written\n";
+        io.err << HistoryMalformedText(file, report.malformedLine) << texts::kNothingWritten << '\n';
         return false;
     }
     return true;
 }
 
+// A save temporary ("his.xml.tmp-a1B2c3") left beside the file by a run killed
+// while writing it is removed before the next write, as the window's start-up
+// removes its own; nothing else is touched, however it is named. One written in
+// the last ten minutes may belong to a save still running (the window, another
+// command), so it is left for a later run.
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+    constexpr auto kOldEnough = std::chrono::minutes(10);
+    const std::filesystem::path target = ReplacementTarget(file);
+    const std::string name = target.filename().string();
+    std::error_code ec;
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (SaveTemporaryTarget(entry) != name) continue;
+        std::error_code status;
+        if (!it->is_regular_file(status) || status) continue;
+        const auto written = it->last_write_time(status);
+        if (status || now - written < kOldEnough) continue;
+        std::filesystem::remove(it->path(), status);
+    }
+}
+
+// The merged history on standard output, some thousands of lines at a time.
+void PrintHistory(const DrawHistory& history, CommandIo& io) {
+    constexpr int kLinesPerPiece = 1 << 16;
+    std::string piece;
+    for (int from = 0; from < history.Count(); from += kLinesPerPiece) {
+        piece.clear();
+        history.AppendText(from, from + kLinesPerPiece, piece);
+        io.out << piece;
+    }
+}
+
 void PrintImportReport(const DrawImport& read, CommandIo& io) {
     io.err << "格式：" << DescribeLayout(read.layout) << '\n';
     for (const UnreadableLine& line : read.unreadable)
-        io.err << "第" << line.line << "行：" << ImportRefusalText(line) << '\n';
+        io.err << "第" << line.line << "行：" << EscapeControls(ImportRefusalText(line)) << '\n';
 }
 
 int RunImport(const Args& args, CommandIo& io) {
-    if (args.Positional().size() != 2) return UsageError(io, kName, "history import takes one FILE");
-    if (args.Has("history")) return UsageError(io, kName, "history import takes --into, not --history");
+    if (args.Positional().size() != 2) return UsageError(io, kName, "history import 需要一个文件 FILE");
+    if (args.Has("history")) return UsageError(io, kName, "history import 用 --into，不用 --history");
     const std::string file = args.Positional()[1];
     DrawImport read;
     std::string error;
     if (!ImportDrawFile(file, read, error)) {
-        io.err << "文件打开失败: " << error << '\n';
+        io.err << texts::kOpenFailed << EscapeControls(error) << '\n';
         return kExitBadInput;
     }
     PrintImportReport(read, io);
@@ -53,36 +92,43 @@ int RunImport(const Args& args, CommandIo& io) {
         io.err << "没有可导入的开奖数据：" << read.unreadable.size() << "行无法读取；什么也没有写入\n";
         return kExitBadInput;
     }
-    DrawHistory base;
     const auto into = args.Value("into");
-    if (into && !LoadInto(*into, io, base)) return kExitBadInput;
     const bool takeTheirs = args.Has("take-theirs");
-    const HistoryMerge merge = MergeImportedDraws(base, read.draws, takeTheirs);
+    HistoryMerge merge;
+    {
+        DrawHistory base;
+        if (into && !LoadInto(*into, io, base)) return kExitBadInput;
+        merge = MergeImportedDraws(base, read.draws, takeTheirs);
+    }
+    // Only the merged history is kept from here: the draws read go before it is written.
+    const std::size_t unreadable = read.unreadable.size();
+    const auto repeatedSame = static_cast<int>(read.repeatedSame);
+    read = DrawImport();
     for (const MergeConflict& c : merge.conflicts)
-        io.err << "冲突：期号" << c.issue << "（第" << c.line << "行）原为 " << c.ours << "，文件为 " << c.theirs
-               << (takeTheirs ? "，已采用文件的号码" : "，保留原号码") << '\n';
-    io.err << "新增" << merge.added << "期，相同" << merge.same + static_cast<int>(read.repeatedSame) << "期，冲突"
-           << merge.conflicts.size() << "期，无法读取" << read.unreadable.size() << "行\n";
+        io.err << "冲突：期号" << ShownCell(c.issue) << "（第" << c.line << "行）原为 " << ShownCell(c.ours)
+               << "，文件为 " << ShownCell(c.theirs) << (takeTheirs ? "，已采用文件的号码" : "，保留原号码") << '\n';
+    io.err << "新增" << merge.added << "期，相同" << merge.same + repeatedSame << "期，冲突" << merge.conflicts.size()
+           << "期，无法读取" << unreadable << "行\n";
+    merge.conflicts = {};
     if (!into) {
-        io.out << merge.history.ToText();
+        PrintHistory(merge.history, io);
         return kExitOk;
     }
+    RemoveStaleTemporaries(*into);
     const auto saved = merge.history.SaveFile(*into);
     if (!saved.ok) {
-        io.err << "mirelk-cli: cannot write history file: " << saved.statusText << '\n';
+        io.err << texts::kHistoryWriteFailed << EscapeControls(saved.statusText) << '\n';
         return kExitBadInput;
     }
-    io.err << "已写入 " << *into << "（" << merge.history.Count() << "期）\n";
+    io.err << "已写入 " << EscapeControls(*into) << "（" << merge.history.Count() << "期）\n";
     return kExitOk;
 }
 
 int RunExport(const Args& args, CommandIo& io) {
-    if (args.Positional().size() != 1)
-        return UsageError(io, kName, "history export takes no FILE; it writes to standard output");
-    if (args.Has("into") || args.Has("take-theirs"))
-        return UsageError(io, kName, "history export takes --history only");
+    if (args.Positional().size() != 1) return UsageError(io, kName, "history export 不带文件，它写到标准输出");
+    if (args.Has("into") || args.Has("take-theirs")) return UsageError(io, kName, "history export 只取 --history");
     DrawHistory history;
-    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
     int skipped = 0;
     io.out << HistoryCsv(history, &skipped);
     io.err << "导出" << history.Count() - skipped << "期";
@@ -95,31 +141,35 @@ int RunHistory(const Args& args, CommandIo& io) {
     const auto& positional = args.Positional();
     if (!positional.empty() && positional[0] == "import") return RunImport(args, io);
     if (!positional.empty() && positional[0] == "export") return RunExport(args, io);
-    return UsageError(io, kName, "say import or export");
+    return UsageError(io, kName, "请指明 import 或 export");
 }
 }  // namespace
 
 Command HistoryCommand() {
-    return {kName,
-            "import FILE [--into HIS] [--take-theirs] | export --history HIS",
-            "Imports draws from a table kept elsewhere, or exports the history as CSV.\n"
-            "import reads FILE whatever its layout: cells separated by tab, comma,\n"
-            "semicolon, spaces, |, : or +; a header row in Chinese or English or none; a\n"
-            "date (2003-02-23, 2003/2/23, 20030223) in any column; the six reds in six cells\n"
-            "or one; the blue last or where the header names it; UTF-8, UTF-16 with its\n"
-            "byte-order mark, or GB18030. The draws are merged by issue: new issues are\n"
-            "added, the same ones skipped, other numbers for an issue are a conflict that\n"
-            "keeps the history's numbers unless --take-theirs. The merged history, ordered\n"
-            "by issue, goes to standard output in the history file's line form\n"
-            "(2003001:10 11 12 13 26 28|11), or with --into replaces HIS (made when it does\n"
-            "not exist). The layout found, every line not read and why, and the counts go\n"
-            "to standard error; a FILE without a readable draw writes nothing (exit 1).\n"
-            "export writes HIS as CSV for spreadsheets: UTF-8 with its byte-order mark,\n"
-            "CR LF, header 期号,红1,红2,红3,红4,红5,红6,蓝.",
-            {{"into", true, "HIS", "import: merge into this history file and write it"},
-             {"take-theirs", false, "", "import: a conflict takes the file's numbers"},
-             {"history", true, "HIS", "export: the history file to write as CSV"}},
-            RunHistory};
+    return {
+        kName,
+        "import FILE [--into HIS] [--take-theirs] | export [--history HIS]",
+        "Imports draws from a table kept elsewhere, or exports the history as CSV.\n"
+        "import reads FILE whatever its layout: cells separated by tab, comma,\n"
+        "semicolon, spaces, |, : or +; a header row in Chinese or English or none; a\n"
+        "date (2003-02-23, 2003/2/23, 20030223) in any column; the six reds in six cells\n"
+        "or one; the blue last or where the header names it; UTF-8, UTF-16 with its\n"
+        "byte-order mark, or GB18030. The draws are merged by issue: new issues are\n"
+        "added, the same ones skipped, other numbers for an issue are a conflict that\n"
+        "keeps the history's numbers unless --take-theirs. The merged history, ordered\n"
+        "by issue, goes to standard output in the history file's line form\n"
+        "(2003001:10 11 12 13 26 28|11), or with --into replaces HIS through a temporary\n"
+        "file (HIS is made when it does not exist; a temporary left beside it by a run\n"
+        "killed while writing, older than ten minutes, is removed first). Every line of\n"
+        "HIS is written back with CR LF. The layout found, every line not read and why\n"
+        "(a cell shown with its control bytes escaped, cut to 40 bytes), and the counts go\n"
+        "to standard error; a FILE without a readable draw writes nothing (exit 1).\n"
+        "export writes HIS as CSV for spreadsheets: UTF-8 with its byte-order mark,\n"
+        "CR LF, header 期号,红1,红2,红3,红4,红5,红6,蓝.",
+        {{"into", true, "HIS", "import: merge into this history file and write it"},
+         {"take-theirs", false, "", "import: a conflict takes the file's numbers"},
+         {"history", true, "HIS", "export: the history file to write as CSV (default: his.xml of the data folder)"}},
+        RunHistory};
 }
 
 }  // namespace mirelk::cli

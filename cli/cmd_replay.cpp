@@ -2,6 +2,7 @@
 // it would have won per prize class, beside what chance alone gives.
 #include <ostream>
 
+#include "cli/cli_texts.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "replay/replay_texts.h"
@@ -12,27 +13,26 @@ namespace mirelk::cli {
 namespace {
 
 int RunReplay(const Args& args, CommandIo& io) {
-    if (args.Positional().size() > 1) return UsageError(io, "replay", "at most one TICKETS input");
+    if (args.Positional().size() > 1) return UsageError(io, "replay", "最多一个 TICKETS 输入");
     int window = kDefaultAnalysisWindow;
     if (const auto text = args.Value("window")) {
         const auto parsed = ParseIntArg(*text, 1, 1'000'000);
-        if (!parsed) return UsageError(io, "replay", "--window takes a whole number of draws, at least 1");
+        if (!parsed) return UsageError(io, "replay", "--window 取开奖期数（整数，至少 1）");
         window = *parsed;
     }
     DrawHistory history;
-    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
     std::string text;
     if (!ReadTicketText(args, io, text)) return kExitBadInput;
     ReplayTickets tickets = ReplayTicketsOfText(text);
     text = std::string();
     if (tickets.tickets.empty()) {
-        io.err << "mirelk-cli replay: no ticket line in the input follows the line rule"
-               << " (six different reds 1..33, then a blue 1..16)\n";
+        io.err << "输入中没有符合规则的投注（6 个不同的红球 1 至 33，再接 1 个蓝球 1 至 16）\n";
         return kExitBadInput;
     }
     const ReplayInput input = MakeReplayInput(std::move(tickets.tickets), history, window);
     if (input.draws.empty()) {
-        io.err << "mirelk-cli replay: the history holds no draw to replay against\n";
+        io.err << "历史数据中没有可回放的开奖号码\n";
         return kExitBadInput;
     }
     const ReplayResult result = Replay(input);
@@ -52,19 +52,19 @@ int RunReplay(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command ReplayCommand() {
-    return {"replay",
-            "--history FILE [--window N] [TICKETS]",
-            "Plays ticket lines on each of the newest N draws and counts the prizes won.\n"
-            "One row per prize class 1..6: the hits, the hits expected by chance for the\n"
-            "same number of ticket-draws, and the class's fixed amount times the hits. The\n"
-            "summary (tickets, draws, cost at 2 yuan a ticket a draw, winnings, return) goes\n"
-            "to standard error. Lines that break the line rule and draws that break it are\n"
-            "left out and counted there. TICKETS is a file, or - (the default) for standard\n"
-            "input; it is read as UTF-16 with its byte-order mark, else UTF-8, else\n"
-            "GB18030.",
-            {{"history", true, "FILE", "draw history file (his.xml format)"},
-             {"window", true, "N", "number of newest draws (default 100)"}},
-            RunReplay};
+    return {
+        "replay",
+        "[--history FILE] [--window N] [TICKETS]",
+        "Plays ticket lines on each of the newest N draws and counts the prizes won.\n"
+        "One row per prize class 1..6: the hits, the hits expected by chance for the\n"
+        "same number of ticket-draws, and the class's fixed amount times the hits. The\n"
+        "summary (tickets, draws, cost at 2 yuan a ticket a draw, winnings, return) goes\n"
+        "to standard error. Lines that break the line rule and draws that break it are\n"
+        "left out and counted there. TICKETS is a file, or - (the default) for standard\n"
+        "input; it is read as UTF-16 with its byte-order mark, else UTF-8, else\n"
+        "GB18030.",
+        {{"history", true, "FILE", kHistoryOptionHelp}, {"window", true, "N", "number of newest draws (default 100)"}},
+        RunReplay};
 }
 
 }  // namespace mirelk::cli

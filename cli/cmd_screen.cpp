@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "cli/cli_texts.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/filter_args.h"
@@ -50,19 +51,19 @@ struct ScreenOptions {
 
 // Reads the options; returns an error text for wrong usage.
 std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
-    if (!args.Positional().empty()) return "unexpected argument " + args.Positional()[0];
+    if (!args.Positional().empty()) return texts::UnexpectedArgument(args.Positional()[0]);
     const auto reds = args.Value("reds");
     const auto blues = args.Value("blues");
-    if (!reds || !blues) return "--reds and --blues are required";
+    if (!reds || !blues) return texts::Required("--reds 与 --blues");
     const auto redList = ParseBallListArg(*reds, kRedMax);
     const auto blueList = ParseBallListArg(*blues, kBlueMax);
-    if (!redList) return "--reds takes numbers and ranges within 1..33, e.g. 1-9,12,30";
-    if (!blueList) return "--blues takes numbers and ranges within 1..16";
+    if (!redList) return "--reds 取 1 至 33 的号码与范围，例如 1-9,12,30";
+    if (!blueList) return "--blues 取 1 至 16 的号码与范围，例如 1-4,7";
     o.reds = *redList;
     o.blues = *blueList;
     if (const auto bankers = args.Value("bankers")) {
         const auto list = ParseBallListArg(*bankers, kRedMax);
-        if (!list) return "--bankers takes numbers and ranges within 1..33";
+        if (!list) return "--bankers 取 1 至 33 的号码与范围";
         o.bankers = *list;
     }
     if (const auto mode = args.Value("mode")) {
@@ -70,25 +71,25 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
         int found = -1;
         for (int i = 0; i < 3; ++i)
             if (*mode == names[i]) found = i;
-        if (found < 0) return "--mode is product, sequential or random";
+        if (found < 0) return "--mode 为 product、sequential 或 random";
         o.mode = static_cast<ExpansionMode>(found);
     }
     if (const auto g = args.Value("guarantee")) {
         const auto parsed = ParseGuaranteeArg(*g);
-        if (!parsed) return "--guarantee is 6-5, 5-5 or 5-4";
+        if (!parsed) return "--guarantee 为 6-5、5-5 或 5-4";
         o.guarantee = *parsed;
         o.guaranteeGiven = true;
     }
     o.withBankers = args.Has("with-bankers");
     if (const auto cover = args.Value("cover")) {
         const auto parsed = ParseIntArg(*cover, 0, kCoverageRateCount - 1);
-        if (!parsed) return "--cover is 0..5";
+        if (!parsed) return "--cover 为 0 至 5";
         o.cover = *parsed;
     }
     if (const auto water = args.Value("water")) {
         const auto list = ParseBallListArg(*water, kRedMax);
         if (!list || list->size() > 2 || water->find('-') != std::string::npos)
-            return "--water takes one or two red numbers, e.g. 7 or 7,19";
+            return "--water 取一个或两个红球号码，例如 7 或 7,19";
         o.water = *list;
     }
     o.list = o.guaranteeGiven ? ShownList::Reduction : ShownList::Expansion;
@@ -100,23 +101,23 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
         else if (*list == "water")
             o.list = ShownList::Water;
         else
-            return "--list is expansion, reduction or water";
+            return "--list 为 expansion、reduction 或 water";
     }
     if (const auto filter = args.Value("filter")) o.filter = *filter;
     o.shuffle = args.Has("shuffle");
     o.funnel = args.Has("funnel");
     o.filtered = o.filter != "none" || HasSetOrGroupArgs(args);
-    if (o.funnel && !o.filtered) return "--funnel needs --filter default, a config FILE, --allow or --group";
+    if (o.funnel && !o.filtered) return "--funnel 需要 --filter default、config 文件、--allow 或 --group";
     if (args.Has("tolerance") && !o.filtered)
-        return "--tolerance needs --filter default, a config FILE, --allow or --group";
+        return "--tolerance 需要 --filter default、config 文件、--allow 或 --group";
     if (const auto sep = args.Value("num-sep")) {
         const auto parsed = ParseIntArg(*sep, 0, kNumberSeparatorCount - 1);
-        if (!parsed) return "--num-sep is 0 (space), 1 (,) or 2 (-)";
+        if (!parsed) return "--num-sep 为 0（空格）、1（,）或 2（-）";
         o.separators.number = *parsed;
     }
     if (const auto sep = args.Value("rb-sep")) {
         const auto parsed = ParseIntArg(*sep, 0, kRedBlueSeparatorCount - 1);
-        if (!parsed) return "--rb-sep is 0 (|), 1 (:), 2 (+) or 3 (space)";
+        if (!parsed) return "--rb-sep 为 0（|）、1（:）、2（+）或 3（空格）";
         o.separators.redBlue = *parsed;
     }
     if (const auto seed = args.Value("seed")) {
@@ -124,8 +125,7 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
         std::uint64_t value = 0;
         const char* end = seed->data() + seed->size();
         const auto [ptr, ec] = std::from_chars(seed->data(), end, value);
-        if (seed->empty() || ec != std::errc() || ptr != end)
-            return "--seed takes a whole number 0..18446744073709551615";
+        if (seed->empty() || ec != std::errc() || ptr != end) return "--seed 取 0 至 18446744073709551615 的整数";
         o.seed = value;
     }
     return {};
@@ -144,7 +144,7 @@ int RunScreen(const Args& args, CommandIo& io) {
         if (const int status = BuildFilterFromArgs(args, "screen", o.filter, io, filter); status != kExitOk)
             return status;
         DrawHistory history;
-        if (args.Has("history") && !LoadHistoryOption(args, io, history)) return kExitBadInput;
+        if (args.Has("history") && LoadHistoryOption(args, io, history) != kExitOk) return kExitBadInput;
         if (!PreviousDrawFromArgs(args, "screen", &history, io, filter.previous)) return kExitUsage;
     }
 
@@ -214,8 +214,8 @@ Command ScreenCommand() {
                     "                  [--cover 0..5] [--water N[,M]] [--list L] [--filter F] [--shuffle]\n"
                     "                  [--allow KIND=LIST]... [--group LIST:MIN-MAX]... [--tolerance K]\n"
                     "                  [--previous LINE | --history FILE] [--num-sep 0..2] [--rb-sep 0..3] [--seed N]",
-                    "Runs the compound screening as the page does and prints the chosen list, one\n"
-                    "ticket a line. LIST is numbers and ranges, e.g. 1-9,12,30. The list is the\n"
+                    "Runs the compound screening as the page does and prints the chosen list.\n"
+                    "One ticket a line. LIST is numbers and ranges, e.g. 1-9,12,30. The list is the\n"
                     "reduction when --guarantee is given, else the expansion. The page's count labels\n"
                     "go to standard error. The previous-draw conditions (RepeatCount, NeighbourCount)\n"
                     "compare with --previous LINE or the newest draw of --history FILE; without\n"

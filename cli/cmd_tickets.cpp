@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/shown_text.h"
 #include "prize/check_run.h"
 #include "scoring/scoring_run.h"
 
@@ -11,9 +12,9 @@ namespace mirelk::cli {
 namespace {
 
 int RunScore(const Args& args, CommandIo& io) {
-    if (args.Positional().size() > 1) return UsageError(io, "score", "at most one INPUT");
+    if (args.Positional().size() > 1) return UsageError(io, "score", "最多一个 INPUT 输入");
     DrawHistory history;
-    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
     std::string text;
     if (!ReadTicketText(args, io, text)) return kExitBadInput;
     const ScoringRun run = RunScoring(history, std::move(text));
@@ -29,14 +30,14 @@ int RunScore(const Args& args, CommandIo& io) {
 }
 
 int RunCheck(const Args& args, CommandIo& io) {
-    if (args.Positional().size() > 1) return UsageError(io, "check", "at most one INPUT");
+    if (args.Positional().size() > 1) return UsageError(io, "check", "最多一个 INPUT 输入");
     DrawHistory history;
-    if (!LoadHistoryOption(args, io, history)) return kExitBadInput;
+    if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
     int index = history.Count() - 1;
     if (const auto issue = args.Value("issue")) {
         index = history.FindIssue(*issue);
         if (index < 0) {
-            io.err << "mirelk-cli check: issue " << *issue << " is not in the history\n";
+            io.err << "期号“" << ShownCell(*issue) << "”不在历史数据中\n";
             return kExitBadInput;
         }
     }
@@ -58,32 +59,33 @@ int RunCheck(const Args& args, CommandIo& io) {
         if (row.valid && row.level != kNoPrize) io.out << static_cast<int>(row.level);
         io.out << '\n';
     }
-    io.err << history.IssueText(index) << ": " << history.NumbersText(index) << '\n' << outcome.status << '\n';
+    io.err << ShownCell(history.IssueText(index)) << ": " << ShownCell(history.NumbersText(index)) << '\n'
+           << outcome.status << '\n';
     return kExitOk;
 }
 }  // namespace
 
 Command ScoreCommand() {
     return {"score",
-            "--history FILE [INPUT]",
+            "[--history FILE] [INPUT]",
             "Scores ticket lines against the whole history.\n"
             "One row per input line: number, the line, the total (%.2f, or 输入错误) and the\n"
             "twenty sub-scores with their condition values. INPUT is a file, or - (the\n"
             "default) for standard input; it is read as UTF-16 with its byte-order mark,\n"
             "else UTF-8, else GB18030.",
-            {{"history", true, "FILE", "draw history file (his.xml format)"}},
+            {{"history", true, "FILE", kHistoryOptionHelp}},
             RunScore};
 }
 
 Command CheckCommand() {
     return {"check",
-            "--history FILE [--issue ISSUE] [INPUT]",
+            "[--history FILE] [--issue ISSUE] [INPUT]",
             "Checks ticket lines against one draw with the prize table.\n"
             "One row per input line: number, the line, the amount in yuan (or 输入错误) and\n"
             "the prize level 1..6 (empty when nothing is won). The total goes to standard\n"
             "error as 预计奖金为：N元。 INPUT is a file, or - (the default) for standard input;\n"
             "it is read as UTF-16 with its byte-order mark, else UTF-8, else GB18030.",
-            {{"history", true, "FILE", "draw history file (his.xml format)"},
+            {{"history", true, "FILE", kHistoryOptionHelp},
              {"issue", true, "ISSUE", "issue of the draw to check against (default: the newest)"}},
             RunCheck};
 }

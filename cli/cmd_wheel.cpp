@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "cli/cli_texts.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/screening_args.h"
@@ -35,23 +36,23 @@ int PrintReport(CommandIo& io) {
 }
 
 int RunWheel(const Args& args, CommandIo& io) {
-    if (!args.Positional().empty()) return UsageError(io, "wheel", "unexpected argument " + args.Positional()[0]);
+    if (!args.Positional().empty()) return UsageError(io, "wheel", texts::UnexpectedArgument(args.Positional()[0]));
     if (args.Has("report")) {
         if (args.Has("guarantee") || args.Has("n") || args.Has("cover"))
-            return UsageError(io, "wheel", "--report takes no other option");
+            return UsageError(io, "wheel", "--report 不与其他选项同用");
         return PrintReport(io);
     }
     const auto guaranteeText = args.Value("guarantee");
     const auto nText = args.Value("n");
-    if (!guaranteeText || !nText) return UsageError(io, "wheel", "--guarantee and --n are required (or --report)");
+    if (!guaranteeText || !nText) return UsageError(io, "wheel", texts::Required("--guarantee 与 --n（或 --report）"));
     const auto guarantee = ParseGuaranteeArg(*guaranteeText);
-    if (!guarantee) return UsageError(io, "wheel", "--guarantee is one of 6-5, 5-5, 5-4");
+    if (!guarantee) return UsageError(io, "wheel", "--guarantee 为 6-5、5-5 或 5-4");
     const auto n = ParseIntArg(*nText, kWheelMinReds, kWheelMaxReds);
-    if (!n) return UsageError(io, "wheel", "--n is a number of reds from 6 to 25");
+    if (!n) return UsageError(io, "wheel", "--n 为红球个数 6 至 25");
     int cover = 0;
     if (const auto coverText = args.Value("cover")) {
         const auto parsed = ParseIntArg(*coverText, 0, kCoverageRateCount - 1);
-        if (!parsed) return UsageError(io, "wheel", "--cover is 0..5");
+        if (!parsed) return UsageError(io, "wheel", "--cover 为 0 至 5");
         cover = *parsed;
     }
     const WheelTable table = GetWheelTable(*guarantee, *n);

@@ -5,14 +5,16 @@
 #include <iostream>
 #include <sstream>
 
+#include "cli/cli_texts.h"
+#include "cli/data_folder.h"
+#include "cli/shown_text.h"
 #include "core/encoding.h"
 #include "core/fileio.h"
+#include "settings/app_settings.h"
 
 namespace mirelk::cli {
 
 namespace {
-std::string Bytes(std::size_t n) { return std::to_string(n) + " bytes"; }
-
 void PrintCommandHelp(const Command& c, std::ostream& out) {
     out << "usage: mirelk-cli " << c.name << ' ' << c.synopsis << "\n\n" << c.description << '\n';
     if (!c.options.empty()) out << "\noptions:\n";
@@ -31,20 +33,22 @@ void PrintOverview(std::ostream& out) {
     out << "usage: mirelk-cli COMMAND [OPTIONS]\n\n"
            "Mirelk's jobs from the command line: tables go to standard output as UTF-8,\n"
            "tab-separated, with a header line; summaries and messages go to standard error.\n"
-           "Exit status: 0 success, 1 bad input or unreadable/unwritable file, 2 wrong usage.\n\n"
+           "Exit status: 0 success, 1 bad input or unreadable/unwritable file, 2 wrong usage.\n"
+           "Without --history a command reads his.xml of the per-user data folder\n"
+           "($XDG_DATA_HOME/Velto/Mirelk, else ~/.local/share/Velto/Mirelk), written there\n"
+           "from the bundled history when missing.\n\n"
            "commands:\n";
     for (const auto& c : Commands()) {
         std::string name = "  " + c.name;
         name.resize(14, ' ');
         out << name << c.description.substr(0, c.description.find('\n')) << '\n';
     }
-    out << "\nRun 'mirelk-cli COMMAND --help' for a command's options.\n";
+    out << "\nRun 'mirelk-cli COMMAND --help' for a command's options, 'mirelk-cli --version' for the version.\n";
 }
 }  // namespace
 
 int UsageError(CommandIo& io, const std::string& command, const std::string& message) {
-    io.err << "mirelk-cli " << command << ": " << message << "\n"
-           << "Run 'mirelk-cli " << command << " --help' for usage.\n";
+    io.err << "mirelk-cli " << command << "：" << EscapeControls(message) << "\n" << texts::UsageHint(command) << '\n';
     return kExitUsage;
 }
 
@@ -55,6 +59,10 @@ int RunCli(const std::vector<std::string>& argv, CommandIo& io) {
     }
     if (argv[0] == "--help" || argv[0] == "-h" || argv[0] == "help") {
         PrintOverview(io.out);
+        return kExitOk;
+    }
+    if (argv[0] == "--version" || argv[0] == "-V") {
+        io.out << "mirelk-cli " << kDefaultVersion << '\n';
         return kExitOk;
     }
     for (const auto& command : Commands()) {
@@ -70,29 +78,44 @@ int RunCli(const std::vector<std::string>& argv, CommandIo& io) {
         if (!args.Parse(rest, command.options, error)) return UsageError(io, command.name, error);
         return command.run(args, io);
     }
-    io.err << "mirelk-cli: unknown command '" << argv[0] << "'\n";
-    PrintOverview(io.err);
+    io.err << "mirelk-cli：" << texts::UnknownCommand(ShownCell(argv[0])) << '\n' << texts::kOverviewHint << '\n';
     return kExitUsage;
 }
 
-bool LoadHistoryOption(const Args& args, CommandIo& io, DrawHistory& history) {
-    const auto file = args.Value("history");
-    if (!file) {
-        io.err << "mirelk-cli: --history FILE is required\n";
-        return false;
+int LoadHistoryOption(const Args& args, CommandIo& io, DrawHistory& history) {
+    std::string file;
+    if (const auto given = args.Value("history")) {
+        file = *given;
+    } else {
+        std::string error;
+        bool wroteBundled = false;
+        const auto path = DefaultHistoryFile(error, wroteBundled);
+        if (!path) {
+            io.err << error << '\n';
+            // No folder to look in is a missing --history; a folder that cannot
+            // be written is bad input.
+            return UserDataFolder() ? kExitBadInput : kExitUsage;
+        }
+        file = path->string();
+        if (wroteBundled) io.err << texts::BundledHistoryWritten(file) << '\n';
     }
-    const auto report = history.LoadFile(*file);
+    const auto report = history.LoadFile(file);
     if (!report.ok) {
-        io.err << "mirelk-cli: cannot read history file: " << report.statusText;
-        if (report.fileError == EFBIG) io.err << " (more than " << Bytes(kMaxHistoryFileBytes) << ')';
+        io.err << texts::kHistoryReadFailed << EscapeControls(report.statusText);
+        if (report.fileError == EFBIG) io.err << texts::MoreThanBytes(kMaxHistoryFileBytes);
         io.err << '\n';
-        return false;
+        return kExitBadInput;
     }
     if (report.malformedLine) {
-        io.err << report.messageBox << " (" << *file << ", line " << report.malformedLine << ")\n";
-        return false;
+        io.err << HistoryMalformedText(file, report.malformedLine) << '\n';
+        return kExitBadInput;
     }
-    return true;
+    return kExitOk;
+}
+
+std::string HistoryMalformedText(const std::string& file, int line) {
+    const std::string shown = EscapeControls(file);
+    return line == 1 ? texts::NotAHistory(shown) : texts::HistoryLineMalformed(shown, line);
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -111,7 +134,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 namespace {
 bool TooLarge(CommandIo& io, const std::string& what, std::size_t maxBytes) {
-    io.err << "mirelk-cli: " << what << " is larger than " << Bytes(maxBytes) << "; nothing was read\n";
+    io.err << texts::TooLarge(EscapeControls(what), maxBytes) << '\n';
     return false;
 }
 
@@ -119,13 +142,14 @@ bool TooLarge(CommandIo& io, const std::string& what, std::size_t maxBytes) {
 // directory, an I/O error) as badbit instead of an exception.
 bool ReadStandardInput(CommandIo& io, std::string& text) {
     if (io.inSize >= 0 && static_cast<unsigned long long>(io.inSize) > kMaxTicketInputBytes)
-        return TooLarge(io, "standard input", kMaxTicketInputBytes);
+        return TooLarge(io, texts::kStandardInput, kMaxTicketInputBytes);
     errno = 0;
     std::vector<char> buffer(1 << 16);
     try {
         while (io.in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || io.in.gcount() > 0) {
             const auto got = static_cast<std::size_t>(io.in.gcount());
-            if (got > kMaxTicketInputBytes - text.size()) return TooLarge(io, "standard input", kMaxTicketInputBytes);
+            if (got > kMaxTicketInputBytes - text.size())
+                return TooLarge(io, texts::kStandardInput, kMaxTicketInputBytes);
             text.append(buffer.data(), got);
         }
     } catch (const std::exception&) {
@@ -133,7 +157,7 @@ bool ReadStandardInput(CommandIo& io, std::string& text) {
     }
     if (io.in.bad()) {
         const int code = errno;
-        io.err << "mirelk-cli: cannot read standard input: " << (code ? FileErrorReason(code) : "read error") << '\n';
+        io.err << texts::kReadStandardInputFailed << (code ? FileErrorReason(code) : texts::kReadError) << '\n';
         return false;
     }
     return true;
@@ -145,7 +169,7 @@ bool ReadBoundedFile(const std::string& file, std::size_t maxBytes, CommandIo& i
     auto content = mirelk::ReadBoundedFile(file, maxBytes, &error);
     if (!content) {
         if (error.code == EFBIG) return TooLarge(io, file, maxBytes);
-        io.err << "文件打开失败: " << error.text << '\n';
+        io.err << texts::kOpenFailed << EscapeControls(error.text) << '\n';
         return false;
     }
     text = std::move(*content);
@@ -165,7 +189,7 @@ bool ReadTicketText(const Args& args, CommandIo& io, std::string& text) {
     text = DecodeTextFile(bytes);
     // Decoding can grow the text (two GB18030 bytes become three UTF-8 bytes).
     if (text.size() > kMaxTicketInputBytes) {
-        io.err << "mirelk-cli: the input is larger than " << kMaxTicketInputBytes << " bytes as UTF-8\n";
+        io.err << texts::DecodedTooLarge(kMaxTicketInputBytes) << '\n';
         return false;
     }
     return true;

@@ -43,8 +43,18 @@ int RunCli(const std::vector<std::string>& argv, CommandIo& io);
 
 // Shared by the commands.
 
-// Loads --history FILE; on failure writes a clear message and returns false.
-bool LoadHistoryOption(const Args& args, CommandIo& io, DrawHistory& history);
+// The help of --history for the commands that read a history.
+inline constexpr const char* kHistoryOptionHelp =
+    "draw history file (his.xml format; default: his.xml of the per-user data folder)";
+
+// Loads --history FILE, or without it "his.xml" of the user's data folder
+// (made from the bundled history when missing, see DefaultHistoryFile).
+// Returns kExitOk, or the exit status with a clear message written: kExitUsage
+// when there is no --history and no data folder to look in, else kExitBadInput.
+int LoadHistoryOption(const Args& args, CommandIo& io, DrawHistory& history);
+// The message of a history file whose line `line` is no "issue:numbers" line:
+// at line 1 the file is no history at all.
+std::string HistoryMalformedText(const std::string& file, int line);
 // The bytes of INPUT (a file, or "-" / absent for standard input). Returns false
 // with a message when it cannot be read or holds more than kMaxTicketInputBytes.
 bool ReadInput(const std::string& input, CommandIo& io, std::string& text);

@@ -1,6 +1,7 @@
 #include "cli/filter_args.h"
 
 #include "cli/screening_args.h"
+#include "cli/shown_text.h"
 #include "core/condition_sets.h"
 #include "core/text.h"
 #include "settings/app_settings.h"
@@ -42,7 +43,7 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
         if (eq == std::string::npos || !ConditionByName(name, kind))
             return UsageError(
                 io, command,
-                "--allow takes KIND=LIST with KIND a condition name of `conditions`, not \"" + name + "\"");
+                "--allow 取 KIND=LIST，KIND 为 conditions 命令所列的条件名，不是“" + ShownCell(name) + "”");
         Allow allow{kind, {}};
         std::string bad;
         SetProblem problem{};
@@ -50,10 +51,11 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
             const ConditionInfo& info = Info(kind);
             if (problem == SetProblem::NoZoneCode)
                 return UsageError(
-                    io, command, "--allow " + name + ": \"" + bad + "\" is no zone code and holds none (e.g. 330,321)");
+                    io, command,
+                    "--allow " + name + "：“" + ShownCell(bad) + "”不是区间比，也不含任何区间比（例如 330,321）");
             return UsageError(io, command,
-                              "--allow " + name + ": \"" + bad + "\" is no value or range of " + name + " (" +
-                                  std::to_string(info.minValue) + ".." + std::to_string(info.maxValue) + ")");
+                              "--allow " + name + "：“" + ShownCell(bad) + "”不是 " + name + " 的值或范围（" +
+                                  std::to_string(info.minValue) + " 至 " + std::to_string(info.maxValue) + "）");
         }
         allows.push_back(std::move(allow));
     }
@@ -63,8 +65,8 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
         std::string bad;
         if (!ParseNumberGroup(item, group, bad))
             return UsageError(io, command,
-                              "--group " + item + ": \"" + bad +
-                                  "\" is not understood (reds 1..33, then :MIN-MAX within 0..6, e.g. 1,5,9:1-2)");
+                              "--group " + ShownCell(item) + "：无法理解“" + ShownCell(bad) +
+                                  "”（1 至 33 的红球，再接 :MIN-MAX，MIN 与 MAX 在 0 至 6 之间，例如 1,5,9:1-2）");
         groups.push_back(group);
     }
 
@@ -83,7 +85,7 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
     std::string problem;
     ConditionFilter built = FilterOfSettings(settings, kNoPreviousDraw, &problem);
     if (!problem.empty()) {
-        io.err << filterName << ": " << problem << '\n';
+        io.err << EscapeControls(filterName) << "：" << EscapeControls(problem) << '\n';
         return kExitBadInput;
     }
     for (Allow& allow : allows) {
@@ -94,7 +96,7 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
     }
     built.groups.insert(built.groups.end(), groups.begin(), groups.end());
     if (static_cast<int>(built.groups.size()) > kMaxNumberGroups)
-        return UsageError(io, command, "at most 6 number groups (--group and the filter file's together)");
+        return UsageError(io, command, "定胆组最多 6 个（--group 与过滤文件的合计）");
     filter = std::move(built);
     return kExitOk;
 }
@@ -105,7 +107,7 @@ bool PreviousDrawFromArgs(const Args& args, const std::string& command, const Dr
     if (const auto line = args.Value("previous")) {
         const auto draw = ParseTicketLine(*line);
         if (!draw) {
-            UsageError(io, command, "--previous takes a draw line, e.g. \"01 05 12 20 28 33|07\"");
+            UsageError(io, command, "--previous 取一注开奖号码，例如 \"01 05 12 20 28 33|07\"");
             return false;
         }
         previous = PreviousRedsOf(draw->reds);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_texts.h"
 #include "cli/command.h"
 #include "core/fileio.h"
 
@@ -28,7 +29,7 @@ int Run(int argc, char** argv) {
     // A full disk or a closed pipe: the tables are incomplete, and saying nothing
     // would look like an empty result.
     const int code = errno;
-    std::cerr << "mirelk-cli: writing to standard output failed" << (code ? ": " : "")
+    std::cerr << "mirelk-cli：" << mirelk::cli::texts::kWriteStandardOutputFailed << (code ? "：" : "")
               << (code ? mirelk::FileErrorReason(code) : "") << '\n';
     return mirelk::cli::kExitBadInput;
 }
@@ -40,11 +41,11 @@ int main(int argc, char** argv) {
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::cerr << "mirelk-cli: out of memory\n";
+        std::cerr << "mirelk-cli：" << mirelk::cli::texts::kOutOfMemory << '\n';
     } catch (const std::exception& e) {
-        std::cerr << "mirelk-cli: " << e.what() << '\n';
+        std::cerr << "mirelk-cli：" << mirelk::cli::texts::kUnexpectedError << "（" << e.what() << "）\n";
     } catch (...) {
-        std::cerr << "mirelk-cli: unexpected error\n";
+        std::cerr << "mirelk-cli：" << mirelk::cli::texts::kUnexpectedError << '\n';
     }
     return mirelk::cli::kExitBadInput;
 }

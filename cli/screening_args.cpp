@@ -29,7 +29,7 @@ bool ParseToleranceArg(const Args& args, std::optional<int>& tolerance, std::str
     const auto text = args.Value("tolerance");
     if (!text) return true;
     tolerance = ParseIntArg(*text, 0, kMaxTolerance);
-    if (!tolerance) error = "--tolerance is 0..3 (conditions a ticket may fail)";
+    if (!tolerance) error = "--tolerance 为 0 至 3（一注可不符的条件个数）";
     return tolerance.has_value();
 }
 

@@ -356,6 +356,11 @@ std::string DrawHistory::ToText() const {
     return out;
 }
 
+void DrawHistory::AppendText(int from, int to, std::string& out) const {
+    const auto clamp = [this](int i) { return static_cast<std::size_t>(std::clamp(i, 0, Count())); };
+    if (clamp(from) < clamp(to)) AppendLines(clamp(from), clamp(to), out);
+}
+
 bool DrawHistory::SameEntries(const DrawHistory& other) const {
     if (words_ != other.words_) return false;
     // The same text always takes the same form, so equal words leave the

@@ -64,6 +64,9 @@ public:
     HistoryFileReport LoadText(std::string_view content);
     // The file content Save writes.
     std::string ToText() const;
+    // The part of it that holds entries from..to-1 (indexes clamped to the store),
+    // appended to `out`: a long history is written out a piece at a time.
+    void AppendText(int from, int to, std::string& out) const;
     // Whether `other` holds the same entries, text for text, in the same order.
     // Compares the stores as they are, without making the text of either.
     bool SameEntries(const DrawHistory& other) const;

@@ -1,9 +1,11 @@
 // The command line's arguments: any argument list ends with exit status 0, 1
 // or 2, no exception, and standard output that is UTF-8. Files named on the
 // command line are replaced by fixed ones (the fuzzer must not read the
-// machine's files), and choices that would run for seconds are left out.
+// machine's files), no data folder is found without --history, and choices
+// that would run for seconds are left out.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +78,14 @@ bool Tame(std::vector<std::string>& argv) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Without --history a command would read (and make) the user's data folder:
+    // with no folder to find, it is a missing option instead.
+    static const bool noDataFolder = [] {
+        ::unsetenv("HOME");
+        ::unsetenv("XDG_DATA_HOME");
+        return true;
+    }();
+    (void)noDataFolder;
     std::string_view text = fuzz::AsText(data, size);
     std::string input;
     if (const auto split = text.find("\n--stdin\n"); split != std::string_view::npos) {

@@ -7,6 +7,7 @@
 #include <streambuf>
 
 #include "cli/command.h"
+#include "cli_env.h"
 #include "core/text.h"
 #include "screening/screening_engine.h"
 #include "settings/ini_document.h"
@@ -77,7 +78,10 @@ TEST(Cli, StatsRowsPerBall) {
     EXPECT_EQ(lines[46].substr(0, 8), "B13\t0\t0\t");
 
     EXPECT_EQ(Cli({"stats", "--history", "/nonexistent/his.xml"}).status, 1);
-    EXPECT_EQ(Cli({"stats"}).status, 1);
+    // Without --history and without a data folder to find his.xml in, the
+    // history is a missing option: wrong usage.
+    const auto noFolder = mirelk::test::DataFolderEnvironment::None();
+    EXPECT_EQ(Cli({"stats"}).status, 2);
 }
 
 TEST(Cli, RecommendPrintsThreeGroups) {
@@ -244,7 +248,7 @@ TEST(CliInput, UnreadableStandardInputIsAnErrorNotACrash) {
         std::vector<std::string> argv = {command};
         if (argv[0] != "conditions") argv.insert(argv.end(), {"--history", kHistory});
         EXPECT_EQ(RunCli(argv, io), 1) << command;
-        EXPECT_NE(err.str().find("cannot read standard input"), std::string::npos) << command << ": " << err.str();
+        EXPECT_NE(err.str().find("读取标准输入失败"), std::string::npos) << command << ": " << err.str();
     }
 }
 
@@ -256,34 +260,34 @@ TEST(CliInput, InputsPastTheirLimitAreRefusedNotCut) {
     CommandIo io{in, out, err, static_cast<long long>(kMaxTicketInputBytes) + 1};
     EXPECT_EQ(RunCli({"check", "--history", kHistory}, io), 1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_NE(err.str().find("larger than 2147483647 bytes"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("大于 2147483647 字节"), std::string::npos) << err.str();
 
     // Files by their size (sparse, so nothing is written or read).
     const std::string bigInput = WriteTemp("big-input", "");
     std::filesystem::resize_file(bigInput, kMaxTicketInputBytes + 1);
     CliRun run = Cli({"score", "--history", kHistory, bigInput});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("larger than"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("大于"), std::string::npos) << run.err;
 
     const std::string bigConfig = WriteTemp("big-config", "[GuoLv]\r\n");
     std::filesystem::resize_file(bigConfig, mirelk::kMaxIniFileBytes + 1);
     run = Cli({"screen", "--reds", "1-9", "--blues", "1", "--filter", bigConfig});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("larger than"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("大于"), std::string::npos) << run.err;
 
     // A history past its limit says the limit.
     const std::string bigHistory = WriteTemp("big-his.xml", "");
     std::filesystem::resize_file(bigHistory, mirelk::kMaxHistoryFileBytes + 1);
     run = Cli({"stats", "--history", bigHistory});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("文件过大：" + bigHistory + " (more than 268435456 bytes)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("文件过大：" + bigHistory + "（超过 268435456 字节）"), std::string::npos) << run.err;
     std::filesystem::remove(bigHistory);
 
     // Endless devices are no files to read: refused before a byte is read.
     run = Cli({"stats", "--history", "/dev/zero"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("cannot read history file: 不是普通文件：/dev/zero"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("历史数据文件读取失败：不是普通文件：/dev/zero"), std::string::npos) << run.err;
     for (const char* option : {"--filter", "INPUT"}) {
         std::vector<std::string> argv = {"screen", "--reds", "1-9", "--blues", "1", "--filter", "/dev/zero"};
         if (std::string(option) == "INPUT") argv = {"score", "--history", kHistory, "/dev/zero"};

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "cli/command.h"
+#include "cli_env.h"
 #include "cli_run.h"
 #include "core/condition_backtest.h"
 #include "screening/backtest_texts.h"
@@ -96,7 +97,10 @@ TEST(CliBacktest, FilterNoneAndConfigFile) {
 TEST(CliBacktest, WrongUsageAndUnreadableFiles) {
     EXPECT_EQ(Cli({"backtest", "--history", kBundledHistory, "--window", "ten"}).status, 2);
     EXPECT_EQ(Cli({"backtest", "--history", kBundledHistory, "extra"}).status, 2);
-    EXPECT_EQ(Cli({"backtest"}).status, 1);
+    {
+        const auto noFolder = mirelk::test::DataFolderEnvironment::None();
+        EXPECT_EQ(Cli({"backtest"}).status, 2);
+    }
     EXPECT_EQ(Cli({"backtest", "--history", "/nonexistent/his.xml"}).status, 1);
     const CliRun missing = Cli({"backtest", "--history", kBundledHistory, "--filter", "/nonexistent/config"});
     EXPECT_EQ(missing.status, 1);
@@ -118,7 +122,7 @@ TEST(CliBacktest, FilterFilesAreBoundedAndMustBeRegular) {
     } cases[] = {
         {"/dev/zero", "不是普通文件：/dev/zero"},
         {fifo, "不是普通文件：" + fifo},
-        {big, "larger than " + std::to_string(kMaxIniFileBytes) + " bytes"},
+        {big, "大于 " + std::to_string(kMaxIniFileBytes) + " 字节"},
     };
     for (const auto& c : cases) {
         const CliRun run = Cli({"backtest", "--history", kBundledHistory, "--filter", c.filter});
@@ -262,9 +266,9 @@ TEST(CliSetsAndGroups, MalformedListsChangeNothing) {
         {{"--allow", "Sum=90-1x0"}, {"Sum", "90-1x0"}},
         {{"--allow", "Sum=90-110", "--allow", "ZoneRatio=331"}, {"ZoneRatio", "331"}},
         {{"--allow", "Summe=90"}, {"Summe"}},
-        {{"--allow", "OddCount=7"}, {"OddCount", "\"7\""}},
+        {{"--allow", "OddCount=7"}, {"OddCount", "“7”"}},
         // A zone-code range that holds no code would remove every ticket.
-        {{"--allow", "ZoneRatio=13-14"}, {"ZoneRatio", "\"13-14\"", "zone code"}},
+        {{"--allow", "ZoneRatio=13-14"}, {"ZoneRatio", "“13-14”", "区间比"}},
         {{"--group", "1,5,40:1-2"}, {"40"}},
         {{"--group", "1,5:3-9"}, {"3-9"}},
     };

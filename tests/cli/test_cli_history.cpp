@@ -1,8 +1,10 @@
 // mirelk-cli history import / export.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
+#include "cli_env.h"
 #include "cli_run.h"
 #include "core/fileio.h"
 #include "support/scratch_dir.h"
@@ -116,8 +118,83 @@ TEST(CliHistory, UsageErrors) {
     EXPECT_EQ(Cli({"history", "import"}).status, 2);
     EXPECT_EQ(Cli({"history", "import", "a", "b"}).status, 2);
     EXPECT_EQ(Cli({"history", "export", "--history", kHistory, "--take-theirs"}).status, 2);
-    EXPECT_EQ(Cli({"history", "export"}).status, 1);  // --history is required
+    {
+        const auto noFolder = mirelk::test::DataFolderEnvironment::None();
+        EXPECT_EQ(Cli({"history", "export"}).status, 2);  // no --history, no data folder
+    }
     const CliRun help = Cli({"history", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(Has(help.out, "--take-theirs"));
+}
+
+// A run killed while writing --into leaves its temporary file beside the
+// history; the next import removes it, and only the program's own: one of
+// another file, another name, or one still being written (new) stays.
+TEST(CliHistory, ImportRemovesTheStaleTemporariesOfItsTarget) {
+    mirelk::testing::ScratchDir dir;
+    const auto his = dir.Write("his.xml", kBase);
+    const auto csv = dir.Write("in.csv", kCsv);
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::vector<std::string> stale = {"his.xml.tmp-a1B2c3", "his.xml.tmp-ZZZZZZ"};
+    const std::vector<std::string> kept = {"config.tmp-a1B2c3", "his.xml.tmp-a1B2", "his.xml.tmp-a1B2c3.txt",
+                                           "his.xml.bak.tmp-a1B2c3", "xhis.xml.tmp-a1B2c3"};
+    for (const auto& name : stale) std::filesystem::last_write_time(dir.Write(name, "partial"), old);
+    for (const auto& name : kept) std::filesystem::last_write_time(dir.Write(name, "partial"), old);
+    dir.Write("his.xml.tmp-n3wOne", "being written");
+
+    const CliRun run = Cli({"history", "import", csv.string(), "--into", his.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "his.xml.tmp-n3wOne"));
+}
+
+// The merge walks a long history once and keeps it packed: the result is the
+// one a sort of every issue gives, in and out of issue order.
+TEST(CliHistory, ImportIntoALongHistoryKeepsEveryDrawInIssueOrder) {
+    mirelk::testing::ScratchDir dir;
+    std::string base;
+    for (int i = 1; i <= 2000; i += 2) base += std::to_string(2000000 + i) + ":01 02 03 04 05 06|07\r\n";
+    const auto his = dir.Write("his.xml", base);
+    const auto csv = dir.Write("in.csv",
+                               "期号,红1,红2,红3,红4,红5,红6,蓝\r\n"
+                               "2002000,01,02,03,04,05,07,08\r\n"
+                               "2000002,01,02,03,04,05,07,08\r\n"
+                               "2000001,01,02,03,04,05,06,09\r\n"
+                               "1999999,01,02,03,04,05,06,09\r\n");
+    const CliRun run = Cli({"history", "import", csv.string(), "--into", his.string(), "--take-theirs"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.err, "新增3期，相同0期，冲突1期，无法读取0行")) << run.err;
+    const std::string merged = dir.Read("his.xml");
+    EXPECT_EQ(merged.substr(0, 90),
+              "1999999:01 02 03 04 05 06|09\r\n2000001:01 02 03 04 05 06|09\r\n2000002:01 02 03 04 05 07|08\r\n");
+    EXPECT_EQ(merged.substr(merged.size() - 60), "2001999:01 02 03 04 05 06|07\r\n2002000:01 02 03 04 05 07|08\r\n");
+}
+
+// The history written by --into ends, as every history file the program
+// writes, with CR LF after its last line, whatever the file merged into ended with.
+TEST(CliHistory, ImportKeepsTheFinalLineEnd) {
+    mirelk::testing::ScratchDir dir;
+    const auto csv = dir.Write("in.csv", "期号,红1,红2,红3,红4,红5,红6,蓝\r\n2003003,01,07,10,23,28,32,16\r\n");
+    std::string utf16 = "\xFF\xFE";  // UTF-16LE with its byte-order mark
+    for (char c : std::string("2003004:1 2 3 4 5 6|7\r\n")) utf16 += {c, '\0'};
+    const struct {
+        std::string base;
+        std::string last;  // the file's last line, as written back
+    } cases[] = {
+        {"2003004:01 02 03 04 05 06|07\r\n", "2003004:01 02 03 04 05 06|07\r\n"},
+        {"2003004:01 02 03 04 05 06|07", "2003004:01 02 03 04 05 06|07\r\n"},
+        {"2003004:01 02 03 04 05 06|07\n", "2003004:01 02 03 04 05 06|07\r\n"},
+        {"2003004:1 2 3 4 5 6|7 \r\n", "2003004:1 2 3 4 5 6|7 \r\n"},
+        {utf16, "2003004:1 2 3 4 5 6|7\r\n"},
+        {"2003002:04 09 19 20 21 26|12\r\n", "2003003:01 07 10 23 28 32|16\r\n"},
+    };
+    for (const auto& c : cases) {
+        const auto his = dir.Write("his.xml", c.base);
+        const CliRun run = Cli({"history", "import", csv.string(), "--into", his.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string written = dir.Read("his.xml");
+        ASSERT_GE(written.size(), c.last.size());
+        EXPECT_EQ(written.substr(written.size() - c.last.size()), c.last) << written;
+    }
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/command.h"
+#include "cli_env.h"
 #include "cli_run.h"
 #include "replay/replay_texts.h"
 
@@ -74,7 +75,7 @@ TEST(CliReplay, BadLinesAreCountedApartAndNothingValidIsAnError) {
     const CliRun none = Cli({"replay", "--history", kBundledHistory}, "01 02 03\n");
     EXPECT_EQ(none.status, 1);
     EXPECT_TRUE(none.out.empty());
-    EXPECT_NE(none.err.find("line rule"), std::string::npos);
+    EXPECT_NE(none.err.find("符合规则"), std::string::npos);
     EXPECT_EQ(Cli({"replay", "--history", kBundledHistory}, "").status, 1);
 }
 
@@ -84,13 +85,16 @@ TEST(CliReplay, WrongUsageAndUnreadableFiles) {
             << window;
     EXPECT_EQ(Cli({"replay", "--history", kBundledHistory, "a", "b"}).status, 2);
     EXPECT_EQ(Cli({"replay", "--history", kBundledHistory, "--tolerance", "1"}).status, 2);
-    EXPECT_EQ(Cli({"replay"}, "01 02 03 04 05 06+07\n").status, 1);
+    {
+        const auto noFolder = mirelk::test::DataFolderEnvironment::None();
+        EXPECT_EQ(Cli({"replay"}, "01 02 03 04 05 06+07\n").status, 2);
+    }
     EXPECT_EQ(Cli({"replay", "--history", "/nonexistent/his.xml"}, "01 02 03 04 05 06+07\n").status, 1);
     EXPECT_EQ(Cli({"replay", "--history", kBundledHistory, "/nonexistent/tickets"}).status, 1);
 
     const CliRun help = Cli({"replay", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: mirelk-cli replay --history FILE [--window N] [TICKETS]"), std::string::npos);
+    EXPECT_NE(help.out.find("usage: mirelk-cli replay [--history FILE] [--window N] [TICKETS]"), std::string::npos);
     EXPECT_NE(help.out.find("--window N"), std::string::npos);
     EXPECT_NE(Cli({"--help"}).out.find("replay"), std::string::npos);
 }

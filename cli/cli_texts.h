@@ -1,0 +1,54 @@
+#pragma once
+// The texts mirelk-cli writes to standard error: Chinese, as the window's, so
+// that every message of a command reads in one language. The tables' column
+// names and the help stay as they are documented in the manual page.
+
+#include <cstddef>
+#include <string>
+
+namespace mirelk::cli::texts {
+
+inline std::string UsageHint(const std::string& command) { return "运行“mirelk-cli " + command + " --help”查看用法。"; }
+inline constexpr const char* kOverviewHint = "运行“mirelk-cli --help”查看命令。";
+inline std::string UnknownCommand(const std::string& name) { return "未知命令“" + name + "”"; }
+inline std::string UnknownOption(const std::string& name) { return "未知选项 --" + name; }
+inline std::string OptionTakesNoValue(const std::string& name) { return "选项 --" + name + " 不带值"; }
+inline std::string OptionNeedsValue(const std::string& name) { return "选项 --" + name + " 需要一个值"; }
+inline std::string UnexpectedArgument(const std::string& arg) { return "多余的参数：" + arg; }
+inline std::string Required(const std::string& options) { return "缺少必需的选项 " + options; }
+
+inline std::string MoreThanBytes(std::size_t n) { return "（超过 " + std::to_string(n) + " 字节）"; }
+inline std::string TooLarge(const std::string& what, std::size_t n) {
+    return what + " 大于 " + std::to_string(n) + " 字节，什么也没有读取";
+}
+inline constexpr const char* kStandardInput = "标准输入";
+inline constexpr const char* kReadStandardInputFailed = "读取标准输入失败：";
+inline constexpr const char* kReadError = "读取错误";
+inline std::string DecodedTooLarge(std::size_t n) {
+    return "输入转为 UTF-8 后大于 " + std::to_string(n) + " 字节，什么也没有读取";
+}
+inline constexpr const char* kOpenFailed = "文件打开失败: ";
+inline constexpr const char* kWriteStandardOutputFailed = "写入标准输出失败";
+inline constexpr const char* kOutOfMemory = "内存不足";
+inline constexpr const char* kUnexpectedError = "意外错误";
+
+// The history file.
+inline constexpr const char* kHistoryReadFailed = "历史数据文件读取失败：";
+inline constexpr const char* kHistoryWriteFailed = "历史数据文件写入失败：";
+inline std::string NotAHistory(const std::string& file) {
+    return file + " 不是历史数据文件：第1行不是“期号:号码”（例如 2003001:10 11 12 13 26 28|11）";
+}
+inline std::string HistoryLineMalformed(const std::string& file, int line) {
+    return "历史数据文件格式错误：" + file + " 第" + std::to_string(line) + "行不是“期号:号码”";
+}
+inline constexpr const char* kNothingWritten = "；什么也没有写入";
+inline constexpr const char* kNoDataFolder =
+    "找不到用户数据文件夹（HOME 与 XDG_DATA_HOME 都没有设置），请用 --history 指定历史数据文件";
+inline constexpr const char* kBundledHistoryFailed = "写入内置开奖数据失败：";
+inline std::string BundledHistoryWritten(const std::string& file) { return "已写入内置开奖数据：" + file; }
+
+// A cell of outside input shown in a message: control bytes escaped, cut to
+// this many bytes (at a character boundary) with "…" after it.
+inline constexpr std::size_t kShownCellBytes = 40;
+
+}  // namespace mirelk::cli::texts
