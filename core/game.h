@@ -1,10 +1,10 @@
 #pragma once
 // The games Mirelk knows, as data: the shape of a ticket, its price, the issue
 // form, the zones and big/small line of the zone conditions, the history file
-// and the names. Everything above the hot loops reads a GameDescription; the
-// hot loops take a compile-time shape (SsqShape, DltShape) so their pools and
-// picks stay constants, and one switch on GameId picks the shape at a
-// command's boundary.
+// and the names. Code above the hot loops is to read a GameDescription; a hot
+// loop templated on the game takes a compile-time shape (SsqShape, DltShape)
+// instead, so its pools and picks stay constants, with one switch on GameId at
+// a command's boundary. The engine's kernels are still written for 双色球.
 //
 // The prize rules of each game, by issue, are in prize/prize_rules.h
 // (PrizeRulesOf(game.id)): they belong to the prize check, which this library
