@@ -23,8 +23,10 @@
 #include "core/conditions.h"
 #include "modal_answerer.h"
 #include "page_test.h"
+#include "scoring/input_area.h"
 #include "screening/screening_engine.h"
 #include "ui/controls/ticket_edit.h"
+#include "ui/controls/ticket_input_area.h"
 #include "ui/history/draw_list_view.h"
 #include "ui/history/history_page.h"
 #include "ui/screening/ball_button.h"
@@ -33,6 +35,8 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_registry.h"
 #include "ui/shell/undo_history_dialog.h"
+#include "ui/tickets/prize_check_page.h"
+#include "ui/tickets/scoring_page.h"
 
 using namespace mirelk;
 
@@ -360,6 +364,59 @@ private slots:
         stack.undo();
         QCOMPARE(QByteArray::fromStdString(Shared().History().ToText()), saved);
         QCOMPARE(Title(), QStringLiteral("Mirelk"));
+    }
+
+    // 清空输入区, 随机N注到输入, the filter and 从文件导入 replace the player's lines
+    // as one step of the box: 编辑 → 撤销 brings them back with the box out of
+    // focus, names the step and says what it did; an empty N changes nothing.
+    void theInputBoxCommandsAreStepsOfTheEditMenu() {
+        Start<ScoringPage>();
+        auto* box = Child<TicketEdit>("ticketEdit");
+        QAction* undo = Action("actionUndo");
+        QAction* redo = Action("actionRedo");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("01 02 03 04 05 06+07"));
+        const std::string typed = box->Utf8Text();
+        QCOMPARE(undo->text(), QStringLiteral("撤销 输入区的编辑"));
+
+        Click("clearButton");
+        QCOMPARE(box->Utf8Text(), std::string());
+        Child<QWidget>("scoreButton")->setFocus();  // the box out of focus
+        QCOMPARE(undo->text(), QStringLiteral("撤销 清空输入区"));
+        undo->trigger();
+        QCOMPARE(box->Utf8Text(), typed);
+        QCOMPARE(Status(), QStringLiteral("已撤销：清空输入区"));
+        QCOMPARE(redo->text(), QStringLiteral("重做 清空输入区"));
+
+        Child<QLineEdit>("randomN")->clear();
+        Click("randomButton");
+        QCOMPARE(box->Utf8Text(), typed);
+        QCOMPARE(Status(), QString::fromUtf8(kRandomCountMissing));
+        Child<QLineEdit>("randomN")->setText(QStringLiteral("3"));
+        Click("randomButton");
+        QCOMPARE(box->LineCount(), 3);
+        Click("filterButton");
+        QCOMPARE(undo->text(), QStringLiteral("撤销 用“复式筛选”界面中条件过滤"));
+        undo->trigger();
+        QCOMPARE(box->LineCount(), 3);
+        QCOMPARE(undo->text(), QStringLiteral("撤销 随机N注到输入"));
+        undo->trigger();
+        QCOMPARE(box->Utf8Text(), typed);
+
+        // The status line is the page's own: another page shows its own, or none.
+        View()->SetCurrentPage(kPrizePage);
+        QCOMPARE(Status(), QStringLiteral(" "));
+        auto* prizeArea = View()->PageOfType<PrizeCheckPage>()->findChild<TicketInputArea*>();
+        QTest::keyClicks(prizeArea->Edit(), QStringLiteral("01 02 03 04 05 06+07"));
+        const QString file = DataFile("tickets.txt");
+        test::WriteFile(file, QByteArrayLiteral("11 12 13 14 15 16+01\r\n"));
+        QVERIFY(prizeArea->ImportFile(file));
+        QCOMPARE(prizeArea->Utf8Text(), std::string("11 12 13 14 15 16+01\n"));
+        QCOMPARE(undo->text(), QStringLiteral("撤销 从文件导入"));
+        undo->trigger();
+        QCOMPARE(prizeArea->Utf8Text(), std::string("01 02 03 04 05 06+07"));
+        View()->SetCurrentPage(kScoringPage);
+        QCOMPARE(Status(), QStringLiteral("已撤销：随机N注到输入"));
     }
 
     void anInputBoxWithTheFocusUndoesItsOwnTyping() {
