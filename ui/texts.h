@@ -104,6 +104,14 @@ inline constexpr const char* kStepLowerBound = "%1 下限 %2";
 inline constexpr const char* kStepUpperBound = "%1 上限 %2";
 inline constexpr const char* kStepConditionFilter = "修改过滤条件";
 inline constexpr const char* kStepTolerance = "容错 %1";
+// The step of 更多条件… 确定, named after what changed (%1: the condition or
+// group number, %2: its set or group); the first two changes, then how many.
+inline constexpr const char* kStepAllowed = "允许值 %1 %2";
+inline constexpr const char* kStepDropAllowed = "取消允许值 %1";
+inline constexpr const char* kStepGroup = "定胆组 %1 %2";
+inline constexpr const char* kStepDropGroup = "取消定胆组 %1";
+inline constexpr const char* kStepListSeparator = "，";
+inline constexpr const char* kStepMoreChanges = " 等 %1 项";
 inline constexpr const char* kTipsNote = "球下方数字为次数";
 inline constexpr const char* kTipsFriends = "朋友号:";
 inline constexpr const char* kTipsRepulsive = "排斥号:";

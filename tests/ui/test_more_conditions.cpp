@@ -89,7 +89,8 @@ private slots:
 
         // 撤销 takes the whole dialog back in one step, 重做 brings it again.
         QCOMPARE(workspace_->SelectionUndo().count(), 1);
-        QCOMPARE(workspace_->SelectionUndo().undoText(), QStringLiteral("修改过滤条件"));
+        QCOMPARE(workspace_->SelectionUndo().undoText(),
+                 QStringLiteral("允许值 号码和值 90-110,120-130，允许值 重号个数 0-1 等 4 项"));
         workspace_->SelectionUndo().undo();
         QCOMPARE(workspace_->AllowedValues(ConditionKind::Sum), std::string());
         QCOMPARE(workspace_->NumberGroups()[0], std::string());

@@ -419,6 +419,71 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("已撤销：随机N注到输入"));
     }
 
+    // 恢复软件最初设置 and 读取设置 are steps of the screening page's undo: 撤销
+    // there takes each back, and every step offered does what it says.
+    void theSettingsPageChangesAreScreeningSteps() {
+        Start<ScreeningPage>();
+        QAction* undo = Action("actionUndo");
+        auto* upper = Child<QComboBox>("conditionUpper01");
+        const ShownPage original = ShownScreening();
+        upper->setCurrentIndex(upper->currentIndex() - 1);
+        const ShownPage edited = ShownScreening();
+        const QString boundStep = undo->text();
+        QVERIFY2(boundStep.contains(QStringLiteral("上限")), qPrintable(boundStep));
+
+        View()->SetCurrentPage(kSettingsPage);
+        QTest::mouseClick(
+            View()->PageAt(kSettingsPage)->findChild<QPushButton*>(QStringLiteral("restoreDefaultsButton")),
+            Qt::LeftButton);
+        test::WriteFile(DataFile("config"), "[GuoLv]\r\nCheck2=0\r\nSel6=162\r\nAllow3=90-110\r\nRongCuo=2\r\n");
+        QTest::mouseClick(View()->PageAt(kSettingsPage)->findChild<QPushButton*>(QStringLiteral("loadSettingsButton")),
+                          Qt::LeftButton);
+        QCOMPARE(Shared().AllowedValues(ConditionKind::Sum), std::string("90-110"));
+        QCOMPARE(Shared().Tolerance(), 2);
+        const ShownPage read = ShownScreening();
+
+        View()->SetCurrentPage(kScreeningPage);
+        QCOMPARE(undo->text(), QStringLiteral("撤销 读取设置"));
+        undo->trigger();
+        QCOMPARE(Status(), QStringLiteral("已撤销：读取设置"));
+        QCOMPARE(Shared().AllowedValues(ConditionKind::Sum), std::string());
+        QCOMPARE(Shared().Tolerance(), 0);
+        QCOMPARE(undo->text(), QStringLiteral("撤销 恢复软件最初设置"));
+        undo->trigger();
+        QCOMPARE(ShownScreening(), edited);
+        QCOMPARE(undo->text(), boundStep);
+        undo->trigger();
+        QCOMPARE(ShownScreening(), original);
+        QVERIFY(!undo->isEnabled());
+        for (int i = 0; i < 3; ++i) Action("actionRedo")->trigger();
+        QCOMPARE(ShownScreening(), read);
+        QCOMPARE(Status(), QStringLiteral("已重做：读取设置"));
+    }
+
+    // 更多条件… 确定 is a step named after what changed.
+    void theConditionsDialogStepNamesTheChange() {
+        Start<ScreeningPage>();
+        struct Case {
+            const char* field;
+            QString text;
+            QString step;
+        };
+        const int sum = Index(ConditionKind::Sum) + 1;
+        const Case cases[] = {
+            {"moreAllowed", QStringLiteral("90-110"), QStringLiteral("允许值 号码和值 90-110")},
+            {"moreGroup", QStringLiteral("1,5,9:1-2"), QStringLiteral("定胆组 1 1,5,9:1-2")},
+            {"moreGroup", QString(), QStringLiteral("取消定胆组 1")},
+            {"moreAllowed", QString(), QStringLiteral("取消允许值 号码和值")},
+        };
+        for (const Case& c : cases) {
+            MoreConditionsDialog dialog(Shared());
+            const int row = QString::fromLatin1(c.field) == QStringLiteral("moreAllowed") ? sum : 1;
+            dialog.findChild<QLineEdit*>(QString::fromLatin1(c.field) + QString::number(row))->setText(c.text);
+            QCOMPARE(dialog.Apply(), QString());
+            QCOMPARE(Shared().SelectionUndo().undoText(), c.step);
+        }
+    }
+
     void anInputBoxWithTheFocusUndoesItsOwnTyping() {
         auto* page = Start<ScreeningPage>();
         QTest::mouseClick(Child<QWidget>("redBall05"), Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "core/condition_sets.h"
 #include "screening/backtest_texts.h"
 #include "screening/screening_texts.h"
+#include "ui/state/edit_commands.h"
 #include "ui/state/filter_steps.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -195,10 +196,7 @@ QString MoreConditionsDialog::Apply() {
         positions[2 * i + 1] = bounds_[2 * i + 1]->currentIndex();
     }
     // One step of the selection's undo, so 撤销 takes the whole dialog back.
-    ConditionChoices before = CurrentConditionChoices(workspace_);
-    ConditionChoices after{{flags, positions}, sets, groups};
-    if (!(before == after))
-        workspace_.SelectionUndo().push(new ConditionChoicesStep(workspace_, std::move(before), std::move(after)));
+    workspace_.Commands().SetConditionChoices({{flags, positions}, sets, groups});
     Fill();
     return {};
 }

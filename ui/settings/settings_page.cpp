@@ -25,6 +25,7 @@
 #include "ui/common/fs_path.h"
 #include "ui/common/transfer_progress.h"
 #include "ui/controls/placed_controls.h"
+#include "ui/state/edit_commands.h"
 #include "ui/state/read_only_folder.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -194,11 +195,12 @@ void SettingsPage::OnWindowChosen(int position) {
     workspace_.SetAnalysisWindow(AnalysisWindowAt(position));
 }
 
-void SettingsPage::OnRestoreDefaults() { workspace_.SelectDefaultBounds(); }
+// Both are steps of the screening page's undo: 撤销 there takes them back.
+void SettingsPage::OnRestoreDefaults() { workspace_.Commands().RestoreDefaultBounds(); }
 
 void SettingsPage::OnLoadSettings() {
     FileError error;
-    workspace_.LoadSettings(ToFsPath(ProgramDirectory()), &error);
+    workspace_.Commands().ReadSettings(ToFsPath(ProgramDirectory()), &error);
     ShowStatus(error.text.empty() ? texts::Q(texts::kSettingsLoaded)
                                   : texts::Q(texts::kSettingsNotRead).arg(QString::fromStdString(error.text)));
 }

@@ -9,6 +9,7 @@
 
 #include "core/unsaved_history.h"
 
+#include "ui/state/edit_commands.h"
 #include "ui/state/history_files.h"
 #include "ui/texts.h"
 
@@ -89,13 +90,16 @@ Workspace::Workspace(QObject* parent)
       files_(new HistoryFiles(*this, this)),
       undo_(new QUndoGroup(this)),
       historyUndo_(new QUndoStack(undo_)),
-      selectionUndo_(new QUndoStack(undo_)) {
+      selectionUndo_(new QUndoStack(undo_)),
+      commands_(std::make_unique<EditCommands>(*this)) {
     settings_.fenXiTimes = kInitialAnalysisWindow;
     historyUndo_->setObjectName(QStringLiteral("historyUndoStack"));
     selectionUndo_->setObjectName(QStringLiteral("selectionUndoStack"));
     undo_->addStack(historyUndo_);
     undo_->addStack(selectionUndo_);
 }
+
+Workspace::~Workspace() = default;
 
 StatusLine& Workspace::SilentStatusLine() {
     struct Silent final : StatusLine {
@@ -139,7 +143,8 @@ HistoryFileReport Workspace::AdoptHistory(ReadResult read) {
         ChangeHistory({HistoryChange::Replaced, -1}, [&] { history_ = std::move(loaded); });
         RecomputeStats();
     } else {
-        historyUndo_->push(new ReplaceHistoryStep(*this, std::move(loaded), texts::Q(texts::kStepLoadHistory)));
+        commands_->Push(*historyUndo_, std::make_unique<ReplaceHistoryStep>(*this, std::move(loaded),
+                                                                            texts::Q(texts::kStepLoadHistory)));
     }
     incompleteLoadLine_ = report.malformedLine;
     historyWhole_ = report.malformedLine == 0;
@@ -191,17 +196,19 @@ HistoryFileReport Workspace::RestoreUnsavedHistory(const std::filesystem::path& 
 }
 
 void Workspace::AppendDraw(const std::string& issue, const std::string& numbers) {
-    historyUndo_->push(new AppendDrawStep(*this, issue, numbers));
+    commands_->Push(*historyUndo_, std::make_unique<AppendDrawStep>(*this, issue, numbers));
 }
 
 void Workspace::RemoveDraw(int row) {
     if (row < 0 || row >= history_.Count()) return;
-    historyUndo_->push(new RemoveDrawStep(*this, row, history_.IssueText(row), history_.NumbersText(row)));
+    commands_->Push(*historyUndo_,
+                    std::make_unique<RemoveDrawStep>(*this, row, history_.IssueText(row), history_.NumbersText(row)));
 }
 
 void Workspace::ReplaceHistory(DrawHistory edited, const QString& stepName) {
-    historyUndo_->push(new ReplaceHistoryStep(*this, std::move(edited),
-                                              stepName.isEmpty() ? texts::Q(texts::kStepImportHistory) : stepName));
+    commands_->Push(*historyUndo_,
+                    std::make_unique<ReplaceHistoryStep>(
+                        *this, std::move(edited), stepName.isEmpty() ? texts::Q(texts::kStepImportHistory) : stepName));
 }
 
 void Workspace::DoAppendDraw(const std::string& issue, const std::string& numbers) {
@@ -266,29 +273,25 @@ ConditionFilter Workspace::CurrentConditionFilter() const {
     return FilterOfSettings(settings_, previous);
 }
 
-void Workspace::SetAllowedValues(ConditionKind kind, const std::string& text) {
-    std::string& held = settings_.allowed[static_cast<size_t>(Index(kind))];
-    if (held == text) return;
-    held = text;
-    emit conditionFilterChanged();
-}
-
 void Workspace::SetConditionChoices(const std::array<int, kConditionCount>& flags,
                                     const std::array<int, 2 * kConditionCount>& bounds,
                                     const std::array<std::string, kConditionCount>& sets,
                                     const std::array<std::string, kMaxNumberGroups>& groups) {
-    if (flags == settings_.check && bounds == settings_.sel && sets == settings_.allowed && groups == settings_.groups)
+    SetConditionSettings(flags, bounds, sets, groups, settings_.rongCuo);
+}
+
+void Workspace::SetConditionSettings(const std::array<int, kConditionCount>& flags,
+                                     const std::array<int, 2 * kConditionCount>& bounds,
+                                     const std::array<std::string, kConditionCount>& sets,
+                                     const std::array<std::string, kMaxNumberGroups>& groups, int tolerance) {
+    if (flags == settings_.check && bounds == settings_.sel && sets == settings_.allowed &&
+        groups == settings_.groups && tolerance == settings_.rongCuo)
         return;
     settings_.check = flags;
     settings_.sel = bounds;
     settings_.allowed = sets;
     settings_.groups = groups;
-    emit conditionFilterChanged();
-}
-
-void Workspace::SetNumberGroups(const std::array<std::string, kMaxNumberGroups>& groups) {
-    if (groups == settings_.groups) return;
-    settings_.groups = groups;
+    settings_.rongCuo = tolerance;
     emit conditionFilterChanged();
 }
 
@@ -298,15 +301,6 @@ void Workspace::SetConditionFilter(const std::array<int, kConditionCount>& flags
     settings_.check = flags;
     settings_.sel = bounds;
     emit conditionFilterChanged();
-}
-
-void Workspace::SelectDefaultBounds() {
-    std::array<int, 2 * kConditionCount> bounds{};
-    for (int k = 0; k < kConditionCount; ++k) {
-        bounds[static_cast<size_t>(2 * k)] = Info(KindAt(k)).defaultLowerPos;
-        bounds[static_cast<size_t>(2 * k + 1)] = Info(KindAt(k)).defaultUpperPos;
-    }
-    SetConditionFilter(settings_.check, bounds);
 }
 
 // A value outside 0..kMaxTolerance read from a file stays stored as it was

@@ -9,6 +9,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "core/condition_filter.h"
 #include "core/history.h"
@@ -21,8 +22,13 @@ class QUndoStack;
 
 namespace mirelk {
 
+class EditCommands;
 class HistoryFiles;
 class HistoryStep;
+class ConditionFilterStep;
+class ConditionChoicesStep;
+class ReadConditionSettingsStep;
+class ToleranceStep;
 
 inline constexpr int kInitialAnalysisWindow = 30;
 
@@ -38,6 +44,7 @@ class Workspace : public QObject {
     Q_OBJECT
 public:
     explicit Workspace(QObject* parent = nullptr);
+    ~Workspace() override;
 
     // --- Status line --------------------------------------------------------------
     // The window's status line, handed in by the window; until then (and for a
@@ -54,6 +61,9 @@ public:
     QUndoGroup& Undo() const { return *undo_; }
     QUndoStack& HistoryUndo() const { return *historyUndo_; }
     QUndoStack& SelectionUndo() const { return *selectionUndo_; }
+    // The one way an edit becomes a step (ui/state/edit_commands.h): the
+    // condition filter's setters below are the steps' own.
+    EditCommands& Commands() const { return *commands_; }
 
     // --- Data folder ----------------------------------------------------------
     // Why the data folder opened read-only (no permission, a read-only file
@@ -162,26 +172,13 @@ public:
     const std::string& AllowedValues(ConditionKind kind) const {
         return settings_.allowed[static_cast<size_t>(Index(kind))];
     }
-    void SetAllowedValues(ConditionKind kind, const std::string& text);
-    // Flags, bound positions, sets and groups at once (the "更多条件" dialog),
-    // announced once.
-    void SetConditionChoices(const std::array<int, kConditionCount>& flags,
-                             const std::array<int, 2 * kConditionCount>& bounds,
-                             const std::array<std::string, kConditionCount>& sets,
-                             const std::array<std::string, kMaxNumberGroups>& groups);
     // Group1..Group6 as text; empty: no group.
     const std::array<std::string, kMaxNumberGroups>& NumberGroups() const { return settings_.groups; }
-    void SetNumberGroups(const std::array<std::string, kMaxNumberGroups>& groups);
     const std::array<int, kConditionCount>& ConditionFlags() const { return settings_.check; }
     const std::array<int, 2 * kConditionCount>& BoundPositions() const { return settings_.sel; }
-    void SetConditionFilter(const std::array<int, kConditionCount>& flags,
-                            const std::array<int, 2 * kConditionCount>& bounds);
-    // Every bound back at its default position; the check boxes stay.
-    void SelectDefaultBounds();
     // RongCuo (容错): how many enabled conditions a ticket may fail and still
     // pass, 0..kMaxTolerance; every filter of the window applies it.
     int Tolerance() const;
-    void SetTolerance(int tolerance);
 
     // DownLoadHisAddress, and the program's version as the settings give it.
     QString HistoryAddress() const { return QString::fromStdString(settings_.downLoadHisAddress); }
@@ -209,6 +206,27 @@ signals:
     void coverageRateChanged(int perCover);
 
 private:
+    // The condition filter's setters, each announced once (conditionFilterChanged)
+    // and nothing when the value is the same. Only the steps call them, so every
+    // change of the filter is on the selection stack.
+    friend class ConditionFilterStep;
+    friend class ConditionChoicesStep;
+    friend class ReadConditionSettingsStep;
+    friend class ToleranceStep;
+    void SetConditionFilter(const std::array<int, kConditionCount>& flags,
+                            const std::array<int, 2 * kConditionCount>& bounds);
+    // Flags, bound positions, sets and groups at once (the "更多条件" dialog).
+    void SetConditionChoices(const std::array<int, kConditionCount>& flags,
+                             const std::array<int, 2 * kConditionCount>& bounds,
+                             const std::array<std::string, kConditionCount>& sets,
+                             const std::array<std::string, kMaxNumberGroups>& groups);
+    // The same with 容错 ("读取设置" undone or redone).
+    void SetConditionSettings(const std::array<int, kConditionCount>& flags,
+                              const std::array<int, 2 * kConditionCount>& bounds,
+                              const std::array<std::string, kConditionCount>& sets,
+                              const std::array<std::string, kMaxNumberGroups>& groups, int tolerance);
+    void SetTolerance(int tolerance);
+
     friend class HistoryStep;  // the undo steps change the store through the Do… functions
     void DoAppendDraw(const std::string& issue, const std::string& numbers);
     void DoRemoveDraw(int row);
@@ -234,6 +252,7 @@ private:
     QUndoGroup* undo_ = nullptr;
     QUndoStack* historyUndo_ = nullptr;
     QUndoStack* selectionUndo_ = nullptr;
+    std::unique_ptr<EditCommands> commands_;
 
     QString readOnlyReason_;
 };
