@@ -155,6 +155,12 @@ QHBoxLayout* SettingsPage::SettingsRow() {
 
 void SettingsPage::ConnectFields() {
     connect(address_, &QLineEdit::returnPressed, this, &SettingsPage::OnConfirmAddress);
+    // What the field shows is the address in use from the first keystroke: the
+    // next download or update check goes there, Enter or not. "确定" (and
+    // Enter) also writes it at once; "保存设置" writes it with the rest.
+    connect(address_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { workspace_.SetHistoryAddress(text.trimmed()); });
+    connect(address_, &QLineEdit::editingFinished, this, [this] { address_->setText(address_->text().trimmed()); });
     connect(window_, &QComboBox::currentIndexChanged, this, &SettingsPage::OnWindowChosen);
     // The drop-downs' choices hold from the moment they are made; "保存设置"
     // writes them.

@@ -43,9 +43,8 @@ void EditCommands::ReadSettings(const std::filesystem::path& directory, FileErro
     ConditionSettings before = CurrentConditionSettings(workspace_);
     workspace_.LoadSettings(directory, error);
     Push(workspace_.SelectionUndo(),
-         std::make_unique<ReadConditionSettingsStep>(workspace_, std::move(before),
-                                                     CurrentConditionSettings(workspace_),
-                                                     texts::Q(texts::kLoadSettings)));
+         std::make_unique<ReadConditionSettingsStep>(
+             workspace_, std::move(before), CurrentConditionSettings(workspace_), texts::Q(texts::kLoadSettings)));
 }
 
 void EditCommands::RecordSelection(std::unique_ptr<QUndoCommand> step) {
