@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/condition_filter.h"
 #include "core/history.h"
@@ -31,6 +32,10 @@ class ReadConditionSettingsStep;
 class ToleranceStep;
 
 inline constexpr int kInitialAnalysisWindow = 30;
+// The bound of the whole histories kept for undo: this many times the store's
+// size, and never below the minimum.
+inline constexpr std::size_t kWholeHistoryUndoFactor = 2;
+inline constexpr std::size_t kWholeHistoryUndoMinBytes = std::size_t{64} << 20;
 
 // How the history changed, for views that keep rows in step with it.
 struct HistoryChange {
@@ -88,12 +93,23 @@ public:
     struct ReadResult {
         DrawHistory history;
         HistoryFileReport report;
+        // Whether it holds the store's very draws, when known (worked out
+        // beside the read, off the window's thread); else AdoptHistory compares.
+        std::optional<bool> sameAsStore;
     };
-    static ReadResult ReadHistory(const std::filesystem::path& directory);
+    // With `store` (the workspace's history, which nothing may change
+    // meanwhile), also tells whether the file holds the same draws.
+    static ReadResult ReadHistory(const std::filesystem::path& directory, const DrawHistory* store = nullptr);
     HistoryFileReport AdoptHistory(ReadResult read);
     // A load that changes the store is one undo step ("载入开奖数据") whose end is
     // the history stack's clean state; the first load, into an empty store with
-    // nothing to undo, is none.
+    // nothing to undo, is none, and so is a load of the draws the store holds
+    // (a reload of an unchanged file), which only marks the stack clean.
+    //
+    // The steps that keep a whole history (载入, 导入, a restore) are bounded:
+    // from the newest down, the stack keeps its steps while the histories they
+    // hold come to at most twice the store's size (at least 64 MiB); older
+    // steps go. The newest such step always stays.
     //
     // Writes the store as "his.xml" of `directory`; on success the store holds
     // the whole file again and the history stack is clean.
@@ -114,6 +130,9 @@ public:
     // One undo step named `stepName` ("导入开奖数据" when empty); the step keeps
     // the history it replaced, once.
     void ReplaceHistory(DrawHistory edited, const QString& stepName = {});
+    // The floor of that bound (kWholeHistoryUndoMinBytes unless set; a test
+    // sets a small one to reach the bound with small histories).
+    void SetWholeHistoryUndoFloor(std::size_t bytes) { wholeHistoryUndoFloor_ = bytes; }
     // Whether the store holds the whole "his.xml" as last read or written: false
     // after a load that stopped at a malformed line, or one that failed.
     bool HistoryWhole() const { return historyWhole_; }
@@ -232,6 +251,10 @@ private:
     void DoRemoveDraw(int row);
     void DoInsertDraw(int row, const std::string& issue, const std::string& numbers);
     void DoSwapHistory(DrawHistory& other);
+    // Pushes a step that keeps a whole history, then drops the oldest steps
+    // past the budget (see AdoptHistory).
+    void PushWholeHistoryStep(std::unique_ptr<HistoryStep> step);
+    std::size_t WholeHistoryUndoBudget() const;
 
     static StatusLine& SilentStatusLine();
     void RecomputeStats();
@@ -253,6 +276,7 @@ private:
     QUndoStack* historyUndo_ = nullptr;
     QUndoStack* selectionUndo_ = nullptr;
     std::unique_ptr<EditCommands> commands_;
+    std::size_t wholeHistoryUndoFloor_ = kWholeHistoryUndoMinBytes;
 
     QString readOnlyReason_;
 };
