@@ -15,8 +15,7 @@ namespace {
 // `count` draws, every one of them told apart by `seed`.
 DrawHistory Draws(int count, int seed) {
     DrawHistory history;
-    for (int i = 0; i < count; ++i)
-        history.Append(std::to_string(2000000 + seed * 1000 + i), "01 02 03 04 05 06|07");
+    for (int i = 0; i < count; ++i) history.Append(std::to_string(2000000 + seed * 1000 + i), "01 02 03 04 05 06|07");
     return history;
 }
 
