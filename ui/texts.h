@@ -42,6 +42,8 @@ inline constexpr const char* kItemRedoStep = "重做 %1";
 // The status line after 撤销 or 重做 (%1: the step).
 inline constexpr const char* kStatusUndone = "已撤销：%1";
 inline constexpr const char* kStatusRedone = "已重做：%1";
+// A row chosen in 操作历史 (%1: the step the page now stands after).
+inline constexpr const char* kStatusJumped = "已回到：%1";
 // A step of typing (or cutting, pasting) in a ticket input box.
 inline constexpr const char* kStepBoxTyping = "输入区的编辑";
 inline constexpr const char* kItemUndoHistory = "操作历史(&H)...";

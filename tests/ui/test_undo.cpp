@@ -224,6 +224,11 @@ private slots:
         dialog->View()->setCurrentIndex(model->index(3, 0));
         QCOMPARE(stack.index(), 3);
         QCOMPARE(View()->PageOfType<ScreeningPage>()->Engine().blueState(7), BallState::Selected);
+        // A row clicked: the status line says where the page now stands.
+        QTest::mouseClick(dialog->View()->viewport(), Qt::LeftButton, {},
+                          dialog->View()->visualRect(model->index(2, 0)).center());
+        QCOMPARE(stack.index(), 2);
+        QCOMPARE(Status(), QStringLiteral("已回到：选中红球 06"));
 
         // The list follows the page in view.
         View()->SetCurrentPage(kHistoryPage);

@@ -378,7 +378,11 @@ void MainWindow::UpdatePageChecks(int currentPage) {
 
 void MainWindow::ShowUndoHistory() {
     // One list, kept beside the window: the player can watch it while editing.
-    if (!undoHistory_) undoHistory_ = new UndoHistoryDialog(view_->Shared().Undo(), this);
+    if (!undoHistory_) {
+        undoHistory_ = new UndoHistoryDialog(view_->Shared().Undo(), this);
+        connect(undoHistory_, &UndoHistoryDialog::jumped, this,
+                [this](const QString& step) { SetStatusText(Q(texts::kStatusJumped).arg(step)); });
+    }
     undoHistory_->show();
     undoHistory_->raise();
     undoHistory_->activateWindow();

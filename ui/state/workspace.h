@@ -171,6 +171,8 @@ public:
     // Reads "config" and "sysData" of `directory`: takes the window, recomputes
     // the statistics and announces the new settings and condition filter. A file
     // that could not be read gives the defaults, and its error in `error`.
+    // No undo step: start-up's read. The player's "读取设置" goes through
+    // Commands().ReadSettings, which makes the step.
     void LoadSettings(const std::filesystem::path& directory, FileError* error = nullptr);
     // Writes the settings as they stand now. Returns whether both files were
     // written, with the reason in `error` when not.
