@@ -1,6 +1,7 @@
 // The ticket input box's text store over 1,000,000 lines: what replacing the
 // whole text, one keystroke (a digit, then Backspace) in the middle, and a
-// paste of all the lines cost, beside a plain memcpy of the text's bytes.
+// paste of all the lines, and 清空 with its undo cost, beside a plain memcpy of
+// the text's bytes.
 
 #include <benchmark/benchmark.h>
 
@@ -68,10 +69,25 @@ void BM_PasteMillionLinesIntoMillion(benchmark::State& state) {
     if (store.NonEmptyLines() != kLines) state.SkipWithError("wrong line count");
 }
 
+// 清空输入区 over a million lines as an undo step, then 撤消: the lines move
+// into the step and back, so the pair costs about two line-start scans.
+void BM_ClearMillionLinesAndUndo(benchmark::State& state) {
+    LineStore store;
+    store.SetText(Lines());
+    for (auto _ : state) {
+        store.ReplaceAll(std::string(), "清空输入区");
+        store.Undo();
+        benchmark::DoNotOptimize(store.NonEmptyLines());
+    }
+    if (store.NonEmptyLines() != kLines) state.SkipWithError("wrong line count");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Lines().size()));
+}
+
 }  // namespace
 
 BENCHMARK(BM_MemcpyOfTheText)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SetTextMillionLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClearMillionLinesAndUndo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KeystrokeInTheMiddleOfMillionLines)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)

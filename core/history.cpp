@@ -398,6 +398,13 @@ HistoryFileReport DrawHistory::SaveFile(const std::filesystem::path& file) const
     return {};
 }
 
+std::size_t DrawHistory::HeldBytes() const {
+    std::size_t bytes = words_.capacity() * sizeof(std::uint64_t) + issues_.capacity() * sizeof(std::uint32_t) +
+                        texts_.capacity() * sizeof(TextEntry);
+    for (const TextEntry& entry : texts_) bytes += entry.issue.capacity() + entry.numbers.capacity();
+    return bytes;
+}
+
 void DrawHistory::Reserve(std::size_t count) {
     words_.reserve(count);
     issues_.reserve(count);

@@ -81,6 +81,10 @@ public:
     void Clear();
 
     int Count() const { return static_cast<int>(words_.size()); }
+    // The same draws, byte for byte as they would be written.
+    bool operator==(const DrawHistory& other) const = default;
+    // The memory the draws hold (what a copy kept for undo costs).
+    std::size_t HeldBytes() const;
     // The texts of an entry exactly as they were read or added (numbers in their
     // ASCII form). Made on each call: a history of millions of draws keeps a
     // regular draw packed, not as text.
@@ -103,6 +107,7 @@ private:
     struct TextEntry {
         std::string issue;
         std::string numbers;
+        bool operator==(const TextEntry&) const = default;
     };
 
     // A line read from a file: `word` is its numbers packed (0: they are not).

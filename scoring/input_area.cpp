@@ -49,14 +49,15 @@ InputUpdate LineCountChanged(int lineCount, int storedLineCount) {
 
 InputUpdate RandomTickets(int count, TicketRandom& random) {
     if (count > kRandomTicketsMax) return Refused("单式最多1000，大于1000还不如买复式。");
+    // An empty N field reads as 0: nothing to make, and the input stays.
+    if (count <= 0) return Refused(kRandomCountMissing);
     std::string text;
     char line[kFormattedTicketMax];
     for (int i = 0; i < count; ++i) {
         text.append(line, static_cast<size_t>(FormatTicketTo(random.RandomTicket(), kRandomTicketSeparators, line)));
         text += "\r\n";
     }
-    const int made = count > 0 ? count : 0;
-    return Applied(std::move(text), made, Say("共随机", count, "个单式投注"));
+    return Applied(std::move(text), count, Say("共随机", count, "个单式投注"));
 }
 
 std::string PickRefusal(int lineCount, int pickN) {

@@ -28,6 +28,7 @@ inline constexpr int kPickConfirmAbove = 500;
 inline constexpr const char* kPickingStatus = "正在随机选择投注...";
 inline constexpr const char* kFilteringStatus = "正在过滤投注...";
 inline constexpr const char* kImportingStatus = "正在从文件中导入投注...";
+inline constexpr const char* kRandomCountMissing = "N为空或为0，输入区未改变：请填写1到1000之间的注数。";
 inline constexpr const char* kPickConfirmQuestion = "产生的随机数较多，时间可能较长，是否继续？";
 
 struct InputUpdate {
@@ -48,7 +49,7 @@ InputUpdate InputTextChanged(std::string_view text, int storedLineCount);
 InputUpdate LineCountChanged(int lineCount, int storedLineCount);
 
 // `count` random tickets in the fixed form "03 08 15 22 27 31+09", one per line.
-// Refused above 1000.
+// Refused above 1000, and for 0 (an empty N field): the input stays.
 InputUpdate RandomTickets(int count, TicketRandom& random);
 
 // Why pick N is refused for an input of `lineCount` lines, or empty when it is

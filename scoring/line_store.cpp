@@ -169,8 +169,21 @@ std::optional<LineStore::Change> LineStore::Replace(std::size_t pos, std::size_t
             return Change{pos, count, 0};
         }
     }
-    Push(Step{pos, inserted, std::move(removed), merge});
+    Push(Step{pos, inserted, std::move(removed), merge, {}});
     return Change{pos, count, inserted};
+}
+
+std::optional<LineStore::Change> LineStore::ReplaceAll(std::string text, std::string name) {
+    NormalizeInputText(text);
+    if (text == text_ || text.size() > kMaxInputTextBytes) return std::nullopt;
+    for (const Step& step : redo_) awayBytes_ -= step.away.size();
+    redo_.clear();
+    const Change change{0, text_.size(), text.size()};
+    std::string removed = Apply(0, text_.size(), std::move(text));
+    Push(Step{0, change.inserted, std::move(removed), Merge::None, std::move(name)});
+    // The next keystroke is a step of its own.
+    open_ = false;
+    return change;
 }
 
 void LineStore::Push(Step step) {

@@ -47,7 +47,18 @@ public:
     // the text longer than the input area takes.
     std::optional<Change> Replace(std::size_t pos, std::size_t count, std::string text, Merge merge = Merge::None);
 
+    // Replaces the whole text (normalised) as one undo step named `name` (a
+    // command of the input area: clearing it, an import, random tickets). The
+    // text it replaced is moved into the step, not copied, and counts against
+    // the same bound as every other step, the newest step always kept. Nothing
+    // changes (nullopt) when the text stays the same or would be too long.
+    std::optional<Change> ReplaceAll(std::string text, std::string name);
+
     bool CanUndo() const { return !undo_.empty(); }
+    // The names of the steps Undo and Redo would take: a command's name, empty
+    // for typing and other edits in the box.
+    std::string_view UndoName() const { return undo_.empty() ? std::string_view() : undo_.back().name; }
+    std::string_view RedoName() const { return redo_.empty() ? std::string_view() : redo_.back().name; }
     bool CanRedo() const { return !redo_.empty(); }
     std::optional<Change> Undo();
     std::optional<Change> Redo();
@@ -77,6 +88,7 @@ private:
         std::size_t present = 0;  // bytes of this step now in the text at `pos`
         std::string away;         // the bytes they replaced (or, undone, replace)
         Merge merge = Merge::None;
+        std::string name;  // a command's name; empty for an edit in the box
     };
 
     // The edit itself, without undo bookkeeping: returns the removed bytes.

@@ -39,6 +39,13 @@ inline constexpr const char* kItemUndo = "撤销";
 inline constexpr const char* kItemRedo = "重做";
 inline constexpr const char* kItemUndoStep = "撤销 %1";
 inline constexpr const char* kItemRedoStep = "重做 %1";
+// The status line after 撤销 or 重做 (%1: the step).
+inline constexpr const char* kStatusUndone = "已撤销：%1";
+inline constexpr const char* kStatusRedone = "已重做：%1";
+// A row chosen in 操作历史 (%1: the step the page now stands after).
+inline constexpr const char* kStatusJumped = "已回到：%1";
+// A step of typing (or cutting, pasting) in a ticket input box.
+inline constexpr const char* kStepBoxTyping = "输入区的编辑";
 inline constexpr const char* kItemUndoHistory = "操作历史(&H)...";
 inline constexpr const char* kUndoHistoryTitle = "操作历史";
 inline constexpr const char* kUndoHistoryStart = "（起点）";
@@ -99,6 +106,14 @@ inline constexpr const char* kStepLowerBound = "%1 下限 %2";
 inline constexpr const char* kStepUpperBound = "%1 上限 %2";
 inline constexpr const char* kStepConditionFilter = "修改过滤条件";
 inline constexpr const char* kStepTolerance = "容错 %1";
+// The step of 更多条件… 确定, named after what changed (%1: the condition or
+// group number, %2: its set or group); the first two changes, then how many.
+inline constexpr const char* kStepAllowed = "允许值 %1 %2";
+inline constexpr const char* kStepDropAllowed = "取消允许值 %1";
+inline constexpr const char* kStepGroup = "定胆组 %1 %2";
+inline constexpr const char* kStepDropGroup = "取消定胆组 %1";
+inline constexpr const char* kStepListSeparator = "，";
+inline constexpr const char* kStepMoreChanges = " 等 %1 项";
 inline constexpr const char* kTipsNote = "球下方数字为次数";
 inline constexpr const char* kTipsFriends = "朋友号:";
 inline constexpr const char* kTipsRepulsive = "排斥号:";

@@ -77,10 +77,12 @@ TEST(RandomTickets, AboveThousandIsRefused) {
     EXPECT_FALSE(update.applied);
     EXPECT_EQ(update.status, "单式最多1000，大于1000还不如买复式。");
 
-    const InputUpdate none = RandomTickets(0, random);
-    EXPECT_TRUE(none.applied);
-    EXPECT_EQ(none.text, "");
-    EXPECT_EQ(none.status, "共随机0个单式投注");
+    // An empty or zero N makes nothing and leaves the input as it is, saying why.
+    for (const int count : {0, -1}) {
+        const InputUpdate none = RandomTickets(count, random);
+        EXPECT_FALSE(none.applied);
+        EXPECT_EQ(none.status, kRandomCountMissing);
+    }
 }
 
 TEST(TicketRandom, SeedsDifferBetweenInstances) {

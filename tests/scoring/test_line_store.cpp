@@ -236,5 +236,37 @@ TEST(LineStore, NoChangeAndWholeTextSwaps) {
     EXPECT_EQ(store.NonEmptyLines(), 10000);
 }
 
+// A command of the input area (清空, 导入, random tickets) replaces the whole
+// text as one named step: the replaced text moves into the step and back (no
+// copy of a big input), the same text is no step, and the steps kept stay
+// within the bound however many big texts come in.
+TEST(LineStore, WholeTextCommandsAreNamedStepsWithoutCopies) {
+    LineStore store;
+    std::string typed;
+    for (int i = 0; i < 100000; ++i) typed += "01 02 03 04 05 06+07\n";
+    ASSERT_TRUE(store.Replace(0, 0, typed));
+    const char* typedBytes = store.Text().data();
+    ASSERT_TRUE(store.ReplaceAll("", "清空输入区"));
+    EXPECT_EQ(store.Size(), 0u);
+    EXPECT_EQ(store.UndoName(), "清空输入区");
+    EXPECT_FALSE(store.ReplaceAll("", "清空输入区"));  // nothing to empty: no step
+    ASSERT_TRUE(store.Undo());
+    EXPECT_EQ(store.Text(), typed);
+    EXPECT_EQ(store.Text().data(), typedBytes);  // the very bytes typed, not a copy
+    EXPECT_EQ(store.RedoName(), "清空输入区");
+    EXPECT_EQ(store.UndoName(), "");  // the paste before it
+    ASSERT_TRUE(store.Redo());
+    EXPECT_EQ(store.Size(), 0u);
+
+    // Twenty imports of 4 MiB each: the oldest go once the kept texts pass the
+    // bound (32 MiB for a text of this size); the newest is always kept.
+    const std::size_t size = std::size_t{4} << 20;
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(store.ReplaceAll(std::string(size, static_cast<char>('a' + i)), "导入"));
+    int undos = 0;
+    while (store.Undo()) ++undos;
+    EXPECT_GE(undos, 1);
+    EXPECT_LE(static_cast<std::size_t>(undos) * size, (std::size_t{32} << 20) + size);
+}
+
 }  // namespace
 }  // namespace mirelk

@@ -262,16 +262,26 @@ private slots:
         QVERIFY(view->PageAt(page)->isVisible());
     }
 
-    void statusMessageStaysAcrossPageSwitchesUntilTheNext() {
+    // A status message belongs to the page that showed it: it stays there until
+    // that page's next one, and no other page shows it.
+    void statusMessageStaysWithItsPageUntilTheNext() {
         auto frame = test::StartProgram(data_->path());
         frame->show();
+        const QString startup = frame->StatusText();  // the start page's: what the start-up load found
+        ActionNamed(*frame, "actionHistory")->trigger();
         frame->View()->Shared().Status().Show(QStringLiteral("请选择要删除的内容!"));
         QCOMPARE(frame->StatusText(), QStringLiteral("请选择要删除的内容!"));
-        ActionNamed(*frame, "actionHistory")->trigger();
         ActionNamed(*frame, "actionPrize")->trigger();
+        QCOMPARE(frame->StatusText(), QStringLiteral(" "));
+        frame->View()->Shared().Status().Show(QStringLiteral("预计奖金为：0元。"));
+        ActionNamed(*frame, "actionScreening")->trigger();
+        QCOMPARE(frame->StatusText(), startup);
+        ActionNamed(*frame, "actionHistory")->trigger();
         QCOMPARE(frame->StatusText(), QStringLiteral("请选择要删除的内容!"));
         frame->View()->Shared().Status().Show(QStringLiteral("下载成功。"));
         QCOMPARE(frame->StatusText(), QStringLiteral("下载成功。"));
+        ActionNamed(*frame, "actionPrize")->trigger();
+        QCOMPARE(frame->StatusText(), QStringLiteral("预计奖金为：0元。"));
     }
 
     // A job runs: a page button still switches pages (that changes no job's

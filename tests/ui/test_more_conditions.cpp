@@ -21,6 +21,7 @@
 #include "ui/charts/analysis_page.h"
 #include "ui/charts/trend_page.h"
 #include "ui/screening/more_conditions_dialog.h"
+#include "ui/state/edit_commands.h"
 #include "ui/state/workspace.h"
 
 using namespace mirelk;
@@ -90,7 +91,8 @@ private slots:
 
         // 撤销 takes the whole dialog back in one step, 重做 brings it again.
         QCOMPARE(workspace_->SelectionUndo().count(), 1);
-        QCOMPARE(workspace_->SelectionUndo().undoText(), QStringLiteral("修改过滤条件"));
+        QCOMPARE(workspace_->SelectionUndo().undoText(),
+                 QStringLiteral("允许值 号码和值 90-110,120-130，允许值 重号个数 0-1 等 4 项"));
         workspace_->SelectionUndo().undo();
         QCOMPARE(workspace_->AllowedValues(ConditionKind::Sum), std::string());
         QCOMPARE(workspace_->NumberGroups()[0], std::string());
@@ -206,7 +208,7 @@ private slots:
     // The dialog fits the 800×650 window; placeholders and backtest texts (the
     // long ones of a tolerance) are shown whole, as is the chart pages' «更多条件…».
     void fitsTheWindowAndCutsNoText() {
-        workspace_->SetTolerance(1);
+        workspace_->Commands().SetTolerance(1);
         MoreConditionsDialog dialog(*workspace_);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -47,6 +47,7 @@
 #include "ui/settings/settings_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
+#include "ui/state/edit_commands.h"
 #include "ui/state/workspace.h"
 
 using namespace mirelk;
@@ -764,7 +765,7 @@ private slots:
         QSignalSpy changed(&shared, &Workspace::conditionFilterChanged);
         Child<QCheckBox>("conditionCheck02")->setChecked(true);
         QCOMPARE(changed.count(), 1);
-        shared.SelectDefaultBounds();
+        shared.Commands().RestoreDefaultBounds();
         QCOMPARE(changed.count(), 2);
         QCOMPARE(Child<QComboBox>("conditionLower03")->currentText(), QStringLiteral("60"));
         QVERIFY(shared.CurrentConditionFilter()[ConditionKind::BigCount].enabled);

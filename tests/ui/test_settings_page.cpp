@@ -209,6 +209,17 @@ private slots:
         QCOMPARE(View()->Shared().HistoryAddress(), address + QStringLiteral("x"));
     }
 
+    // An address typed without Enter is the one in use: the next download goes
+    // there. Only "确定" writes it at once.
+    void aTypedAddressIsAppliedWithoutEnter() {
+        Start();
+        auto* edit = Find<QLineEdit>("addressEdit");
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral(" http://example.org/new.xml"));
+        QCOMPARE(View()->Shared().HistoryAddress(), QStringLiteral("http://example.org/new.xml"));
+        QVERIFY(!QFile::exists(DataFile("sysData")));
+    }
+
     void restoreDefaultsLeavesSettingsAndFilesAlone() {
         Start();
         Combo("windowCombo")->setCurrentIndex(49);

@@ -720,7 +720,8 @@ private slots:
     }
 
     // The stored count moves, and lineCountChanged fires, only when the count
-    // differs; a command that replaced the text reports nothing more.
+    // differs; a command that replaced the text reports nothing more, and is
+    // one step the box's 撤消 takes back, named after the command.
     void storedCountAndCommands() {
         TicketInputArea area;
         QSignalSpy changed(&area, &TicketInputArea::lineCountChanged);
@@ -734,15 +735,27 @@ private slots:
         update.applied = true;
         update.text = "a\r\nb\r\nc\r\n";
         update.lineCount = 3;
-        QVERIFY(area.Apply(update));
+        QVERIFY(area.Apply(update, QStringLiteral("清空输入区")));
         QCOMPARE(area.StoredLineCount(), 3);
         QCOMPARE(area.Edit()->LineCount(), 3);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(area.Utf8Text(), std::string("a\nb\nc\n"));
+        QCOMPARE(area.Edit()->UndoName(), QStringLiteral("清空输入区"));
+        QSignalSpy undone(area.Edit(), &TicketEdit::undone);
+        area.Edit()->undo();
+        QCOMPARE(area.Utf8Text(), std::string("1 2 3"));
+        QCOMPARE(undone.count(), 1);
+        QCOMPARE(undone.at(0).at(0).toString(), QStringLiteral("清空输入区"));
+        QCOMPARE(area.Edit()->RedoName(), QStringLiteral("清空输入区"));
+        area.Edit()->redo();
+        QCOMPARE(area.Utf8Text(), std::string("a\nb\nc\n"));
+        // The same text again is no step.
+        QVERIFY(area.Apply(update, QStringLiteral("从文件导入")));
+        QCOMPARE(area.Edit()->UndoName(), QStringLiteral("清空输入区"));
 
         InputUpdate refused;
         refused.status = "no";
-        QVERIFY(!area.Apply(refused));
+        QVERIFY(!area.Apply(refused, QStringLiteral("从文件导入")));
         QCOMPARE(area.StoredLineCount(), 3);
         QCOMPARE(area.Utf8Text(), std::string("a\nb\nc\n"));
     }

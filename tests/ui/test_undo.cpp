@@ -23,8 +23,10 @@
 #include "core/conditions.h"
 #include "modal_answerer.h"
 #include "page_test.h"
+#include "scoring/input_area.h"
 #include "screening/screening_engine.h"
 #include "ui/controls/ticket_edit.h"
+#include "ui/controls/ticket_input_area.h"
 #include "ui/history/draw_list_view.h"
 #include "ui/history/history_page.h"
 #include "ui/screening/ball_button.h"
@@ -33,6 +35,8 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_registry.h"
 #include "ui/shell/undo_history_dialog.h"
+#include "ui/tickets/prize_check_page.h"
+#include "ui/tickets/scoring_page.h"
 
 using namespace mirelk;
 
@@ -220,6 +224,11 @@ private slots:
         dialog->View()->setCurrentIndex(model->index(3, 0));
         QCOMPARE(stack.index(), 3);
         QCOMPARE(View()->PageOfType<ScreeningPage>()->Engine().blueState(7), BallState::Selected);
+        // A row clicked: the status line says where the page now stands.
+        QTest::mouseClick(dialog->View()->viewport(), Qt::LeftButton, {},
+                          dialog->View()->visualRect(model->index(2, 0)).center());
+        QCOMPARE(stack.index(), 2);
+        QCOMPARE(Status(), QStringLiteral("已回到：选中红球 06"));
 
         // The list follows the page in view.
         View()->SetCurrentPage(kHistoryPage);
@@ -360,6 +369,124 @@ private slots:
         stack.undo();
         QCOMPARE(QByteArray::fromStdString(Shared().History().ToText()), saved);
         QCOMPARE(Title(), QStringLiteral("Mirelk"));
+    }
+
+    // 清空输入区, 随机N注到输入, the filter and 从文件导入 replace the player's lines
+    // as one step of the box: 编辑 → 撤销 brings them back with the box out of
+    // focus, names the step and says what it did; an empty N changes nothing.
+    void theInputBoxCommandsAreStepsOfTheEditMenu() {
+        Start<ScoringPage>();
+        auto* box = Child<TicketEdit>("ticketEdit");
+        QAction* undo = Action("actionUndo");
+        QAction* redo = Action("actionRedo");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("01 02 03 04 05 06+07"));
+        const std::string typed = box->Utf8Text();
+        QCOMPARE(undo->text(), QStringLiteral("撤销 输入区的编辑"));
+
+        Click("clearButton");
+        QCOMPARE(box->Utf8Text(), std::string());
+        Child<QWidget>("scoreButton")->setFocus();  // the box out of focus
+        QCOMPARE(undo->text(), QStringLiteral("撤销 清空输入区"));
+        undo->trigger();
+        QCOMPARE(box->Utf8Text(), typed);
+        QCOMPARE(Status(), QStringLiteral("已撤销：清空输入区"));
+        QCOMPARE(redo->text(), QStringLiteral("重做 清空输入区"));
+
+        Child<QLineEdit>("randomN")->clear();
+        Click("randomButton");
+        QCOMPARE(box->Utf8Text(), typed);
+        QCOMPARE(Status(), QString::fromUtf8(kRandomCountMissing));
+        Child<QLineEdit>("randomN")->setText(QStringLiteral("3"));
+        Click("randomButton");
+        QCOMPARE(box->LineCount(), 3);
+        Click("filterButton");
+        QCOMPARE(undo->text(), QStringLiteral("撤销 用“复式筛选”界面中条件过滤"));
+        undo->trigger();
+        QCOMPARE(box->LineCount(), 3);
+        QCOMPARE(undo->text(), QStringLiteral("撤销 随机N注到输入"));
+        undo->trigger();
+        QCOMPARE(box->Utf8Text(), typed);
+
+        // The status line is the page's own: another page shows its own, or none.
+        View()->SetCurrentPage(kPrizePage);
+        QCOMPARE(Status(), QStringLiteral(" "));
+        auto* prizeArea = View()->PageOfType<PrizeCheckPage>()->findChild<TicketInputArea*>();
+        QTest::keyClicks(prizeArea->Edit(), QStringLiteral("01 02 03 04 05 06+07"));
+        const QString file = DataFile("tickets.txt");
+        test::WriteFile(file, QByteArrayLiteral("11 12 13 14 15 16+01\r\n"));
+        QVERIFY(prizeArea->ImportFile(file));
+        QCOMPARE(prizeArea->Utf8Text(), std::string("11 12 13 14 15 16+01\n"));
+        QCOMPARE(undo->text(), QStringLiteral("撤销 从文件导入"));
+        undo->trigger();
+        QCOMPARE(prizeArea->Utf8Text(), std::string("01 02 03 04 05 06+07"));
+        View()->SetCurrentPage(kScoringPage);
+        QCOMPARE(Status(), QStringLiteral("已撤销：随机N注到输入"));
+    }
+
+    // 恢复软件最初设置 and 读取设置 are steps of the screening page's undo: 撤销
+    // there takes each back, and every step offered does what it says.
+    void theSettingsPageChangesAreScreeningSteps() {
+        Start<ScreeningPage>();
+        QAction* undo = Action("actionUndo");
+        auto* upper = Child<QComboBox>("conditionUpper01");
+        const ShownPage original = ShownScreening();
+        upper->setCurrentIndex(upper->currentIndex() - 1);
+        const ShownPage edited = ShownScreening();
+        const QString boundStep = undo->text();
+        QVERIFY2(boundStep.contains(QStringLiteral("上限")), qPrintable(boundStep));
+
+        View()->SetCurrentPage(kSettingsPage);
+        QTest::mouseClick(
+            View()->PageAt(kSettingsPage)->findChild<QPushButton*>(QStringLiteral("restoreDefaultsButton")),
+            Qt::LeftButton);
+        test::WriteFile(DataFile("config"), "[GuoLv]\r\nCheck2=0\r\nSel6=162\r\nAllow3=90-110\r\nRongCuo=2\r\n");
+        QTest::mouseClick(View()->PageAt(kSettingsPage)->findChild<QPushButton*>(QStringLiteral("loadSettingsButton")),
+                          Qt::LeftButton);
+        QCOMPARE(Shared().AllowedValues(ConditionKind::Sum), std::string("90-110"));
+        QCOMPARE(Shared().Tolerance(), 2);
+        const ShownPage read = ShownScreening();
+
+        View()->SetCurrentPage(kScreeningPage);
+        QCOMPARE(undo->text(), QStringLiteral("撤销 读取设置"));
+        undo->trigger();
+        QCOMPARE(Status(), QStringLiteral("已撤销：读取设置"));
+        QCOMPARE(Shared().AllowedValues(ConditionKind::Sum), std::string());
+        QCOMPARE(Shared().Tolerance(), 0);
+        QCOMPARE(undo->text(), QStringLiteral("撤销 恢复软件最初设置"));
+        undo->trigger();
+        QCOMPARE(ShownScreening(), edited);
+        QCOMPARE(undo->text(), boundStep);
+        undo->trigger();
+        QCOMPARE(ShownScreening(), original);
+        QVERIFY(!undo->isEnabled());
+        for (int i = 0; i < 3; ++i) Action("actionRedo")->trigger();
+        QCOMPARE(ShownScreening(), read);
+        QCOMPARE(Status(), QStringLiteral("已重做：读取设置"));
+    }
+
+    // 更多条件… 确定 is a step named after what changed.
+    void theConditionsDialogStepNamesTheChange() {
+        Start<ScreeningPage>();
+        struct Case {
+            const char* field;
+            QString text;
+            QString step;
+        };
+        const int sum = Index(ConditionKind::Sum) + 1;
+        const Case cases[] = {
+            {"moreAllowed", QStringLiteral("90-110"), QStringLiteral("允许值 号码和值 90-110")},
+            {"moreGroup", QStringLiteral("1,5,9:1-2"), QStringLiteral("定胆组 1 1,5,9:1-2")},
+            {"moreGroup", QString(), QStringLiteral("取消定胆组 1")},
+            {"moreAllowed", QString(), QStringLiteral("取消允许值 号码和值")},
+        };
+        for (const Case& c : cases) {
+            MoreConditionsDialog dialog(Shared());
+            const int row = QString::fromLatin1(c.field) == QStringLiteral("moreAllowed") ? sum : 1;
+            dialog.findChild<QLineEdit*>(QString::fromLatin1(c.field) + QString::number(row))->setText(c.text);
+            QCOMPARE(dialog.Apply(), QString());
+            QCOMPARE(Shared().SelectionUndo().undoText(), c.step);
+        }
     }
 
     void anInputBoxWithTheFocusUndoesItsOwnTyping() {

@@ -127,13 +127,17 @@ TicketEdit::~TicketEdit() = default;
 
 // ---- Text -------------------------------------------------------------------
 
-void TicketEdit::SetUtf8Text(std::string_view text) {
+namespace {
+// Bytes that are not UTF-8 are shown (and kept) as U+FFFD, as a decoder would
+// show them, so that every offset lies on a character.
+std::string ValidUtf8(std::string_view text) {
     std::string bytes(text);
-    // Bytes that are not UTF-8 are shown (and kept) as U+FFFD, as a decoder
-    // would show them, so that every offset lies on a character.
     if (!QUtf8StringView(bytes).isValidUtf8()) bytes = ToUtf8(texts::Q(bytes));
-    ReplaceAll(std::move(bytes));
+    return bytes;
 }
+}  // namespace
+
+void TicketEdit::SetUtf8Text(std::string_view text) { ReplaceAll(ValidUtf8(text)); }
 
 QString TicketEdit::toPlainText() const { return texts::Q(store_.Text()); }
 
@@ -165,6 +169,24 @@ void TicketEdit::ReplaceAll(std::string text) {
     horizontalScrollBar()->setValue(0);
     AfterChange(true);
 }
+
+bool TicketEdit::ReplaceAllAsStep(std::string_view text, const QString& name) {
+    const int removed = RemovedUnits(store_.Text(), 0, store_.Size());
+    const auto change = store_.ReplaceAll(ValidUtf8(text), ToUtf8(name));
+    if (!change) return false;
+    ++revision_;
+    trail_.Record(change->pos, change->removed, change->inserted);
+    AnnounceTextChange(this, 0, removed, change->inserted);
+    caret_ = anchor_ = 0;
+    preedit_.clear();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    AfterChange(true);
+    return true;
+}
+
+QString TicketEdit::UndoName() const { return texts::Q(store_.UndoName()); }
+QString TicketEdit::RedoName() const { return texts::Q(store_.RedoName()); }
 
 bool TicketEdit::ReplaceRange(std::size_t from, std::size_t to, std::string text, LineStore::Merge merge) {
     if (readOnly_) return false;
@@ -245,23 +267,27 @@ void TicketEdit::setReadOnly(bool readOnly) {
 
 void TicketEdit::undo() {
     if (readOnly_) return;
+    const QString name = UndoName();
     if (const auto change = store_.Undo()) {
         ++revision_;
         trail_.Record(change->pos, change->removed, change->inserted);
         AnnounceTextChange(this, change->pos, static_cast<int>(change->removed), change->inserted);
         caret_ = anchor_ = change->pos + change->inserted;
         AfterChange(true);
+        emit undone(name);
     }
 }
 
 void TicketEdit::redo() {
     if (readOnly_) return;
+    const QString name = RedoName();
     if (const auto change = store_.Redo()) {
         ++revision_;
         trail_.Record(change->pos, change->removed, change->inserted);
         AnnounceTextChange(this, change->pos, static_cast<int>(change->removed), change->inserted);
         caret_ = anchor_ = change->pos + change->inserted;
         AfterChange(true);
+        emit redone(name);
     }
 }
 

@@ -38,6 +38,16 @@ public:
     std::uint64_t Revision() const { return revision_; }
     // Replaces the whole text and forgets the undo steps.
     void SetUtf8Text(std::string_view text);
+    // Replaces the whole text as one undo step named `name`, which 撤消 takes
+    // back like any edit (the box's own and the window's). False when the text
+    // stays the same.
+    bool ReplaceAllAsStep(std::string_view text, const QString& name);
+    bool CanUndo() const { return !readOnly_ && store_.CanUndo(); }
+    bool CanRedo() const { return !readOnly_ && store_.CanRedo(); }
+    // The name of the step undo or redo would take: a command's, or empty for
+    // typing and the other edits in the box.
+    QString UndoName() const;
+    QString RedoName() const;
     QString toPlainText() const;
     void setPlainText(const QString& text);
     // The text's length in UTF-8 bytes.
@@ -89,6 +99,9 @@ public slots:
 signals:
     // After every change of the text, with the new line count.
     void textEdited(int lineCount);
+    // After an undo or a redo, with the name of the step it took ("" for typing).
+    void undone(const QString& name);
+    void redone(const QString& name);
 
 protected:
     bool event(QEvent* event) override;

@@ -32,16 +32,16 @@ void TicketInputArea::OnTextEdited(int lineCount) {
     emit lineCountChanged(update.lineCount);
 }
 
-bool TicketInputArea::Apply(const InputUpdate& update) {
+bool TicketInputArea::Apply(const InputUpdate& update, const QString& stepName) {
     if (!update.applied) {
         if (!update.status.empty()) emit statusText(QString::fromStdString(update.status));
         return false;
     }
-    // The command reports the new count itself; the steps of replacing the text
-    // (emptied, then filled) are not edits of the user's.
+    // The command reports the new count itself. The text it replaces stays
+    // one 撤消 away (moved into the box's undo step, not copied).
     storedLineCount_ = update.lineCount;
     replacing_ = true;
-    edit_->SetUtf8Text(update.text);
+    edit_->ReplaceAllAsStep(update.text, stepName);
     replacing_ = false;
     if (!update.status.empty()) emit statusText(QString::fromStdString(update.status));
     return true;
@@ -69,7 +69,7 @@ bool TicketInputArea::ImportFile(const QString& path) {
         std::printf("%s\n", update.diagnostic.c_str());
         std::fflush(stdout);
     }
-    return Apply(update);
+    return Apply(update, texts::Q(texts::kImportButton));
 }
 
 void TicketInputArea::resizeEvent(QResizeEvent* event) {

@@ -28,9 +28,10 @@ public:
     int StoredLineCount() const { return storedLineCount_; }
 
     // Applies what an input-area command returned: a refused one only shows its
-    // status text; otherwise the text is replaced, the stored count taken and the
-    // status shown. Returns whether it was applied.
-    bool Apply(const InputUpdate& update);
+    // status text; otherwise the text is replaced as one undo step named
+    // `stepName` (the command), the stored count taken and the status shown.
+    // Returns whether it was applied.
+    bool Apply(const InputUpdate& update, const QString& stepName);
 
     // "从文件导入": asks for a file, then imports it (ImportFile). False when the
     // user cancelled or the file could not be read.

@@ -8,6 +8,10 @@
 class QUndoStack;
 
 namespace mirelk {
+class TicketEdit;
+}
+
+namespace mirelk {
 
 class Workspace;
 
@@ -26,6 +30,10 @@ public:
     // The undo stack the window's 撤销 and 重做 act on while the page is in
     // view; none for a page without edits of its own.
     virtual QUndoStack* UndoStack() const { return nullptr; }
+    // The ticket input box whose edits 撤销 and 重做 act on while the page is in
+    // view, for a page whose only edits are those of its box; its commands
+    // (清空, 导入, …) are steps of the box like typing.
+    virtual TicketEdit* UndoBox() const { return nullptr; }
 
 protected:
     // The workspace's status line (see StatusLine).

@@ -17,6 +17,7 @@
 #include "screening/screening_texts.h"
 #include "screening/set_problem_texts.h"
 #include "ui/common/named_combo_accessible.h"
+#include "ui/state/edit_commands.h"
 #include "ui/state/filter_steps.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -273,10 +274,7 @@ QString MoreConditionsDialog::Apply() {
         positions[2 * i + 1] = bounds_[2 * i + 1]->currentIndex();
     }
     // One step of the selection's undo, so 撤销 takes the whole dialog back.
-    ConditionChoices before = CurrentConditionChoices(workspace_);
-    ConditionChoices after{{flags, positions}, sets, groups};
-    if (!(before == after))
-        workspace_.SelectionUndo().push(new ConditionChoicesStep(workspace_, std::move(before), std::move(after)));
+    workspace_.Commands().SetConditionChoices({{flags, positions}, sets, groups});
     Fill();
     return {};
 }

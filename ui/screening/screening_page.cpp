@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QUndoStack>
 #include <filesystem>
@@ -35,6 +36,7 @@
 #include "ui/screening/more_conditions_dialog.h"
 #include "ui/screening/result_list_model.h"
 #include "ui/screening/selection_step.h"
+#include "ui/state/edit_commands.h"
 #include "ui/state/filter_steps.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -129,7 +131,7 @@ void ScreeningPage::ConnectControls() {
     // a click that changes the selection sets them with its own step.
     const auto pickCount = [this](void (ScreeningEngine::*set)(int), const char* step) {
         return [this, set, step](int i) {
-            if (showingControls_ || i < 0) return;
+            if (i < 0) return;
             Edit(
                 [this, set, i] {
                     ((*engine_).*set)(i);
@@ -192,8 +194,7 @@ void ScreeningPage::ConnectControls() {
     for (QComboBox* bound : bounds_)
         connect(bound, &QComboBox::currentIndexChanged, this, &ScreeningPage::ConditionControlsChanged);
     connect(tolerance_, &QComboBox::currentIndexChanged, this, [this](int k) {
-        if (showingControls_ || k < 0 || k == workspace_.Tolerance()) return;
-        workspace_.SelectionUndo().push(new ToleranceStep(workspace_, workspace_.Tolerance(), k));
+        if (k >= 0) workspace_.Commands().SetTolerance(k);
     });
     connect(filterButton_, &QPushButton::clicked, this, [this] { filterMenu_->popup(FilterMenuPosition()); });
     for (size_t i = 0; i < filterActions_.size(); ++i)
@@ -201,7 +202,6 @@ void ScreeningPage::ConnectControls() {
                 [this, i] { RunFilter(static_cast<FilterSource>(static_cast<int>(i))); });
 
     const auto separators = [this] {
-        if (showingControls_) return;
         Apply(engine_->SetSeparators(Separators{numberSeparator_->currentIndex(), redBlueSeparator_->currentIndex()}));
     };
     connect(numberSeparator_, &QComboBox::currentIndexChanged, this, separators);
@@ -218,7 +218,12 @@ void ScreeningPage::ConnectControls() {
 // --- Showing outcomes ---------------------------------------------------------------
 
 void ScreeningPage::Apply(const ScreeningOutcome& out) {
-    showingControls_ = true;
+    // The drop-downs set here only show the engine's state: no signal of theirs
+    // may come back as an edit (the handlers of the others listen to the user only).
+    const QSignalBlocker quietRedCount(redCount_);
+    const QSignalBlocker quietBlueCount(blueCount_);
+    const QSignalBlocker quietNumberSeparator(numberSeparator_);
+    const QSignalBlocker quietRedBlueSeparator(redBlueSeparator_);
     if (out.countLabel) countLabel_->setText(QString::fromStdString(*out.countLabel));
     if (out.reductionLabel) reductionLabel_->setText(QString::fromStdString(*out.reductionLabel));
     if (out.waterLabel) waterLabel_->setText(QString::fromStdString(*out.waterLabel));
@@ -232,7 +237,6 @@ void ScreeningPage::Apply(const ScreeningOutcome& out) {
     if (out.redBallsChanged || out.blueBallsChanged) ShowBallStates();
     if (out.modeControlsChanged) ShowModeControls();
     if (out.separatorsChanged) ShowSeparators();
-    showingControls_ = false;
 
     if (out.reductionLabel || out.modeControlsChanged) ShowCoverageTip();
     if (out.resultItemCount) model_->SetItemCount(*out.resultItemCount);
@@ -310,24 +314,29 @@ void ScreeningPage::ShowBacktestTips() {
 }
 
 void ScreeningPage::ConditionControlsChanged() {
-    // Controls being set together report once, when all of them show the new state.
-    if (showingControls_) return;
     // The workspace holds the filter; the step sets it there, and its signal
-    // brings the change back to the tooltips, and the next filter run reads it from there.
-    const ConditionRows before = CurrentConditionRows(workspace_);
-    const ConditionRows after{CheckedFlags(), SelectedBounds()};
-    if (after == before) return;
-    workspace_.SelectionUndo().push(new ConditionFilterStep(workspace_, before, after));
+    // brings the change back to the tooltips, and the next filter run reads it
+    // from there. The rows as they show now are no step when they show the filter.
+    workspace_.Commands().SetConditionRows({CheckedFlags(), SelectedBounds()});
 }
 
 void ScreeningPage::ShowConditionFilter() {
-    showingControls_ = true;
+    // Controls set one by one pass through states that are no one's edit: they
+    // are set quietly, and show the workspace's filter when done.
     const auto& flags = workspace_.ConditionFlags();
     const auto& bounds = workspace_.BoundPositions();
-    for (size_t k = 0; k < checks_.size(); ++k) checks_[k]->setChecked(flags[k] != 0);
-    for (size_t i = 0; i < bounds_.size(); ++i) bounds_[i]->setCurrentIndex(bounds[i]);
-    tolerance_->setCurrentIndex(workspace_.Tolerance());
-    showingControls_ = false;
+    for (size_t k = 0; k < checks_.size(); ++k) {
+        const QSignalBlocker quiet(checks_[k]);
+        checks_[k]->setChecked(flags[k] != 0);
+    }
+    for (size_t i = 0; i < bounds_.size(); ++i) {
+        const QSignalBlocker quiet(bounds_[i]);
+        bounds_[i]->setCurrentIndex(bounds[i]);
+    }
+    {
+        const QSignalBlocker quiet(tolerance_);
+        tolerance_->setCurrentIndex(workspace_.Tolerance());
+    }
     ShowBacktestTips();
 }
 
@@ -339,7 +348,8 @@ void ScreeningPage::Edit(const std::function<ScreeningOutcome()>& operation, con
     const ScreeningState before = engine_->State();
     Apply(operation());
     const ScreeningState after = engine_->State();
-    if (after != before) workspace_.SelectionUndo().push(new SelectionStep(*this, before, after, stepName()));
+    if (after != before)
+        workspace_.Commands().RecordSelection(std::make_unique<SelectionStep>(*this, before, after, stepName()));
 }
 
 void ScreeningPage::RestoreState(const ScreeningState& state) { Apply(engine_->Restore(state)); }

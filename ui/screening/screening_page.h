@@ -171,7 +171,6 @@ private:
     QMenu* filterMenu_ = nullptr;  // "filterMenu"
     std::array<QAction*, 3> filterActions_{};
     QTableView* resultList_ = nullptr;  // "resultList"
-    bool showingControls_ = false;      // controls being set by the program, not the user
 };
 
 }  // namespace mirelk

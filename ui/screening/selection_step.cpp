@@ -6,7 +6,9 @@ namespace mirelk {
 
 SelectionStep::SelectionStep(ScreeningPage& page, const ScreeningState& before, const ScreeningState& after,
                              const QString& text)
-    : QUndoCommand(text), page_(&page), before_(before), after_(after) {}
+    : QUndoCommand(text), page_(&page), before_(before), after_(after) {
+    setObsolete(before_ == after_);
+}
 
 void SelectionStep::redo() {
     if (done_) {

@@ -25,6 +25,7 @@
 #include "ui/common/fs_path.h"
 #include "ui/common/transfer_progress.h"
 #include "ui/controls/placed_controls.h"
+#include "ui/state/edit_commands.h"
 #include "ui/state/read_only_folder.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -154,6 +155,12 @@ QHBoxLayout* SettingsPage::SettingsRow() {
 
 void SettingsPage::ConnectFields() {
     connect(address_, &QLineEdit::returnPressed, this, &SettingsPage::OnConfirmAddress);
+    // What the field shows is the address in use from the first keystroke: the
+    // next download or update check goes there, Enter or not. "确定" (and
+    // Enter) also writes it at once; "保存设置" writes it with the rest.
+    connect(address_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { workspace_.SetHistoryAddress(text.trimmed()); });
+    connect(address_, &QLineEdit::editingFinished, this, [this] { address_->setText(address_->text().trimmed()); });
     connect(window_, &QComboBox::currentIndexChanged, this, &SettingsPage::OnWindowChosen);
     // The drop-downs' choices hold from the moment they are made; "保存设置"
     // writes them.
@@ -194,11 +201,12 @@ void SettingsPage::OnWindowChosen(int position) {
     workspace_.SetAnalysisWindow(AnalysisWindowAt(position));
 }
 
-void SettingsPage::OnRestoreDefaults() { workspace_.SelectDefaultBounds(); }
+// Both are steps of the screening page's undo: 撤销 there takes them back.
+void SettingsPage::OnRestoreDefaults() { workspace_.Commands().RestoreDefaultBounds(); }
 
 void SettingsPage::OnLoadSettings() {
     FileError error;
-    workspace_.LoadSettings(ToFsPath(ProgramDirectory()), &error);
+    workspace_.Commands().ReadSettings(ToFsPath(ProgramDirectory()), &error);
     QString report = error.text.empty() ? texts::Q(texts::kSettingsLoaded)
                                         : texts::Q(texts::kSettingsNotRead).arg(QString::fromStdString(error.text));
     if (const QString unused = workspace_.UnparsedSetsReport(); !unused.isEmpty())

@@ -28,6 +28,7 @@
 #include "ui/common/fs_path.h"
 #include "ui/common/popup_accessible.h"
 #include "ui/controls/ticket_edit.h"
+#include "ui/pages/page.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/lock_keys.h"
 #include "ui/shell/page_stack.h"
@@ -79,6 +80,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTex
     });
     setCentralWidget(view_);
     connect(view_, &PageStack::currentPageChanged, this, &MainWindow::UpdatePageChecks);
+    connect(view_, &PageStack::currentPageChanged, this, &MainWindow::ShowPageStatus);
     UpdatePageChecks(view_->CurrentPage());
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this,
@@ -295,6 +297,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::SetStatusText(const QString& text, const QString& writtenFolder) {
+    // Each page keeps its own last text: a figure of one page never shows on another.
+    pageStatus_[view_->CurrentPage()] = {text, writtenFolder};
+    ShowStatusPane(text, writtenFolder);
+}
+
+void MainWindow::ShowPageStatus(int page) {
+    const auto kept = pageStatus_.find(page);
+    if (kept == pageStatus_.end())
+        ShowStatusPane(Q(texts::kStatusPane0Initial), {});
+    else
+        ShowStatusPane(kept->second.first, kept->second.second);
+}
+
+void MainWindow::ShowStatusPane(const QString& text, const QString& writtenFolder) {
     writtenFolder_ = writtenFolder;
     openFolder_->setToolTip(writtenFolder);
     const bool offerFolder = !writtenFolder.isEmpty();
@@ -362,7 +378,11 @@ void MainWindow::UpdatePageChecks(int currentPage) {
 
 void MainWindow::ShowUndoHistory() {
     // One list, kept beside the window: the player can watch it while editing.
-    if (!undoHistory_) undoHistory_ = new UndoHistoryDialog(view_->Shared().Undo(), this);
+    if (!undoHistory_) {
+        undoHistory_ = new UndoHistoryDialog(view_->Shared().Undo(), this);
+        connect(undoHistory_, &UndoHistoryDialog::jumped, this,
+                [this](const QString& step) { SetStatusText(Q(texts::kStatusJumped).arg(step)); });
+    }
     undoHistory_->show();
     undoHistory_->raise();
     undoHistory_->activateWindow();
@@ -388,15 +408,32 @@ void MainWindow::CreateEditActions() {
         connect(&group, changed, this, &MainWindow::UpdateEditActions);
     connect(&group, &QUndoGroup::activeStackChanged, this, &MainWindow::UpdateEditActions);
     connect(&view_->Shared().HistoryUndo(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
+    connect(view_, &PageStack::pagesCreated, this, &MainWindow::FollowUndoBoxes);
+    connect(view_, &PageStack::currentPageChanged, this, &MainWindow::UpdateEditActions);
     UpdateEditActions();
 }
 
+TicketEdit* MainWindow::PageUndoBox() const {
+    const Page* page = view_->PageAt(view_->CurrentPage());
+    return page && !page->UndoStack() ? page->UndoBox() : nullptr;
+}
+
+namespace {
+// A step of an input box: a command's name, or what typing is called.
+QString BoxStepName(const QString& name) { return name.isEmpty() ? Q(texts::kStepBoxTyping) : name; }
+}  // namespace
+
 void MainWindow::UpdateEditActions() {
     const QUndoGroup& group = view_->Shared().Undo();
-    undoAction_->setEnabled(group.canUndo());
-    redoAction_->setEnabled(group.canRedo());
-    undoAction_->setText(group.canUndo() ? Q(texts::kItemUndoStep).arg(group.undoText()) : Q(texts::kItemUndo));
-    redoAction_->setText(group.canRedo() ? Q(texts::kItemRedoStep).arg(group.redoText()) : Q(texts::kItemRedo));
+    const TicketEdit* box = PageUndoBox();
+    const bool canUndo = box ? box->CanUndo() : group.canUndo();
+    const bool canRedo = box ? box->CanRedo() : group.canRedo();
+    const QString undoText = box ? BoxStepName(box->UndoName()) : group.undoText();
+    const QString redoText = box ? BoxStepName(box->RedoName()) : group.redoText();
+    undoAction_->setEnabled(canUndo);
+    redoAction_->setEnabled(canRedo);
+    undoAction_->setText(canUndo ? Q(texts::kItemUndoStep).arg(undoText) : Q(texts::kItemUndo));
+    redoAction_->setText(canRedo ? Q(texts::kItemRedoStep).arg(redoText) : Q(texts::kItemRedo));
 }
 
 void MainWindow::UndoOrRedo(bool undo) {
@@ -407,12 +444,31 @@ void MainWindow::UndoOrRedo(bool undo) {
         undo ? line->undo() : line->redo();
         return;
     }
-    if (auto* ticketEdit = qobject_cast<TicketEdit*>(focus); ticketEdit && !ticketEdit->isReadOnly()) {
+    auto* ticketEdit = qobject_cast<TicketEdit*>(focus);
+    if (!ticketEdit || ticketEdit->isReadOnly()) ticketEdit = PageUndoBox();
+    if (ticketEdit) {
+        // The box says what it took back through its undone and redone signals.
         undo ? ticketEdit->undo() : ticketEdit->redo();
         return;
     }
     QUndoGroup& group = view_->Shared().Undo();
+    const QString step = undo ? group.undoText() : group.redoText();
+    if (!(undo ? group.canUndo() : group.canRedo())) return;
     undo ? group.undo() : group.redo();
+    SetStatusText(Q(undo ? texts::kStatusUndone : texts::kStatusRedone).arg(step));
+}
+
+void MainWindow::FollowUndoBoxes() {
+    for (int index = 0; index < kPageCount; ++index) {
+        TicketEdit* box = view_->PageAt(index) ? view_->PageAt(index)->UndoBox() : nullptr;
+        if (!box) continue;
+        connect(box, &TicketEdit::textEdited, this, &MainWindow::UpdateEditActions);
+        connect(box, &TicketEdit::undone, this,
+                [this](const QString& name) { SetStatusText(Q(texts::kStatusUndone).arg(BoxStepName(name))); });
+        connect(box, &TicketEdit::redone, this,
+                [this](const QString& name) { SetStatusText(Q(texts::kStatusRedone).arg(BoxStepName(name))); });
+    }
+    UpdateEditActions();
 }
 
 void MainWindow::UpdateTitle() {

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QSize>
 #include <array>
+#include <map>
+#include <utility>
 
 #include "ui/shell/page_registry.h"
 #include "ui/state/status_line.h"
@@ -16,6 +18,7 @@ class QToolBar;
 namespace mirelk {
 
 class PageStack;
+class TicketEdit;
 class UndoHistoryDialog;
 
 inline constexpr int kFrameWidth = 800;
@@ -83,7 +86,14 @@ private:
     // typing instead.
     void CreateEditActions();
     void UpdateEditActions();
+    // Takes a step back or forward and says which in the status line.
     void UndoOrRedo(bool undo);
+    // The input box 撤销 and 重做 act on for the page in view, if any (see Page::UndoBox).
+    TicketEdit* PageUndoBox() const;
+    void FollowUndoBoxes();
+    // The status pane shows the page in view's last text (a blank for none).
+    void ShowPageStatus(int page);
+    void ShowStatusPane(const QString& text, const QString& writtenFolder);
     // "Mirelk *" while the draw history differs from "his.xml".
     void UpdateTitle();
 
@@ -94,6 +104,8 @@ private:
     QLabel* statusPane0_ = nullptr;
     QLabel* openFolder_ = nullptr;
     QString writtenFolder_;
+    // Per page: its last status text and the folder it offers to open.
+    std::map<int, std::pair<QString, QString>> pageStatus_;
     std::array<QLabel*, 3> lockPanes_{};  // CAP, NUM, SCRL
     std::array<QAction*, kPageCount> pageActions_{};
     QAction* textLabelsAction_ = nullptr;

@@ -38,6 +38,7 @@ void PageStack::InitialUpdate() {
     bundledHistory_ = WriteBundledHistoryIfMissing(ProgramDirectory());
     CreatePages();
     ApplyCurrentPage();
+    emit pagesCreated();
     ballTips_ = new BallTipsPopup(this);
     ballTips_->hide();
     // Another window taking the focus leaves no popup floating over it.

@@ -68,6 +68,8 @@ public:
 
 signals:
     void currentPageChanged(int index);
+    // InitialUpdate has made the pages (before it loads anything).
+    void pagesCreated();
 
 private:
     void CreatePages();

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QUndoGroup>
+#include <QUndoStack>
 #include <QUndoView>
 #include <QVBoxLayout>
 
@@ -22,6 +23,13 @@ UndoHistoryDialog::UndoHistoryDialog(QUndoGroup& group, QWidget* parent) : QDial
     // The row above the first step: where the page was before any of them.
     view_->setEmptyLabel(Q(texts::kUndoHistoryStart));
     layout->addWidget(view_);
+    // A press chooses the row (and the stack jumps there at once, which resets
+    // the list): where the stack stands is read from the stack.
+    connect(view_, &QUndoView::pressed, this, [this, &group] {
+        const QUndoStack* stack = group.activeStack();
+        if (!stack) return;
+        emit jumped(stack->index() == 0 ? Q(texts::kUndoHistoryStart) : stack->text(stack->index() - 1));
+    });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
     close->setText(Q(texts::kUndoHistoryClose));

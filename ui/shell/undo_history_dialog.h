@@ -17,6 +17,11 @@ public:
 
     QUndoView* View() const { return view_; }
 
+signals:
+    // The player chose a row: the stack now stands after `step` (the row's
+    // text, "（起点）" for the start).
+    void jumped(const QString& step);
+
 private:
     QUndoView* view_ = nullptr;  // "undoHistoryView"
 };

@@ -29,12 +29,18 @@ ConditionRows CurrentConditionRows(const Workspace& workspace) {
     return {workspace.ConditionFlags(), workspace.BoundPositions()};
 }
 
-ConditionFilterStep::ConditionFilterStep(Workspace& workspace, const ConditionRows& before, const ConditionRows& after)
-    : workspace_(workspace), before_(before), after_(after) {
+ConditionFilterStep::ConditionFilterStep(Workspace& workspace, const ConditionRows& before, const ConditionRows& after,
+                                         const QString& name)
+    : workspace_(workspace), before_(before), after_(after), name_(name) {
     Name();
+    setObsolete(before_ == after_);
 }
 
 void ConditionFilterStep::Name() {
+    if (!name_.isEmpty()) {
+        setText(name_);
+        return;
+    }
     const int check = before_.flags == after_.flags ? -1 : OnlyDifference(before_.flags, after_.flags);
     const int bound = before_.bounds == after_.bounds ? -1 : OnlyDifference(before_.bounds, after_.bounds);
     const bool flagsSame = before_.flags == after_.flags;
@@ -64,7 +70,7 @@ int ConditionFilterStep::id() const { return kConditionStepId; }
 
 bool ConditionFilterStep::mergeWith(const QUndoCommand* other) {
     const auto* next = static_cast<const ConditionFilterStep*>(other);
-    if (changedBound_ < 0 || next->changedBound_ != changedBound_) return false;
+    if (!name_.isEmpty() || changedBound_ < 0 || next->changedBound_ != changedBound_) return false;
     after_ = next->after_;
     // Back where the drop-down started: no step at all.
     if (after_ == before_) setObsolete(true);
@@ -74,7 +80,9 @@ bool ConditionFilterStep::mergeWith(const QUndoCommand* other) {
 }
 
 ToleranceStep::ToleranceStep(Workspace& workspace, int before, int after)
-    : QUndoCommand(texts::Q(texts::kStepTolerance).arg(after)), workspace_(workspace), before_(before), after_(after) {}
+    : QUndoCommand(texts::Q(texts::kStepTolerance).arg(after)), workspace_(workspace), before_(before), after_(after) {
+    setObsolete(before_ == after_);
+}
 
 void ToleranceStep::redo() { workspace_.SetTolerance(after_); }
 
@@ -93,9 +101,52 @@ ConditionChoices CurrentConditionChoices(const Workspace& workspace) {
     return {CurrentConditionRows(workspace), workspace.Settings().allowed, workspace.NumberGroups()};
 }
 
+namespace {
+
+QString Text(std::string_view text) { return texts::Q(text); }
+
+// A bound drop-down's item, or nothing for a position outside its list.
+QString BoundText(ConditionKind kind, int position) {
+    return position >= 0 && position < BoundListSize(kind) ? Text(screening_texts::BoundItem(kind, position))
+                                                           : QString();
+}
+
+}  // namespace
+
+QString DescribeChoicesChange(const ConditionChoices& before, const ConditionChoices& after) {
+    QStringList changes;
+    for (int k = 0; k < kConditionCount; ++k) {
+        const auto i = static_cast<size_t>(k);
+        const ConditionInfo& info = Info(KindAt(k));
+        if (before.sets[i] != after.sets[i])
+            changes << (after.sets[i].empty()
+                            ? texts::Q(texts::kStepDropAllowed).arg(Text(info.chartLabel))
+                            : texts::Q(texts::kStepAllowed).arg(Text(info.chartLabel), Text(after.sets[i])));
+        if (before.rows.flags[i] != after.rows.flags[i])
+            changes << texts::Q(after.rows.flags[i] ? texts::kStepCheckCondition : texts::kStepUncheckCondition)
+                           .arg(Text(info.filterLabel));
+        for (int side = 0; side < 2; ++side) {
+            const auto b = 2 * i + static_cast<size_t>(side);
+            if (before.rows.bounds[b] != after.rows.bounds[b])
+                changes << texts::Q(side == 0 ? texts::kStepLowerBound : texts::kStepUpperBound)
+                               .arg(Text(info.filterLabel), BoundText(info.kind, after.rows.bounds[b]));
+        }
+    }
+    for (size_t g = 0; g < after.groups.size(); ++g)
+        if (before.groups[g] != after.groups[g])
+            changes << (after.groups[g].empty() ? texts::Q(texts::kStepDropGroup).arg(g + 1)
+                                                : texts::Q(texts::kStepGroup).arg(g + 1).arg(Text(after.groups[g])));
+    if (changes.isEmpty()) return texts::Q(texts::kStepConditionFilter);
+    constexpr int kNamed = 2;  // more would outgrow the 编辑 menu
+    QString name = changes.mid(0, kNamed).join(texts::Q(texts::kStepListSeparator));
+    if (changes.size() > kNamed) name += texts::Q(texts::kStepMoreChanges).arg(changes.size());
+    return name;
+}
+
 ConditionChoicesStep::ConditionChoicesStep(Workspace& workspace, ConditionChoices before, ConditionChoices after)
     : workspace_(workspace), before_(std::move(before)), after_(std::move(after)) {
-    setText(texts::Q(texts::kStepConditionFilter));
+    setText(DescribeChoicesChange(before_, after_));
+    setObsolete(before_ == after_);
 }
 
 void ConditionChoicesStep::redo() { Apply(after_); }
@@ -104,5 +155,30 @@ void ConditionChoicesStep::undo() { Apply(before_); }
 void ConditionChoicesStep::Apply(const ConditionChoices& choices) {
     workspace_.SetConditionChoices(choices.rows.flags, choices.rows.bounds, choices.sets, choices.groups);
 }
+
+ConditionSettings CurrentConditionSettings(const Workspace& workspace) {
+    return {CurrentConditionChoices(workspace), workspace.Tolerance()};
+}
+
+ReadConditionSettingsStep::ReadConditionSettingsStep(Workspace& workspace, ConditionSettings before,
+                                                     ConditionSettings after, const QString& name)
+    : QUndoCommand(name), workspace_(workspace), before_(std::move(before)), after_(std::move(after)) {
+    setObsolete(before_ == after_);
+}
+
+void ReadConditionSettingsStep::Apply(const ConditionSettings& settings) {
+    const ConditionChoices& c = settings.choices;
+    workspace_.SetConditionSettings(c.rows.flags, c.rows.bounds, c.sets, c.groups, settings.tolerance);
+}
+
+void ReadConditionSettingsStep::redo() {
+    if (done_) {
+        done_ = false;
+        return;
+    }
+    Apply(after_);
+}
+
+void ReadConditionSettingsStep::undo() { Apply(before_); }
 
 }  // namespace mirelk

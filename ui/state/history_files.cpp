@@ -31,8 +31,10 @@ bool HistoryFiles::Load(QWidget* window) {
     // thread, behind a progress dialog that can be cancelled.
     const std::filesystem::path directory = ToFsPath(ProgramDirectory());
     Workspace::ReadResult read;
+    // The store stays as it is while the dialog is up: the worker compares with it.
+    const DrawHistory& store = workspace_.History();
     if (!RunInBackground(window, texts::Q(texts::kLoadingHistory),
-                         [&](JobControl&) { read = Workspace::ReadHistory(directory); })) {
+                         [&](JobControl&) { read = Workspace::ReadHistory(directory, &store); })) {
         workspace_.Status().Show(texts::Q(texts::kHistoryLoadCancelled));
         return false;
     }
@@ -155,7 +157,7 @@ void HistoryFiles::Download(QWidget* window) {
                                       }};
     const HistoryDownloadResult result = PlaceHistory(fetched, directory, policy);
     if (result.loadHistory())
-        workspace_.AdoptHistory(Workspace::ReadResult{std::move(fetched.history), std::move(fetched.report)});
+        workspace_.AdoptHistory(Workspace::ReadResult{std::move(fetched.history), std::move(fetched.report), {}});
     if (!result.statusText.isEmpty()) workspace_.Status().Show(result.statusText);
 }
 

@@ -6,11 +6,14 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 #include "core/unsaved_history.h"
 #include "screening/set_problem_texts.h"
 
+#include "ui/state/edit_commands.h"
 #include "ui/state/history_files.h"
 #include "ui/texts.h"
 
@@ -19,8 +22,31 @@ namespace mirelk {
 // An undo step of the draw history; the steps reach the store through the
 // workspace's Do… functions, which announce every change as the edits did.
 class HistoryStep : public QUndoCommand {
+public:
+    void redo() final {
+        // A step moved into a rebuilt stack is done already when it is pushed.
+        if (done_) {
+            done_ = false;
+            return;
+        }
+        Redo();
+    }
+    // The whole history the step keeps for undo, in bytes (0 for one draw).
+    virtual std::size_t KeptBytes() const { return 0; }
+    // The same step, its data moved over from this one (which is then only
+    // deleted), done already: the first redo, when it is pushed, does nothing.
+    virtual std::unique_ptr<HistoryStep> MovedOut() = 0;
+
 protected:
     HistoryStep(Workspace& workspace, const QString& text) : QUndoCommand(text), workspace_(workspace) {}
+    virtual void Redo() = 0;
+    template <class Step, class... Args>
+    std::unique_ptr<HistoryStep> Done(Args&&... args) {
+        auto step = std::make_unique<Step>(workspace_, std::forward<Args>(args)...);
+        step->setText(text());
+        step->done_ = true;
+        return step;
+    }
     void Append(const std::string& issue, const std::string& numbers) { workspace_.DoAppendDraw(issue, numbers); }
     void Remove(int row) { workspace_.DoRemoveDraw(row); }
     void Insert(int row, const std::string& issue, const std::string& numbers) {
@@ -31,6 +57,7 @@ protected:
 
 private:
     Workspace& workspace_;
+    bool done_ = false;
 };
 
 namespace {
@@ -46,8 +73,11 @@ public:
         : HistoryStep(workspace, IssueStepText(texts::kStepAddDraw, issue)),
           issue_(std::move(issue)),
           numbers_(std::move(numbers)) {}
-    void redo() override { Append(issue_, numbers_); }
+    void Redo() override { Append(issue_, numbers_); }
     void undo() override { Remove(Count() - 1); }
+    std::unique_ptr<HistoryStep> MovedOut() override {
+        return Done<AppendDrawStep>(std::move(issue_), std::move(numbers_));
+    }
 
 private:
     std::string issue_;
@@ -62,8 +92,11 @@ public:
           row_(row),
           issue_(std::move(issue)),
           numbers_(std::move(numbers)) {}
-    void redo() override { Remove(row_); }
+    void Redo() override { Remove(row_); }
     void undo() override { Insert(row_, issue_, numbers_); }
+    std::unique_ptr<HistoryStep> MovedOut() override {
+        return Done<RemoveDrawStep>(row_, std::move(issue_), std::move(numbers_));
+    }
 
 private:
     int row_;
@@ -77,8 +110,10 @@ class ReplaceHistoryStep final : public HistoryStep {
 public:
     ReplaceHistoryStep(Workspace& workspace, DrawHistory history, const QString& text)
         : HistoryStep(workspace, text), other_(std::move(history)) {}
-    void redo() override { Swap(other_); }
+    void Redo() override { Swap(other_); }
     void undo() override { Swap(other_); }
+    std::size_t KeptBytes() const override { return other_.HeldBytes(); }
+    std::unique_ptr<HistoryStep> MovedOut() override { return Done<ReplaceHistoryStep>(std::move(other_), text()); }
 
 private:
     DrawHistory other_;
@@ -91,13 +126,16 @@ Workspace::Workspace(QObject* parent)
       files_(new HistoryFiles(*this, this)),
       undo_(new QUndoGroup(this)),
       historyUndo_(new QUndoStack(undo_)),
-      selectionUndo_(new QUndoStack(undo_)) {
+      selectionUndo_(new QUndoStack(undo_)),
+      commands_(std::make_unique<EditCommands>(*this)) {
     settings_.fenXiTimes = kInitialAnalysisWindow;
     historyUndo_->setObjectName(QStringLiteral("historyUndoStack"));
     selectionUndo_->setObjectName(QStringLiteral("selectionUndoStack"));
     undo_->addStack(historyUndo_);
     undo_->addStack(selectionUndo_);
 }
+
+Workspace::~Workspace() = default;
 
 StatusLine& Workspace::SilentStatusLine() {
     struct Silent final : StatusLine {
@@ -122,9 +160,10 @@ HistoryFileReport Workspace::LoadHistory(const std::filesystem::path& directory)
     return AdoptHistory(ReadHistory(directory));
 }
 
-Workspace::ReadResult Workspace::ReadHistory(const std::filesystem::path& directory) {
+Workspace::ReadResult Workspace::ReadHistory(const std::filesystem::path& directory, const DrawHistory* store) {
     ReadResult read;
     read.report = read.history.Load(directory);
+    if (store && read.report.ok) read.sameAsStore = read.history == *store;
     return read;
 }
 
@@ -136,12 +175,16 @@ HistoryFileReport Workspace::AdoptHistory(ReadResult read) {
         historyWhole_ = false;
         return report;
     }
-    if (history_.Count() == 0 && historyUndo_->count() == 0) {
+    if (read.sameAsStore.value_or(loaded == history_)) {
+        // The file holds the draws shown: nothing changes, and there is no step
+        // (and no second copy of the history) to take back.
+    } else if (history_.Count() == 0 && historyUndo_->count() == 0) {
         // The first load: there is nothing to go back to.
         ChangeHistory({HistoryChange::Replaced, -1}, [&] { history_ = std::move(loaded); });
         RecomputeStats();
     } else {
-        historyUndo_->push(new ReplaceHistoryStep(*this, std::move(loaded), texts::Q(texts::kStepLoadHistory)));
+        PushWholeHistoryStep(
+            std::make_unique<ReplaceHistoryStep>(*this, std::move(loaded), texts::Q(texts::kStepLoadHistory)));
     }
     incompleteLoadLine_ = report.malformedLine;
     historyWhole_ = report.malformedLine == 0;
@@ -193,17 +236,59 @@ HistoryFileReport Workspace::RestoreUnsavedHistory(const std::filesystem::path& 
 }
 
 void Workspace::AppendDraw(const std::string& issue, const std::string& numbers) {
-    historyUndo_->push(new AppendDrawStep(*this, issue, numbers));
+    commands_->Push(*historyUndo_, std::make_unique<AppendDrawStep>(*this, issue, numbers));
 }
 
 void Workspace::RemoveDraw(int row) {
     if (row < 0 || row >= history_.Count()) return;
-    historyUndo_->push(new RemoveDrawStep(*this, row, history_.IssueText(row), history_.NumbersText(row)));
+    commands_->Push(*historyUndo_,
+                    std::make_unique<RemoveDrawStep>(*this, row, history_.IssueText(row), history_.NumbersText(row)));
 }
 
 void Workspace::ReplaceHistory(DrawHistory edited, const QString& stepName) {
-    historyUndo_->push(new ReplaceHistoryStep(*this, std::move(edited),
-                                              stepName.isEmpty() ? texts::Q(texts::kStepImportHistory) : stepName));
+    PushWholeHistoryStep(std::make_unique<ReplaceHistoryStep>(
+        *this, std::move(edited), stepName.isEmpty() ? texts::Q(texts::kStepImportHistory) : stepName));
+}
+
+std::size_t Workspace::WholeHistoryUndoBudget() const {
+    return std::max(kWholeHistoryUndoFactor * history_.HeldBytes(), wholeHistoryUndoFloor_);
+}
+
+void Workspace::PushWholeHistoryStep(std::unique_ptr<HistoryStep> step) {
+    commands_->Push(*historyUndo_, std::move(step));
+    // The push left the stack at its top (the steps undone before are gone).
+    // From the newest down, the steps stay while the whole histories they keep
+    // fit the budget; the newest always stays, so the last 载入 or 导入 can be
+    // taken back.
+    QUndoStack& stack = *historyUndo_;
+    const int count = stack.count();
+    const std::size_t budget = WholeHistoryUndoBudget();
+    std::size_t kept = 0;
+    int first = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        const std::size_t bytes = static_cast<const HistoryStep*>(stack.command(i))->KeptBytes();
+        if (i < count - 1 && kept + bytes > budget) {
+            first = i + 1;
+            break;
+        }
+        kept += bytes;
+    }
+    if (first == 0) return;
+    // QUndoStack drops steps only all at once: the kept ones move into new
+    // steps, done already, and go back on the emptied stack with its clean
+    // state where it was (or none, when that state was among the dropped).
+    const int clean = stack.cleanIndex();
+    std::vector<std::unique_ptr<HistoryStep>> moved;
+    moved.reserve(static_cast<size_t>(count - first));
+    for (int i = first; i < count; ++i)
+        moved.push_back(const_cast<HistoryStep*>(static_cast<const HistoryStep*>(stack.command(i)))->MovedOut());
+    stack.clear();
+    if (clean == first) stack.setClean();
+    for (size_t j = 0; j < moved.size(); ++j) {
+        stack.push(moved[j].release());
+        if (clean == first + static_cast<int>(j) + 1) stack.setClean();
+    }
+    if (clean < first) stack.resetClean();
 }
 
 void Workspace::DoAppendDraw(const std::string& issue, const std::string& numbers) {
@@ -286,29 +371,25 @@ ConditionFilter Workspace::CurrentConditionFilter() const {
     return FilterOfSettings(settings_, previous);
 }
 
-void Workspace::SetAllowedValues(ConditionKind kind, const std::string& text) {
-    std::string& held = settings_.allowed[static_cast<size_t>(Index(kind))];
-    if (held == text) return;
-    held = text;
-    emit conditionFilterChanged();
-}
-
 void Workspace::SetConditionChoices(const std::array<int, kConditionCount>& flags,
                                     const std::array<int, 2 * kConditionCount>& bounds,
                                     const std::array<std::string, kConditionCount>& sets,
                                     const std::array<std::string, kMaxNumberGroups>& groups) {
-    if (flags == settings_.check && bounds == settings_.sel && sets == settings_.allowed && groups == settings_.groups)
+    SetConditionSettings(flags, bounds, sets, groups, settings_.rongCuo);
+}
+
+void Workspace::SetConditionSettings(const std::array<int, kConditionCount>& flags,
+                                     const std::array<int, 2 * kConditionCount>& bounds,
+                                     const std::array<std::string, kConditionCount>& sets,
+                                     const std::array<std::string, kMaxNumberGroups>& groups, int tolerance) {
+    if (flags == settings_.check && bounds == settings_.sel && sets == settings_.allowed &&
+        groups == settings_.groups && tolerance == settings_.rongCuo)
         return;
     settings_.check = flags;
     settings_.sel = bounds;
     settings_.allowed = sets;
     settings_.groups = groups;
-    emit conditionFilterChanged();
-}
-
-void Workspace::SetNumberGroups(const std::array<std::string, kMaxNumberGroups>& groups) {
-    if (groups == settings_.groups) return;
-    settings_.groups = groups;
+    settings_.rongCuo = tolerance;
     emit conditionFilterChanged();
 }
 
@@ -318,15 +399,6 @@ void Workspace::SetConditionFilter(const std::array<int, kConditionCount>& flags
     settings_.check = flags;
     settings_.sel = bounds;
     emit conditionFilterChanged();
-}
-
-void Workspace::SelectDefaultBounds() {
-    std::array<int, 2 * kConditionCount> bounds{};
-    for (int k = 0; k < kConditionCount; ++k) {
-        bounds[static_cast<size_t>(2 * k)] = Info(KindAt(k)).defaultLowerPos;
-        bounds[static_cast<size_t>(2 * k + 1)] = Info(KindAt(k)).defaultUpperPos;
-    }
-    SetConditionFilter(settings_.check, bounds);
 }
 
 // A value outside 0..kMaxTolerance read from a file stays stored as it was

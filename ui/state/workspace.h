@@ -9,6 +9,8 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "core/condition_filter.h"
 #include "core/history.h"
@@ -21,10 +23,19 @@ class QUndoStack;
 
 namespace mirelk {
 
+class EditCommands;
 class HistoryFiles;
 class HistoryStep;
+class ConditionFilterStep;
+class ConditionChoicesStep;
+class ReadConditionSettingsStep;
+class ToleranceStep;
 
 inline constexpr int kInitialAnalysisWindow = 30;
+// The bound of the whole histories kept for undo: this many times the store's
+// size, and never below the minimum.
+inline constexpr std::size_t kWholeHistoryUndoFactor = 2;
+inline constexpr std::size_t kWholeHistoryUndoMinBytes = std::size_t{64} << 20;
 
 // How the history changed, for views that keep rows in step with it.
 struct HistoryChange {
@@ -38,6 +49,7 @@ class Workspace : public QObject {
     Q_OBJECT
 public:
     explicit Workspace(QObject* parent = nullptr);
+    ~Workspace() override;
 
     // --- Status line --------------------------------------------------------------
     // The window's status line, handed in by the window; until then (and for a
@@ -54,6 +66,9 @@ public:
     QUndoGroup& Undo() const { return *undo_; }
     QUndoStack& HistoryUndo() const { return *historyUndo_; }
     QUndoStack& SelectionUndo() const { return *selectionUndo_; }
+    // The one way an edit becomes a step (ui/state/edit_commands.h): the
+    // condition filter's setters below are the steps' own.
+    EditCommands& Commands() const { return *commands_; }
 
     // --- Data folder ----------------------------------------------------------
     // Why the data folder opened read-only (no permission, a read-only file
@@ -78,12 +93,23 @@ public:
     struct ReadResult {
         DrawHistory history;
         HistoryFileReport report;
+        // Whether it holds the store's very draws, when known (worked out
+        // beside the read, off the window's thread); else AdoptHistory compares.
+        std::optional<bool> sameAsStore;
     };
-    static ReadResult ReadHistory(const std::filesystem::path& directory);
+    // With `store` (the workspace's history, which nothing may change
+    // meanwhile), also tells whether the file holds the same draws.
+    static ReadResult ReadHistory(const std::filesystem::path& directory, const DrawHistory* store = nullptr);
     HistoryFileReport AdoptHistory(ReadResult read);
     // A load that changes the store is one undo step ("载入开奖数据") whose end is
     // the history stack's clean state; the first load, into an empty store with
-    // nothing to undo, is none.
+    // nothing to undo, is none, and so is a load of the draws the store holds
+    // (a reload of an unchanged file), which only marks the stack clean.
+    //
+    // The steps that keep a whole history (载入, 导入, a restore) are bounded:
+    // from the newest down, the stack keeps its steps while the histories they
+    // hold come to at most twice the store's size (at least 64 MiB); older
+    // steps go. The newest such step always stays.
     //
     // Writes the store as "his.xml" of `directory`; on success the store holds
     // the whole file again and the history stack is clean.
@@ -104,6 +130,9 @@ public:
     // One undo step named `stepName` ("导入开奖数据" when empty); the step keeps
     // the history it replaced, once.
     void ReplaceHistory(DrawHistory edited, const QString& stepName = {});
+    // The floor of that bound (kWholeHistoryUndoMinBytes unless set; a test
+    // sets a small one to reach the bound with small histories).
+    void SetWholeHistoryUndoFloor(std::size_t bytes) { wholeHistoryUndoFloor_ = bytes; }
     // Whether the store holds the whole "his.xml" as last read or written: false
     // after a load that stopped at a malformed line, or one that failed.
     bool HistoryWhole() const { return historyWhole_; }
@@ -145,6 +174,8 @@ public:
     // stored set or group that does not parse is not taken (the row keeps its
     // bounds, the group is none), so every row shows what filters; such entries
     // are kept for UnparsedSetsReport until the next read.
+    // No undo step: start-up's read. The player's "读取设置" goes through
+    // Commands().ReadSettings, which makes the step.
     void LoadSettings(const std::filesystem::path& directory, FileError* error = nullptr);
     // One sentence per stored set or group the last read did not take, with its
     // key, value and why; empty when every one was taken.
@@ -168,26 +199,13 @@ public:
     const std::string& AllowedValues(ConditionKind kind) const {
         return settings_.allowed[static_cast<size_t>(Index(kind))];
     }
-    void SetAllowedValues(ConditionKind kind, const std::string& text);
-    // Flags, bound positions, sets and groups at once (the "更多条件" dialog),
-    // announced once.
-    void SetConditionChoices(const std::array<int, kConditionCount>& flags,
-                             const std::array<int, 2 * kConditionCount>& bounds,
-                             const std::array<std::string, kConditionCount>& sets,
-                             const std::array<std::string, kMaxNumberGroups>& groups);
     // Group1..Group6 as text; empty: no group.
     const std::array<std::string, kMaxNumberGroups>& NumberGroups() const { return settings_.groups; }
-    void SetNumberGroups(const std::array<std::string, kMaxNumberGroups>& groups);
     const std::array<int, kConditionCount>& ConditionFlags() const { return settings_.check; }
     const std::array<int, 2 * kConditionCount>& BoundPositions() const { return settings_.sel; }
-    void SetConditionFilter(const std::array<int, kConditionCount>& flags,
-                            const std::array<int, 2 * kConditionCount>& bounds);
-    // Every bound back at its default position; the check boxes stay.
-    void SelectDefaultBounds();
     // RongCuo (容错): how many enabled conditions a ticket may fail and still
     // pass, 0..kMaxTolerance; every filter of the window applies it.
     int Tolerance() const;
-    void SetTolerance(int tolerance);
 
     // DownLoadHisAddress, and the program's version as the settings give it.
     QString HistoryAddress() const { return QString::fromStdString(settings_.downLoadHisAddress); }
@@ -215,11 +233,36 @@ signals:
     void coverageRateChanged(int perCover);
 
 private:
+    // The condition filter's setters, each announced once (conditionFilterChanged)
+    // and nothing when the value is the same. Only the steps call them, so every
+    // change of the filter is on the selection stack.
+    friend class ConditionFilterStep;
+    friend class ConditionChoicesStep;
+    friend class ReadConditionSettingsStep;
+    friend class ToleranceStep;
+    void SetConditionFilter(const std::array<int, kConditionCount>& flags,
+                            const std::array<int, 2 * kConditionCount>& bounds);
+    // Flags, bound positions, sets and groups at once (the "更多条件" dialog).
+    void SetConditionChoices(const std::array<int, kConditionCount>& flags,
+                             const std::array<int, 2 * kConditionCount>& bounds,
+                             const std::array<std::string, kConditionCount>& sets,
+                             const std::array<std::string, kMaxNumberGroups>& groups);
+    // The same with 容错 ("读取设置" undone or redone).
+    void SetConditionSettings(const std::array<int, kConditionCount>& flags,
+                              const std::array<int, 2 * kConditionCount>& bounds,
+                              const std::array<std::string, kConditionCount>& sets,
+                              const std::array<std::string, kMaxNumberGroups>& groups, int tolerance);
+    void SetTolerance(int tolerance);
+
     friend class HistoryStep;  // the undo steps change the store through the Do… functions
     void DoAppendDraw(const std::string& issue, const std::string& numbers);
     void DoRemoveDraw(int row);
     void DoInsertDraw(int row, const std::string& issue, const std::string& numbers);
     void DoSwapHistory(DrawHistory& other);
+    // Pushes a step that keeps a whole history, then drops the oldest steps
+    // past the budget (see AdoptHistory).
+    void PushWholeHistoryStep(std::unique_ptr<HistoryStep> step);
+    std::size_t WholeHistoryUndoBudget() const;
 
     static StatusLine& SilentStatusLine();
     void RecomputeStats();
@@ -241,6 +284,8 @@ private:
     QUndoGroup* undo_ = nullptr;
     QUndoStack* historyUndo_ = nullptr;
     QUndoStack* selectionUndo_ = nullptr;
+    std::unique_ptr<EditCommands> commands_;
+    std::size_t wholeHistoryUndoFloor_ = kWholeHistoryUndoMinBytes;
 
     QString readOnlyReason_;
 };

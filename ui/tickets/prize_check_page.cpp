@@ -140,4 +140,6 @@ bool PrizeCheckPage::ExportCsv(const QString& file) {
     return ExportListCsv(window(), workspace_, CheckCsvTable(LastRun()), file);
 }
 
+TicketEdit* PrizeCheckPage::UndoBox() const { return input_->Edit(); }
+
 }  // namespace mirelk

@@ -19,6 +19,9 @@ class PrizeCheckPage : public Page {
 public:
     explicit PrizeCheckPage(Workspace& workspace, QWidget* parent = nullptr);
 
+    // 撤销 and 重做 act on the input box.
+    TicketEdit* UndoBox() const override;
+
     // Refills the issue drop-down from the current history, newest first, and
     // selects the first entry. Runs at creation, whenever the history is replaced
     // (a load or a download) and on "读取开奖".

@@ -161,8 +161,8 @@ int ScoringPage::Threshold() const { return threshold_->currentIndex(); }
 
 void ScoringPage::ShowPickN(int pickN) { pickN_->setText(QString::number(pickN)); }
 
-void ScoringPage::Apply(const InputUpdate& update) {
-    if (input_->Apply(update)) ShowPickN(update.pickN);
+void ScoringPage::Apply(const InputUpdate& update, const char* command) {
+    if (input_->Apply(update, texts::Q(command))) ShowPickN(update.pickN);
 }
 
 void ScoringPage::OnScore() {
@@ -219,9 +219,9 @@ bool ScoringPage::ExportCsv(const QString& file) {
     return ExportListCsv(window(), workspace_, ScoringCsvTable(LastRun()), file);
 }
 
-void ScoringPage::OnRandom() { Apply(RandomTickets(RandomN(), random_)); }
+void ScoringPage::OnRandom() { Apply(RandomTickets(RandomN(), random_), texts::kRandomButton); }
 
-void ScoringPage::OnClear() { Apply(ClearInput()); }
+void ScoringPage::OnClear() { Apply(ClearInput(), texts::kClearButton); }
 
 void ScoringPage::OnImport() {
     if (input_->ChooseAndImport()) ShowPickN(input_->StoredLineCount() / 2);
@@ -241,17 +241,19 @@ void ScoringPage::OnPick() {
     }
     ShowStatus(QString::fromUtf8(kPickingStatus));
     const std::string text = input_->Utf8Text();
-    RunInputCommand(QString::fromUtf8(kPickingStatus), [&] { return PickLines(text, pickN, random_); });
+    RunInputCommand(QString::fromUtf8(kPickingStatus), texts::kPickButton,
+                    [&] { return PickLines(text, pickN, random_); });
 }
 
 void ScoringPage::OnFilter() {
     const ConditionFilter filter = workspace_.CurrentConditionFilter();
     const std::string text = input_->Utf8Text();
     ShowStatus(QString::fromUtf8(kFilteringStatus));
-    RunInputCommand(QString::fromUtf8(kFilteringStatus), [&] { return FilterLines(text, filter); });
+    RunInputCommand(QString::fromUtf8(kFilteringStatus), texts::kFilterButton,
+                    [&] { return FilterLines(text, filter); });
 }
 
-void ScoringPage::RunInputCommand(const QString& label, const std::function<InputUpdate()>& command) {
+void ScoringPage::RunInputCommand(const QString& label, const char* name, const std::function<InputUpdate()>& command) {
     // Over a million lines a pick or a filter takes a moment: off the window's
     // thread; a cancelled one leaves the input as it was.
     InputUpdate update;
@@ -259,7 +261,9 @@ void ScoringPage::RunInputCommand(const QString& label, const std::function<Inpu
         ShowStatus(texts::Q(texts::kJobCancelled));
         return;
     }
-    Apply(update);
+    Apply(update, name);
 }
+
+TicketEdit* ScoringPage::UndoBox() const { return input_->Edit(); }
 
 }  // namespace mirelk

@@ -26,6 +26,9 @@ class ScoringPage : public Page {
 public:
     explicit ScoringPage(Workspace& workspace, QWidget* parent = nullptr);
 
+    // 撤销 and 重做 act on the input box.
+    TicketEdit* UndoBox() const override;
+
     // The buttons' commands.
     void OnScore();   // "投注评分"
     void OnExport();  // "导出文件"
@@ -56,10 +59,11 @@ private:
     void MakeScoreRow();
     void MakeList();
     void ShowPickN(int pickN);
-    // After a command replaced the input: pick N follows its line count.
-    void Apply(const InputUpdate& update);
+    // After a command replaced the input (one undo step of the box, named after
+    // the `command`'s button): pick N follows its line count.
+    void Apply(const InputUpdate& update, const char* command);
     // Runs a command that replaces the input on a worker thread, then applies it.
-    void RunInputCommand(const QString& label, const std::function<InputUpdate()>& command);
+    void RunInputCommand(const QString& label, const char* name, const std::function<InputUpdate()>& command);
     std::vector<std::string_view> SelectedLines() const;
 
     TicketInputArea* input_ = nullptr;

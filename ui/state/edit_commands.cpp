@@ -1,0 +1,54 @@
+#include "ui/state/edit_commands.h"
+
+#include <QUndoStack>
+#include <algorithm>
+
+#include "ui/state/workspace.h"
+#include "ui/texts.h"
+
+namespace mirelk {
+
+void EditCommands::Push(QUndoStack& stack, std::unique_ptr<QUndoCommand> step) {
+    if (!step || step->isObsolete()) return;
+    stack.push(step.release());
+}
+
+void EditCommands::SetConditionRows(const ConditionRows& after) {
+    Push(workspace_.SelectionUndo(),
+         std::make_unique<ConditionFilterStep>(workspace_, CurrentConditionRows(workspace_), after));
+}
+
+void EditCommands::SetTolerance(int tolerance) {
+    tolerance = std::clamp(tolerance, 0, kMaxTolerance);
+    Push(workspace_.SelectionUndo(), std::make_unique<ToleranceStep>(workspace_, workspace_.Tolerance(), tolerance));
+}
+
+void EditCommands::SetConditionChoices(const ConditionChoices& after) {
+    Push(workspace_.SelectionUndo(),
+         std::make_unique<ConditionChoicesStep>(workspace_, CurrentConditionChoices(workspace_), after));
+}
+
+void EditCommands::RestoreDefaultBounds() {
+    const ConditionRows before = CurrentConditionRows(workspace_);
+    ConditionRows after = before;
+    for (int k = 0; k < kConditionCount; ++k) {
+        after.bounds[static_cast<size_t>(2 * k)] = Info(KindAt(k)).defaultLowerPos;
+        after.bounds[static_cast<size_t>(2 * k + 1)] = Info(KindAt(k)).defaultUpperPos;
+    }
+    Push(workspace_.SelectionUndo(),
+         std::make_unique<ConditionFilterStep>(workspace_, before, after, texts::Q(texts::kRestoreDefaults)));
+}
+
+void EditCommands::ReadSettings(const std::filesystem::path& directory, FileError* error) {
+    ConditionSettings before = CurrentConditionSettings(workspace_);
+    workspace_.LoadSettings(directory, error);
+    Push(workspace_.SelectionUndo(),
+         std::make_unique<ReadConditionSettingsStep>(
+             workspace_, std::move(before), CurrentConditionSettings(workspace_), texts::Q(texts::kLoadSettings)));
+}
+
+void EditCommands::RecordSelection(std::unique_ptr<QUndoCommand> step) {
+    Push(workspace_.SelectionUndo(), std::move(step));
+}
+
+}  // namespace mirelk
