@@ -161,6 +161,8 @@ inline constexpr const char* kJobCancelled = "已取消，输入区和列表未�
 inline constexpr const char* kCancelledPrefix = "已取消";
 inline constexpr const char* kOpenFolder = "打开文件夹";
 inline constexpr const char* kExportCancelled = "已取消导出，没有写入文件。";
+inline constexpr const char* kCopyingJob = "正在复制到剪贴板……";
+inline constexpr const char* kCopyCancelled = "已取消复制，剪贴板未改变。";
 inline constexpr const char* kDrawAdded = "已添加第 %1 期";
 // Undo steps of the history page.
 inline constexpr const char* kStepAddDraw = "添加第 %1 期";
