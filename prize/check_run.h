@@ -97,7 +97,7 @@ struct CheckRun {
 };
 
 // Checks every input line against one draw; the rows start in input order.
-// Runs on every processor core.
+// Runs on every processor the process may run on.
 CheckRun CheckLines(const DrawMatcher& draw, std::string inputText);
 // The same for a worker thread, watched and cancelled through `control`;
 // nullopt when it was cancelled.

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/processors.h"
 #include "core/text.h"
 #include "scoring/input_lines.h"
 
@@ -291,9 +292,7 @@ ReplayResult Replay(const ReplayInput& input, const ReplayProgress* progress) {
 
     const auto ticketCount = static_cast<std::int64_t>(input.tickets.size());
     const auto chunkCount = static_cast<int>((ticketCount + kChunkTickets - 1) / kChunkTickets);
-    const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-    const int threadCount =
-        std::clamp(input.threads > 0 ? input.threads : static_cast<int>(processors), 1, std::max(1, chunkCount));
+    const int threadCount = std::clamp(WorkerCount(input.threads), 1, std::max(1, chunkCount));
     std::atomic<int> nextChunk{0};
     std::atomic<bool> stopped{false};
     std::vector<std::vector<ClassCounts>> perThread(static_cast<size_t>(threadCount),
