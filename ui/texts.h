@@ -149,6 +149,7 @@ inline constexpr const char* kEarlierUnsavedMoved = "先前保留的未保存开
 inline constexpr const char* kHistorySaved = "已保存开奖数据 %1 期";
 inline constexpr const char* kLoadingHistory = "正在读取开奖数据……";
 inline constexpr const char* kSavingHistory = "正在保存开奖数据……";
+inline constexpr const char* kSavingSettings = "正在保存设置……";
 inline constexpr const char* kHistoryLoadCancelled = "已取消载入，开奖数据未改变。";
 // Long jobs of the scoring and prize check pages (progress dialog labels), and
 // what the status line says when one was cancelled.

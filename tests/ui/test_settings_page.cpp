@@ -141,6 +141,20 @@ private slots:
         QCOMPARE(frame_->View()->Shared().CoverageRate(), 4);
     }
 
+    // "保存设置" writes on a worker behind the job dialog; 取消 cannot stop a
+    // save half-way, so the save is reported as it ended.
+    void savingRunsOffTheWindowsThread() {
+        Start();
+        Combo("windowCombo")->setCurrentIndex(29);  // 300
+        {
+            test::JobCanceller canceller;
+            Click("saveSettingsButton");
+            QVERIFY(canceller.Cancelled());
+        }
+        QCOMPARE(Status(), QStringLiteral("设置已保存"));
+        QVERIFY(test::ReadFile(DataFile("config")).contains("FenXiTimes=300\r\n"));
+    }
+
     void storedValuesOutsideTheListsSelectNothing() {
         test::WriteFile(DataFile("config"), "[Sys]\r\nFenXiTimes=105\r\nNumSplit=7\r\nPerCover=-1\r\n");
         Start();

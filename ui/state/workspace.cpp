@@ -243,10 +243,6 @@ void Workspace::LoadSettings(const std::filesystem::path& directory, FileError* 
     emit coverageRateChanged(settings_.perCover);
 }
 
-bool Workspace::SaveSettings(const std::filesystem::path& directory, FileError* error) {
-    return SaveAppSettings(directory, settings_, error);
-}
-
 void Workspace::SetCoverageRate(int perCover) {
     if (perCover == settings_.perCover) return;
     settings_.perCover = perCover;

@@ -143,9 +143,7 @@ public:
     // the statistics and announces the new settings and condition filter. A file
     // that could not be read gives the defaults, and its error in `error`.
     void LoadSettings(const std::filesystem::path& directory, FileError* error = nullptr);
-    // Writes the settings as they stand now. Returns whether both files were
-    // written, with the reason in `error` when not.
-    bool SaveSettings(const std::filesystem::path& directory, FileError* error = nullptr);
+    // (Saving: SaveAppSettings of a copy of Settings(), which a worker may write.)
 
     // PerCover 0..5: the coverage rate of the wheel reduction.
     int CoverageRate() const { return settings_.perCover; }
