@@ -451,6 +451,8 @@ void DeleteAfterStartWithHistory(benchmark::State& state, int megabytes) {
 
 void BM_FirstDeleteAfterStartWithA100MBHistory(benchmark::State& state) { DeleteAfterStartWithHistory(state, 100); }
 
+void BM_FirstDeleteAfterStartWithA256MiBHistory(benchmark::State& state) { DeleteAfterStartWithHistory(state, 256); }
+
 // "载入" of a history of `megabytes` MiB over the same history loaded at
 // start-up, up to every page refilled: the store loaded before stays, as the
 // step that 撤销 takes back. "peak_rss_mib" from the click on.
@@ -519,6 +521,7 @@ BENCHMARK(BM_DownloadA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1
 // Seconds each, at the largest history that is read: run them by name.
 BENCHMARK(BM_StartWithA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReloadA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstDeleteAfterStartWithA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 #ifdef MIRELK_UPDATE_SERVER
 BENCHMARK(BM_DownloadA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
