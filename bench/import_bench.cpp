@@ -1,11 +1,15 @@
 // Importing draws from CSV: the bundled history as the export writes it, and a
 // million-line file. Each run decodes, recognises the layout, reads every row
 // and merges the draws into an empty history, as "导入…" and
-// `mirelk-cli history import` do.
+// `mirelk-cli history import` do. Each input has a memcpy of its bytes beside
+// it, the yardstick: read the medians as ratios to it. Run with
+//   bench_import --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <vector>
 
 #include "core/draw_import.h"
 #include "core/history.h"
@@ -26,10 +30,33 @@ void ImportCsv(benchmark::State& state, const std::string& csv, std::size_t expe
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * csv.size()));
 }
 
+// A copy of `bytes` into a buffer allocated once.
+void Memcpy(benchmark::State& state, const std::string& bytes) {
+    std::vector<char> copy(bytes.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+const std::string& BundledHistoryCsv() {
+    static const std::string csv = [] {
+        DrawHistory history;
+        history.Load(MIRELK_RES_DIR);
+        return HistoryCsv(history);
+    }();
+    return csv;
+}
+
+void BM_MemcpyBundledHistoryCsv(benchmark::State& state) { Memcpy(state, BundledHistoryCsv()); }
+BENCHMARK(BM_MemcpyBundledHistoryCsv)->Unit(benchmark::kMillisecond);
+
 void BM_ImportBundledHistoryCsv(benchmark::State& state) {
     DrawHistory history;
     history.Load(MIRELK_RES_DIR);
-    ImportCsv(state, HistoryCsv(history), static_cast<std::size_t>(history.Count()));
+    ImportCsv(state, BundledHistoryCsv(), static_cast<std::size_t>(history.Count()));
 }
 BENCHMARK(BM_ImportBundledHistoryCsv)->Unit(benchmark::kMillisecond);
 
@@ -50,15 +77,20 @@ std::string MillionLineCsv() {
     return csv;
 }
 
-void BM_ImportMillionLineCsv(benchmark::State& state) {
+const std::string& MillionLines() {
     static const std::string csv = MillionLineCsv();
-    ImportCsv(state, csv, 1'000'000);
+    return csv;
 }
+
+void BM_MemcpyMillionLineCsv(benchmark::State& state) { Memcpy(state, MillionLines()); }
+BENCHMARK(BM_MemcpyMillionLineCsv)->Unit(benchmark::kMillisecond);
+
+void BM_ImportMillionLineCsv(benchmark::State& state) { ImportCsv(state, MillionLines(), 1'000'000); }
 BENCHMARK(BM_ImportMillionLineCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The reading alone (decoding, the layout, every row), without the merge.
 void BM_ReadMillionLineCsv(benchmark::State& state) {
-    static const std::string csv = MillionLineCsv();
+    const std::string& csv = MillionLines();
     for (auto _ : state) {
         const ImportText text = DecodeImportBytes(csv);
         const DrawImport read = ReadDrawImport(text.text, text.encoding);

@@ -1,5 +1,7 @@
 // Scoring run, prize check run and sorting by total over 1,000,000 typed lines,
-// against the real history.
+// against the real history. Run with
+//   bench_scoring --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
+// and read the medians as ratios to BM_Memcpy's.
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +67,7 @@ void BM_Memcpy(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
-BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ScoringRun(benchmark::State& state) {
     const DrawHistory& history = RealHistory();
@@ -77,7 +79,7 @@ void BM_ScoringRun(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_ScoringRun)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_ScoringRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CheckRun(benchmark::State& state) {
     const DrawHistory& history = RealHistory();
@@ -89,7 +91,7 @@ void BM_CheckRun(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_CheckRun)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_CheckRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A click on "总得分值" right after scoring: the rows start in input order.
 void BM_SortByTotal(benchmark::State& state) {
@@ -105,6 +107,6 @@ void BM_SortByTotal(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_SortByTotal)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_SortByTotal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -31,6 +33,7 @@
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
+#include "ui/screening/screening_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 #include "ui/tickets/prize_check_page.h"
@@ -367,6 +370,89 @@ void ClickOnTheHistoryPage(benchmark::State& state, const QTemporaryDir& data, d
     Settle();
 }
 
+// "结果至剪贴板" of the full expansion (25 reds, 16 blues: 2,833,600 tickets), up
+// to the status line; "peak_rss_mib" from the click on, "clipboard_mib" the text
+// the clipboard holds.
+void BM_CopyTheFullExpansionToClipboard(benchmark::State& state) {
+    Window& window = TheWindow();
+    window.ShowPage(kScreeningPage);
+    auto* page = window.frame->View()->PageOfType<ScreeningPage>();
+    auto click = [page](const QString& name) { QTest::mouseClick(page->findChild<QWidget*>(name), Qt::LeftButton); };
+    click(QStringLiteral("redClearButton"));
+    click(QStringLiteral("blueClearButton"));
+    for (int red = 1; red <= 25; ++red) click(QStringLiteral("redBall%1").arg(red, 2, 10, QLatin1Char('0')));
+    for (int blue = 1; blue <= 16; ++blue) click(QStringLiteral("blueBall%1").arg(blue, 2, 10, QLatin1Char('0')));
+    click(QStringLiteral("expandButton"));
+    Settle();
+    if (page->findChild<QTableView*>(QStringLiteral("resultList"))->model()->rowCount() != 2833600)
+        state.SkipWithError("the expansion is not shown");
+    GapMonitor gaps;
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QApplication::clipboard()->clear();
+        Settle();
+        ResetPeakMemory();
+        state.ResumeTiming();
+        gaps.Start();
+        click(QStringLiteral("clipboardButton"));
+        Settle();
+        gaps.Stop();
+        peak = std::max(peak, PeakResidentMiB());
+    }
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    const qsizetype bytes = mime ? mime->data(QStringLiteral("text/plain")).size() : 0;
+    if (bytes < 2833600 * 20) state.SkipWithError("the clipboard does not hold the list");
+    state.counters["clipboard_mib"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["longest_gap_ms"] = gaps.Longest();
+    state.counters["peak_rss_mib"] = peak;
+    QApplication::clipboard()->clear();
+    click(QStringLiteral("redClearButton"));
+    click(QStringLiteral("blueClearButton"));
+}
+
+// The first "删除" after start-up with a history of `megabytes` MiB (the newest
+// draw selected), up to every page refilled: what the pages do when the
+// history changes for the first time.
+void DeleteAfterStartWithHistory(benchmark::State& state, int megabytes) {
+    TheApp();
+    QTemporaryDir data;
+    const double fileMiB = WriteHistory(data, megabytes);
+    if (fileMiB == 0) state.SkipWithError("cannot write the history");
+    SetProgramDirectory(data.path());
+    GapMonitor gaps;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto frame = std::make_unique<MainWindow>();
+        frame->show();
+        frame->View()->InitialUpdate();
+        frame->View()->SetCurrentPage(kHistoryPage);
+        Settle();
+        QWidget* historyPage = frame->View()->PageAt(kHistoryPage);
+        auto* list = historyPage->findChild<QAbstractItemView*>(QStringLiteral("historyList"));
+        const int draws = frame->View()->Shared().History().Count();
+        list->selectionModel()->select(list->model()->index(draws - 1, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        Settle();
+        state.ResumeTiming();
+        gaps.Start();
+        QTest::mouseClick(historyPage->findChild<QPushButton*>(QStringLiteral("deleteButton")), Qt::LeftButton);
+        Settle();
+        gaps.Stop();
+        if (frame->View()->Shared().History().Count() != draws - 1) state.SkipWithError("no draw was deleted");
+        state.PauseTiming();
+        frame.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+    state.counters["longest_gap_ms"] = gaps.Longest();
+    state.counters["file_mib"] = fileMiB;
+}
+
+void BM_FirstDeleteAfterStartWithA100MBHistory(benchmark::State& state) { DeleteAfterStartWithHistory(state, 100); }
+
+void BM_FirstDeleteAfterStartWithA256MiBHistory(benchmark::State& state) { DeleteAfterStartWithHistory(state, 256); }
+
 // "载入" of a history of `megabytes` MiB over the same history loaded at
 // start-up, up to every page refilled: the store loaded before stays, as the
 // step that 撤销 takes back. "peak_rss_mib" from the click on.
@@ -424,15 +510,18 @@ BENCHMARK(BM_PasteAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportAMillionLineFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScoreAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CheckAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyTheFullExpansionToClipboard)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StartWithA1MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartWithA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReloadA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstDeleteAfterStartWithA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 #ifdef MIRELK_UPDATE_SERVER
 BENCHMARK(BM_DownloadA100MBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
 // Seconds each, at the largest history that is read: run them by name.
 BENCHMARK(BM_StartWithA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReloadA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstDeleteAfterStartWithA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 #ifdef MIRELK_UPDATE_SERVER
 BENCHMARK(BM_DownloadA256MiBHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif

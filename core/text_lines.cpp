@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/popcount_clones.h"
+#include "core/processors.h"
 
 namespace mirelk {
 
@@ -22,8 +23,7 @@ constexpr std::size_t kMinBytesPerThread = MIRELK_MIN_BYTES_PER_THREAD;
 constexpr int kMaxThreads = 16;
 
 int ThreadsFor(std::size_t size, const RunControl& control) {
-    int threads = control.threads > 0 ? control.threads : static_cast<int>(std::thread::hardware_concurrency());
-    threads = std::clamp(threads, 1, kMaxThreads);
+    const int threads = std::clamp(WorkerCount(control.threads), 1, kMaxThreads);
     const std::size_t worthwhile = std::max<std::size_t>(size / kMinBytesPerThread, 1);
     return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), worthwhile));
 }

@@ -31,7 +31,8 @@ struct RunControl {
     // Raised by the run as it goes, in bytes of the input text done; the run
     // is complete at the text's size. Read it on a timer of your own.
     std::atomic<std::int64_t>* progress = nullptr;
-    // Worker threads; 0: one per processor core. Small inputs use one.
+    // Worker threads; 0: one per processor the process may run on
+    // (UsableProcessors). Small inputs use one.
     int threads = 0;
 
     bool Cancelled() const { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }

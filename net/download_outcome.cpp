@@ -22,7 +22,8 @@ QString DurationText(int milliseconds) {
     return Utf8("%1 秒").arg(milliseconds / 1000.0, 0, 'g', 3);
 }
 
-QString DownloadErrorText(const DownloadError& error) {
+namespace {
+QString ReasonText(const DownloadError& error) {
     switch (error.failure) {
         case DownloadFailure::None: return {};
         case DownloadFailure::Cancelled: return Utf8("已取消。");
@@ -46,8 +47,21 @@ QString DownloadErrorText(const DownloadError& error) {
         case DownloadFailure::Incomplete: return Utf8("连接中途断开，文件不完整。");
         case DownloadFailure::FileFailed: return error.detail;
         case DownloadFailure::Refusal: return error.detail;
+        case DownloadFailure::RedirectScheme:
+            return Utf8("服务器要求转向“%1”，已拒绝：只能转向 http 或 https 地址。").arg(error.detail);
+        case DownloadFailure::RedirectInsecure:
+            return Utf8("服务器要求从 https 转向不加密的“%1”，已拒绝。").arg(error.detail);
+        case DownloadFailure::RedirectLoop:
+            return Utf8("服务器转向次数过多（可能是循环转向），已停在“%1”。").arg(error.detail);
     }
     return {};
+}
+}  // namespace
+
+QString DownloadErrorText(const DownloadError& error) {
+    const QString reason = ReasonText(error);
+    if (error.redirectedTo.isEmpty() || reason.isEmpty()) return reason;
+    return Utf8("转向“%1”后：").arg(error.redirectedTo) + reason;
 }
 
 }  // namespace mirelk

@@ -31,6 +31,10 @@ enum class DownloadFailure {
     Incomplete,       // the connection ended before the whole body had arrived
     FileFailed,       // the local file cannot be made or written
     Refusal,          // the complete body is no file of the kind asked for (detail: why)
+    // A redirect that is not followed (detail: where it pointed):
+    RedirectScheme,    // to an address that is no http or https one (file:, data: ...)
+    RedirectInsecure,  // from https to plain http
+    RedirectLoop,      // one redirect after another, past the limit (a loop)
 };
 
 struct DownloadError {
@@ -39,10 +43,13 @@ struct DownloadError {
     qint64 limit = 0;      // TooLarge, DecodedTooLarge
     int milliseconds = 0;  // IdleDeadline, OverallDeadline
     QString detail;
+    // Set when the server redirected and the failure came from the address it
+    // redirected to (a network failure there, or its error status).
+    QString redirectedTo;
 };
 
 // The reason in Chinese, one sentence ending with "。" ("服务器上没有这个文件（HTTP 404）。");
-// empty for None.
+// empty for None. After a redirect it begins with where it led ("转向“…”后：").
 QString DownloadErrorText(const DownloadError& error);
 
 // "256 MiB", "64 KiB", "100 字节": a limit as the reasons name it.

@@ -57,7 +57,7 @@ FetchedHistory FetchHistory(HttpTransfer& transfer, const QString& address, cons
         refusal = QString::fromUtf8(kNotAHistoryNoDraws);
     if (!refusal.isEmpty()) {
         fetched.outcome = DownloadOutcome::ConnectFailed;
-        fetched.error = {DownloadFailure::Refusal, 0, 0, 0, refusal};
+        fetched.error = {DownloadFailure::Refusal, 0, 0, 0, refusal, {}};
         fetched.file.discard();
         fetched.history = DrawHistory();
     }
@@ -85,7 +85,7 @@ HistoryDownloadResult PlaceHistory(FetchedHistory& fetched, const QString& direc
             return result;
         }
         result.outcome = DownloadOutcome::CreateFailed;
-        result.error = {DownloadFailure::FileFailed, 0, 0, 0, error};
+        result.error = {DownloadFailure::FileFailed, 0, 0, 0, error, {}};
     }
     fetched.file.discard();
     switch (result.outcome) {

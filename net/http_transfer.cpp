@@ -102,6 +102,41 @@ DownloadError NetworkFailure(const QNetworkReply& reply, const QUrl& url, bool a
     }
     return error;
 }
+
+// An address as a reason names it: readable, and cut where a hostile server
+// would make it fill the status line (a data: address can be megabytes).
+QString AddressText(const QUrl& address) {
+    constexpr qsizetype kMaxChars = 200;
+    const QString text = address.toDisplayString();
+    return text.size() <= kMaxChars ? text : text.left(kMaxChars) + QStringLiteral("…");
+}
+
+// Why a reply that ended on a redirect status failed. Qt follows a redirect
+// unless it leads to another scheme than http or https, or from https to http,
+// and gives up after a number of them; a followed one can fail where it led.
+DownloadError RedirectFailure(const QNetworkReply& reply) {
+    DownloadError error;
+    // Where the last redirect pointed, resolved against the address that sent it.
+    const QUrl target = reply.url().resolved(QUrl::fromEncoded(reply.rawHeader("Location")));
+    switch (reply.error()) {
+        case QNetworkReply::ProtocolUnknownError:
+            error.failure = DownloadFailure::RedirectScheme;
+            error.detail = AddressText(target);
+            break;
+        case QNetworkReply::InsecureRedirectError:
+            error.failure = DownloadFailure::RedirectInsecure;
+            error.detail = AddressText(target);
+            break;
+        case QNetworkReply::TooManyRedirectsError:
+            error.failure = DownloadFailure::RedirectLoop;
+            error.detail = AddressText(reply.url());
+            break;
+        default:  // followed, and failed where it led
+            error = NetworkFailure(reply, reply.url(), false);
+            break;
+    }
+    return error;
+}
 }  // namespace
 
 DownloadedFile::DownloadedFile(QString partPath, QString targetPath)
@@ -235,20 +270,34 @@ DownloadOutcome HttpTransfer::run(const QString& address, const ResponseBody::St
     watchTimer.stop();
     running_ = nullptr;
 
+    // A failure where a followed redirect led names that address.
+    const auto noteRedirect = [&] {
+        if (reply->url() != url && error_.redirectedTo.isEmpty()) error_.redirectedTo = AddressText(reply->url());
+    };
     if (decided) {
-        if (*decided != DownloadOutcome::Downloaded) error_ = body.error();
+        if (*decided != DownloadOutcome::Downloaded) {
+            error_ = body.error();
+            noteRedirect();
+        }
         return *decided;
     }
     // Cancelled or past a deadline.
     if (error_.failure != DownloadFailure::None) return DownloadOutcome::ConnectFailed;
     const ResponseHead head = HeadOf(*reply);
     if (reply->error() != QNetworkReply::NoError) {
-        // An error status without a body: the server's answer all the same.
-        if (head.status >= 0 && !IsSuccessStatus(head.status)) {
+        if (head.status >= 300 && head.status < 400) {
+            // A redirect that was refused, or led to an address that failed:
+            // said as such, not as the redirect's own status.
+            error_ = RedirectFailure(*reply);
+            if (error_.failure != DownloadFailure::RedirectLoop) noteRedirect();
+        } else if (head.status >= 0 && !IsSuccessStatus(head.status)) {
+            // An error status without a body: the server's answer all the same.
             error_.failure = DownloadFailure::ErrorStatus;
             error_.status = head.status;
+            noteRedirect();
         } else {
             error_ = NetworkFailure(*reply, url, head.status >= 0);
+            noteRedirect();
         }
         return DownloadOutcome::ConnectFailed;
     }

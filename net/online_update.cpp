@@ -10,6 +10,23 @@ namespace {
 UpdateReport Status(const QString& text) { return {text, {}}; }
 UpdateReport Status(const char* text) { return {QString::fromUtf8(text), {}}; }
 
+// The server was not reached at all, as against an answer that was refused.
+bool Unreachable(DownloadFailure failure) {
+    switch (failure) {
+        case DownloadFailure::HostNotFound:
+        case DownloadFailure::Refused:
+        case DownloadFailure::NetworkError:
+        case DownloadFailure::IdleDeadline:
+        case DownloadFailure::OverallDeadline: return true;
+        default: return false;
+    }
+}
+
+UpdateReport CheckFailed(const DownloadError& error) {
+    const char* what = Unreachable(error.failure) ? kUpdateServerUnreachable : kUpdateCheckFailed;
+    return Status(QString::fromUtf8(what) + DownloadErrorText(error));
+}
+
 UpdateReport AlreadyNewest(const UpdateState& state) {
     return Status(QString::fromUtf8(kAlreadyNewest).arg(state.currentVersion));
 }
@@ -18,7 +35,7 @@ UpdateReport AlreadyNewest(const UpdateState& state) {
 UpdateReport CheckForUpdate(HttpTransfer& transfer, UpdateState& state, const QString& historyAddress) {
     // One byte more than is kept tells whether the file was longer.
     std::optional<QByteArray> body = transfer.toMemory(VersionFileAddress(historyAddress), kMaxVersionFileBytes + 1);
-    if (!body) return Status(transfer.wasCancelled() ? kUpdateCheckCancelled : kUpdateServerUnreachable);
+    if (!body) return transfer.wasCancelled() ? Status(kUpdateCheckCancelled) : CheckFailed(transfer.error());
     if (body->isEmpty()) return {};
     if (body->size() > kMaxVersionFileBytes) *body = WithoutPartialLastLine(body->left(kMaxVersionFileBytes));
 
@@ -45,7 +62,8 @@ UpdateReport DownloadUpdate(HttpTransfer& transfer, const UpdateState& state, co
                             kMaxUpdateArchiveBytes)) {
         case DownloadOutcome::Downloaded: return {{}, QString::fromUtf8(kUpdateDownloaded).arg(localPath)};
         case DownloadOutcome::ConnectFailed:
-            return Status(transfer.wasCancelled() ? kUpdateDownloadCancelled : kUpdateFailed);
+            if (transfer.wasCancelled()) return Status(kUpdateDownloadCancelled);
+            return Status(QString::fromUtf8(kUpdateFailed) + DownloadErrorText(transfer.error()));
         case DownloadOutcome::CreateFailed: return Status(kUpdateFileCreateFailed);
     }
     return Status(kUpdateFailed);

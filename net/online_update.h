@@ -22,7 +22,12 @@ struct UpdateReport {
     QString messageBox;
 };
 
+// A check or download that failed says so, followed by the reason as the history
+// download gives it (DownloadErrorText): "连接升级服务器失败。" where the server
+// could not be reached ("连接升级服务器失败。服务器“…”拒绝连接。"), "检查更新失败。"
+// where it answered ("检查更新失败。服务器上没有这个文件（HTTP 404）。").
 inline constexpr const char* kUpdateServerUnreachable = "连接升级服务器失败。";
+inline constexpr const char* kUpdateCheckFailed = "检查更新失败。";
 inline constexpr const char* kInvalidServerVersion = "升级服务器返回的版本信息无效。";
 inline constexpr const char* kCheckForUpdateFirst = "请先检查是否有新版本。";
 inline constexpr const char* kNewVersionAvailable = "已有新版本。当前版本:%1；新版本:%2";
@@ -39,14 +44,15 @@ inline constexpr qint64 kMaxUpdateArchiveBytes = qint64(1) << 30;
 
 // Reads "version.xml" from the server directory of `historyAddress`. On success
 // stores the new version and the notes in `state` and reports whether it differs
-// from the current version (text equality only, no ordering). An unreachable
-// file reports "连接升级服务器失败。"; a version text that IsAcceptableVersionText
+// from the current version (text equality only, no ordering). A file that could
+// not be fetched reports why (see kUpdateCheckFailed); a version text that IsAcceptableVersionText
 // refuses reports "升级服务器返回的版本信息无效。"; an empty file reports nothing.
 // All three leave `state` as it was.
 UpdateReport CheckForUpdate(HttpTransfer& transfer, UpdateState& state, const QString& historyAddress);
 
 // Downloads "Mirelk<new version>.rar" from the server directory into the update
 // folder of `programDirectory` (made when missing), at most kMaxUpdateArchiveBytes.
+// A transfer that failed reports "升级失败。" and why.
 UpdateReport DownloadUpdate(HttpTransfer& transfer, const UpdateState& state, const QString& historyAddress,
                             const QString& programDirectory);
 

@@ -23,21 +23,31 @@ SortKind CheckColumnSortKind(int column) {
     return SortKind::Number;
 }
 
-IssueChoices::IssueChoices(const DrawHistory& history) {
-    std::size_t bytes = 0;
-    for (int i = 0; i < history.Count(); ++i) bytes += history.IssueText(i).size();
-    text_.reserve(bytes);
-    ends_.reserve(static_cast<size_t>(history.Count()));
-    for (int i = history.Count() - 1; i >= 0; --i) {
-        text_ += history.IssueText(i);
-        ends_.push_back(text_.size());
+IssueChoices::IssueChoices(const DrawHistory& history) : history_(&history), count_(history.Count()) {}
+
+std::string IssueChoices::At(int choice) const {
+    if (history_ == nullptr || choice < 0 || choice >= count_) return {};
+    // The entry's index in the history as filled, carried through each edit.
+    int index = count_ - 1 - choice;
+    for (const Edit& edit : edits_) {
+        if (!edit.removed) {
+            if (index >= edit.index) ++index;
+        } else if (index == edit.index) {
+            return edit.issue;
+        } else if (index > edit.index) {
+            --index;
+        }
     }
+    return history_->IssueText(index);
 }
 
-std::string_view IssueChoices::At(int choice) const {
-    const auto k = static_cast<size_t>(choice);
-    const std::size_t begin = k == 0 ? 0 : ends_[k - 1];
-    return std::string_view(text_).substr(begin, ends_[k] - begin);
+void IssueChoices::BeforeInsert(int index) {
+    if (history_ != nullptr && index >= 0 && index <= history_->Count()) edits_.push_back({index, false, {}});
+}
+
+void IssueChoices::BeforeRemove(int index) {
+    if (history_ != nullptr && index >= 0 && index < history_->Count())
+        edits_.push_back({index, true, history_->IssueText(index)});
 }
 
 int DrawIndexOfChoice(const DrawHistory& history, int choice) {

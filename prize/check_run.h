@@ -32,20 +32,35 @@ std::string_view CheckColumnTitle(int column);    // empty outside the columns
 SortKind CheckColumnSortKind(int column);
 
 // The draw chooser lists the issues newest first; choice k is the k-th draw from
-// the end of the history. A snapshot: the chooser keeps it until it is filled
-// again, packed into one buffer so that millions of draws cost bytes, not
-// strings, and are taken in one pass.
+// the end of the history as it was when the chooser was filled. The chooser
+// keeps those entries until it is filled again, whatever draws are added, put
+// back or deleted meanwhile: it reads them from the history itself and maps
+// each choice back through the edits made since (each told here before it is
+// made), so filling it or editing the history copies nothing, however many
+// draws there are. A choice costs one step per edit since the filling.
 class IssueChoices {
 public:
-    IssueChoices() = default;
+    IssueChoices() = default;  // no choices
+    // The history must outlive the choices, or be let go by assigning new ones.
     explicit IssueChoices(const DrawHistory& history);
-    int Count() const { return static_cast<int>(ends_.size()); }
+    int Count() const { return count_; }
     // The issue text of choice k (0 <= k < Count()).
-    std::string_view At(int choice) const;
+    std::string At(int choice) const;
+
+    // Before the history changes: a draw is about to be put at `index`
+    // (appended at Count(), or inserted), or the draw at `index` is about to go.
+    void BeforeInsert(int index);
+    void BeforeRemove(int index);
 
 private:
-    std::string text_;
-    std::vector<std::size_t> ends_;  // where each choice's text ends in text_
+    struct Edit {
+        int index = 0;
+        bool removed = false;
+        std::string issue;  // the removed draw's issue
+    };
+    const DrawHistory* history_ = nullptr;
+    int count_ = 0;
+    std::vector<Edit> edits_;  // oldest first
 };
 // The history index of choice k, or -1 when there is no such entry.
 int DrawIndexOfChoice(const DrawHistory& history, int choice);
@@ -82,7 +97,7 @@ struct CheckRun {
 };
 
 // Checks every input line against one draw; the rows start in input order.
-// Runs on every processor core.
+// Runs on every processor the process may run on.
 CheckRun CheckLines(const DrawMatcher& draw, std::string inputText);
 // The same for a worker thread, watched and cancelled through `control`;
 // nullopt when it was cancelled.

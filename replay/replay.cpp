@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/popcount_clones.h"
+#include "core/processors.h"
 #include "core/text.h"
 #include "scoring/input_lines.h"
 
@@ -282,9 +283,7 @@ ReplayResult Replay(const ReplayInput& input, const ReplayProgress* progress) {
 
     const auto ticketCount = static_cast<std::int64_t>(input.tickets.size());
     const auto chunkCount = static_cast<int>((ticketCount + kChunkTickets - 1) / kChunkTickets);
-    const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-    const int threadCount =
-        std::clamp(input.threads > 0 ? input.threads : static_cast<int>(processors), 1, std::max(1, chunkCount));
+    const int threadCount = std::clamp(WorkerCount(input.threads), 1, std::max(1, chunkCount));
     std::atomic<int> nextChunk{0};
     std::atomic<bool> stopped{false};
     std::vector<std::vector<ClassCounts>> perThread(static_cast<size_t>(threadCount),

@@ -56,7 +56,7 @@ struct ReplayInput {
     std::vector<ReplayDraw> draws;  // oldest first
     int window = 0;                 // history entries looked at
     int skippedDraws = 0;           // of them, those that break the line rule: not in `draws`
-    // Threads to count with; 0 takes one per processor.
+    // Threads to count with; 0 takes one per processor the process may run on.
     int threads = 0;
 };
 

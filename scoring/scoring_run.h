@@ -65,7 +65,7 @@ struct ScoringRun {
 };
 
 // Builds the tables from the current history and scores each input line; the
-// rows start in input order. Shows no status text. Runs on every processor core.
+// rows start in input order. Shows no status text. Runs on every processor the process may run on.
 ScoringRun RunScoring(const DrawHistory& history, std::string inputText);
 // The same for a worker thread, watched and cancelled through `control`;
 // nullopt when it was cancelled. The history must not change while it runs.

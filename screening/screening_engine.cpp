@@ -522,12 +522,12 @@ ScreeningOutcome ScreeningEngine::ExportTickets(const std::filesystem::path& dir
     return out;
 }
 
-ScreeningOutcome ScreeningEngine::CopyTicketsToClipboard(std::string& text) const {
-    ScreeningOutcome out;
-    text.clear();
-    AppendTicketLines(shownTickets(), separators_, text);
-    out.status = texts::kCopiedToClipboard;
-    return out;
+ScreeningEngine::ClipboardCopy ScreeningEngine::CopyTicketsToClipboard(const TicketTextSink& sink,
+                                                                       const RunControl& control) const {
+    ClipboardCopy copy;
+    copy.ok = StreamTicketLines(shownTickets(), separators_, sink, control);
+    if (copy.ok) copy.outcome.status = texts::kCopiedToClipboard;
+    return copy;
 }
 
 ScreeningOutcome ScreeningEngine::SaveScheme(const std::filesystem::path& directory, const LocalTimeStamp& now) const {

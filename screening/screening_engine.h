@@ -30,6 +30,7 @@
 #include "screening/screening_types.h"
 #include "screening/selection.h"
 #include "screening/ticket_filter.h"
+#include "screening/ticket_output.h"
 #include "screening/ticket_store.h"
 #include "screening/wheel_tables.h"
 
@@ -136,8 +137,14 @@ public:
     std::string RowTicketText(int row) const;
     // "结果导出文件": a new file "YYYYMMDDhhmmss.txt" in `directory`.
     ScreeningOutcome ExportTickets(const std::filesystem::path& directory, const LocalTimeStamp& now);
-    // "结果至剪贴板": `text` gets the bytes the page puts on the clipboard.
-    ScreeningOutcome CopyTicketsToClipboard(std::string& text) const;
+    // "结果至剪贴板": hands the bytes the page puts on the clipboard to `sink` in
+    // blocks (see StreamTicketLines), on any thread while the shown list stays
+    // as it is. Cancelled or refused by `sink`: no status, and `ok` false.
+    struct ClipboardCopy {
+        bool ok = false;
+        ScreeningOutcome outcome;
+    };
+    ClipboardCopy CopyTicketsToClipboard(const TicketTextSink& sink, const RunControl& control = {}) const;
     // "保存复式选号": a new file "YYYYMMDD-hhmmss.sch" in `directory`.
     ScreeningOutcome SaveScheme(const std::filesystem::path& directory, const LocalTimeStamp& now) const;
     // "载入复式选号" once the user has chosen `file`. All or nothing.

@@ -27,13 +27,20 @@ void AppendTicketLines(std::span<const Ticket> tickets, Separators separators, s
 }
 
 bool WriteTicketLines(std::span<const Ticket> tickets, Separators separators, NewFileWriter& writer) {
-    std::string block(kTicketsPerBlock * kTicketLineMax, '\0');
+    return StreamTicketLines(tickets, separators, [&writer](std::string_view block) { return writer.Write(block); });
+}
+
+bool StreamTicketLines(std::span<const Ticket> tickets, Separators separators, const TicketTextSink& sink,
+                       const RunControl& control) {
+    std::string block(std::min(kTicketsPerBlock, tickets.size()) * kTicketLineMax, '\0');
     for (size_t at = 0; at < tickets.size(); at += kTicketsPerBlock) {
+        if (control.Cancelled()) return false;
         const size_t count = std::min(kTicketsPerBlock, tickets.size() - at);
         const size_t bytes = FormatLines(tickets.data() + at, count, separators, block.data());
-        if (!writer.Write(std::string_view(block.data(), bytes))) return false;
+        if (!sink(std::string_view(block.data(), bytes))) return false;
+        if (control.progress) control.progress->store(static_cast<std::int64_t>(at + count), std::memory_order_relaxed);
     }
-    return true;
+    return !control.Cancelled();
 }
 
 }  // namespace mirelk

@@ -164,6 +164,7 @@ inline constexpr const char* kEarlierUnsavedMoved = "先前保留的未保存开
 inline constexpr const char* kHistorySaved = "已保存开奖数据 %1 期";
 inline constexpr const char* kLoadingHistory = "正在读取开奖数据……";
 inline constexpr const char* kSavingHistory = "正在保存开奖数据……";
+inline constexpr const char* kSavingSettings = "正在保存设置……";
 inline constexpr const char* kHistoryLoadCancelled = "已取消载入，开奖数据未改变。";
 // Long jobs of the scoring and prize check pages (progress dialog labels), and
 // what the status line says when one was cancelled.
@@ -176,6 +177,8 @@ inline constexpr const char* kJobCancelled = "已取消，输入区和列表未�
 inline constexpr const char* kCancelledPrefix = "已取消";
 inline constexpr const char* kOpenFolder = "打开文件夹";
 inline constexpr const char* kExportCancelled = "已取消导出，没有写入文件。";
+inline constexpr const char* kCopyingJob = "正在复制到剪贴板……";
+inline constexpr const char* kCopyCancelled = "已取消复制，剪贴板未改变。";
 inline constexpr const char* kDrawAdded = "已添加第 %1 期";
 // Undo steps of the history page.
 inline constexpr const char* kStepAddDraw = "添加第 %1 期";

@@ -116,6 +116,11 @@ void HistoryDownloadTest::badDownloadKeepsTheOldFile_data() {
     QTest::newRow("announced past the limit")
         << ServerFault{} << QByteArray() << QStringLiteral("文件超过 256 MiB 的上限。")
         << static_cast<qint64>(kMaxHistoryFileBytes) + 1;
+    update_server::ServerFault toFile;
+    toFile.location = "file:///etc/passwd";
+    QTest::newRow("redirected to a local file")
+        << toFile << history
+        << QStringLiteral("服务器要求转向“file:///etc/passwd”，已拒绝：只能转向 http 或 https 地址。") << qint64(0);
 }
 
 void HistoryDownloadTest::badDownloadKeepsTheOldFile() {

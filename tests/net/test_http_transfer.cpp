@@ -16,17 +16,6 @@ using update_server::ServerFault;
 Q_DECLARE_METATYPE(mirelk::DownloadOutcome)
 Q_DECLARE_METATYPE(mirelk::DownloadFailure)
 
-namespace {
-// A loopback port with nothing listening on it.
-quint16 ClosedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-}  // namespace
-
 class HttpTransferTest : public QObject {
     Q_OBJECT
 private slots:
@@ -44,6 +33,8 @@ private slots:
     void bodyPastTheCapFails_data();
     void bodyPastTheCapFails();
     void partialDownloadNames_data();
+    void refusedRedirectSaysWhy_data();
+    void refusedRedirectSaysWhy();
     void partialDownloadNames();
     void staleDownloadsAreRemovedAtStartup();
     void staleSaveTemporariesAreRemovedAtStartup();
@@ -452,6 +443,59 @@ void HttpTransferTest::downloadThroughALinkReplacesItsTarget() {
     QCOMPARE(ReadBytes(shared), BundledHistory());
     QCOMPARE(EntryNames(root.filePath(QStringLiteral("shared"))), QStringList{QStringLiteral("his.xml")});
     QCOMPARE(EntryNames(root.filePath(QStringLiteral("data"))), QStringList{QStringLiteral("his.xml")});
+}
+
+void HttpTransferTest::refusedRedirectSaysWhy_data() {
+    QTest::addColumn<QByteArray>("location");  // "%1": another server's base address; "%2": a closed port
+    QTest::addColumn<DownloadFailure>("failure");
+    QTest::addColumn<QString>("reason");  // "%1", "%2" as above; "%3": the redirecting server's base address
+
+    QTest::newRow("to file:") << QByteArray("file:///etc/passwd") << DownloadFailure::RedirectScheme
+                              << QStringLiteral(
+                                     "服务器要求转向“file:///etc/passwd”，已拒绝：只能转向 http 或 https 地址。");
+    QTest::newRow("to data:")
+        << QByteArray("data:text/plain;base64,MjAyNDAwMQ==") << DownloadFailure::RedirectScheme
+        << QStringLiteral(
+               "服务器要求转向“data:text/plain;base64,MjAyNDAwMQ==”，已拒绝：只能转向 http 或 https "
+               "地址。");
+    QTest::newRow("a loop") << QByteArray("/file.bin") << DownloadFailure::RedirectLoop
+                            << QStringLiteral("服务器转向次数过多（可能是循环转向），已停在“%3/file.bin”。");
+    QTest::newRow("to https: where nothing listens")
+        << QByteArray("https://127.0.0.1:%2/file.bin") << DownloadFailure::Refused
+        << QStringLiteral("转向“https://127.0.0.1:%2/file.bin”后：服务器“127.0.0.1:%2”拒绝连接。");
+    QTest::newRow("to a file missing where it led")
+        << QByteArray("%1/missing.bin") << DownloadFailure::ErrorStatus
+        << QStringLiteral("转向“%1/missing.bin”后：服务器上没有这个文件（HTTP 404）。");
+}
+
+// A redirect that is not followed, or that leads to a failure, says so and
+// why, not the redirect's own status ("HTTP 302"); the old file stays.
+void HttpTransferTest::refusedRedirectSaysWhy() {
+    QFETCH(QByteArray, location);
+    QFETCH(DownloadFailure, failure);
+    QFETCH(QString, reason);
+    ServedFolder other;
+    QVERIFY(other.started());
+    const QString otherBase = other.address({}).chopped(1);
+    const QString closed = QString::number(ClosedPort());
+    location.replace("%1", otherBase.toUtf8()).replace("%2", closed.toUtf8());
+    ServerFault fault;
+    fault.location = location;
+    ServedFolder folder(fault);
+    QVERIFY(folder.started());
+    QVERIFY(folder.put(QStringLiteral("file.bin"), "served\r\n"));
+    reason.replace(QLatin1String("%1"), otherBase)
+        .replace(QLatin1String("%2"), closed)
+        .replace(QLatin1String("%3"), folder.address({}).chopped(1));
+    QTemporaryDir local;
+    const QString target = local.filePath(QStringLiteral("file.bin"));
+    QVERIFY(WriteBytes(target, "old\r\n"));
+
+    HttpTransfer transfer;
+    QCOMPARE(transfer.toFile(folder.address(QStringLiteral("file.bin")), target), DownloadOutcome::ConnectFailed);
+    QCOMPARE(transfer.error().failure, failure);
+    QCOMPARE(DownloadErrorText(transfer.error()), reason);
+    QCOMPARE(ReadBytes(target), QByteArray("old\r\n"));
 }
 
 void HttpTransferTest::requestCarriesTheUserAgent() {

@@ -37,6 +37,7 @@ private slots:
     void versionFileParsing();
     void checkForUpdate_data();
     void checkForUpdate();
+    void checkFailuresSayWhy();
     void longVersionFileIsCutAtALineEnd();
     void downloadAndNotesNeedACheckFirst();
     void downloadFromTheDataDirectoryOfTheServer();
@@ -172,7 +173,9 @@ void OnlineUpdateTest::checkForUpdate_data() {
                                       << "previous";
     QTest::newRow("empty file: no message") << QByteArray() << true << QString() << "Vprevious"
                                             << "previous";
-    QTest::newRow("no version file") << QByteArray() << false << U("连接升级服务器失败。") << "Vprevious"
+    // The reasons of the history download: the server answered, but had no file.
+    QTest::newRow("no version file") << QByteArray() << false << U("检查更新失败。服务器上没有这个文件（HTTP 404）。")
+                                     << "Vprevious"
                                      << "previous";
 }
 
@@ -194,6 +197,34 @@ void OnlineUpdateTest::checkForUpdate() {
     QCOMPARE(state.currentVersion, QStringLiteral("V2.0427"));
     QCOMPARE(state.newVersion, newVersion);
     QCOMPARE(state.notes, notes);
+}
+
+// A check that fails says why, with the history download's reasons: an
+// unreachable server as such, and a server that answered with what it answered.
+void OnlineUpdateTest::checkFailuresSayWhy() {
+    const quint16 closed = ClosedPort();
+    ServedFolder failing(StatusFault(500));
+    update_server::ServerFault loop;
+    loop.location = "/version.xml";
+    ServedFolder redirecting(loop);
+    QVERIFY(failing.started() && redirecting.started());
+    const struct {
+        QString historyAddress;
+        QString status;
+    } cases[] = {
+        {QStringLiteral("http://127.0.0.1:%1/his.xml").arg(closed),
+         U("连接升级服务器失败。服务器“127.0.0.1:%1”拒绝连接。").arg(closed)},
+        {failing.address(QStringLiteral("his.xml")), U("检查更新失败。服务器返回错误（HTTP 500）。")},
+        {redirecting.address(QStringLiteral("his.xml")),
+         U("检查更新失败。服务器转向次数过多（可能是循环转向），已停在“%1”。")
+             .arg(redirecting.address(QStringLiteral("version.xml")))},
+    };
+    for (const auto& c : cases) {
+        UpdateState state{QStringLiteral("V2.0427"), {}, {}};
+        HttpTransfer transfer;
+        QCOMPARE(CheckForUpdate(transfer, state, c.historyAddress).statusText, c.status);
+        QVERIFY(state.newVersion.isEmpty());
+    }
 }
 
 void OnlineUpdateTest::longVersionFileIsCutAtALineEnd() {
@@ -265,7 +296,7 @@ void OnlineUpdateTest::downloadFailures_data() {
                                   << true << false << U("当前版本:V2.0427,已是最新版。");
     QTest::newRow("archive missing") << UpdateState{fresh.currentVersion, QStringLiteral("V2.0501"),
                                                     QStringLiteral("n")}
-                                     << false << false << U("升级失败。");
+                                     << false << false << U("升级失败。服务器上没有这个文件（HTTP 404）。");
     QTest::newRow("update folder cannot be made")
         << UpdateState{fresh.currentVersion, QStringLiteral("V2.0501"), QStringLiteral("n")} << true << true
         << U("建立升级文件失败。");

@@ -46,6 +46,46 @@ TEST(IssueChoices, NewestFirst) {
     EXPECT_EQ(packed.At(2), "1");
 }
 
+// The chooser keeps its entries as filled through any run of added, put back
+// and deleted draws, the removed ones and repeated issues included.
+TEST(IssueChoices, KeepTheEntriesAsFilledThroughEdits) {
+    DrawHistory history;
+    for (int i = 0; i < 8; ++i) history.Append(std::to_string(2024001 + i % 6), "01 02 03 04 05 06|07");
+    IssueChoices choices(history);
+    std::vector<std::string> filled;
+    for (int k = 0; k < choices.Count(); ++k) filled.push_back(choices.At(k));
+    ASSERT_EQ(filled.front(), "2024002");  // the newest: draw 7
+    ASSERT_EQ(filled.back(), "2024001");
+
+    unsigned seed = 7;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(range));
+    };
+    for (int step = 0; step < 200; ++step) {
+        const int kind = history.Count() == 0 ? 0 : next(3);
+        if (kind == 0) {  // appended
+            choices.BeforeInsert(history.Count());
+            history.Append(std::to_string(9000 + step), "01 02 03 04 05 06|07");
+        } else if (kind == 1) {  // put back where it was deleted
+            const int at = next(history.Count() + 1);
+            choices.BeforeInsert(at);
+            history.Insert(at, std::to_string(8000 + step), "01 02 03 04 05 06|07");
+        } else {
+            const int at = next(history.Count());
+            choices.BeforeRemove(at);
+            history.Remove(at);
+        }
+        ASSERT_EQ(choices.Count(), static_cast<int>(filled.size()));
+        for (int k = 0; k < choices.Count(); ++k) ASSERT_EQ(choices.At(k), filled[static_cast<size_t>(k)]) << step;
+    }
+    // Filled again: the history as it is now.
+    choices = IssueChoices(history);
+    EXPECT_EQ(choices.Count(), history.Count());
+    ASSERT_GT(history.Count(), 0);
+    EXPECT_EQ(choices.At(0), history.IssueText(history.Count() - 1));
+}
+
 TEST(RunPrizeCheck, RowsCellsAndTotal) {
     const std::string input =
         "01 07 12 23 29 33+05\r\n"  // 一等奖

@@ -4,8 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "core/encoding.h"
 #include "core/fileio.h"
@@ -13,6 +15,7 @@
 #include "screening/new_file.h"
 #include "screening/scheme_file.h"
 #include "screening/screening_texts.h"
+#include "screening/ticket_output.h"
 #include "support/scratch_dir.h"
 
 namespace mirelk {
@@ -26,6 +29,20 @@ using test::SelectRedRange;
 using test::SelectReds;
 
 constexpr LocalTimeStamp kNoon{2024, 3, 5, 7, 8, 9};
+
+// What "结果至剪贴板" hands over, gathered block by block; "<failed>" when it did not finish.
+std::string Clip(const ScreeningEngine& engine, const std::string& expectedStatus = {}) {
+    std::string text;
+    const auto copy = engine.CopyTicketsToClipboard([&text](std::string_view block) {
+        text += block;
+        return true;
+    });
+    if (!copy.ok) return "<failed>";
+    if (!expectedStatus.empty()) {
+        EXPECT_EQ(copy.outcome.status, expectedStatus);
+    }
+    return text;
+}
 
 class OutputTest : public ::testing::Test {
 protected:
@@ -46,14 +63,13 @@ TEST_F(OutputTest, RowsAndLinesUseTheChosenSeparators) {
     EXPECT_EQ(engine.RowNumberText(0), "1");
     EXPECT_EQ(engine.RowTicketText(0), "03 30 01 02 04 05|07");
 
-    std::string clip;
-    EXPECT_EQ(engine.CopyTicketsToClipboard(clip).status, texts::kCopiedToClipboard);
+    std::string clip = Clip(engine, std::string(texts::kCopiedToClipboard));
     EXPECT_EQ(clip.substr(0, 22), "03 30 01 02 04 05|07\r\n");
 
     const auto out = engine.SetSeparators({2, 2});
     EXPECT_TRUE(out.separatorsChanged);
     EXPECT_EQ(engine.RowTicketText(2), "03-30-04-05-06-07+07");
-    engine.CopyTicketsToClipboard(clip);
+    clip = Clip(engine);
     EXPECT_EQ(clip, "03-30-01-02-04-05+07\r\n03-30-01-02-06-07+07\r\n03-30-04-05-06-07+07\r\n");
 }
 
@@ -67,8 +83,7 @@ TEST_F(OutputTest, ExportWritesTheShownListToANewFile) {
     const fs::path expected = dir_ / "20240305070809.txt";
     EXPECT_EQ(out.writtenFile, expected);
     EXPECT_EQ(out.status, std::string(texts::kExported) + expected.string());
-    std::string lines;
-    engine.CopyTicketsToClipboard(lines);
+    const std::string lines = Clip(engine);
     EXPECT_EQ(Read(expected), lines);
     EXPECT_EQ(lines.substr(0, 22), "01,02,03,04,05,06:16\r\n");
     EXPECT_EQ(lines.size(), 7u * 22u);
@@ -97,9 +112,55 @@ TEST_F(OutputTest, ExportWithNothingShownSaysSoAndWritesNothing) {
     EXPECT_EQ(out.status, std::string(texts::kNothingToExport));
     EXPECT_TRUE(out.writtenFile.empty());
     EXPECT_TRUE(fs::is_empty(dir_));
-    std::string clip = "old";
-    engine.CopyTicketsToClipboard(clip);
-    EXPECT_EQ(clip, "");
+    EXPECT_EQ(Clip(engine, std::string(texts::kCopiedToClipboard)), "");
+}
+
+// The clipboard text of a list of many blocks is built off the window's thread:
+// block by block, counted in tickets, and it stops when cancelled or refused.
+TEST_F(OutputTest, ClipboardTextComesInBlocksAndStopsWhenCancelled) {
+    ScreeningEngine engine(1);
+    SelectRedRange(engine, 1, 14);  // 3003 combinations
+    SelectBlues(engine, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    engine.ExpandButton();
+    const auto tickets = engine.shownTickets();
+    ASSERT_EQ(tickets.size(), 3003u * 16u);  // more than one block of 65,536 tickets
+    std::string whole;
+    AppendTicketLines(tickets, engine.separators(), whole);
+
+    std::atomic<bool> cancel{false};
+    std::atomic<std::int64_t> done{0};
+    int blocks = 0;
+    std::string text;
+    const auto copy = engine.CopyTicketsToClipboard(
+        [&](std::string_view block) {
+            ++blocks;
+            text += block;
+            return true;
+        },
+        RunControl{&cancel, &done, 0});
+    EXPECT_TRUE(copy.ok);
+    EXPECT_EQ(blocks, 1);
+    EXPECT_EQ(text, whole);
+    EXPECT_EQ(done.load(), static_cast<std::int64_t>(tickets.size()));
+
+    // Cancelled after the first block: no status, nothing more asked of the sink.
+    std::vector<Ticket> many;
+    for (int i = 0; i < 3; ++i) many.insert(many.end(), tickets.begin(), tickets.end());
+    blocks = 0;
+    EXPECT_FALSE(StreamTicketLines(
+        many, engine.separators(),
+        [&](std::string_view) {
+            ++blocks;
+            cancel = true;
+            return true;
+        },
+        RunControl{&cancel, &done, 0}));
+    EXPECT_EQ(blocks, 1);
+    cancel = false;
+    // A sink that refuses stops the copy, which then has no status.
+    const auto refused = engine.CopyTicketsToClipboard([](std::string_view) { return false; });
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.outcome.status.has_value());
 }
 
 TEST_F(OutputTest, ExportIntoAMissingFolderFailsWithTheReason) {

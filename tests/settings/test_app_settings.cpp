@@ -328,12 +328,35 @@ TEST(AppSettings, SavingNeverReplacesWhatCouldNotBeRead) {
             } else {
                 EXPECT_TRUE(saved) << c.name << ' ' << file << ": " << error.text;
                 EXPECT_TRUE(addressSaved) << c.name << ' ' << file << ": " << addressError.text;
-                EXPECT_EQ(dir.Read(std::string(file) + ".bak"), hugeText) << c.name << ' ' << file;
+                // The read limit's worth of it, and the note that the rest is not kept.
+                EXPECT_EQ(dir.Read(std::string(file) + ".bak"),
+                          hugeText.substr(0, kMaxIniFileBytes) + "\r\n; 原文件共 " + std::to_string(hugeText.size()) +
+                              " 字节，超过设置文件的上限 1 MiB，这里只保留了它的前 1 MiB。\r\n")
+                    << c.name << ' ' << file;
                 const AppSettings back = LoadAppSettings(dir.path());
                 EXPECT_EQ(back.fenXiTimes, 500) << file;
                 EXPECT_EQ(back.downLoadHisAddress, "http://example.org/b.xml") << file;
             }
         }
+}
+
+// A huge settings file (here 600 MB, sparse: no disk space of its own) is kept
+// as a backup of the read limit's size, not copied whole onto the disk.
+TEST(AppSettings, TheBackupOfAHugeFileIsBounded) {
+    ScratchDir dir;
+    const std::string head = "[Sys]\r\nFenXiTimes=300\r\n";
+    const auto path = dir.Write(kConfigFileName, head);
+    const std::uintmax_t huge = std::uintmax_t{600} << 20;
+    std::filesystem::resize_file(path, huge);
+    AppSettings s = AppSettings::Defaults();
+    s.fenXiTimes = 500;
+    FileError error;
+    ASSERT_TRUE(SaveAppSettings(dir.path(), s, &error)) << error.text;
+    const std::string backup = dir.Read(std::string(kConfigFileName) + ".bak");
+    EXPECT_LT(backup.size(), kMaxIniFileBytes + 200);
+    EXPECT_EQ(backup.substr(0, head.size()), head);
+    EXPECT_NE(backup.find("原文件共 " + std::to_string(huge) + " 字节"), std::string::npos);
+    EXPECT_EQ(LoadAppSettings(dir.path()).fenXiTimes, 500);
 }
 
 TEST(AppSettings, AFileThatCannotBeCopiedIsNotReplaced) {

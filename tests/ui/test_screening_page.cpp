@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -668,6 +669,32 @@ private slots:
         QCOMPARE(frame_->StatusText(), QStringLiteral("错误：没有用于可筛选的投注"));
         // …and the menu closes, leaving the next click to the page.
         QVERIFY(!menu->isVisible());
+    }
+
+    // The clipboard's text is made off the window's thread, behind the job
+    // dialog: cancelled, the clipboard keeps what it held; finished, it holds
+    // the lines as UTF-8 for other programs and as text for this one.
+    void clipboardCopyIsABackgroundJob() {
+        ClickReds({1, 2, 3, 4, 5, 6, 7});
+        QTest::mouseClick(Blue(16), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        {
+            test::JobCanceller canceller;
+            QTest::mouseClick(Child<QPushButton>("clipboardButton"), Qt::LeftButton);
+            QVERIFY(canceller.Cancelled());
+        }
+        QCOMPARE(frame_->StatusText(), QStringLiteral("已取消复制，剪贴板未改变。"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+
+        QTest::mouseClick(Child<QPushButton>("clipboardButton"), Qt::LeftButton);
+        QCOMPARE(frame_->StatusText(), QStringLiteral("结果已放入剪贴板"));
+        const QByteArray lines = "01 02 03 04 05 06|16\r\n01 02 03 04 05 07|16\r\n";
+        const QMimeData* mime = QApplication::clipboard()->mimeData();
+        QVERIFY(mime);
+        QCOMPARE(mime->data(QStringLiteral("text/plain;charset=utf-8")).left(lines.size()), lines);
+        QCOMPARE(mime->data(QStringLiteral("text/plain")).size(), 7 * 22);
+        QVERIFY(QApplication::clipboard()->text().startsWith(QString::fromLatin1(lines)));
     }
 
     void exportClipboardAndSchemeRoundTrip() {

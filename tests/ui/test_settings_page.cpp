@@ -141,6 +141,20 @@ private slots:
         QCOMPARE(frame_->View()->Shared().CoverageRate(), 4);
     }
 
+    // "保存设置" writes on a worker behind the job dialog; 取消 cannot stop a
+    // save half-way, so the save is reported as it ended.
+    void savingRunsOffTheWindowsThread() {
+        Start();
+        Combo("windowCombo")->setCurrentIndex(29);  // 300
+        {
+            test::JobCanceller canceller;
+            Click("saveSettingsButton");
+            QVERIFY(canceller.Cancelled());
+        }
+        QCOMPARE(Status(), QStringLiteral("设置已保存"));
+        QVERIFY(test::ReadFile(DataFile("config")).contains("FenXiTimes=300\r\n"));
+    }
+
     void storedValuesOutsideTheListsSelectNothing() {
         test::WriteFile(DataFile("config"), "[Sys]\r\nFenXiTimes=105\r\nNumSplit=7\r\nPerCover=-1\r\n");
         Start();
@@ -344,7 +358,7 @@ private slots:
             test::ServedFolder empty;  // no version file: 404
             View()->Shared().SetHistoryAddress(empty.address(QStringLiteral("his.xml")));
             Click("checkUpdateButton");
-            QCOMPARE(frame_->StatusText(), QStringLiteral("连接升级服务器失败。"));
+            QCOMPARE(frame_->StatusText(), QStringLiteral("检查更新失败。服务器上没有这个文件（HTTP 404）。"));
             QVERIFY(View()->Shared().NewVersion().isEmpty());
         }
         {
@@ -364,7 +378,7 @@ private slots:
         QCOMPARE(View()->Shared().NewVersion(), QStringLiteral("V2.0501"));
 
         Click("downloadUpdateButton");  // no archive on the server
-        QCOMPARE(frame_->StatusText(), QStringLiteral("升级失败。"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("升级失败。服务器上没有这个文件（HTTP 404）。"));
 
         test::ServedFolder stalled(test::StallFault());
         QVERIFY(stalled.put(QStringLiteral("MirelkV2.0501.rar"), test::BinaryBytes(200000)));

@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -302,6 +303,29 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit.LineCount(), 3);
         QCOMPARE(edit.toPlainText(), QStringLiteral("01 02\n\uFFFD03\n04"));
+    }
+
+    // Text the clipboard offers as UTF-8 bytes (the screening page's copy) is
+    // pasted as those bytes; bytes that are no UTF-8 are read as Qt reads them
+    // (U+FFFD), so that every offset lies on a character.
+    void pastesTextOfferedAsUtf8Bytes() {
+        TicketEdit edit;
+        const QByteArray lines = "01 02 03 04 05 06|07\r\n０８ 09 10 11 12 13|14\r\n";
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("text/plain;charset=utf-8"), lines);
+        mime->setData(QStringLiteral("text/plain"), lines);
+        QGuiApplication::clipboard()->setMimeData(mime);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QByteArray::fromStdString(edit.Utf8Text()),
+                 QByteArray(lines).replace("\r\n", "\n"));  // the box's line ends
+
+        edit.clear();
+        auto* broken = new QMimeData;
+        broken->setData(QStringLiteral("text/plain;charset=utf-8"), "01\xFF");
+        broken->setData(QStringLiteral("text/plain"), "01\xFF");
+        QGuiApplication::clipboard()->setMimeData(broken);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.toPlainText(), QStringLiteral("01\uFFFD"));
     }
 
     // Nothing changes a read-only box; copying and selecting still work.

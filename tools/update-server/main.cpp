@@ -54,15 +54,19 @@ int main(int argc, char* argv[]) {
         QStringLiteral("content-encoding"),
         QStringLiteral("Fault: declare each file with this Content-Encoding (gzip: the file is a gzip file)."),
         QStringLiteral("name"));
+    const QCommandLineOption redirectOption(
+        QStringLiteral("redirect"),
+        QStringLiteral("Fault: answer every request with 302 Found to this Location (a path of this server: a loop)."),
+        QStringLiteral("location"));
     parser.addOptions({portOption, statusOption, cutOption, stallOption, emptyOption, noContentOption, endlessOption,
-                       linesOption, trickleOption, encodingOption});
+                       linesOption, trickleOption, encodingOption, redirectOption});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1) {
         std::fputs(
             "usage: mirelk-update-server [--port N] [--status CODE] [--cut-off] [--stall] [--empty-body]\n"
             "                            [--no-content] [--endless] [--lines N] [--trickle MS]\n"
-            "                            [--content-encoding NAME] FOLDER\n",
+            "                            [--content-encoding NAME] [--redirect LOCATION] FOLDER\n",
             stderr);
         return 2;
     }
@@ -98,6 +102,12 @@ int main(int argc, char* argv[]) {
         }
     }
     fault.contentEncoding = parser.value(encodingOption).toLatin1();
+    // Sent as a header line: no line break may end it early.
+    fault.location = parser.value(redirectOption).toUtf8();
+    if (fault.location.contains('\r') || fault.location.contains('\n')) {
+        std::fputs("mirelk-update-server: --redirect takes one line\n", stderr);
+        return 2;
+    }
 
     const QString folder = parser.positionalArguments().first();
     UpdateServer server(folder);

@@ -13,6 +13,7 @@ QByteArray ReasonPhrase(int status) {
     switch (status) {
         case 200: return "OK";
         case 204: return "No Content";
+        case 302: return "Found";
         case 400: return "Bad Request";
         case 403: return "Forbidden";
         case 404: return "Not Found";
@@ -79,6 +80,10 @@ void ServerConnection::answer(const QByteArray& head) {
     if (fault_.status != 0) {
         report(fault_.status);
         return sendError(fault_.status);
+    }
+    if (!fault_.location.isEmpty()) {
+        report(302);
+        return sendError(302, "Location: " + fault_.location + "\r\n");
     }
     const QString path = FileForPath(folder_, request.path);
     file_.setFileName(path);

@@ -20,6 +20,7 @@ struct ServerFault {
     int lines = 0;           // send only the first `lines` lines without a length, then close (0: off)
     int trickleMs = 0;       // announce the whole file, then send one line every `trickleMs` milliseconds (0: off)
     QByteArray contentEncoding{};  // send the file's bytes as they are, declared with this Content-Encoding
+    QByteArray location{};         // answer every request with 302 Found to this Location (empty: off)
 };
 
 class UpdateServer : public QObject {

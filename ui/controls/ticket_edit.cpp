@@ -47,6 +47,24 @@ std::string ToUtf8(const QString& text) {
     return out;
 }
 
+// The clipboard's plain text as UTF-8. Text offered as UTF-8 bytes (as the
+// screening page's copy of millions of tickets is) is taken as it is, and
+// checked, instead of being made into a QString and back.
+const QString kUtf8TextFormat = QStringLiteral("text/plain;charset=utf-8");
+std::string ClipboardUtf8(const QMimeData& mime) {
+    if (mime.hasFormat(kUtf8TextFormat)) {
+        const QByteArray bytes = mime.data(kUtf8TextFormat);
+        if (QUtf8StringView(bytes).isValidUtf8()) return bytes.toStdString();
+    }
+    return ToUtf8(mime.text());
+}
+// Whether the clipboard holds text to paste, without making a copy of a big one.
+bool ClipboardHasText(const QMimeData& mime) {
+    if (!mime.hasText()) return false;
+    if (mime.hasFormat(kUtf8TextFormat)) return !mime.data(kUtf8TextFormat).isEmpty();
+    return !mime.text().isEmpty();
+}
+
 // Word characters (letters, digits, anything beyond ASCII), blanks, and the
 // rest: a double click selects a run of one kind.
 int CharKind(char c) {
@@ -313,7 +331,7 @@ void TicketEdit::paste() {
     if (readOnly_) return;
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     if (!mime || !mime->hasText()) return;
-    std::string text = ToUtf8(mime->text());
+    std::string text = ClipboardUtf8(*mime);
     if (text.empty()) return;
     const auto [from, to] = std::minmax(anchor_, caret_);
     store_.CloseUndoStep();
@@ -327,7 +345,7 @@ void TicketEdit::UpdateMenu() {
     cutAction_->setEnabled(editable && HasSelection());
     copyAction_->setEnabled(HasSelection());
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-    pasteAction_->setEnabled(editable && mime && mime->hasText() && !mime->text().isEmpty());
+    pasteAction_->setEnabled(editable && mime && ClipboardHasText(*mime));
     deleteAction_->setEnabled(editable && HasSelection());
     selectAllAction_->setEnabled(store_.Size() > 0 && !(anchor_ == 0 && caret_ == store_.Size()));
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include "screening/screening_engine.h"
 #include "screening/screening_outcome.h"
 #include "screening/screening_texts.h"
+#include "screening/ticket_output.h"
 #include "ui/common/ask.h"
 #include "ui/common/background_job.h"
 #include "ui/common/file_chooser.h"
@@ -66,6 +68,15 @@ QFont OmissionFont() {
     // Solid figures in exactly the omission's colour, so the colour alone tells how overdue a ball is.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+// The clipboard's copy of the ticket lines: UTF-8 under both plain-text forms,
+// one shared buffer; text() makes the QString only for a reader in this process.
+QMimeData* TicketTextMime(QByteArray utf8) {
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("text/plain;charset=utf-8"), utf8);
+    mime->setData(QStringLiteral("text/plain"), utf8);
+    return mime;
 }
 
 }  // namespace
@@ -414,10 +425,29 @@ void ScreeningPage::ExportTickets() {
 }
 
 void ScreeningPage::CopyTickets() {
-    std::string text;
-    const ScreeningOutcome out = engine_->CopyTicketsToClipboard(text);
-    if (QClipboard* clipboard = QApplication::clipboard()) clipboard->setText(texts::Q(text));
-    Apply(out);
+    // Millions of tickets make tens of megabytes of text: built off the
+    // window's thread, as UTF-8 bytes the clipboard hands out as they are, so
+    // neither the copy nor another program's paste converts them on the
+    // window's thread. A cancelled copy leaves the clipboard as it was.
+    QByteArray bytes;
+    ScreeningEngine::ClipboardCopy copy;
+    const bool finished = RunInBackground(window(), Q(texts::kCopyingJob), [&](JobControl& job) {
+        const std::span<const Ticket> tickets = engine_->shownTickets();
+        job.total = static_cast<std::int64_t>(tickets.size());
+        bytes.reserve(static_cast<qsizetype>(tickets.size()) * kTicketLineMax);
+        copy = engine_->CopyTicketsToClipboard(
+            [&bytes](std::string_view block) {
+                bytes.append(block.data(), static_cast<qsizetype>(block.size()));
+                return true;
+            },
+            RunControl{&job.cancel, &job.done, 0});
+    });
+    if (!finished || !copy.ok) {
+        ShowStatus(Q(texts::kCopyCancelled));
+        return;
+    }
+    if (QClipboard* clipboard = QApplication::clipboard()) clipboard->setMimeData(TicketTextMime(std::move(bytes)));
+    Apply(copy.outcome);
 }
 
 void ScreeningPage::SaveScheme() {

@@ -21,6 +21,7 @@
 #include "core/text.h"
 #include "net/program_directory.h"
 #include "settings/app_settings.h"
+#include "ui/common/background_job.h"
 #include "ui/common/dialog_font.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/transfer_progress.h"
@@ -216,8 +217,18 @@ void SettingsPage::OnLoadSettings() {
 
 void SettingsPage::OnSaveSettings() {
     if (RefusedAsReadOnly(workspace_)) return;
+    // Off the window's thread: a settings file on a slow disk, or one that
+    // could not be read and is kept as "config.bak" first, must not freeze the
+    // window. The save runs to its end even when 取消 is pressed, and is
+    // reported as it ended.
+    // The worker writes a copy, so nothing the window does meanwhile races it.
     FileError error;
-    if (workspace_.SaveSettings(ToFsPath(ProgramDirectory()), &error))
+    bool saved = false;
+    const std::filesystem::path directory = ToFsPath(ProgramDirectory());
+    const AppSettings settings = workspace_.Settings();
+    RunInBackground(window(), texts::Q(texts::kSavingSettings),
+                    [&](JobControl&) { saved = SaveAppSettings(directory, settings, &error); });
+    if (saved)
         ShowStatus(texts::Q(texts::kSettingsSaved));
     else
         ShowStatus(texts::Q(texts::kSettingsNotSaved).arg(QString::fromStdString(error.text)));

@@ -348,10 +348,6 @@ QString Workspace::UnparsedSetsReport() const {
     return sentences.join(QString());
 }
 
-bool Workspace::SaveSettings(const std::filesystem::path& directory, FileError* error) {
-    return SaveAppSettings(directory, settings_, error);
-}
-
 void Workspace::SetCoverageRate(int perCover) {
     if (perCover == settings_.perCover) return;
     settings_.perCover = perCover;

@@ -180,9 +180,7 @@ public:
     // One sentence per stored set or group the last read did not take, with its
     // key, value and why; empty when every one was taken.
     QString UnparsedSetsReport() const;
-    // Writes the settings as they stand now. Returns whether both files were
-    // written, with the reason in `error` when not.
-    bool SaveSettings(const std::filesystem::path& directory, FileError* error = nullptr);
+    // (Saving: SaveAppSettings of a copy of Settings(), which a worker may write.)
 
     // PerCover 0..5: the coverage rate of the wheel reduction.
     int CoverageRate() const { return settings_.perCover; }

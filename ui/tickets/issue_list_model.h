@@ -1,9 +1,9 @@
 #pragma once
-// The prize check page's draw chooser ("issueList"): the issues newest first.
-// Filled, it reads them straight from the history, so filling it over millions
-// of draws copies nothing; before the history changes under it (a draw added
-// or deleted, which does not refresh the chooser) it keeps the entries it shows
-// in the engine's packed snapshot.
+// The prize check page's draw chooser ("issueList"): the issues newest first,
+// as they were when it was filled (see IssueChoices). It reads them straight
+// from the history and is told of each added, put back or deleted draw before
+// the history changes, so neither filling it nor an edit of the history copies
+// the issues of millions of draws.
 
 #include <QAbstractListModel>
 
@@ -17,10 +17,12 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // Shows the issues of `history` as they are now (a model reset). The history
-    // must outlive the model or be let go with Freeze or Clear first.
+    // must outlive the model or be let go with Clear first.
     void Follow(const DrawHistory& history);
-    // Keeps the entries as they are now, whatever becomes of the history.
-    void Freeze();
+    // Before a draw is put at `index` of the history, or the draw at `index`
+    // goes: the entries stay as they are (same rows, same texts).
+    void BeforeInsert(int index) { choices_.BeforeInsert(index); }
+    void BeforeRemove(int index) { choices_.BeforeRemove(index); }
     // No entries (a model reset).
     void Clear();
 
@@ -28,10 +30,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::string IssueAt(int row) const;
-
-    const DrawHistory* live_ = nullptr;  // when set, the entries are read from it
-    IssueChoices frozen_;
+    IssueChoices choices_;
 };
 
 }  // namespace mirelk

@@ -62,12 +62,14 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
     connect(exportCsv, &QPushButton::clicked, this, &PrizeCheckPage::OnExportCsv);
     // A new history refills the chooser; an added or deleted draw leaves it as
-    // the user last read it, so it lets go of the history first.
+    // the user last read it, told of the edit before it is made.
     connect(&workspace_, &Workspace::historyAboutToChange, this, [this](const HistoryChange& change) {
-        if (change.kind == HistoryChange::Replaced)
-            issueModel_->Clear();
-        else
-            issueModel_->Freeze();
+        switch (change.kind) {
+            case HistoryChange::Replaced: issueModel_->Clear(); break;
+            case HistoryChange::Appended:
+            case HistoryChange::Inserted: issueModel_->BeforeInsert(change.row); break;
+            case HistoryChange::Removed: issueModel_->BeforeRemove(change.row); break;
+        }
     });
     connect(&workspace_, &Workspace::historyChanged, this, [this](const HistoryChange& change) {
         if (change.kind == HistoryChange::Replaced) FillIssueList();
