@@ -397,6 +397,8 @@ private slots:
         QVERIFY(
             QFile(data_->path() + QStringLiteral("/导出的投注结果")).open(QIODevice::WriteOnly));  // a file in its way
         ScoreRandomTickets(5);
+        // Every line exported, whatever the random tickets scored.
+        Child<QComboBox>("threshold")->setCurrentIndex(0);
         Click("exportButton");
         QVERIFY2(Status().startsWith(QStringLiteral("创建文件失败:路径中有一项不是目录：")), qPrintable(Status()));
     }
