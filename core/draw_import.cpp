@@ -47,16 +47,34 @@ bool ReadHeader(const std::vector<std::string_view>& cells, std::vector<HeaderNa
 struct Candidate {
     ReadPlan plan;
     bool headerSkipped = false;
+    bool headerNamed = false;  // the first row names the columns and the rows are read by them
     HeaderLanguage header = HeaderLanguage::None;
-    std::size_t score = 0;
-    RowShape shape;  // of the first row read
+    std::size_t score = 0;       // sample rows read
+    std::size_t candidates = 0;  // sample rows that could be draws
+    RowShape shape;              // of the first row read
     std::string_view shapeLine;
+
+    bool Recognised() const { return headerNamed || (score > 0 && score * 2 > candidates); }
 };
 
 struct SampleRow {
     std::uint32_t line;
     std::string_view text;
 };
+
+// A row that could be a draw in some layout holds at least seven runs of digits
+// (an issue and six reds, the blue perhaps missing); a title, a note or a
+// page's footer holds fewer, and says nothing of the layout.
+bool CouldBeDraw(std::string_view row) {
+    int runs = 0;
+    bool inRun = false;
+    for (char c : row) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inRun) ++runs;
+        inRun = digit;
+    }
+    return runs >= kRedsPerTicket + 1;
+}
 
 Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sample) {
     Candidate c;
@@ -74,18 +92,15 @@ Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sampl
         if (ReadHeader(r.cells, names, chinese)) {
             c.header = chinese ? HeaderLanguage::Chinese : HeaderLanguage::English;
             c.headerSkipped = true;
-            // Spaces also part a header's names, so "红球" over six red cells
-            // says nothing of the columns: such rows are read by content.
-            if (separator != CellSeparator::Blank) {
-                c.plan.byHeader = true;
-                c.plan.columns = std::move(names);
-            }
+            c.headerNamed = true;
+            c.plan = HeaderPlan(separator, std::move(names));
         } else {
             c.headerSkipped = !ReadRow(sample[0].text, c.plan, r, draw, why, shape, blank);
         }
         if (c.headerSkipped) from = 1;
     }
     for (std::size_t i = from; i < sample.size(); ++i) {
+        if (CouldBeDraw(sample[i].text)) ++c.candidates;
         if (!ReadRow(sample[i].text, c.plan, r, draw, why, shape, blank)) continue;
         if (c.score++ == 0) {
             c.shape = shape;
@@ -102,14 +117,19 @@ std::string BlankMarks(std::string_view line) {
     return marks;
 }
 
-ImportLayout LayoutOf(const Candidate& c, const std::vector<SampleRow>& sample, std::string encoding) {
+// `recognised` and `sampleRead` are those of the best layout tried, which `c`,
+// the layout the rows are reported by, need not be.
+ImportLayout LayoutOf(const Candidate& c, bool recognised, std::size_t sampleRead, const std::vector<SampleRow>& sample,
+                      std::string encoding) {
     ImportLayout layout;
     layout.encoding = std::move(encoding);
-    layout.recognised = c.score > 0;
+    layout.recognised = recognised;
+    layout.sampleRows = static_cast<std::uint32_t>(c.candidates);
+    layout.sampleRead = static_cast<std::uint32_t>(sampleRead);
     layout.separator = c.plan.separator;
     layout.header = c.header;
     if (c.headerSkipped && !sample.empty()) layout.headerLine = sample[0].line;
-    if (!layout.recognised) return layout;
+    if (!layout.recognised || c.score == 0) return layout;
     if (layout.separator == CellSeparator::Blank) layout.blankMarks = BlankMarks(c.shapeLine);
     const RowShape& s = c.shape;
     if (s.dateCell >= 0)
@@ -184,12 +204,18 @@ std::string ImportRefusalText(const UnreadableLine& line) {
         case ImportRefusal::BlueOutOfRange: return "蓝球" + v + "超出1至16";
         case ImportRefusal::IssueRepeated: return "期号" + line.text + "与第" + v + "行相同，号码不同";
         case ImportRefusal::UnknownHeader: return "表头无法识别";
+        case ImportRefusal::ColumnCount: return "有" + v + "格，多于表头的" + line.text + "列";
+        case ImportRefusal::NoLayout: return "格式无法识别，未读取";
     }
     return {};
 }
 
 std::string DescribeLayout(const ImportLayout& layout) {
-    if (!layout.recognised) return layout.encoding + "，无法识别的格式";
+    if (!layout.recognised)
+        return layout.encoding +
+               "，无法识别的格式（已尝试制表符、逗号、分号、空格分隔，按表头的列或按内容：期号在前，" +
+               "蓝球在最后；前" + std::to_string(layout.sampleRows) + "行开奖号码中读出" +
+               std::to_string(layout.sampleRead) + "行）";
     std::string text = layout.encoding + "，";
     switch (layout.separator) {
         case CellSeparator::Tab: text += "制表符分隔"; break;
@@ -255,16 +281,21 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
     bool first = true;
     for (const CellSeparator separator : kCellSeparators) {
         Candidate c = TryLayout(separator, sample);
-        // The first separator that reads the most rows; a recognised header wins a tie.
-        const bool better = c.score > best.score || (c.score == best.score && c.header != HeaderLanguage::None &&
-                                                     best.header == HeaderLanguage::None);
+        // A recognised layout before any other; then the first separator that
+        // reads the most rows; a recognised header wins a tie.
+        const bool better = c.Recognised() != best.Recognised()
+                                ? c.Recognised()
+                                : c.score > best.score || (c.score == best.score && c.header != HeaderLanguage::None &&
+                                                           best.header == HeaderLanguage::None);
         if (first || better) best = std::move(c);
         first = false;
     }
-    // No layout reads a row: the rows are told by content, split at every
-    // separator, which names the fault of each most closely.
-    if (best.score == 0) best = TryLayout(CellSeparator::Blank, sample);
-    result.layout = LayoutOf(best, sample, std::move(encoding));
+    // No layout recognised: the rows are told by content, split at every
+    // separator, which names the fault of each most closely; none is read.
+    const bool recognised = best.Recognised();
+    const std::size_t sampleRead = best.score;
+    if (!recognised) best = TryLayout(CellSeparator::Blank, sample);
+    result.layout = LayoutOf(best, recognised, sampleRead, sample, std::move(encoding));
     const std::uint32_t headerLine = result.layout.headerLine;
     if (headerLine != 0 && best.header == HeaderLanguage::None)
         result.unreadable.push_back({headerLine, ImportRefusal::UnknownHeader, 0, {}});
@@ -295,6 +326,10 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
                 why.line = number;
                 result.unreadable.push_back(std::move(why));
                 why = {};
+                return;
+            }
+            if (!recognised) {
+                result.unreadable.push_back({number, ImportRefusal::NoLayout, 0, {}});
                 return;
             }
             draw.line = number;

@@ -58,6 +58,8 @@ enum class ImportRefusal : std::uint8_t {
     BlueOutOfRange,  // a blue outside 1..16 (`value`)
     IssueRepeated,   // the issue of an earlier row with other numbers (`value`: that line)
     UnknownHeader,   // a first row of names that names no issue, reds and blue
+    ColumnCount,     // more cells than the header's columns, parted by spaces (`value`; `text`: the columns)
+    NoLayout,        // a row of a file whose layout was not recognised: nothing of it is read
 };
 
 struct UnreadableLine {
@@ -73,9 +75,15 @@ std::string ImportRefusalText(const UnreadableLine& line);
 enum class HeaderLanguage : std::uint8_t { None, Chinese, English };
 enum class DatePlace : std::uint8_t { None, BeforeIssue, AfterIssue, AfterNumbers };
 
+// A layout is recognised when a header names the columns, or else when more
+// than half of the first rows that could be draws (seven numbers or more) read
+// as draws by content. A file whose layout is not recognised gives no draw, not
+// even of the rows that happen to fit a layout: that would be a guess.
 struct ImportLayout {
-    bool recognised = false;  // false: no row of the file is a draw in any layout
-    std::string encoding;     // "UTF-8", "UTF-8（带BOM）", "UTF-16LE", "UTF-16BE", "GB18030"
+    bool recognised = false;
+    std::uint32_t sampleRows = 0;  // the first rows that could be draws
+    std::uint32_t sampleRead = 0;  // ... and how many of them the layout read
+    std::string encoding;          // "UTF-8", "UTF-8（带BOM）", "UTF-16LE", "UTF-16BE", "GB18030"
     CellSeparator separator = CellSeparator::Blank;
     std::string blankMarks;  // Blank: the separators the rows use, e.g. " :|"
     HeaderLanguage header = HeaderLanguage::None;
@@ -85,7 +93,8 @@ struct ImportLayout {
     bool blueByHeader = false;  // the header names the blue's column (else it is the last number)
 };
 
-// The layout in a line of Chinese, e.g. "UTF-8，逗号分隔，中文表头，日期在期号后，红球分6列，蓝球在最后".
+// The layout in a line of Chinese, e.g. "UTF-8，逗号分隔，中文表头，日期在期号后，红球分6列，蓝球在最后";
+// one not recognised says what was tried.
 std::string DescribeLayout(const ImportLayout& layout);
 
 struct DrawImport {

@@ -85,19 +85,23 @@ HistoryMerge MergeImportedDraws(const DrawHistory& base, const std::vector<Impor
     const auto before = RowBefore;
     merge.reordered = !std::is_sorted(rows.begin(), rows.end(), before);
     std::unordered_map<std::uint32_t, std::string> taken;  // base entry -> the file's numbers
+    merge.fates.reserve(draws.size());
     for (std::size_t k = 0; k < draws.size(); ++k) {
         const ImportedDraw& draw = draws[k];
         const auto found = index.find(draw.issue);
         if (found == index.end()) {
             rows.push_back(MakeRow(draw.issue, baseCount + static_cast<std::uint32_t>(k)));
             ++merge.added;
+            merge.fates.push_back(DrawFate::New);
             continue;
         }
         const int at = static_cast<int>(found->second);
         if (SameDraw(base.DrawAt(at), draw.ticket)) {
             ++merge.same;
+            merge.fates.push_back(DrawFate::Same);
             continue;
         }
+        merge.fates.push_back(DrawFate::Conflict);
         merge.conflicts.push_back({draw.issue, base.NumbersText(at), ImportedNumbersText(draw), draw.line});
         if (takeTheirs) taken[found->second] = merge.conflicts.back().theirs;
     }

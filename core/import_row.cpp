@@ -172,6 +172,28 @@ bool ReadByHeader(RowReader& r, const std::vector<HeaderName>& columns, Imported
 
 }  // namespace
 
+ReadPlan HeaderPlan(CellSeparator separator, std::vector<HeaderName> columns) {
+    ReadPlan plan;
+    plan.separator = separator;
+    plan.byHeader = true;
+    if (separator == CellSeparator::Blank) {
+        const auto bundle = std::find_if(columns.begin(), columns.end(), [](const HeaderName& n) {
+            return n.role == HeaderRole::Reds || n.role == HeaderRole::Numbers;
+        });
+        if (bundle != columns.end()) {
+            const bool withBlue = bundle->role == HeaderRole::Numbers;
+            const bool chinese = bundle->chinese;
+            plan.spreadColumns.assign(columns.begin(), bundle);
+            for (int place = 1; place <= kRedsPerTicket; ++place)
+                plan.spreadColumns.push_back({HeaderRole::Red, place, chinese});
+            if (withBlue) plan.spreadColumns.push_back({HeaderRole::Blue, 0, chinese});
+            plan.spreadColumns.insert(plan.spreadColumns.end(), bundle + 1, columns.end());
+        }
+    }
+    plan.columns = std::move(columns);
+    return plan;
+}
+
 bool ReadRow(std::string_view line, const ReadPlan& plan, RowReader& r, ImportedDraw& draw, UnreadableLine& why,
              RowShape& shape, bool& blank) {
     SplitCells(line, plan.separator, r.cells);
@@ -180,7 +202,17 @@ bool ReadRow(std::string_view line, const ReadPlan& plan, RowReader& r, Imported
     draw.date = 0;
     blank = std::all_of(r.cells.begin(), r.cells.end(), [](std::string_view c) { return c.empty(); });
     if (blank) return false;
-    return plan.byHeader ? ReadByHeader(r, plan.columns, draw, why, shape) : ReadByContent(r, draw, why, shape);
+    if (!plan.byHeader) return ReadByContent(r, draw, why, shape);
+    if (plan.separator != CellSeparator::Blank) return ReadByHeader(r, plan.columns, draw, why, shape);
+    // Spaces part the cells, so a row's cells stand under the header's names
+    // only when it has no more of them than the header has (fewer: the last
+    // columns are empty); the header's reds in one name take six.
+    const std::vector<HeaderName>& columns =
+        r.cells.size() > plan.columns.size() && !plan.spreadColumns.empty() ? plan.spreadColumns : plan.columns;
+    if (r.cells.size() > columns.size())
+        return Refuse(why, ImportRefusal::ColumnCount, static_cast<int>(r.cells.size()),
+                      std::to_string(columns.size()));
+    return ReadByHeader(r, columns, draw, why, shape);
 }
 
 }  // namespace mirelk

@@ -26,7 +26,14 @@ struct ReadPlan {
     CellSeparator separator = CellSeparator::Blank;
     bool byHeader = false;
     std::vector<HeaderName> columns;
+    // Blank: a header's "红球" (or "开奖号码") is one name, but its row gives the
+    // six reds (or the seven numbers) as cells of their own. These are the
+    // columns with that name spread over them; empty when the header has none.
+    std::vector<HeaderName> spreadColumns;
 };
+
+// The plan that reads rows by the columns of a header.
+ReadPlan HeaderPlan(CellSeparator separator, std::vector<HeaderName> columns);
 
 // Where a row's parts stood, for the layout's description.
 struct RowShape {

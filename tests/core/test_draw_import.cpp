@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "core/draw_import.h"
 #include "core/encoding.h"
 #include "core/history.h"
+#include "core/history_merge.h"
 #include "support/scratch_dir.h"
 
 using namespace mirelk;
@@ -215,7 +217,9 @@ TEST(DrawImport, AFileWithoutADrawSaysWhyForEveryLine) {
     EXPECT_EQ(read.unreadable[1].refusal, ImportRefusal::TwoDigitYear);
     EXPECT_EQ(read.unreadable[2].refusal, ImportRefusal::RedCount);
     EXPECT_EQ(read.unreadable[2].line, 3u);
-    EXPECT_EQ(DescribeLayout(read.layout), "UTF-8，无法识别的格式");
+    EXPECT_EQ(DescribeLayout(read.layout),
+              "UTF-8，无法识别的格式（已尝试制表符、逗号、分号、空格分隔，按表头的列或按内容：期号在前，蓝球在最后；"
+              "前2行开奖号码中读出0行）");
 }
 
 TEST(DrawImport, FilesThatAreNotRegularOrTooLargeAreRefusedUnread) {
@@ -274,4 +278,55 @@ TEST(DrawImport, IssuesThatStopRisingAreStillCheckedForRepeats) {
     EXPECT_EQ(ImportRefusalText(read.unreadable[0]), "期号2003001与第1行相同，号码不同");
     ASSERT_EQ(read.draws.size(), 4u);
     EXPECT_EQ(read.draws[3].issue, "002003001");
+}
+
+namespace {
+// The real history, each draw as "issue blue red1 .. red6" (the blue first).
+std::string BlueFirstRows(const DrawHistory& history) {
+    std::string rows;
+    for (int i = 0; i < history.Count(); ++i) {
+        const Ticket t = history.NumbersAt(i);
+        rows += history.IssueText(i);
+        char numbers[40];
+        std::snprintf(numbers, sizeof numbers, " %02d %02d %02d %02d %02d %02d %02d\n", t.blue, t.reds[0], t.reds[1],
+                      t.reds[2], t.reds[3], t.reds[4], t.reds[5]);
+        rows += numbers;
+    }
+    return rows;
+}
+
+DrawHistory RealHistory() {
+    DrawHistory history;
+    EXPECT_TRUE(history.LoadFile(std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt").Whole());
+    return history;
+}
+}  // namespace
+
+TEST(DrawImport, ABlueFirstFileIsReadByItsHeaderOrNotAtAll) {
+    const DrawHistory history = RealHistory();
+    const std::string rows = BlueFirstRows(history);
+    // A header that names the columns is honoured, spaces or not.
+    for (const char* header : {"期号 蓝球 红1 红2 红3 红4 红5 红6\n", "期号 蓝球 红球\n", "Issue Blue Reds\n"}) {
+        SCOPED_TRACE(header);
+        const DrawImport read = Import(header + rows);
+        EXPECT_TRUE(read.layout.recognised);
+        EXPECT_TRUE(read.layout.blueByHeader);
+        EXPECT_TRUE(read.unreadable.empty()) << ImportRefusalText(read.unreadable.front());
+        ASSERT_EQ(read.draws.size(), static_cast<std::size_t>(history.Count()));
+        for (int i = 0; i < history.Count(); ++i) {
+            ASSERT_EQ(read.draws[static_cast<std::size_t>(i)].issue, history.IssueText(i));
+            ASSERT_EQ(read.draws[static_cast<std::size_t>(i)].ticket, history.NumbersAt(i)) << history.IssueText(i);
+        }
+    }
+    // Without a header the blue cannot be told from a red: nothing is read, and
+    // the layout says what was tried. Not even the rows whose numbers happen to
+    // fit a layout with the blue last.
+    const DrawImport read = Import(rows);
+    EXPECT_FALSE(read.layout.recognised);
+    EXPECT_TRUE(read.draws.empty()) << read.draws.size() << " draws read with a guessed layout, the first "
+                                    << (read.draws.empty() ? "" : read.draws[0].issue);
+    EXPECT_EQ(DescribeLayout(read.layout).rfind("UTF-8，无法识别的格式（已尝试", 0), 0u) << DescribeLayout(read.layout);
+    EXPECT_EQ(read.unreadable.size(), static_cast<std::size_t>(history.Count()));
+    const HistoryMerge merge = MergeImportedDraws(history, read.draws, true);
+    EXPECT_FALSE(merge.Changes());
 }
