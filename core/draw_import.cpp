@@ -132,6 +132,7 @@ ImportLayout LayoutOf(const Candidate& c, bool recognised, std::size_t sampleRea
     if (!layout.recognised || c.score == 0) return layout;
     if (layout.separator == CellSeparator::Blank) layout.blankMarks = BlankMarks(c.shapeLine);
     const RowShape& s = c.shape;
+    layout.serialColumn = s.serialCell >= 0;
     if (s.dateCell >= 0)
         layout.date = s.dateCell < s.issueCell        ? DatePlace::BeforeIssue
                       : s.dateCell > s.lastNumberCell ? DatePlace::AfterNumbers
@@ -196,6 +197,8 @@ std::string ImportRefusalText(const UnreadableLine& line) {
         case ImportRefusal::TwoDigitYear:
             return "期号" + line.text + "只有两位年份，请写出完整年份（如20" + line.text + "）";
         case ImportRefusal::DateNotDate: return "日期「" + line.text + "」不是日期";
+        case ImportRefusal::DateOrderUnknown:
+            return "日期「" + line.text + "」分不清月和日，请写成年-月-日（如2003-02-23）";
         case ImportRefusal::NotNumber: return "号码「" + line.text + "」不是数字";
         case ImportRefusal::RedCount: return "红球有" + v + "个，应为6个";
         case ImportRefusal::RedOutOfRange: return "红球" + v + "超出1至33";
@@ -244,6 +247,7 @@ std::string DescribeLayout(const ImportLayout& layout) {
         case HeaderLanguage::Chinese: text += "，中文表头"; break;
         case HeaderLanguage::English: text += "，英文表头"; break;
     }
+    if (layout.serialColumn) text += "，期号前有序号";
     switch (layout.date) {
         case DatePlace::None: text += "，无日期"; break;
         case DatePlace::BeforeIssue: text += "，日期在期号前"; break;

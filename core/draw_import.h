@@ -6,9 +6,12 @@
 //   - cells separated by tab, comma, semicolon, or by spaces and the text
 //     forms' marks ("|", ":", "+"), also mixed ("2003001:10 11 12 13 26 28|11");
 //   - an optional header row naming the columns in Chinese or English
-//     (期号/issue, 日期/date, 红1..红6/red1..red6, 红球/reds, 开奖号码/numbers,
-//     蓝球/blue); columns it does not name are not read;
-//   - an optional date anywhere in the row: 2003-02-23, 2003/2/23 or 20030223;
+//     (期号/issue/draw, 日期/date, 红1..红6/red1..red6/N1..N6, 红球/reds,
+//     开奖号码/numbers, 蓝球/blue/bonus), honoured whatever the separator;
+//     columns it does not name are not read;
+//   - an issue "2003001", "2003001期", "第2003001期" or "2003-001", perhaps
+//     after a row number;
+//   - an optional date anywhere in the row (see ReadDateCell);
 //   - the six reds in six cells or in one ("10 11 12 13 26 28");
 //   - the blue last, or wherever the header names it.
 //
@@ -46,20 +49,21 @@ struct ImportedDraw {
 
 // Why a row was not read, the first fault in reading order.
 enum class ImportRefusal : std::uint8_t {
-    MissingIssue,    // no issue cell, or an empty one
-    IssueNotNumber,  // the issue is not decimal digits
-    TwoDigitYear,    // a five-digit issue ("03001")
-    DateNotDate,     // a date cell that is no day of the calendar
-    NotNumber,       // a number cell holds something else
-    RedCount,        // not six reds (`value`: how many)
-    RedOutOfRange,   // a red outside 1..33 (`value`)
-    RepeatedRed,     // a red a second time (`value`)
-    MissingBlue,     // no blue
-    BlueOutOfRange,  // a blue outside 1..16 (`value`)
-    IssueRepeated,   // the issue of an earlier row with other numbers (`value`: that line)
-    UnknownHeader,   // a first row of names that names no issue, reds and blue
-    ColumnCount,     // more cells than the header's columns, parted by spaces (`value`; `text`: the columns)
-    NoLayout,        // a row of a file whose layout was not recognised: nothing of it is read
+    MissingIssue,      // no issue cell, or an empty one
+    IssueNotNumber,    // the issue is not decimal digits
+    TwoDigitYear,      // a five-digit issue ("03001")
+    DateNotDate,       // a date cell that is no day of the calendar
+    DateOrderUnknown,  // "2/23/2003" outside a column an English header names
+    NotNumber,         // a number cell holds something else
+    RedCount,          // not six reds (`value`: how many)
+    RedOutOfRange,     // a red outside 1..33 (`value`)
+    RepeatedRed,       // a red a second time (`value`)
+    MissingBlue,       // no blue
+    BlueOutOfRange,    // a blue outside 1..16 (`value`)
+    IssueRepeated,     // the issue of an earlier row with other numbers (`value`: that line)
+    UnknownHeader,     // a first row of names that names no issue, reds and blue
+    ColumnCount,       // more cells than the header's columns, parted by spaces (`value`; `text`: the columns)
+    NoLayout,          // a row of a file whose layout was not recognised: nothing of it is read
 };
 
 struct UnreadableLine {
@@ -81,6 +85,7 @@ enum class DatePlace : std::uint8_t { None, BeforeIssue, AfterIssue, AfterNumber
 // even of the rows that happen to fit a layout: that would be a guess.
 struct ImportLayout {
     bool recognised = false;
+    bool serialColumn = false;     // a row number stands before the issue
     std::uint32_t sampleRows = 0;  // the first rows that could be draws
     std::uint32_t sampleRead = 0;  // ... and how many of them the layout read
     std::string encoding;          // "UTF-8", "UTF-8（带BOM）", "UTF-16LE", "UTF-16BE", "GB18030"

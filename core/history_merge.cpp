@@ -55,7 +55,11 @@ bool IssueBefore(std::string_view a, std::string_view b) {
     return x < y;
 }
 
-std::string ImportedNumbersText(const ImportedDraw& draw) { return FormatTicket(draw.ticket); }
+std::string ImportedNumbersText(const ImportedDraw& draw) {
+    Ticket ticket = draw.ticket;
+    std::sort(ticket.reds.begin(), ticket.reds.end());
+    return FormatTicket(ticket);
+}
 
 HistoryMerge MergeImportedDraws(const DrawHistory& base, const std::vector<ImportedDraw>& draws, bool takeTheirs) {
     HistoryMerge merge;

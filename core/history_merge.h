@@ -37,7 +37,8 @@ struct HistoryMerge {
     bool reordered = false;  // the history merged into was not in issue order
 };
 
-// The numbers text an imported draw is kept as: "10 11 12 13 26 28|11", reds as the file gives them.
+// The numbers text an imported draw is kept as, the reds ascending like every
+// other draw's: "10 11 12 13 26 28|11", whatever order the file gives them in.
 std::string ImportedNumbersText(const ImportedDraw& draw);
 
 // Merges `draws` into a copy of `base`.

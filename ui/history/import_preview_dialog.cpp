@@ -96,7 +96,7 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& fileName, const DrawImpo
             rows->setItem(r, 0, Cell(QString::number(draw.line)));
             rows->setItem(r, 1, Cell(QString::fromStdString(draw.issue)));
             rows->setItem(r, 2, Cell(QString::fromStdString(FormatImportDate(draw.date))));
-            rows->setItem(r, 3, Cell(QString::fromStdString(FormatTicket(draw.ticket))));
+            rows->setItem(r, 3, Cell(QString::fromStdString(ImportedNumbersText(draw))));
             if (static_cast<std::size_t>(r) < merge.fates.size())
                 rows->setItem(r, 4, Cell(FateText(merge.fates[static_cast<std::size_t>(r)])));
         }
