@@ -259,6 +259,27 @@ std::string DescribeLayout(const ImportLayout& layout) {
     return text;
 }
 
+namespace {
+// UTF-8 with each byte that begins no sequence of it as U+FFFD.
+std::string Utf8WithReplacements(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t p = 0;
+    while (p < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[p]);
+        const std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+        if (length == 1 || (length > 0 && IsStrictUtf8(bytes.substr(p, length)))) {
+            out.append(bytes.substr(p, length));
+            p += length;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++p;
+        }
+    }
+    return out;
+}
+}  // namespace
+
 ImportText DecodeImportBytes(std::string_view bytes) {
     ImportText out;
     if (DecodeMarkedUtf16(bytes, out.text)) {
@@ -267,6 +288,13 @@ ImportText DecodeImportBytes(std::string_view bytes) {
         return out;
     }
     const bool marked = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    // The mark says UTF-8: a few bytes that are not (an issue a GB18030 program
+    // wrote into an export) are those bytes' fault, not the file's encoding.
+    if (marked && !IsStrictUtf8(bytes)) {
+        out.encoding = "UTF-8（带BOM）";
+        out.text = Utf8WithReplacements(bytes.substr(3));
+        return out;
+    }
     if (!IsStrictUtf8(bytes)) {
         out.encoding = "GB18030";
         out.text = Gb18030ToUtf8(bytes);

@@ -16,7 +16,8 @@
 //   - the blue last, or wherever the header names it.
 //
 // The bytes are UTF-16 with its byte-order mark, strict UTF-8 (with or without
-// its mark) or else GB18030, decoded as every other file from outside is.
+// its mark) or else GB18030, decoded as every other file from outside is; bytes
+// after a UTF-8 mark are UTF-8 even when some are not (each such byte is U+FFFD).
 //
 // Nothing is guessed: a row that is not a whole draw is reported with its line
 // number and why, and no draw is made of it. An issue must be decimal digits; an

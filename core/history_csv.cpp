@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/csv_cell.h"
+#include "core/encoding.h"
 
 namespace mirelk {
 
@@ -18,7 +19,11 @@ std::string HistoryCsv(const DrawHistory& history, int* skipped) {
             ++left;
             continue;
         }
-        AppendCsvCell(out, history.IssueText(i));
+        // The history keeps an issue's bytes as read; one that is not UTF-8 was
+        // written by a program of the GB18030 code page, and the file's mark
+        // says UTF-8, so it goes in as the text it is.
+        const std::string issue = history.IssueText(i);
+        AppendCsvCell(out, IsStrictUtf8(issue) ? issue : DecodeUtf8OrGb18030(issue));
         char numbers[64];
         std::snprintf(numbers, sizeof numbers, ",%02d,%02d,%02d,%02d,%02d,%02d,%02d\r\n", draw->reds[0], draw->reds[1],
                       draw->reds[2], draw->reds[3], draw->reds[4], draw->reds[5], draw->blue);
