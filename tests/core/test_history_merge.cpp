@@ -146,3 +146,22 @@ TEST(HistoryCsv, AnIssueThatIsNotUtf8ReadsBackWithEveryOtherDraw) {
     ASSERT_EQ(oldRead.draws.size(), 2u);
     EXPECT_EQ(oldRead.draws[1].issue, "2003003");
 }
+
+TEST(HistoryCsv, AnIssueTheImportWouldSplitIsWrittenSoItsRowStaysWhole) {
+    // "、" is a comma to the import (typed with an input method), a line break
+    // ends a row wherever it stands: either would make another draw of the rest.
+    const DrawHistory history = HistoryOf(
+        "2003001:10 11 12 13 26 28|11\r\n2、0031:10 11 12 20 21 26|01\r\n20\r03:01 07 10 23 28 32|16\r\n"
+        "2003002:04 09 19 20 21 26|12\r\n");
+    ASSERT_EQ(history.Count(), 4);
+    const std::string csv = HistoryCsv(history);
+    EXPECT_NE(csv.find("\r\n\"2,0031\",10,11,12,20,21,26,01\r\n20 03,01,"), std::string::npos) << csv;
+    const ImportText decoded = DecodeImportBytes(csv);
+    const DrawImport read = ReadDrawImport(decoded.text, decoded.encoding);
+    ASSERT_EQ(read.unreadable.size(), 2u);
+    EXPECT_EQ(read.unreadable[0].line, 3u);
+    EXPECT_EQ(read.unreadable[1].line, 4u);
+    ASSERT_EQ(read.draws.size(), 2u);
+    EXPECT_EQ(read.draws[1].issue, "2003002");
+    EXPECT_EQ(read.draws[1].line, 5u);
+}
