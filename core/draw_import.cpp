@@ -76,6 +76,39 @@ bool CouldBeDraw(std::string_view row) {
     return runs >= kRedsPerTicket + 1;
 }
 
+// The sample rows after the header (when skipped) read with `c.plan`.
+void ScoreRows(Candidate& c, const std::vector<SampleRow>& sample, std::size_t from) {
+    RowReader r;
+    ImportedDraw draw;
+    UnreadableLine why;
+    RowShape shape;
+    bool blank = false;
+    for (std::size_t i = from; i < sample.size(); ++i) {
+        if (CouldBeDraw(sample[i].text)) ++c.candidates;
+        if (!ReadRow(sample[i].text, c.plan, r, draw, why, shape, blank)) continue;
+        if (c.score++ == 0) {
+            c.shape = shape;
+            c.shapeLine = sample[i].text;
+        }
+    }
+}
+
+// Whether a header names the issue before every number and the blue (alone or
+// ending the draw in one cell) after them.
+bool IssueFirstBlueLast(const std::vector<HeaderName>& columns) {
+    bool issue = false;
+    HeaderRole last = HeaderRole::Unknown;
+    for (const HeaderName& n : columns) {
+        if (n.role == HeaderRole::Issue) issue = true;
+        if (n.role == HeaderRole::Red || n.role == HeaderRole::Reds || n.role == HeaderRole::Numbers ||
+            n.role == HeaderRole::Blue) {
+            if (!issue) return false;
+            last = n.role;
+        }
+    }
+    return last == HeaderRole::Blue || last == HeaderRole::Numbers;
+}
+
 Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sample) {
     Candidate c;
     c.plan.separator = separator;
@@ -99,13 +132,18 @@ Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sampl
         }
         if (c.headerSkipped) from = 1;
     }
-    for (std::size_t i = from; i < sample.size(); ++i) {
-        if (CouldBeDraw(sample[i].text)) ++c.candidates;
-        if (!ReadRow(sample[i].text, c.plan, r, draw, why, shape, blank)) continue;
-        if (c.score++ == 0) {
-            c.shape = shape;
-            c.shapeLine = sample[i].text;
-        }
+    ScoreRows(c, sample, from);
+    // Parted by spaces, a row has more cells than a header that leaves a
+    // column unnamed ("期号 开奖号码" over rows with a date): when the header
+    // puts the issue first and the blue last, as reading by content does, and
+    // most rows read by content and fewer by the header, the header is a title.
+    if (c.headerNamed && separator == CellSeparator::Blank && IssueFirstBlueLast(c.plan.columns)) {
+        Candidate content;
+        content.plan.separator = separator;
+        content.header = c.header;
+        content.headerSkipped = true;
+        ScoreRows(content, sample, from);
+        if (content.score > c.score && content.Recognised()) return content;
     }
     return c;
 }

@@ -330,6 +330,15 @@ TEST(DrawImport, ABlueFirstFileIsReadByItsHeaderOrNotAtAll) {
     EXPECT_EQ(read.unreadable.size(), static_cast<std::size_t>(history.Count()));
     const HistoryMerge merge = MergeImportedDraws(history, read.draws, true);
     EXPECT_FALSE(merge.Changes());
+
+    // A header over spaces whose rows do not fit it (a time after the date) is
+    // not left for reading by content when it puts the blue before the reds.
+    const DrawImport misfit = Import(
+        "期号 蓝球 日期 红球\n2003001 11 2003-02-23 21:15 26 12 13 28 10 11\n"
+        "2003002 12 2003-02-27 21:15 21 19 20 26 04 09\n");
+    EXPECT_TRUE(misfit.draws.empty());
+    ASSERT_EQ(misfit.unreadable.size(), 2u);
+    EXPECT_EQ(ImportRefusalText(misfit.unreadable[0]), "有11格，多于表头的9列");
 }
 
 TEST(DrawImport, TheLayoutsChinesePlayersKeepReadTheSameDraws) {
@@ -382,6 +391,10 @@ TEST(DrawImport, TheLayoutsChinesePlayersKeepReadTheSameDraws) {
         {"a row number, spaces, the date first",
          "1 20030223 2003001 10 11 12 13 26 28 11\n2 20030227 2003002 04 09 19 20 21 26 12\n"
          "3 20030302 2003003 01 07 10 23 28 32 16\n",
+         true},
+        {"a header over spaces that leaves the date unnamed",
+         "期号 开奖号码\n2003001 2003-02-23 10 11 12 13 26 28 11\n2003002 2003-02-27 04 09 19 20 21 26 12\n"
+         "2003003 2003-03-02 01 07 10 23 28 32 16\n",
          true},
         {"the reds in the order drawn",
          "2003001 26 11 13 28 10 12 11\n2003002 21 04 26 09 19 20 12\n2003003 32 01 28 07 23 10 16\n", false},
