@@ -47,16 +47,67 @@ bool ReadHeader(const std::vector<std::string_view>& cells, std::vector<HeaderNa
 struct Candidate {
     ReadPlan plan;
     bool headerSkipped = false;
+    bool headerNamed = false;  // the first row names the columns and the rows are read by them
     HeaderLanguage header = HeaderLanguage::None;
-    std::size_t score = 0;
-    RowShape shape;  // of the first row read
+    std::size_t score = 0;       // sample rows read
+    std::size_t candidates = 0;  // sample rows that could be draws
+    RowShape shape;              // of the first row read
     std::string_view shapeLine;
+
+    bool Recognised() const { return headerNamed || (score > 0 && score * 2 > candidates); }
 };
 
 struct SampleRow {
     std::uint32_t line;
     std::string_view text;
 };
+
+// A row that could be a draw in some layout holds at least seven runs of digits
+// (an issue and six reds, the blue perhaps missing); a title, a note or a
+// page's footer holds fewer, and says nothing of the layout.
+bool CouldBeDraw(std::string_view row) {
+    int runs = 0;
+    bool inRun = false;
+    for (char c : row) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inRun) ++runs;
+        inRun = digit;
+    }
+    return runs >= kRedsPerTicket + 1;
+}
+
+// The sample rows after the header (when skipped) read with `c.plan`.
+void ScoreRows(Candidate& c, const std::vector<SampleRow>& sample, std::size_t from) {
+    RowReader r;
+    ImportedDraw draw;
+    UnreadableLine why;
+    RowShape shape;
+    bool blank = false;
+    for (std::size_t i = from; i < sample.size(); ++i) {
+        if (CouldBeDraw(sample[i].text)) ++c.candidates;
+        if (!ReadRow(sample[i].text, c.plan, r, draw, why, shape, blank)) continue;
+        if (c.score++ == 0) {
+            c.shape = shape;
+            c.shapeLine = sample[i].text;
+        }
+    }
+}
+
+// Whether a header names the issue before every number and the blue (alone or
+// ending the draw in one cell) after them.
+bool IssueFirstBlueLast(const std::vector<HeaderName>& columns) {
+    bool issue = false;
+    HeaderRole last = HeaderRole::Unknown;
+    for (const HeaderName& n : columns) {
+        if (n.role == HeaderRole::Issue) issue = true;
+        if (n.role == HeaderRole::Red || n.role == HeaderRole::Reds || n.role == HeaderRole::Numbers ||
+            n.role == HeaderRole::Blue) {
+            if (!issue) return false;
+            last = n.role;
+        }
+    }
+    return last == HeaderRole::Blue || last == HeaderRole::Numbers;
+}
 
 Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sample) {
     Candidate c;
@@ -74,23 +125,25 @@ Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sampl
         if (ReadHeader(r.cells, names, chinese)) {
             c.header = chinese ? HeaderLanguage::Chinese : HeaderLanguage::English;
             c.headerSkipped = true;
-            // Spaces also part a header's names, so "红球" over six red cells
-            // says nothing of the columns: such rows are read by content.
-            if (separator != CellSeparator::Blank) {
-                c.plan.byHeader = true;
-                c.plan.columns = std::move(names);
-            }
+            c.headerNamed = true;
+            c.plan = HeaderPlan(separator, std::move(names));
         } else {
             c.headerSkipped = !ReadRow(sample[0].text, c.plan, r, draw, why, shape, blank);
         }
         if (c.headerSkipped) from = 1;
     }
-    for (std::size_t i = from; i < sample.size(); ++i) {
-        if (!ReadRow(sample[i].text, c.plan, r, draw, why, shape, blank)) continue;
-        if (c.score++ == 0) {
-            c.shape = shape;
-            c.shapeLine = sample[i].text;
-        }
+    ScoreRows(c, sample, from);
+    // Parted by spaces, a row has more cells than a header that leaves a
+    // column unnamed ("期号 开奖号码" over rows with a date): when the header
+    // puts the issue first and the blue last, as reading by content does, and
+    // most rows read by content and fewer by the header, the header is a title.
+    if (c.headerNamed && separator == CellSeparator::Blank && IssueFirstBlueLast(c.plan.columns)) {
+        Candidate content;
+        content.plan.separator = separator;
+        content.header = c.header;
+        content.headerSkipped = true;
+        ScoreRows(content, sample, from);
+        if (content.score > c.score && content.Recognised()) return content;
     }
     return c;
 }
@@ -102,16 +155,22 @@ std::string BlankMarks(std::string_view line) {
     return marks;
 }
 
-ImportLayout LayoutOf(const Candidate& c, const std::vector<SampleRow>& sample, std::string encoding) {
+// `recognised` and `sampleRead` are those of the best layout tried, which `c`,
+// the layout the rows are reported by, need not be.
+ImportLayout LayoutOf(const Candidate& c, bool recognised, std::size_t sampleRead, const std::vector<SampleRow>& sample,
+                      std::string encoding) {
     ImportLayout layout;
     layout.encoding = std::move(encoding);
-    layout.recognised = c.score > 0;
+    layout.recognised = recognised;
+    layout.sampleRows = static_cast<std::uint32_t>(c.candidates);
+    layout.sampleRead = static_cast<std::uint32_t>(sampleRead);
     layout.separator = c.plan.separator;
     layout.header = c.header;
     if (c.headerSkipped && !sample.empty()) layout.headerLine = sample[0].line;
-    if (!layout.recognised) return layout;
+    if (!layout.recognised || c.score == 0) return layout;
     if (layout.separator == CellSeparator::Blank) layout.blankMarks = BlankMarks(c.shapeLine);
     const RowShape& s = c.shape;
+    layout.serialColumn = s.serialCell >= 0;
     if (s.dateCell >= 0)
         layout.date = s.dateCell < s.issueCell        ? DatePlace::BeforeIssue
                       : s.dateCell > s.lastNumberCell ? DatePlace::AfterNumbers
@@ -176,6 +235,8 @@ std::string ImportRefusalText(const UnreadableLine& line) {
         case ImportRefusal::TwoDigitYear:
             return "期号" + line.text + "只有两位年份，请写出完整年份（如20" + line.text + "）";
         case ImportRefusal::DateNotDate: return "日期「" + line.text + "」不是日期";
+        case ImportRefusal::DateOrderUnknown:
+            return "日期「" + line.text + "」分不清月和日，请写成年-月-日（如2003-02-23）";
         case ImportRefusal::NotNumber: return "号码「" + line.text + "」不是数字";
         case ImportRefusal::RedCount: return "红球有" + v + "个，应为6个";
         case ImportRefusal::RedOutOfRange: return "红球" + v + "超出1至33";
@@ -184,12 +245,18 @@ std::string ImportRefusalText(const UnreadableLine& line) {
         case ImportRefusal::BlueOutOfRange: return "蓝球" + v + "超出1至16";
         case ImportRefusal::IssueRepeated: return "期号" + line.text + "与第" + v + "行相同，号码不同";
         case ImportRefusal::UnknownHeader: return "表头无法识别";
+        case ImportRefusal::ColumnCount: return "有" + v + "格，多于表头的" + line.text + "列";
+        case ImportRefusal::NoLayout: return "格式无法识别，未读取";
     }
     return {};
 }
 
 std::string DescribeLayout(const ImportLayout& layout) {
-    if (!layout.recognised) return layout.encoding + "，无法识别的格式";
+    if (!layout.recognised)
+        return layout.encoding +
+               "，无法识别的格式（已尝试制表符、逗号、分号、空格分隔，按表头的列或按内容：期号在前，" +
+               "蓝球在最后；前" + std::to_string(layout.sampleRows) + "行开奖号码中读出" +
+               std::to_string(layout.sampleRead) + "行）";
     std::string text = layout.encoding + "，";
     switch (layout.separator) {
         case CellSeparator::Tab: text += "制表符分隔"; break;
@@ -218,6 +285,7 @@ std::string DescribeLayout(const ImportLayout& layout) {
         case HeaderLanguage::Chinese: text += "，中文表头"; break;
         case HeaderLanguage::English: text += "，英文表头"; break;
     }
+    if (layout.serialColumn) text += "，期号前有序号";
     switch (layout.date) {
         case DatePlace::None: text += "，无日期"; break;
         case DatePlace::BeforeIssue: text += "，日期在期号前"; break;
@@ -229,6 +297,27 @@ std::string DescribeLayout(const ImportLayout& layout) {
     return text;
 }
 
+namespace {
+// UTF-8 with each byte that begins no sequence of it as U+FFFD.
+std::string Utf8WithReplacements(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t p = 0;
+    while (p < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[p]);
+        const std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+        if (length == 1 || (length > 0 && IsStrictUtf8(bytes.substr(p, length)))) {
+            out.append(bytes.substr(p, length));
+            p += length;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++p;
+        }
+    }
+    return out;
+}
+}  // namespace
+
 ImportText DecodeImportBytes(std::string_view bytes) {
     ImportText out;
     if (DecodeMarkedUtf16(bytes, out.text)) {
@@ -237,6 +326,13 @@ ImportText DecodeImportBytes(std::string_view bytes) {
         return out;
     }
     const bool marked = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    // The mark says UTF-8: a few bytes that are not (an issue a GB18030 program
+    // wrote into an export) are those bytes' fault, not the file's encoding.
+    if (marked && !IsStrictUtf8(bytes)) {
+        out.encoding = "UTF-8（带BOM）";
+        out.text = Utf8WithReplacements(bytes.substr(3));
+        return out;
+    }
     if (!IsStrictUtf8(bytes)) {
         out.encoding = "GB18030";
         out.text = Gb18030ToUtf8(bytes);
@@ -255,16 +351,21 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
     bool first = true;
     for (const CellSeparator separator : kCellSeparators) {
         Candidate c = TryLayout(separator, sample);
-        // The first separator that reads the most rows; a recognised header wins a tie.
-        const bool better = c.score > best.score || (c.score == best.score && c.header != HeaderLanguage::None &&
-                                                     best.header == HeaderLanguage::None);
+        // A recognised layout before any other; then the first separator that
+        // reads the most rows; a recognised header wins a tie.
+        const bool better = c.Recognised() != best.Recognised()
+                                ? c.Recognised()
+                                : c.score > best.score || (c.score == best.score && c.header != HeaderLanguage::None &&
+                                                           best.header == HeaderLanguage::None);
         if (first || better) best = std::move(c);
         first = false;
     }
-    // No layout reads a row: the rows are told by content, split at every
-    // separator, which names the fault of each most closely.
-    if (best.score == 0) best = TryLayout(CellSeparator::Blank, sample);
-    result.layout = LayoutOf(best, sample, std::move(encoding));
+    // No layout recognised: the rows are told by content, split at every
+    // separator, which names the fault of each most closely; none is read.
+    const bool recognised = best.Recognised();
+    const std::size_t sampleRead = best.score;
+    if (!recognised) best = TryLayout(CellSeparator::Blank, sample);
+    result.layout = LayoutOf(best, recognised, sampleRead, sample, std::move(encoding));
     const std::uint32_t headerLine = result.layout.headerLine;
     if (headerLine != 0 && best.header == HeaderLanguage::None)
         result.unreadable.push_back({headerLine, ImportRefusal::UnknownHeader, 0, {}});
@@ -295,6 +396,10 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
                 why.line = number;
                 result.unreadable.push_back(std::move(why));
                 why = {};
+                return;
+            }
+            if (!recognised) {
+                result.unreadable.push_back({number, ImportRefusal::NoLayout, 0, {}});
                 return;
             }
             draw.line = number;

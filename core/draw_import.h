@@ -6,14 +6,18 @@
 //   - cells separated by tab, comma, semicolon, or by spaces and the text
 //     forms' marks ("|", ":", "+"), also mixed ("2003001:10 11 12 13 26 28|11");
 //   - an optional header row naming the columns in Chinese or English
-//     (期号/issue, 日期/date, 红1..红6/red1..red6, 红球/reds, 开奖号码/numbers,
-//     蓝球/blue); columns it does not name are not read;
-//   - an optional date anywhere in the row: 2003-02-23, 2003/2/23 or 20030223;
+//     (期号/issue/draw, 日期/date, 红1..红6/red1..red6/N1..N6, 红球/reds,
+//     开奖号码/numbers, 蓝球/blue/bonus), honoured whatever the separator;
+//     columns it does not name are not read;
+//   - an issue "2003001", "2003001期", "第2003001期" or "2003-001", perhaps
+//     after a row number;
+//   - an optional date anywhere in the row (see ReadDateCell);
 //   - the six reds in six cells or in one ("10 11 12 13 26 28");
 //   - the blue last, or wherever the header names it.
 //
 // The bytes are UTF-16 with its byte-order mark, strict UTF-8 (with or without
-// its mark) or else GB18030, decoded as every other file from outside is.
+// its mark) or else GB18030, decoded as every other file from outside is; bytes
+// after a UTF-8 mark are UTF-8 even when some are not (each such byte is U+FFFD).
 //
 // Nothing is guessed: a row that is not a whole draw is reported with its line
 // number and why, and no draw is made of it. An issue must be decimal digits; an
@@ -46,18 +50,21 @@ struct ImportedDraw {
 
 // Why a row was not read, the first fault in reading order.
 enum class ImportRefusal : std::uint8_t {
-    MissingIssue,    // no issue cell, or an empty one
-    IssueNotNumber,  // the issue is not decimal digits
-    TwoDigitYear,    // a five-digit issue ("03001")
-    DateNotDate,     // a date cell that is no day of the calendar
-    NotNumber,       // a number cell holds something else
-    RedCount,        // not six reds (`value`: how many)
-    RedOutOfRange,   // a red outside 1..33 (`value`)
-    RepeatedRed,     // a red a second time (`value`)
-    MissingBlue,     // no blue
-    BlueOutOfRange,  // a blue outside 1..16 (`value`)
-    IssueRepeated,   // the issue of an earlier row with other numbers (`value`: that line)
-    UnknownHeader,   // a first row of names that names no issue, reds and blue
+    MissingIssue,      // no issue cell, or an empty one
+    IssueNotNumber,    // the issue is not decimal digits
+    TwoDigitYear,      // a five-digit issue ("03001")
+    DateNotDate,       // a date cell that is no day of the calendar
+    DateOrderUnknown,  // "2/23/2003" outside a column an English header names
+    NotNumber,         // a number cell holds something else
+    RedCount,          // not six reds (`value`: how many)
+    RedOutOfRange,     // a red outside 1..33 (`value`)
+    RepeatedRed,       // a red a second time (`value`)
+    MissingBlue,       // no blue
+    BlueOutOfRange,    // a blue outside 1..16 (`value`)
+    IssueRepeated,     // the issue of an earlier row with other numbers (`value`: that line)
+    UnknownHeader,     // a first row of names that names no issue, reds and blue
+    ColumnCount,       // more cells than the header's columns, parted by spaces (`value`; `text`: the columns)
+    NoLayout,          // a row of a file whose layout was not recognised: nothing of it is read
 };
 
 struct UnreadableLine {
@@ -73,9 +80,16 @@ std::string ImportRefusalText(const UnreadableLine& line);
 enum class HeaderLanguage : std::uint8_t { None, Chinese, English };
 enum class DatePlace : std::uint8_t { None, BeforeIssue, AfterIssue, AfterNumbers };
 
+// A layout is recognised when a header names the columns, or else when more
+// than half of the first rows that could be draws (seven numbers or more) read
+// as draws by content. A file whose layout is not recognised gives no draw, not
+// even of the rows that happen to fit a layout: that would be a guess.
 struct ImportLayout {
-    bool recognised = false;  // false: no row of the file is a draw in any layout
-    std::string encoding;     // "UTF-8", "UTF-8（带BOM）", "UTF-16LE", "UTF-16BE", "GB18030"
+    bool recognised = false;
+    bool serialColumn = false;     // a row number stands before the issue
+    std::uint32_t sampleRows = 0;  // the first rows that could be draws
+    std::uint32_t sampleRead = 0;  // ... and how many of them the layout read
+    std::string encoding;          // "UTF-8", "UTF-8（带BOM）", "UTF-16LE", "UTF-16BE", "GB18030"
     CellSeparator separator = CellSeparator::Blank;
     std::string blankMarks;  // Blank: the separators the rows use, e.g. " :|"
     HeaderLanguage header = HeaderLanguage::None;
@@ -85,7 +99,8 @@ struct ImportLayout {
     bool blueByHeader = false;  // the header names the blue's column (else it is the last number)
 };
 
-// The layout in a line of Chinese, e.g. "UTF-8，逗号分隔，中文表头，日期在期号后，红球分6列，蓝球在最后".
+// The layout in a line of Chinese, e.g. "UTF-8，逗号分隔，中文表头，日期在期号后，红球分6列，蓝球在最后";
+// one not recognised says what was tried.
 std::string DescribeLayout(const ImportLayout& layout);
 
 struct DrawImport {

@@ -2,7 +2,9 @@
 // The history as a CSV file that spreadsheet programs open as it is meant:
 // UTF-8 with its byte-order mark (without it a Chinese spreadsheet reads the
 // header as GB18030), CR LF line ends, one draw per row under the header
-// "期号,红1,红2,红3,红4,红5,红6,蓝", each number two digits.
+// "期号,红1,红2,红3,红4,红5,红6,蓝", each number two digits. The bytes are
+// the UTF-8 the mark says: an issue kept in other bytes is written as its
+// GB18030 text, as every file from outside is read.
 
 #include <string>
 

@@ -58,7 +58,11 @@ bool IssueBefore(std::string_view a, std::string_view b) {
     return x < y;
 }
 
-std::string ImportedNumbersText(const ImportedDraw& draw) { return FormatTicket(draw.ticket); }
+std::string ImportedNumbersText(const ImportedDraw& draw) {
+    Ticket ticket = draw.ticket;
+    std::sort(ticket.reds.begin(), ticket.reds.end());
+    return FormatTicket(ticket);
+}
 
 namespace {
 // The imported draws' issues by a hash of their text, sorted: a base entry
@@ -122,18 +126,22 @@ HistoryMerge MergeImportedDraws(const DrawHistory& base, const std::vector<Impor
     }
     std::unordered_map<std::uint32_t, std::string> taken;  // base entry -> the file's numbers
     std::vector<std::uint32_t> added;                      // the draws of new issues
+    merge.fates.reserve(draws.size());
     for (std::size_t k = 0; k < draws.size(); ++k) {
         const ImportedDraw& draw = draws[k];
         if (matched[k] == kNone) {
             added.push_back(static_cast<std::uint32_t>(k));
             ++merge.added;
+            merge.fates.push_back(DrawFate::New);
             continue;
         }
         const int at = static_cast<int>(matched[k]);
         if (SameDraw(base.DrawAt(at), draw.ticket)) {
             ++merge.same;
+            merge.fates.push_back(DrawFate::Same);
             continue;
         }
+        merge.fates.push_back(DrawFate::Conflict);
         merge.conflicts.push_back({draw.issue, base.NumbersText(at), ImportedNumbersText(draw), draw.line});
         if (takeTheirs) taken[matched[k]] = merge.conflicts.back().theirs;
     }

@@ -21,19 +21,24 @@ struct MergeConflict {
     std::uint32_t line = 0;
 };
 
+// What the merge made of one imported draw.
+enum class DrawFate : std::uint8_t { New, Same, Conflict };
+
 struct HistoryMerge {
     DrawHistory history;  // the merged history
     int added = 0;        // new issues
     int same = 0;         // issues already there with the same numbers
     std::vector<MergeConflict> conflicts;
-    bool tookTheirs = false;  // the conflicts hold the file's numbers in `history`
+    std::vector<DrawFate> fates;  // per imported draw, in the order of the draws
+    bool tookTheirs = false;      // the conflicts hold the file's numbers in `history`
 
     // True when `history` differs from the history merged into.
     bool Changes() const { return added > 0 || (tookTheirs && !conflicts.empty()) || reordered; }
     bool reordered = false;  // the history merged into was not in issue order
 };
 
-// The numbers text an imported draw is kept as: "10 11 12 13 26 28|11", reds as the file gives them.
+// The numbers text an imported draw is kept as, the reds ascending like every
+// other draw's: "10 11 12 13 26 28|11", whatever order the file gives them in.
 std::string ImportedNumbersText(const ImportedDraw& draw);
 
 // Merges `draws` into a copy of `base`.

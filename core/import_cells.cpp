@@ -117,24 +117,80 @@ bool IsDigits(std::string_view cell) {
     return true;
 }
 
-DateRead ReadDateCell(std::string_view cell, std::uint32_t& yyyymmdd) {
+bool IsCompactDate(std::string_view cell) { return cell.size() == 8 && IsDigits(cell); }
+
+DateRead ReadDateCell(std::string_view cell, std::uint32_t& yyyymmdd, bool monthFirst) {
     int year = 0, month = 0, day = 0;
-    if (cell.size() == 8 && IsDigits(cell)) {
-        std::size_t p = 0;
+    std::size_t p = 0;
+    // Ends the date at `p`: nothing after it, or a time of day ("21:15", "21:15:00").
+    const auto endsWithTime = [&cell](std::size_t at) {
+        if (at == cell.size()) return true;
+        if (cell[at] != ' ' && cell[at] != 'T') return false;
+        while (at < cell.size() && cell[at] == ' ') ++at;
+        if (at < cell.size() && cell[at] == 'T') ++at;
+        const int hour = DigitRun(cell, at, 2);
+        if (hour < 0 || hour > 23 || at == cell.size() || cell[at] != ':') return false;
+        ++at;
+        const std::size_t minuteAt = at;
+        const int minute = DigitRun(cell, at, 2);
+        if (minute < 0 || minute > 59 || at - minuteAt != 2) return false;
+        if (at < cell.size() && cell[at] == ':') {
+            ++at;
+            const std::size_t secondAt = at;
+            const int second = DigitRun(cell, at, 2);
+            if (second < 0 || second > 59 || at - secondAt != 2) return false;
+        }
+        return at == cell.size();
+    };
+    if (cell.size() >= 8 && IsCompactDate(cell.substr(0, 8)) && (cell.size() == 8 || !IsDigit(cell[8]))) {
         year = DigitRun(cell, p, 4);
         month = DigitRun(cell, p, 2);
         day = DigitRun(cell, p, 2);
+        if (!endsWithTime(p)) return DateRead::NotDateShaped;
     } else {
-        std::size_t p = 0;
-        year = DigitRun(cell, p, 4);
-        if (p != 4 || p == cell.size() || (cell[p] != '-' && cell[p] != '/')) return DateRead::NotDateShaped;
-        const char mark = cell[p++];
-        const std::size_t monthAt = p;
-        month = DigitRun(cell, p, 2);
-        if (month < 0 || p == cell.size() || cell[p] != mark) return DateRead::NotDateShaped;
-        ++p;
-        day = DigitRun(cell, p, 2);
-        if (day < 0 || p != cell.size() || p - monthAt > 5) return DateRead::NotDateShaped;
+        const int first = DigitRun(cell, p, 4);
+        if (first < 0) return DateRead::NotDateShaped;
+        if (p == 4 && cell.compare(p, 3, "年") == 0) {
+            // 2003年2月23日
+            year = first;
+            p += 3;
+            month = DigitRun(cell, p, 2);
+            if (month < 0 || cell.compare(p, 3, "月") != 0) return DateRead::NotDateShaped;
+            p += 3;
+            day = DigitRun(cell, p, 2);
+            if (day < 0) return DateRead::NotDateShaped;
+            if (cell.compare(p, 3, "日") == 0 || cell.compare(p, 3, "号") == 0) p += 3;
+            if (!endsWithTime(p)) return DateRead::NotDateShaped;
+        } else if (p == 4) {
+            // 2003-02-23, 2003/2/23, 2003.2.23
+            year = first;
+            if (p == cell.size() || (cell[p] != '-' && cell[p] != '/' && cell[p] != '.'))
+                return DateRead::NotDateShaped;
+            const char mark = cell[p++];
+            const std::size_t monthAt = p;
+            month = DigitRun(cell, p, 2);
+            if (month < 0 || p == cell.size() || cell[p] != mark) return DateRead::NotDateShaped;
+            ++p;
+            day = DigitRun(cell, p, 2);
+            if (day < 0 || p - monthAt > 5 || (p < cell.size() && IsDigit(cell[p])) || !endsWithTime(p))
+                return DateRead::NotDateShaped;
+        } else if (p <= 2) {
+            // 2/23/2003: month first in the US, day first in much of the world.
+            if (p == cell.size() || cell[p] != '/') return DateRead::NotDateShaped;
+            ++p;
+            const int second = DigitRun(cell, p, 2);
+            if (second < 0 || p == cell.size() || cell[p] != '/') return DateRead::NotDateShaped;
+            ++p;
+            const std::size_t yearAt = p;
+            year = DigitRun(cell, p, 4);
+            if (p - yearAt != 4 || (p < cell.size() && IsDigit(cell[p])) || !endsWithTime(p))
+                return DateRead::NotDateShaped;
+            if (!monthFirst) return DateRead::OrderUnknown;
+            month = first;
+            day = second;
+        } else {
+            return DateRead::NotDateShaped;
+        }
     }
     if (!IsCalendarDay(year, month, day)) return DateRead::NotADate;
     yyyymmdd = static_cast<std::uint32_t>(year * 10000 + month * 100 + day);
@@ -159,11 +215,14 @@ HeaderName ReadHeaderName(std::string_view cell) {
         name.role = HeaderRole::Reds;
     } else if (in({"号码", "开奖号码", "中奖号码", "numbers", "winningnumbers"})) {
         name.role = HeaderRole::Numbers;
-    } else if (in({"蓝", "蓝球", "篮球", "蓝号", "蓝球号码", "blue", "b", "blueball"})) {
+    } else if (in({"蓝", "蓝球", "篮球", "蓝号", "蓝球号码", "blue", "b", "blueball", "bonus", "bonusball",
+                   "bonusnumber", "special", "specialball"})) {
         name.role = HeaderRole::Blue;
     } else {
-        // A red place: a red name followed by 1..6 ("红1", "红球6", "red3", "r2").
-        for (std::string_view prefix : {"红球", "红号", "红", "redball", "red", "r"}) {
+        // A red place: a red name followed by 1..6 ("红1", "红球6", "red3", "r2"),
+        // or a number's ("N1", "num2", "ball3") in a header whose blue is the bonus.
+        for (std::string_view prefix :
+             {"红球", "红号", "红", "redball", "red", "r", "number", "num", "no", "ball", "n"}) {
             if (key.size() != prefix.size() + 1 || key.compare(0, prefix.size(), prefix) != 0) continue;
             const char place = key.back();
             if (place < '1' || place > '6') continue;

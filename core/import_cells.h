@@ -35,14 +35,21 @@ CellNumbers ReadCellNumbers(std::string_view cell);
 // True when the cell is only decimal digits (and not empty).
 bool IsDigits(std::string_view cell);
 
-// A date cell: "2003-02-23", "2003/2/23" or "20030223".
+// A date cell: "2003-02-23", "2003/2/23", "2003.2.23", "2003年2月23日" (a
+// Chinese spreadsheet's display) or "20030223", each perhaps followed by a time
+// ("2003-02-23 21:15", "2003-02-23T21:15:00"); with `monthFirst` (a column an
+// English header names) also the US form "2/23/2003".
 enum class DateRead : std::uint8_t {
-    NotDateShaped,  // none of the three forms: no date was meant
+    NotDateShaped,  // none of the forms: no date was meant
     Valid,
-    NotADate,  // one of the forms, but no day of the calendar ("2003-02-30", "20031301")
+    NotADate,      // one of the forms, but no day of the calendar ("2003-02-30", "20031301")
+    OrderUnknown,  // "2/23/2003" without `monthFirst`: which is the month is not known
 };
 // Reads `cell`; a valid date is put in `yyyymmdd` (20030223).
-DateRead ReadDateCell(std::string_view cell, std::uint32_t& yyyymmdd);
+DateRead ReadDateCell(std::string_view cell, std::uint32_t& yyyymmdd, bool monthFirst = false);
+
+// True when the cell is eight digits, the compact date form.
+bool IsCompactDate(std::string_view cell);
 
 // What a header cell names. A red column names its place (红1 .. 红6, red1 .. red6).
 enum class HeaderRole : std::uint8_t {

@@ -20,11 +20,62 @@ bool Refuse(UnreadableLine& why, ImportRefusal refusal, int value = 0, std::stri
     return false;
 }
 
-bool CheckIssue(std::string_view issue, UnreadableLine& why) {
+// The issue a cell writes, without the words around it ("第2003001期") and with
+// a year written apart ("2003-001") joined to its number in `buffer`.
+std::string_view IssueOf(std::string_view cell, std::string& buffer) {
+    constexpr std::string_view kBefore = "第", kAfter = "期";
+    if (cell.substr(0, kBefore.size()) == kBefore) cell.remove_prefix(kBefore.size());
+    if (cell.size() >= kAfter.size() && cell.substr(cell.size() - kAfter.size()) == kAfter)
+        cell.remove_suffix(kAfter.size());
+    while (!cell.empty() && cell.front() == ' ') cell.remove_prefix(1);
+    while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
+    if (cell.size() == 8 && cell[4] == '-' && IsDigits(cell.substr(0, 4)) && IsDigits(cell.substr(5))) {
+        buffer.assign(cell.substr(0, 4));
+        buffer.append(cell.substr(5));
+        return buffer;
+    }
+    return cell;
+}
+
+bool CheckIssue(std::string_view issue, std::string_view cell, UnreadableLine& why) {
     if (issue.empty()) return Refuse(why, ImportRefusal::MissingIssue);
-    if (!IsDigits(issue) || issue.size() > kMaxIssueDigits) return Refuse(why, ImportRefusal::IssueNotNumber, 0, issue);
+    if (!IsDigits(issue) || issue.size() > kMaxIssueDigits) return Refuse(why, ImportRefusal::IssueNotNumber, 0, cell);
     if (issue.size() == 5) return Refuse(why, ImportRefusal::TwoDigitYear, 0, issue);
     return true;
+}
+
+// Cells split at every separator part a time of day after a date
+// ("2003-02-23 21:15") at its colons: how many cells after `at` are such a time.
+int TimeCellsAfter(const std::vector<std::string_view>& cells, std::size_t at) {
+    const auto joinedByColon = [&cells](std::size_t k) {
+        return k + 1 < cells.size() && cells[k].data() + cells[k].size() + 1 == cells[k + 1].data() &&
+               cells[k].data()[cells[k].size()] == ':';
+    };
+    const auto twoDigitsAtMost = [](std::string_view cell, int most) {
+        return IsDigits(cell) && cell.size() <= 2 && std::stoi(std::string(cell)) <= most;
+    };
+    const std::size_t hour = at + 1;
+    if (!joinedByColon(hour) || !twoDigitsAtMost(cells[hour], 23) || cells[hour + 1].size() != 2 ||
+        !twoDigitsAtMost(cells[hour + 1], 59))
+        return 0;
+    if (joinedByColon(hour + 1) && cells[hour + 2].size() == 2 && twoDigitsAtMost(cells[hour + 2], 59)) return 3;
+    return 2;
+}
+
+// Whether the cells after `at` begin, past empty cells and dates, with an issue
+// of six digits or more and more than `longerThan`: what makes the cell at `at`
+// a row number, or an eight-digit cell there a date rather than the issue.
+bool IssueFollows(const std::vector<std::string_view>& cells, std::size_t at, std::size_t longerThan) {
+    for (std::size_t k = at + 1; k < cells.size(); ++k) {
+        const std::string_view cell = cells[k];
+        if (cell.empty()) continue;
+        std::uint32_t date = 0;
+        if (!IsCompactDate(cell) && ReadDateCell(cell, date) == DateRead::Valid) continue;
+        std::string buffer;
+        const std::string_view issue = IssueOf(cell, buffer);
+        return IsDigits(issue) && issue.size() >= 6 && issue.size() <= kMaxIssueDigits && issue.size() > longerThan;
+    }
+    return false;
 }
 
 // The six reds and the blue: the same rule as the history's lines.
@@ -50,20 +101,31 @@ bool ReadByContent(RowReader& r, ImportedDraw& draw, UnreadableLine& why, RowSha
     for (int i = 0; i < static_cast<int>(r.cells.size()); ++i) {
         const std::string_view cell = r.cells[static_cast<std::size_t>(i)];
         if (cell.empty()) continue;
+        const auto at = static_cast<std::size_t>(i);
         if (shape.dateCell < 0) {
             std::uint32_t date = 0;
-            const DateRead read = ReadDateCell(cell, date);
+            DateRead read = ReadDateCell(cell, date);
+            // Eight digits where the issue stands are the issue, unless an issue follows.
+            if (IsCompactDate(cell) && shape.issueCell < 0 && read != DateRead::NotDateShaped &&
+                (read == DateRead::NotADate || !IssueFollows(r.cells, at, 0)))
+                read = DateRead::NotDateShaped;
             if (read == DateRead::NotADate) return Refuse(why, ImportRefusal::DateNotDate, 0, cell);
+            if (read == DateRead::OrderUnknown) return Refuse(why, ImportRefusal::DateOrderUnknown, 0, cell);
             if (read == DateRead::Valid) {
                 shape.dateCell = i;
                 draw.date = date;
+                i += TimeCellsAfter(r.cells, at);
                 continue;
             }
         }
         if (shape.issueCell < 0) {
+            if (shape.serialCell < 0 && IsDigits(cell) && cell.size() < 6 && IssueFollows(r.cells, at, cell.size())) {
+                shape.serialCell = i;
+                continue;
+            }
             shape.issueCell = i;
-            issue = cell;
-            if (!CheckIssue(issue, why)) return false;
+            issue = IssueOf(cell, r.issue);
+            if (!CheckIssue(issue, cell, why)) return false;
             continue;
         }
         const CellNumbers numbers = ReadCellNumbers(cell);
@@ -102,14 +164,16 @@ bool ReadByHeader(RowReader& r, const std::vector<HeaderName>& columns, Imported
                 if (sawIssue) break;
                 sawIssue = true;
                 shape.issueCell = at;
-                issue = cell;
-                if (!CheckIssue(issue, why)) return false;
+                issue = IssueOf(cell, r.issue);
+                if (!CheckIssue(issue, cell, why)) return false;
                 break;
             case HeaderRole::Date: {
                 if (cell.empty() || shape.dateCell >= 0) break;
                 std::uint32_t date = 0;
-                if (ReadDateCell(cell, date) != DateRead::Valid)
-                    return Refuse(why, ImportRefusal::DateNotDate, 0, cell);
+                // An English header's date may be the US form, month first.
+                const DateRead read = ReadDateCell(cell, date, !columns[c].chinese);
+                if (read == DateRead::OrderUnknown) return Refuse(why, ImportRefusal::DateOrderUnknown, 0, cell);
+                if (read != DateRead::Valid) return Refuse(why, ImportRefusal::DateNotDate, 0, cell);
                 shape.dateCell = at;
                 draw.date = date;
                 break;
@@ -172,6 +236,28 @@ bool ReadByHeader(RowReader& r, const std::vector<HeaderName>& columns, Imported
 
 }  // namespace
 
+ReadPlan HeaderPlan(CellSeparator separator, std::vector<HeaderName> columns) {
+    ReadPlan plan;
+    plan.separator = separator;
+    plan.byHeader = true;
+    if (separator == CellSeparator::Blank) {
+        const auto bundle = std::find_if(columns.begin(), columns.end(), [](const HeaderName& n) {
+            return n.role == HeaderRole::Reds || n.role == HeaderRole::Numbers;
+        });
+        if (bundle != columns.end()) {
+            const bool withBlue = bundle->role == HeaderRole::Numbers;
+            const bool chinese = bundle->chinese;
+            plan.spreadColumns.assign(columns.begin(), bundle);
+            for (int place = 1; place <= kRedsPerTicket; ++place)
+                plan.spreadColumns.push_back({HeaderRole::Red, place, chinese});
+            if (withBlue) plan.spreadColumns.push_back({HeaderRole::Blue, 0, chinese});
+            plan.spreadColumns.insert(plan.spreadColumns.end(), bundle + 1, columns.end());
+        }
+    }
+    plan.columns = std::move(columns);
+    return plan;
+}
+
 bool ReadRow(std::string_view line, const ReadPlan& plan, RowReader& r, ImportedDraw& draw, UnreadableLine& why,
              RowShape& shape, bool& blank) {
     SplitCells(line, plan.separator, r.cells);
@@ -180,7 +266,17 @@ bool ReadRow(std::string_view line, const ReadPlan& plan, RowReader& r, Imported
     draw.date = 0;
     blank = std::all_of(r.cells.begin(), r.cells.end(), [](std::string_view c) { return c.empty(); });
     if (blank) return false;
-    return plan.byHeader ? ReadByHeader(r, plan.columns, draw, why, shape) : ReadByContent(r, draw, why, shape);
+    if (!plan.byHeader) return ReadByContent(r, draw, why, shape);
+    if (plan.separator != CellSeparator::Blank) return ReadByHeader(r, plan.columns, draw, why, shape);
+    // Spaces part the cells, so a row's cells stand under the header's names
+    // only when it has no more of them than the header has (fewer: the last
+    // columns are empty); the header's reds in one name take six.
+    const std::vector<HeaderName>& columns =
+        r.cells.size() > plan.columns.size() && !plan.spreadColumns.empty() ? plan.spreadColumns : plan.columns;
+    if (r.cells.size() > columns.size())
+        return Refuse(why, ImportRefusal::ColumnCount, static_cast<int>(r.cells.size()),
+                      std::to_string(columns.size()));
+    return ReadByHeader(r, columns, draw, why, shape);
 }
 
 }  // namespace mirelk

@@ -1,7 +1,9 @@
 #pragma once
 // One row of an imported table read into a draw, either by the columns a
 // header names or by content: the date by its form wherever it stands, the
-// issue the first other cell, then the numbers, the blue the last of them.
+// issue the first other cell (after a row number when one stands before it),
+// then the numbers, the blue the last of them. An issue may be written
+// "2003001期", "第2003001期" or "2003-001"; it is kept as its digits.
 // The layout recognition tries rows with it, and the import reads every row.
 
 #include <algorithm>
@@ -26,10 +28,18 @@ struct ReadPlan {
     CellSeparator separator = CellSeparator::Blank;
     bool byHeader = false;
     std::vector<HeaderName> columns;
+    // Blank: a header's "红球" (or "开奖号码") is one name, but its row gives the
+    // six reds (or the seven numbers) as cells of their own. These are the
+    // columns with that name spread over them; empty when the header has none.
+    std::vector<HeaderName> spreadColumns;
 };
+
+// The plan that reads rows by the columns of a header.
+ReadPlan HeaderPlan(CellSeparator separator, std::vector<HeaderName> columns);
 
 // Where a row's parts stood, for the layout's description.
 struct RowShape {
+    int serialCell = -1;  // a row number before the issue (a 序号 column without a header)
     int issueCell = -1;
     int dateCell = -1;
     int firstNumberCell = -1;
@@ -41,6 +51,7 @@ struct RowShape {
 // The buffers a row is read with, kept from row to row.
 struct RowReader {
     std::vector<std::string_view> cells;
+    std::string issue;  // an issue written with its year apart ("2003-001") as its digits
     int numbers[CellNumbers::kKept * 2] = {};
     int count = 0;  // numbers seen, also beyond the array
 

@@ -99,6 +99,21 @@ TEST(CliHistory, NothingIsWrittenWithoutAReadableDrawOrOverAHistoryThatDidNotLoa
     EXPECT_TRUE(Has(run.err, "文件打开失败")) << run.err;
 }
 
+TEST(CliHistory, AFileWhoseLayoutIsNotRecognisedChangesNothingEvenTakingTheFilesNumbers) {
+    mirelk::testing::ScratchDir dir;
+    // The blue first, without a header: the second row fits a layout with the
+    // blue last ("2009127:04 02 11 12 14 15|16"), which would be a guess.
+    const char* const blueFirst = "2003001 11 10 11 12 13 26 28\n2009127 04 02 11 12 14 15 16\n";
+    const auto file = dir.Write("blue-first.txt", blueFirst);
+    const auto his = dir.Write("his.xml", kBase);
+    const CliRun run = Cli({"history", "import", file.string(), "--into", his.string(), "--take-theirs"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Has(run.err, "格式：UTF-8，无法识别的格式（已尝试")) << run.err;
+    EXPECT_TRUE(Has(run.err, "第2行：格式无法识别，未读取")) << run.err;
+    EXPECT_TRUE(Has(run.err, "没有可导入的开奖数据")) << run.err;
+    EXPECT_EQ(dir.Read("his.xml"), kBase);
+}
+
 TEST(CliHistory, ExportWritesSpreadsheetCsvThatImportsBackToTheSameHistory) {
     mirelk::testing::ScratchDir dir;
     const CliRun exported = Cli({"history", "export", "--history", kHistory});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/draw_import.h"
+#include "core/encoding.h"
 #include "core/history_csv.h"
 #include "core/history_merge.h"
 #include "history_test_util.h"
@@ -108,4 +109,59 @@ TEST(HistoryCsv, EntriesThatBreakTheLineRuleHaveNoRowAndOddIssuesAreQuoted) {
     EXPECT_EQ(skipped, 1);
     EXPECT_EQ(csv, std::string("\xEF\xBB\xBF") + kHistoryCsvHeader +
                        "\r\n2003001,10,11,12,13,26,28,11\r\n\"a,\"\"b\"\"\",01,02,03,04,05,06,07\r\n");
+}
+
+TEST(HistoryCsv, AnIssueThatIsNotUtf8ReadsBackWithEveryOtherDraw) {
+    // An issue a Chinese Windows program wrote in GB18030 ("第2003002期").
+    std::string gb;
+    ASSERT_TRUE(Utf8ToGb18030("第2003002期", gb));
+    const DrawHistory history = HistoryOf("2003001:10 11 12 13 26 28|11\r\n" + gb +
+                                          ":04 09 19 20 21 26|12\r\n2003003:01 07 10 23 28 32|16\r\n");
+    ASSERT_EQ(history.Count(), 3);
+    // The export is the UTF-8 its mark says, the issue as the text it is.
+    const std::string csv = HistoryCsv(history);
+    EXPECT_TRUE(IsStrictUtf8(csv));
+    EXPECT_NE(csv.find("\r\n第2003002期,04,09,19,20,21,26,12\r\n"), std::string::npos);
+    const ImportText decoded = DecodeImportBytes(csv);
+    EXPECT_EQ(decoded.encoding, "UTF-8（带BOM）");
+    const DrawImport read = ReadDrawImport(decoded.text, decoded.encoding);
+    EXPECT_TRUE(read.unreadable.empty());
+    ASSERT_EQ(read.draws.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(read.draws[static_cast<std::size_t>(i)].ticket, history.NumbersAt(i));
+    EXPECT_EQ(read.draws[1].issue, "2003002");
+
+    // An export written before, its issue bytes as they were: the mark is
+    // believed, the header kept, and only the row that is not UTF-8 is refused.
+    const std::string old = std::string("\xEF\xBB\xBF") + kHistoryCsvHeader +
+                            "\r\n2003001,10,11,12,13,26,28,11\r\n\xFF" + gb +
+                            ",04,09,19,20,21,26,12\r\n2003003,01,07,10,23,28,32,16\r\n";
+    const ImportText oldText = DecodeImportBytes(old);
+    EXPECT_EQ(oldText.encoding, "UTF-8（带BOM）");
+    const DrawImport oldRead = ReadDrawImport(oldText.text, oldText.encoding);
+    EXPECT_EQ(oldRead.layout.header, HeaderLanguage::Chinese);
+    ASSERT_EQ(oldRead.unreadable.size(), 1u);
+    EXPECT_EQ(oldRead.unreadable[0].line, 3u);
+    EXPECT_EQ(oldRead.unreadable[0].refusal, ImportRefusal::IssueNotNumber);
+    EXPECT_TRUE(IsStrictUtf8(oldRead.unreadable[0].text));
+    ASSERT_EQ(oldRead.draws.size(), 2u);
+    EXPECT_EQ(oldRead.draws[1].issue, "2003003");
+}
+
+TEST(HistoryCsv, AnIssueTheImportWouldSplitIsWrittenSoItsRowStaysWhole) {
+    // "、" is a comma to the import (typed with an input method), a line break
+    // ends a row wherever it stands: either would make another draw of the rest.
+    const DrawHistory history = HistoryOf(
+        "2003001:10 11 12 13 26 28|11\r\n2、0031:10 11 12 20 21 26|01\r\n20\r03:01 07 10 23 28 32|16\r\n"
+        "2003002:04 09 19 20 21 26|12\r\n");
+    ASSERT_EQ(history.Count(), 4);
+    const std::string csv = HistoryCsv(history);
+    EXPECT_NE(csv.find("\r\n\"2,0031\",10,11,12,20,21,26,01\r\n20 03,01,"), std::string::npos) << csv;
+    const ImportText decoded = DecodeImportBytes(csv);
+    const DrawImport read = ReadDrawImport(decoded.text, decoded.encoding);
+    ASSERT_EQ(read.unreadable.size(), 2u);
+    EXPECT_EQ(read.unreadable[0].line, 3u);
+    EXPECT_EQ(read.unreadable[1].line, 4u);
+    ASSERT_EQ(read.draws.size(), 2u);
+    EXPECT_EQ(read.draws[1].issue, "2003002");
+    EXPECT_EQ(read.draws[1].line, 5u);
 }

@@ -174,6 +174,43 @@ private slots:
         QCOMPARE(test::ReadFile(DataFile("his.xml")), kHistory);
     }
 
+    // Each row shown says what the merge makes of it; a file whose layout is
+    // not recognised shows no row and offers nothing to import, even with the
+    // file's numbers taken.
+    void theShownRowsSayWhatTheMergeMakesOfThem() {
+        Start();
+        PreviewAnswerer preview([](ImportPreviewDialog* dialog) {
+            auto* rows = In<QTableWidget>(dialog, "importPreviewRows");
+            QCOMPARE(rows->columnCount(), 5);
+            QCOMPARE(rows->horizontalHeaderItem(4)->text(), QStringLiteral("合并"));
+            QCOMPARE(rows->item(0, 4)->text(), QStringLiteral("相同"));
+            QCOMPARE(rows->item(1, 4)->text(), QStringLiteral("冲突"));
+            QCOMPARE(rows->item(2, 4)->text(), QStringLiteral("新增"));
+        });
+        QVERIFY(!ImportHistoryFile(frame_.get(), Shared(), WriteData("kept.csv", kCsv)));
+        QVERIFY(preview.seen);
+
+        // The blue first, no header: "2003002 12 04 09 19 20 21 26" would read
+        // as a draw with the blue taken for a red.
+        const QByteArray blueFirst =
+            "2003002 12 04 09 19 20 21 26\n2003003 16 01 07 10 23 28 32\n2003004 03 04 06 07 10 13 15\n";
+        PreviewAnswerer refused([](ImportPreviewDialog* dialog) {
+            QVERIFY(In<QLabel>(dialog, "importLayoutLabel")
+                        ->text()
+                        .startsWith(QStringLiteral("格式：UTF-8，无法识别的格式（已尝试")));
+            QVERIFY(!In<QTableWidget>(dialog, "importPreviewRows"));
+            QCOMPARE(In<QLabel>(dialog, "importCountsLabel")->text(),
+                     QStringLiteral("新增0期，相同0期，冲突0期，无法读取3行"));
+            auto* takeTheirs = In<QCheckBox>(dialog, "takeTheirsCheck");
+            QVERIFY(!takeTheirs->isEnabled());
+            QVERIFY(!In<QPushButton>(dialog, "importButton")->isEnabled());
+        });
+        QVERIFY(!ImportHistoryFile(frame_.get(), Shared(), WriteData("blue-first.txt", blueFirst)));
+        QVERIFY(refused.seen);
+        QCOMPARE(HistoryText(), QString::fromUtf8(kHistory));
+        QVERIFY(!Shared().HistoryModified());
+    }
+
     void takingTheFilesNumbersReplacesTheConflicts() {
         Start();
         const QString file = WriteData("kept.csv", kCsv);

@@ -36,6 +36,15 @@ QTableWidgetItem* Cell(const QString& text) {
     return item;
 }
 
+QString FateText(DrawFate fate) {
+    switch (fate) {
+        case DrawFate::New: return Q(texts::kPreviewFateNew);
+        case DrawFate::Same: return Q(texts::kPreviewFateSame);
+        case DrawFate::Conflict: return Q(texts::kPreviewFateConflict);
+    }
+    return {};
+}
+
 // The conflicts, then the unreadable lines, at most kListedDetails of them.
 QString Details(const DrawImport& read, const HistoryMerge& merge) {
     QStringList lines;
@@ -74,11 +83,12 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& fileName, const DrawImpo
     const int shown = static_cast<int>(std::min<std::size_t>(read.draws.size(), kPreviewRows));
     if (shown > 0) {
         layout->addWidget(NamedLabel(Q(texts::kPreviewRowsCaption).arg(shown), "importRowsCaption", this));
-        auto* rows = new QTableWidget(shown, 4, this);
+        auto* rows = new QTableWidget(shown, 5, this);
         rows->setObjectName(QStringLiteral("importPreviewRows"));
         rows->setAccessibleName(Q(texts::kPreviewRowsName));
         rows->setHorizontalHeaderLabels({Q(texts::kPreviewColumnLine), Q(texts::kPreviewColumnIssue),
-                                         Q(texts::kPreviewColumnDate), Q(texts::kPreviewColumnNumbers)});
+                                         Q(texts::kPreviewColumnDate), Q(texts::kPreviewColumnNumbers),
+                                         Q(texts::kPreviewColumnFate)});
         rows->verticalHeader()->hide();
         rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
         for (int r = 0; r < shown; ++r) {
@@ -86,7 +96,9 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& fileName, const DrawImpo
             rows->setItem(r, 0, Cell(QString::number(draw.line)));
             rows->setItem(r, 1, Cell(QString::fromStdString(draw.issue)));
             rows->setItem(r, 2, Cell(QString::fromStdString(FormatImportDate(draw.date))));
-            rows->setItem(r, 3, Cell(QString::fromStdString(FormatTicket(draw.ticket))));
+            rows->setItem(r, 3, Cell(QString::fromStdString(ImportedNumbersText(draw))));
+            if (static_cast<std::size_t>(r) < merge.fates.size())
+                rows->setItem(r, 4, Cell(FateText(merge.fates[static_cast<std::size_t>(r)])));
         }
         rows->resizeColumnsToContents();
         rows->horizontalHeader()->setStretchLastSection(true);
