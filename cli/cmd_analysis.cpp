@@ -78,7 +78,7 @@ int RunStats(const Args& args, CommandIo& io) {
               "t150\n";
     for (int slot = 0; slot < kBallSlots; ++slot) {
         const bool red = slot < kRedMax;
-        const int number = red ? slot + 1 : slot - 32;
+        const int number = red ? slot + 1 : slot - BlueSlot(0);
         char label[8];
         std::snprintf(label, sizeof label, "%c%02d", red ? 'R' : 'B', number);
         io.out << label << '\t' << (red ? RedOmission(history, number) : BlueOmission(history, number)) << '\t'

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/conditions.h"
 #include "core/popcount_clones.h"
@@ -24,12 +25,12 @@ constexpr std::uint64_t kRedBits = Range(1, kRedMax);
 constexpr std::uint64_t kOddBits = 0xAAAA'AAAA'AAAA'AAAAull;
 constexpr std::uint64_t kEvenBits = ~kOddBits;
 
-constexpr std::uint64_t kBigBits = Range(17, 33);
+constexpr std::uint64_t kBigBits = Range(kFirstBigRed, kRedMax);
 constexpr std::uint64_t kPrimeBits = (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) | (1ull << 11) |
                                      (1ull << 13) | (1ull << 17) | (1ull << 19) | (1ull << 23) | (1ull << 29) |
                                      (1ull << 31);
-constexpr std::uint64_t kZone1Bits = Range(1, 11);
-constexpr std::uint64_t kZone2Bits = Range(12, 22);
+constexpr std::uint64_t kZone1Bits = Range(1, kLastZone1Red);
+constexpr std::uint64_t kZone2Bits = Range(kLastZone1Red + 1, kLastZone2Red);
 constexpr std::uint64_t PathBits(int path) {
     std::uint64_t m = 0;
     for (int r = 1; r <= kRedMax; ++r)
@@ -49,19 +50,22 @@ constexpr std::array<std::uint64_t, 64> kFirstWordParts = [] {
     for (int r = 1; r <= kRedMax; ++r) {
         const auto u = static_cast<std::uint64_t>(r);
         t[static_cast<size_t>(r)] = (u & 1) << Byte(ConditionKind::OddCount) |
-                                    std::uint64_t{r > 16} << Byte(ConditionKind::BigCount) |
+                                    std::uint64_t{r >= kFirstBigRed} << Byte(ConditionKind::BigCount) |
                                     u << Byte(ConditionKind::Sum) | (u % 10) << Byte(ConditionKind::TailSum);
     }
     return t;
 }();
-static_assert(Index(ConditionKind::TailSum) < 8 && 6 * 33 < 256, "the added bytes must not carry into each other");
+static_assert(Index(ConditionKind::TailSum) < 8 && kRedsPerTicket * kRedMax < 256,
+              "the added bytes must not carry into each other");
 
-// Position of a zone code in kZoneRatioCodes, by zone-1 and zone-2 counts.
-constexpr std::array<std::uint8_t, 49> kZoneIndex = [] {
-    std::array<std::uint8_t, 49> t{};
+// Position of a zone code in kZoneRatioCodes, by zone-1 and zone-2 counts
+// (0..6 each): index zone1 * kZoneCounts + zone2.
+inline constexpr int kZoneCounts = kRedsPerTicket + 1;
+constexpr std::array<std::uint8_t, kZoneCounts* kZoneCounts> kZoneIndex = [] {
+    std::array<std::uint8_t, kZoneCounts * kZoneCounts> t{};
     for (int i = 0; i < kZoneRatioCount; ++i) {
         const int code = kZoneRatioCodes[static_cast<size_t>(i)];
-        t[static_cast<size_t>(code / 100 * 7 + code / 10 % 10)] = static_cast<std::uint8_t>(i);
+        t[static_cast<size_t>(code / 100 * kZoneCounts + code / 10 % 10)] = static_cast<std::uint8_t>(i);
     }
     return t;
 }();
@@ -72,10 +76,10 @@ struct ValueBytes {
     std::uint64_t word[kValueWords];
 };
 
-inline std::uint64_t At(ConditionKind kind, std::uint64_t value) { return value << Byte(kind); }
+constexpr std::uint64_t At(ConditionKind kind, std::uint64_t value) { return value << Byte(kind); }
 
 // Value k (ConditionKind order) of the layout; ZoneRatio as its zone-table position.
-inline int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.word[k / 8] >> (k % 8 * 8) & 0xFF); }
+constexpr int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.word[k / 8] >> (k % 8 * 8) & 0xFF); }
 
 // Every value of a valid red set, one byte per condition, with the previous
 // draw's reds in `previousDraw` (0: none). This is each row's bit-pattern fast path,
@@ -83,7 +87,7 @@ inline int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.wor
 // tests hold it equal to every row's plain calculator over all red sets.
 // Inlined into each caller so that the popcount versions of the callers get the
 // instruction.
-[[gnu::always_inline]] inline ValueBytes ValuesOfBits(std::uint64_t m, std::uint64_t previousDraw = 0) {
+[[gnu::always_inline]] constexpr ValueBytes ValuesOfBits(std::uint64_t m, std::uint64_t previousDraw = 0) {
     using K = ConditionKind;
     std::uint64_t first = 0;
     std::uint64_t differences = 0;  // bit d: two of the reds lie d apart (bit 0: every red with itself)
@@ -103,6 +107,7 @@ inline int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.wor
     }
     const std::uint64_t pairs = m & (m >> 1);              // r and r + 1 both drawn
     const std::uint64_t skips = m & (m >> 2) & ~(m >> 1);  // r and r + 2 drawn, r + 1 not: neighbours 2 apart
+    static_assert(kRedMax < 40, "the tail digits fold four decades of the mask");
     const std::uint64_t tails = (m | (m >> 10) | (m >> 20) | (m >> 30)) & 0x3FF;
     const auto count = [](std::uint64_t bits) { return static_cast<std::uint64_t>(std::popcount(bits)); };
     const std::uint64_t zone1 = count(m & kZone1Bits), zone2 = count(m & kZone2Bits);
@@ -117,13 +122,13 @@ inline int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.wor
     v.word[1] = At(K::Span, static_cast<std::uint64_t>(high - low)) |
                 At(K::MaxGap, static_cast<std::uint64_t>(maxGap)) |
                 At(K::MinGap, static_cast<std::uint64_t>(std::countr_zero(differences & ~std::uint64_t{1}))) |
-                At(K::AcValue, count(differences) - 1 - 5) | At(K::ConsecutiveCount, count(pairs)) |
+                At(K::AcValue, count(differences) - 1 - (kRedsPerTicket - 1)) | At(K::ConsecutiveCount, count(pairs)) |
                 At(K::ConsecutiveGroups, count(pairs & ~(pairs << 1))) | At(K::PrimeCount, count(m & kPrimeBits)) |
                 At(K::TailGroups, count(tails));
     const std::uint64_t path0 = count(m & PathBits(0)), path1 = count(m & PathBits(1));
     v.word[2] = At(K::Zone1Count, zone1) | At(K::Zone2Count, zone2) |
                 At(K::Zone3Count, kRedsPerTicket - zone1 - zone2) |
-                At(K::ZoneRatio, kZoneIndex[static_cast<size_t>(zone1 * 7 + zone2)]) |
+                At(K::ZoneRatio, kZoneIndex[static_cast<size_t>(zone1 * kZoneCounts + zone2)]) |
                 At(K::RepeatCount, count(m & previousDraw)) |
                 At(K::NeighbourCount, count(m & ~previousDraw & ((previousDraw << 1) | (previousDraw >> 1)))) |
                 At(K::Path0Count, path0) | At(K::Path1Count, path1);
@@ -131,5 +136,29 @@ inline int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.wor
     v.word[3] = At(K::Path2Count, kRedsPerTicket - path0 - path1) | At(K::SumTail, sum % 10);
     return v;
 }
+
+// Every condition's byte is written: a byte left out of ValuesOfBits stays 0,
+// so a byte that is 0 for every one of these red sets (and previous draws)
+// stops the build. A new condition that is 0 on all of them needs a set here
+// where it is not.
+constexpr std::uint64_t MaskOf(std::initializer_list<int> reds) {
+    std::uint64_t m = 0;
+    for (int r : reds) m |= std::uint64_t{1} << r;
+    return m;
+}
+constexpr bool EveryConditionWritten() {
+    const ValueBytes samples[] = {
+        ValuesOfBits(MaskOf({1, 2, 3, 4, 5, 6}), MaskOf({2, 7, 9, 20, 30, 31})),
+        ValuesOfBits(MaskOf({1, 3, 6, 8, 20, 33}), MaskOf({2, 3, 10, 11, 12, 13})),
+        ValuesOfBits(MaskOf({10, 14, 19, 23, 27, 32})),
+    };
+    for (int k = 0; k < kConditionCount; ++k) {
+        bool written = false;
+        for (const ValueBytes& v : samples) written = written || ValueByte(v, k) != 0;
+        if (!written) return false;
+    }
+    return true;
+}
+static_assert(EveryConditionWritten(), "ValuesOfBits needs the byte of every condition");
 
 }  // namespace mirelk::condition_bits

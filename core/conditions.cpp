@@ -11,7 +11,11 @@ constexpr unsigned long long kPrimeMask = (1ull << 2) | (1ull << 3) | (1ull << 5
                                           (1ull << 13) | (1ull << 17) | (1ull << 19) | (1ull << 23) | (1ull << 29) |
                                           (1ull << 31);
 
-inline int Zone(int r) { return r <= 11 ? 0 : (r <= 22 ? 1 : 2); }
+// The AC value counts the distinct differences of the pairs beyond the fewest
+// the six reds can have (five, for six reds in a row).
+constexpr int kAcOffset = kRedsPerTicket - 1;
+
+inline int Zone(int r) { return r <= kLastZone1Red ? 0 : (r <= kLastZone2Red ? 1 : 2); }
 
 // The calculators below take the reds already in ascending order.
 int OddCountOf(const RedCombo& s) {
@@ -21,7 +25,7 @@ int OddCountOf(const RedCombo& s) {
 }
 int BigCountOf(const RedCombo& s) {
     int n = 0;
-    for (auto r : s) n += r > 16;
+    for (auto r : s) n += r >= kFirstBigRed;
     return n;
 }
 int SumOf(const RedCombo& s) {
@@ -54,7 +58,7 @@ int AcValueOf(const RedCombo& s) {
     unsigned long long seen = 0;
     for (size_t i = 0; i < s.size(); ++i)
         for (size_t j = i + 1; j < s.size(); ++j) seen |= 1ull << (s[j] - s[i]);
-    return std::popcount(seen) - 5;
+    return std::popcount(seen) - kAcOffset;
 }
 int ConsecutiveCountOf(const RedCombo& s) {
     int n = 0;
@@ -181,7 +185,7 @@ constexpr std::array<ConditionInfo, kConditionCount> kConditions = {{
      false,
      true,
      {"Check5", "Sel9", "Sel10", "Allow5"},
-     [](const RedCombo& s, PreviousReds) -> int { return s[5]; }},
+     [](const RedCombo& s, PreviousReds) -> int { return s.back(); }},
     {ConditionKind::MinNumber,
      "MinNumber",
      "最小号码",
@@ -253,7 +257,7 @@ constexpr std::array<ConditionInfo, kConditionCount> kConditions = {{
      false,
      true,
      {"Check9", "Sel17", "Sel18", "Allow9"},
-     [](const RedCombo& s, PreviousReds) -> int { return s[5] - s[0]; }},
+     [](const RedCombo& s, PreviousReds) -> int { return s.back() - s[0]; }},
     {ConditionKind::MaxGap,
      "MaxGap",
      "最大邻距",
@@ -574,6 +578,31 @@ static_assert(RowsInKindOrder(), "every ConditionKind needs its row in kConditio
 static_assert(Index(ConditionKind::SumTail) + 1 == kConditionCount, "kConditionCount counts every ConditionKind");
 static_assert(kScoredConditionCount <= kConditionCount);
 
+// One value of ComputeAllConditions tagged with its condition: the list of
+// them is checked to name every ConditionKind once, in order, so a condition
+// left out of it stops the build instead of reading 0.
+template <ConditionKind Kind>
+struct ValueOf {
+    int value;
+};
+template <std::size_t N>
+constexpr bool KindsInOrder(const ConditionKind (&kinds)[N]) {
+    for (std::size_t k = 0; k < N; ++k)
+        if (kinds[k] != KindAt(static_cast<int>(k))) return false;
+    return true;
+}
+// Braced, so the values are computed in the order written.
+template <ConditionKind... Kinds>
+struct InKindOrder {
+    ConditionValues values;
+    [[gnu::always_inline]] InKindOrder(ValueOf<Kinds>... v) : values{v.value...} {
+        constexpr ConditionKind kinds[] = {Kinds...};
+        static_assert(sizeof...(Kinds) == kConditionCount,
+                      "ComputeAllConditions needs a value for every ConditionKind");
+        static_assert(KindsInOrder(kinds), "ComputeAllConditions lists the values in ConditionKind order");
+    }
+};
+
 }  // namespace
 
 const std::array<ConditionInfo, kConditionCount>& ConditionTable() { return kConditions; }
@@ -677,7 +706,7 @@ ConditionValues ComputeAllConditions(const RedCombo& reds, PreviousReds previous
     for (size_t i = 0; i < s.size(); ++i) {
         const int r = s[i];
         odd += r & 1;
-        big += r > 16;
+        big += r >= kFirstBigRed;
         sum += r;
         tailSum += r % 10;
         tails |= 1u << (r % 10);
@@ -695,32 +724,34 @@ ConditionValues ComputeAllConditions(const RedCombo& reds, PreviousReds previous
         inRun = gap == 1;
     }
     groups += inRun ? 1 : 0;
-    return {odd,
-            big,
-            sum,
-            tailSum,
-            s[5],
-            s[0],
-            oddRun,
-            evenRun,
-            s[5] - s[0],
-            maxGap,
-            minGap,
-            std::popcount(differences) - 5,
-            consecutive,
-            groups,
-            primes,
-            std::popcount(tails),
-            zones[0],
-            zones[1],
-            zones[2],
-            zones[0] * 100 + zones[1] * 10 + zones[2],
-            ComputeRepeatCount(s, previous),
-            ComputeNeighbourCount(s, previous),
-            ComputePathCount(s, 0),
-            ComputePathCount(s, 1),
-            ComputePathCount(s, 2),
-            sum % 10};
+    using K = ConditionKind;
+    return InKindOrder{ValueOf<K::OddCount>{odd},
+                       ValueOf<K::BigCount>{big},
+                       ValueOf<K::Sum>{sum},
+                       ValueOf<K::TailSum>{tailSum},
+                       ValueOf<K::MaxNumber>{s.back()},
+                       ValueOf<K::MinNumber>{s[0]},
+                       ValueOf<K::OddRun>{oddRun},
+                       ValueOf<K::EvenRun>{evenRun},
+                       ValueOf<K::Span>{s.back() - s[0]},
+                       ValueOf<K::MaxGap>{maxGap},
+                       ValueOf<K::MinGap>{minGap},
+                       ValueOf<K::AcValue>{std::popcount(differences) - kAcOffset},
+                       ValueOf<K::ConsecutiveCount>{consecutive},
+                       ValueOf<K::ConsecutiveGroups>{groups},
+                       ValueOf<K::PrimeCount>{primes},
+                       ValueOf<K::TailGroups>{std::popcount(tails)},
+                       ValueOf<K::Zone1Count>{zones[0]},
+                       ValueOf<K::Zone2Count>{zones[1]},
+                       ValueOf<K::Zone3Count>{zones[2]},
+                       ValueOf<K::ZoneRatio>{zones[0] * 100 + zones[1] * 10 + zones[2]},
+                       ValueOf<K::RepeatCount>{ComputeRepeatCount(s, previous)},
+                       ValueOf<K::NeighbourCount>{ComputeNeighbourCount(s, previous)},
+                       ValueOf<K::Path0Count>{ComputePathCount(s, 0)},
+                       ValueOf<K::Path1Count>{ComputePathCount(s, 1)},
+                       ValueOf<K::Path2Count>{ComputePathCount(s, 2)},
+                       ValueOf<K::SumTail>{sum % 10}}
+        .values;
 }
 
 }  // namespace mirelk

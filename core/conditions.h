@@ -114,8 +114,17 @@ struct ConditionInfo {
 const std::array<ConditionInfo, kConditionCount>& ConditionTable();
 inline const ConditionInfo& Info(ConditionKind kind) { return ConditionTable()[Index(kind)]; }
 
-// The 28 ways of spreading six numbers over the zones 1..11, 12..22, 23..33,
-// coded zone1*100 + zone2*10 + zone3, ascending.
+// The big reds and the three zones of the zone conditions: big is
+// kFirstBigRed..kRedMax (17..33); the zones are 1..kLastZone1Red,
+// kLastZone1Red+1..kLastZone2Red and kLastZone2Red+1..kRedMax (1..11, 12..22, 23..33).
+inline constexpr int kFirstBigRed = 17;
+inline constexpr int kLastZone1Red = 11;
+inline constexpr int kLastZone2Red = 22;
+static_assert(1 < kFirstBigRed && kFirstBigRed <= kRedMax && 1 <= kLastZone1Red && kLastZone1Red < kLastZone2Red &&
+              kLastZone2Red < kRedMax);
+
+// The 28 ways of spreading six numbers over the three zones, coded
+// zone1*100 + zone2*10 + zone3, ascending.
 inline constexpr int kZoneRatioCount = 28;
 inline constexpr std::array<int, kZoneRatioCount> kZoneRatioCodes = {6,   15,  24,  33,  42,  51,  60,  105, 114, 123,
                                                                      132, 141, 150, 204, 213, 222, 231, 240, 303, 312,

@@ -65,7 +65,7 @@ bool StartsUtf16(std::string_view bytes) {
 // end: no text holds more draws than its bytes / kFewestLineBytes + 1. Room for
 // that many is reserved up front, so that loading never moves the store; the
 // room left unused is never touched and takes no memory.
-constexpr std::size_t kFewestLineBytes = 15;
+constexpr std::size_t kFewestLineBytes = 2 + kNumbersPerTicket + (kNumbersPerTicket - 1);
 std::size_t MostDrawsIn(std::size_t bytes) { return bytes / kFewestLineBytes + 1; }
 
 // --- The packed form of a draw ------------------------------------------------
@@ -77,9 +77,10 @@ std::size_t MostDrawsIn(std::size_t bytes) { return bytes / kFewestLineBytes + 1
 constexpr std::string_view kPackedSeparators = " -,+|";
 constexpr int kNumberBits = 6;
 constexpr int kSeparatorBits = 3;
-constexpr int kSeparatorShift = (kRedsPerTicket + 1) * kNumberBits;
+constexpr int kSeparatorShift = kNumbersPerTicket * kNumberBits;
 constexpr int kDigitsShift = 60;
-constexpr std::size_t kPackedNumbersBytes = 20;  // "NN?NN?NN?NN?NN?NN?NN"
+constexpr std::size_t kPackedNumbersBytes = kFormattedLineLength;  // "NN?NN?NN?NN?NN?NN?NN"
+static_assert(kRedMax < (1 << kNumberBits) && kBlueMax < (1 << kNumberBits), "a number fits its bits");
 constexpr std::size_t kMostIssueDigits = 10;
 static_assert(kSeparatorShift + kRedsPerTicket * kSeparatorBits <= kDigitsShift);
 

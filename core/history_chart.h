@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ticket.h"
+
 namespace mirelk {
 
 inline constexpr int kChartRows = 33;       // the list shows 33 rows as well
 inline constexpr int kChartRowHeight = 14;  // the same as a list row
 inline constexpr int kChartCellWidth = 9;
-inline constexpr int kChartWidth = 492;
 inline constexpr int kChartHeight = kChartRows * kChartRowHeight + 1;  // 463, the bottom line included
 inline constexpr int kChartStripHeight = 15;                           // the strip of column numbers above the chart
 
@@ -45,9 +46,11 @@ struct ChartGlyphRun {
 std::optional<ChartGlyphRun> ChartGlyphsIn(std::string_view text, int cellLeft, int cellTop, int cellHeight);
 
 // Left pixel of the cell of a red number (1 at 1, 33 at 321) and of a blue number
-// (1 at 332, 16 at 482), relative to the chart.
+// (1 at 332, 16 at 482), relative to the chart: cells 10 pixels apart, the blues
+// one pixel further right after the last red.
 constexpr int RedCellLeft(int red) { return 10 * red - 9; }
-constexpr int BlueCellLeft(int blue) { return 10 * blue + 322; }
+constexpr int BlueCellLeft(int blue) { return RedCellLeft(kRedMax) + 1 + 10 * blue; }
+inline constexpr int kChartWidth = BlueCellLeft(kBlueMax) + 10;  // 492
 
 // One filled cell of a chart row: its left pixel, its colour and the token's own
 // text (e.g. "06", "6" or "7a") written into it.

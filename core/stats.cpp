@@ -6,7 +6,7 @@
 namespace mirelk {
 
 namespace {
-// The balls of one valid draw as a slot mask: bit r-1 for each red, bit 32+b for the blue.
+// The balls of one valid draw as a slot mask: bit RedSlot(r) for each red, bit BlueSlot(b) for the blue.
 unsigned long long SlotMask(const Ticket& t) {
     unsigned long long mask = 0;
     for (auto r : t.reds) mask |= 1ull << RedSlot(r);

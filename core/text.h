@@ -55,7 +55,7 @@ Ticket ParseSevenNumbers(std::string_view numbersText);
 // "%02d" numbers joined with the chosen separators, e.g. "06 12 17 19 31 32|06".
 std::string FormatTicket(const Ticket& ticket, Separators separators = {});
 // The same into a caller's buffer of at least kFormattedTicketMax bytes; returns the length.
-inline constexpr int kFormattedTicketMax = 20;
+inline constexpr int kFormattedTicketMax = kFormattedLineLength;
 int FormatTicketTo(const Ticket& ticket, Separators separators, char* out);
 
 }  // namespace mirelk

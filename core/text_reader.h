@@ -99,7 +99,8 @@ inline constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
 
 inline std::uint8_t ClassOf(const char* p) { return kByteClasses[static_cast<unsigned char>(*p)]; }
 
-inline constexpr std::size_t kFormattedLineBytes = 20;
+inline constexpr std::size_t kFormattedLineBytes = kFormattedLineLength;
+static_assert(kFormattedLineBytes == 20, "the two 16-byte loads at 0 and 4 cover the line exactly");
 
 // The form FormatTicket writes, whatever its separators: seven two-digit
 // numbers, each but the last followed by one separator ("06 12 17 19 31 32|06").
@@ -135,7 +136,7 @@ inline constexpr std::size_t kFormattedLineBytes = 20;
         seen |= bit;
         read.ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(value);
     }
-    const unsigned blue = number(18);
+    const unsigned blue = number(3 * kRedsPerTicket);
     if (blue - 1 >= static_cast<unsigned>(kBlueMax)) return false;
     read.ticket.blue = static_cast<std::int8_t>(blue);
     read.redBits = seen;

@@ -137,6 +137,8 @@ struct DrawPlanes {
 };
 
 // Adds the chunk's hits of every draw into `perDraw` (indexed by draw).
+static_assert(kRedsPerTicket == 6 && kPrizeLevelCount == 6,
+              "the adder tree adds six red planes into a three-bit count and six prize classes");
 MIRELK_POPCOUNT_CLONES
 void CountChunk(const ChunkPlanes& planes, int blocks, const DrawPlanes* draws, std::size_t drawCount,
                 ClassCounts* perDraw) {

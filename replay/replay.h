@@ -108,7 +108,7 @@ inline constexpr std::int64_t kTicketPrice = 2;  // yuan
 // Of the 17,721,088 equally likely draws (red set and blue) seen from one
 // ticket, how many give it class `level` (1..6); 0 for any other level.
 std::int64_t PrizeClassWays(int level);
-inline constexpr std::int64_t kDrawOutcomes = 1'107'568 * 16;
+inline constexpr std::int64_t kDrawOutcomes = std::int64_t{kRedSetCount} * kBlueMax;
 
 // The replay, bit-sliced (64 tickets a machine word) over input.threads threads.
 ReplayResult Replay(const ReplayInput& input, const ReplayProgress* progress = nullptr);

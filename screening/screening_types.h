@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/ticket.h"
+
 namespace mirelk {
 
 // One per ball button; the values are the ones scheme files store.
@@ -44,14 +46,14 @@ inline constexpr int kMaxBankers = 6;
 // Compounds of more reds are counted but never expanded, reduced or filtered.
 inline constexpr int kMaxExpandableReds = 25;
 // Water drop-downs list "0".."33"; position 0 means no water number.
-inline constexpr int kWaterPositions = 34;
+inline constexpr int kWaterPositions = kRedMax + 1;
 
 // The largest lists: C(25, 6) x 16 expanded tickets; 11,302 rows x 16 blues of
-// the largest wheel; that reduction with two water numbers (x 16). A filter run
-// may start from either of the two big lists, so the filtered list takes the
-// larger of them.
-inline constexpr int kExpansionCapacity = 177'100 * 16;
-inline constexpr int kReductionCapacity = 11'302 * 16;
+// the largest wheel; that reduction with two water numbers (each ticket and its
+// 15 variants: x 16, whatever the blues). A filter run may start from either of
+// the two big lists, so the filtered list takes the larger of them.
+inline constexpr int kExpansionCapacity = 177'100 * kBlueMax;
+inline constexpr int kReductionCapacity = 11'302 * kBlueMax;
 inline constexpr int kWaterCapacity = kReductionCapacity * 16;
 inline constexpr int kFilteredCapacity = kWaterCapacity > kExpansionCapacity ? kWaterCapacity : kExpansionCapacity;
 

@@ -75,9 +75,8 @@ private:
     std::vector<ConditionMask> masks_;
 };
 
-// Rank 0..C(33,6)-1 of six distinct reds in any order, or -1 when two are equal
-// or one lies outside 1..33.
+// Rank 0..kRedSetCount-1 (C(33,6) red sets) of six distinct reds in any order,
+// or -1 when two are equal or one lies outside 1..33.
 int RedSetRank(const RedCombo& reds);
-inline constexpr int kRedSetCount = 1'107'568;
 
 }  // namespace mirelk

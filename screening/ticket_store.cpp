@@ -3,8 +3,12 @@
 #include <new>
 
 #include "screening/screening_types.h"
+#include "screening/wheel_rule.h"
 
 namespace mirelk {
+
+static_assert(kExpansionCapacity == wheel_rule::Binomial(kMaxExpandableReds, kRedsPerTicket) * kBlueMax,
+              "the expansion list holds every ticket of the largest expandable compound");
 
 TicketStore::TicketStore(int capacity) : capacity_(capacity) {
     // calloc of a large block maps fresh zero pages; Ticket is an aggregate of

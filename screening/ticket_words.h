@@ -11,6 +11,8 @@
 
 namespace mirelk {
 
+static_assert(sizeof(Ticket) < sizeof(std::uint64_t), "a ticket fits one word with a byte to spare");
+
 inline std::uint64_t TicketWord(const Ticket& ticket) {
     std::uint64_t word = 0;
     std::memcpy(&word, &ticket, sizeof(Ticket));

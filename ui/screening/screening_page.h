@@ -123,8 +123,8 @@ private:
     std::unique_ptr<ScreeningEngine> engine_;
     ResultListModel* model_ = nullptr;
 
-    std::array<RedBallButton*, 33> redButtons_{};
-    std::array<BlueBallButton*, 16> blueButtons_{};
+    std::array<RedBallButton*, kRedMax> redButtons_{};
+    std::array<BlueBallButton*, kBlueMax> blueButtons_{};
     // The page's rows: today's twenty conditions (the appended ones are in the
     // "更多条件…" dialog).
     std::array<QCheckBox*, kScoredConditionCount> checks_{};

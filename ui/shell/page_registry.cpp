@@ -1,5 +1,6 @@
 #include "ui/shell/page_registry.h"
 
+#include "res/resource_paths.h"
 #include "ui/charts/analysis_page.h"
 #include "ui/charts/recommend_page.h"
 #include "ui/charts/trend_page.h"
@@ -31,12 +32,19 @@ constexpr std::array<PageRow, kPageCount> kPageRows = {{
 constexpr bool EveryPageOnce() {
     for (int page = 0; page < kPageCount; ++page) {
         int rows = 0;
-        for (const PageRow& row : kPageRows) rows += row.page == page ? 1 : 0;
+        for (const PageRow& row : kPageRows) rows += row.page == page && row.make != nullptr ? 1 : 0;
         if (rows != 1) return false;
     }
     return true;
 }
-static_assert(EveryPageOnce(), "every page index needs exactly one row");
+static_assert(EveryPageOnce(), "every page index needs exactly one row with its factory");
+
+constexpr bool EveryIconCompiledIn() {
+    for (const PageRow& row : kPageRows)
+        if (row.icon == nullptr || !IsCompiledInResource(row.icon)) return false;
+    return IsCompiledInResource(kAboutIcon) && IsCompiledInResource(kExitIcon) && IsCompiledInResource(kAppIcon);
+}
+static_assert(EveryIconCompiledIn(), "every icon the window names needs its <file> line in res/mirelk.qrc");
 }  // namespace
 
 const std::array<PageRow, kPageCount>& PageRows() { return kPageRows; }

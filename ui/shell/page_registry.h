@@ -13,9 +13,8 @@ namespace mirelk {
 class Page;
 class Workspace;
 
-inline constexpr int kPageCount = 8;
-
-// Page indices, in the order the pages are created.
+// Page indices, in the order the pages are created. A new page goes before
+// kPageIndexEnd, which counts them.
 enum PageIndex : int {
     kScreeningPage = 0,  // ScreeningPage
     kHistoryPage = 1,    // HistoryPage
@@ -25,7 +24,9 @@ enum PageIndex : int {
     kScoringPage = 5,    // ScoringPage
     kSettingsPage = 6,   // SettingsPage
     kPrizePage = 7,      // PrizeCheckPage
+    kPageIndexEnd
 };
+inline constexpr int kPageCount = kPageIndexEnd;
 
 using PageFactory = Page* (*)(Workspace& workspace, QWidget* parent);
 
@@ -40,7 +41,8 @@ struct PageRow {
 
 // Toolbar order. The "工具(&G)" menu lists the first seven in this order, the
 // settings command sits alone in "设置(&S)". Every page index stands in exactly
-// one row (checked where the rows are defined).
+// one row, every row has its factory, and every icon is listed in
+// res/mirelk.qrc (checked at compile time where the rows are defined).
 const std::array<PageRow, kPageCount>& PageRows();
 
 inline constexpr const char* kAboutIcon = ":/icons/question.svg";
