@@ -962,7 +962,7 @@ private slots:
         PointTo(Red(33), QPoint(5, 5));
         QTRY_COMPARE(view->ShownBall(), 33);
         QVERIFY(tips->isVisible());
-        QCOMPARE(tips->pos(), Red(33)->mapToGlobal(QPoint(20, 20)));
+        QCOMPARE(tips->pos(), page_->BallTipsPosition(33, tips->size()));
         QCOMPARE(tips->size(), QSize(300, 214));
         QCOMPARE(tips->Data().ball, 33);
         QVERIFY(tips->Data().isRed);
@@ -971,7 +971,7 @@ private slots:
 
         PointTo(Blue(1), QPoint(4, 4));
         QTRY_COMPARE(view->ShownBall(), 34);
-        QCOMPARE(tips->pos(), Blue(1)->mapToGlobal(QPoint(20, 20)));
+        QCOMPARE(tips->pos(), page_->BallTipsPosition(34, tips->size()));
         QVERIFY(!tips->Data().isRed);
 
         // Off the balls, onto the page: hidden.
@@ -1005,6 +1005,56 @@ private slots:
         view->SetCurrentPage(1);
         QCOMPARE(view->ShownBall(), 0);
         QVERIFY(!tips->isVisible());
+    }
+
+    // Whichever ball it tells, the popup leaves free every control the player
+    // takes after a ball, and the mouse passes through it to what lies beneath.
+    void ballTipsLeaveTheNextControlsFree() {
+        PageStack* view = frame_->View();
+        BallTipsPopup* tips = view->BallTips();
+        const QRect leftColumn =
+            Child<QWidget>("groupSelection")->geometry().united(Child<QWidget>("groupWater")->geometry());
+        int checked = 0;
+        for (int ball = 1; ball <= 49; ++ball) {
+            view->ShowBallTips(ball);
+            QVERIFY(tips->isVisible());
+            const QRect covered = tips->geometry();
+            // Level with the ball's row.
+            QCOMPARE(covered.top(), page_->BallScreenRect(ball).top());
+            for (QWidget* control : page_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!leftColumn.intersects(control->geometry())) continue;
+                const QRect on(control->mapToGlobal(QPoint(0, 0)), control->size());
+                QVERIFY2(!covered.intersects(on) || qobject_cast<QGroupBox*>(control),
+                         qPrintable(QStringLiteral("ball %1 covers %2").arg(ball).arg(control->objectName())));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 49 * 60);
+        // 复式展开 and the count with its 资金 in particular, under a blue ball.
+        view->ShowBallTips(49);
+        for (const char* name : {"expandButton", "countLabel", "blueCountCombo"}) {
+            QWidget* control = Child<QWidget>(name);
+            QVERIFY2(!tips->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())), name);
+        }
+        // A click on the popup goes to the control beneath it: a condition's check box.
+        QCheckBox* beneath = nullptr;
+        for (QCheckBox* box : page_->findChildren<QCheckBox*>())
+            if (tips->geometry().contains(box->mapToGlobal(box->rect().center()))) beneath = box;
+        QVERIFY(beneath);
+        QVERIFY(beneath->isChecked());
+        QTest::mouseClick(tips, Qt::LeftButton, {},
+                          tips->mapFromGlobal(beneath->mapToGlobal(beneath->rect().center())));
+        QVERIFY(!beneath->isChecked());
+        QCOMPARE(view->ShownBall(), 0);
+        QVERIFY(!tips->isVisible());
+        // The pointer coming onto it, never over a ball, takes it away.
+        view->ShowBallTips(20);
+        QMouseEvent move(QEvent::MouseMove, QPointF(150, 100), tips->mapToGlobal(QPointF(150, 100)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tips, &move);
+        QCOMPARE(view->ShownBall(), 0);
+        // The pointer back on the page, where the next test finds it.
+        PointTo(page_, Child<QWidget>("groupWater")->geometry().center());
     }
 
     void ballTipsFollowAnAddedOrDeletedDraw() {

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QUndoStack>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/ball_tips.h"
@@ -452,6 +453,18 @@ QRect ScreeningPage::BallScreenRect(int ball) const {
         button = blueButtons_[static_cast<size_t>(ball - kFirstBlueBall)];
     if (!button) return {};
     return QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+}
+
+QPoint ScreeningPage::BallTipsPosition(int ball, const QSize& size) const {
+    constexpr int kGap = 4;
+    const QRect button = BallScreenRect(ball);
+    QPoint at(selectionGroup_->mapToGlobal(QPoint(selectionGroup_->width() + kGap, 0)).x(), button.top());
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    }
+    return at;
 }
 
 int ScreeningPage::BallAt(const QPoint& globalPos) const {

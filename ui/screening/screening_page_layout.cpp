@@ -47,7 +47,7 @@ constexpr int kConditionTop = 17, kConditionPitch = 13;
 
 void ScreeningPage::CreateControls() {
     // Group boxes first, so every control stands above them.
-    PlaceGroup(this, st::kGroupSelection, {7, 7, 192, 155}, "groupSelection");
+    selectionGroup_ = PlaceGroup(this, st::kGroupSelection, {7, 7, 192, 155}, "groupSelection");
     PlaceGroup(this, st::kGroupReduction, {7, 163, 192, 89}, "groupReduction");
     PlaceGroup(this, st::kGroupWater, {7, 256, 192, 48}, "groupWater");
     PlaceGroup(this, st::kGroupFilter, {209, 7, 142, 316}, "groupFilter");
