@@ -352,5 +352,10 @@ inline constexpr const char* kClose = "关闭";
 // What assistive tools hear of a ball button's state.
 inline constexpr const char* kBallChosen = "已选";
 inline constexpr const char* kBallBanker = "胆码";
+// Its name, with the zone, and the omission figure drawn under it.
+inline constexpr const char* kRedBallName = "红球 %1";
+inline constexpr const char* kBlueBallName = "蓝球 %1";
+inline constexpr const char* kBallOmission = "遗漏 %1 期";
+inline constexpr const char* kBallDescriptionJoin = "，";
 
 }  // namespace mirelk::texts

@@ -196,10 +196,10 @@ private slots:
             QLabel* label = Child<QLabel>(QStringLiteral("conditionLabel") + row);
             QCOMPARE(Child<QCheckBox>(QStringLiteral("conditionCheck") + row)->accessibleName(), label->text());
         }
-        QCOMPARE(Red(7)->accessibleName(), QStringLiteral("07"));
+        QCOMPARE(Red(7)->accessibleName(), QStringLiteral("红球 07"));
         QCOMPARE(Child<QLabel>("conditionLabel12")->text(), QStringLiteral("≤ 红球AC  ≤"));
         for (QAbstractButton* b : page_->findChildren<QAbstractButton*>())
-            if (!b->text().isEmpty()) QCOMPARE(b->accessibleName(), b->text());
+            if (!b->text().isEmpty() && !qobject_cast<BallButton*>(b)) QCOMPARE(b->accessibleName(), b->text());
     }
 
     void dropDownsAreFilledWithTheirDefaults() {
@@ -278,9 +278,10 @@ private slots:
         QVERIFY(state(Red(3)).checked);
         QVERIFY(state(Red(14)).checked);
         QVERIFY(!state(Red(4)).checked);
-        QCOMPARE(description(Red(14)), QStringLiteral("胆码"));
-        QCOMPARE(description(Red(3)), QStringLiteral("已选"));
-        QCOMPARE(description(Red(4)), QString());
+        // The state first, then the omission figure drawn under the ball.
+        QCOMPARE(description(Red(14)), QStringLiteral("胆码，遗漏 26 期"));
+        QCOMPARE(description(Red(3)), QStringLiteral("已选，遗漏 0 期"));
+        QCOMPARE(description(Red(4)), QStringLiteral("遗漏 0 期"));
         // A click through the bus is a click: the state follows the engine.
         QAccessible::queryAccessibleInterface(Red(3))->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
@@ -288,6 +289,41 @@ private slots:
         QVERIFY(!state(Red(3)).checked);
         QTest::mouseClick(Blue(5), Qt::LeftButton);
         QVERIFY(state(Blue(5)).checked);
+    }
+
+    // Over the bus the balls are told apart by zone, toggled as a click picks
+    // them, and carry the omission figure drawn under them.
+    void ballsOnTheAccessibilityBus() {
+        const auto bus = [](QWidget* ball) { return QAccessible::queryAccessibleInterface(ball); };
+        QCOMPARE(bus(Red(5))->text(QAccessible::Name), QStringLiteral("红球 05"));
+        QCOMPARE(bus(Blue(5))->text(QAccessible::Name), QStringLiteral("蓝球 05"));
+        QVERIFY(bus(Red(5))->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        // Toggle picks the ball in the engine, and the count follows, as a click.
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        bus(Red(5))->actionInterface()->doAction(toggle);
+        QCOMPARE(page_->Engine().redState(5), BallState::Selected);
+        QVERIFY(bus(Red(5))->state().checked);
+        bus(Blue(2))->actionInterface()->doAction(toggle);
+        QCOMPARE(page_->Engine().blueState(2), BallState::Selected);
+        bus(Red(5))->actionInterface()->doAction(toggle);
+        QCOMPARE(page_->Engine().redState(5), BallState::Unselected);
+        QVERIFY(!bus(Red(5))->state().checked);
+        // A banker toggled becomes a plain chosen ball, as its left click makes it
+        // (a flip of the checked state would have cleared it).
+        RightPress(9);
+        QCOMPARE(page_->Engine().redState(9), BallState::Banker);
+        bus(Red(9))->actionInterface()->doAction(toggle);
+        QCOMPARE(page_->Engine().redState(9), BallState::Selected);
+        QVERIFY(bus(Red(9))->state().checked);
+        QCOMPARE(bus(Red(9))->text(QAccessible::Description), QStringLiteral("已选，遗漏 1 期"));
+        // The omission figures: red 33 last came 25 draws ago, blue 1 in the newest,
+        // blue 16 in the oldest; a new draw changes them.
+        QCOMPARE(bus(Red(33))->text(QAccessible::Description), QStringLiteral("遗漏 25 期"));
+        QCOMPARE(bus(Blue(1))->text(QAccessible::Description), QStringLiteral("遗漏 0 期"));
+        QCOMPARE(bus(Blue(16))->text(QAccessible::Description), QStringLiteral("遗漏 25 期"));
+        Shared().AppendDraw("2010027", "08 13 14 15 16 33 16");
+        QCOMPARE(bus(Red(33))->text(QAccessible::Description), QStringLiteral("遗漏 0 期"));
+        QCOMPARE(bus(Blue(1))->text(QAccessible::Description), QStringLiteral("遗漏 1 期"));
     }
 
     void ballGridsByKeyboard() {
@@ -329,7 +365,7 @@ private slots:
         QCOMPARE(page_->Engine().redState(3), BallState::Banker);
         key(Qt::Key_Menu);
         QCOMPARE(page_->Engine().redState(3), BallState::Unselected);
-        QCOMPARE(Red(3)->accessibleName(), QStringLiteral("03"));
+        QCOMPARE(Red(3)->accessibleName(), QStringLiteral("红球 03"));
 
         // The focus ring: the face and the banker ring keep their colours, and the
         // focused face differs from the same face without focus.
@@ -364,7 +400,7 @@ private slots:
         QCOMPARE(focused(), Blue(9));
         key(Qt::Key_Space);
         QCOMPARE(page_->Engine().blueState(9), BallState::Selected);
-        QCOMPARE(Blue(9)->accessibleName(), QStringLiteral("09"));
+        QCOMPARE(Blue(9)->accessibleName(), QStringLiteral("蓝球 09"));
     }
 
     // A seven-digit water count shows whole, on two lines, clear of the button.

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/screening/ball_button_accessible.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -15,7 +16,7 @@ namespace mirelk {
 BallButton::BallButton(int number, QWidget* parent) : QPushButton(parent), number_(number) {
     const QString text = QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
     setText(text);
-    setAccessibleName(text);
+    InstallBallButtonAccessibility();
     // Checkable only for assistive tools, which then tell a chosen ball from
     // another; a click itself changes nothing (nextCheckState), the page sets the
     // state it asked the engine for.
@@ -117,10 +118,22 @@ void BallButton::SetState(BallState state) {
     if (state == state_) return;
     state_ = state;
     setChecked(state != BallState::Unselected);
-    setAccessibleDescription(state == BallState::Banker     ? QString::fromUtf8(texts::kBallBanker)
-                             : state == BallState::Selected ? QString::fromUtf8(texts::kBallChosen)
-                                                            : QString());
+    ShowDescription();
     update();
+}
+
+void BallButton::SetOmission(int omission) {
+    if (omission == omission_) return;
+    omission_ = omission;
+    ShowDescription();
+}
+
+void BallButton::ShowDescription() {
+    QStringList parts;
+    if (state_ == BallState::Banker) parts << QString::fromUtf8(texts::kBallBanker);
+    if (state_ == BallState::Selected) parts << QString::fromUtf8(texts::kBallChosen);
+    if (omission_ >= 0) parts << texts::Q(texts::kBallOmission).arg(omission_);
+    setAccessibleDescription(parts.join(texts::Q(texts::kBallDescriptionJoin)));
 }
 
 void BallButton::nextCheckState() {}
@@ -151,6 +164,7 @@ void BallButton::paintEvent(QPaintEvent*) {
 
 RedBallButton::RedBallButton(int red, QWidget* parent) : BallButton(red, parent) {
     setObjectName(QStringLiteral("redBall%1").arg(red, 2, 10, QLatin1Char('0')));
+    setAccessibleName(texts::Q(texts::kRedBallName).arg(text()));
     connect(this, &QPushButton::clicked, this, [this] { emit leftClicked(Number()); });
 }
 
@@ -175,6 +189,7 @@ bool RedBallButton::DrawsRing() const { return State() == BallState::Banker; }
 
 BlueBallButton::BlueBallButton(int blue, QWidget* parent) : BallButton(blue, parent) {
     setObjectName(QStringLiteral("blueBall%1").arg(blue, 2, 10, QLatin1Char('0')));
+    setAccessibleName(texts::Q(texts::kBlueBallName).arg(text()));
     connect(this, &QPushButton::clicked, this, [this] { emit leftClicked(Number()); });
 }
 

@@ -24,6 +24,10 @@ public:
     // Repaints when the state changes; assistive tools see a chosen ball as
     // checked, and a banker's description says so ("胆码").
     void SetState(BallState state);
+    // The omission figure the page draws under the button, for assistive tools
+    // (the description ends with it); negative for none.
+    void SetOmission(int omission);
+    int Omission() const { return omission_; }
 
     // Makes these buttons, in number order, one keyboard grid of `columns`
     // columns.
@@ -42,12 +46,14 @@ protected:
     virtual void RightAction() {}
 
 private:
+    void ShowDescription();
     // The ball `rows` rows and `columns` columns away in the grid, or null.
     BallButton* Neighbour(int rows, int columns) const;
     void TypeDigit(int digit);
 
     int number_;
     BallState state_ = BallState::Unselected;
+    int omission_ = -1;
     std::vector<BallButton*> grid_;
     int columns_ = 1;
 };

@@ -95,8 +95,10 @@ ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
     connect(&workspace_, &Workspace::statsChanged, this, &ScreeningPage::ShowBacktestTips);
     connect(&workspace_, &Workspace::historyChanged, this, [this] {
         ShowBacktestTips();
+        ShowOmissions();
         update();
     });
+    ShowOmissions();
     // A new coverage rate reduces again at once, as a click would.
     connect(&workspace_, &Workspace::coverageRateChanged, this, [this] { Apply(engine_->CoverageRateChanged()); });
 }
@@ -249,6 +251,14 @@ void ScreeningPage::ShowBallStates() {
         redButtons_[static_cast<size_t>(red - 1)]->SetState(engine_->redState(red));
     for (int blue = 1; blue <= kBlueMax; ++blue)
         blueButtons_[static_cast<size_t>(blue - 1)]->SetState(engine_->blueState(blue));
+}
+
+void ScreeningPage::ShowOmissions() {
+    const DrawHistory& history = workspace_.History();
+    for (int red = 1; red <= kRedMax; ++red)
+        redButtons_[static_cast<size_t>(red - 1)]->SetOmission(RedOmission(history, red));
+    for (int blue = 1; blue <= kBlueMax; ++blue)
+        blueButtons_[static_cast<size_t>(blue - 1)]->SetOmission(BlueOmission(history, blue));
 }
 
 void ScreeningPage::ShowModeControls() {

@@ -85,6 +85,8 @@ private:
     // Shows what an engine operation asks for.
     void Apply(const ScreeningOutcome& outcome);
     void ShowBallStates();
+    // The omission figures painted under the balls, for assistive tools too.
+    void ShowOmissions();
     void ShowModeControls();
     void ShowSeparators();
     void ShowCoverageTip();
