@@ -602,6 +602,42 @@ private slots:
         QCOMPARE(note->text(), QStringLiteral("列表：缩水结果 %1 注").arg(page_->Engine().reducedCount()));
     }
 
+    // The red note is shown whole, the longest one too: both of its lines are
+    // inside the label, and the second is drawn.
+    void theListNoteShowsWhole() {
+        QLabel* note = Child<QLabel>("shownListNote");
+        ClickReds({1, 2, 3, 4, 5, 6, 7});
+        QTest::mouseClick(Blue(7), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
+        ClickReds({8});
+        QVERIFY(note->text().startsWith(QStringLiteral("选号已改变，列表仍是改变前的")));
+        for (const QString& text :
+             {note->text(), QStringLiteral("过滤条件已改变，列表仍是改变前的过滤结果 2833600 注")}) {
+            const QRect needed =
+                note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, text);
+            QVERIFY2(needed.height() <= note->height() && needed.height() > note->fontMetrics().height(),
+                     qPrintable(
+                         QStringLiteral("%1 needs %2 px, has %3").arg(text).arg(needed.height()).arg(note->height())));
+        }
+        const QImage shown = note->grab().toImage();
+        const auto redRows = [&](int top, int bottom) {
+            int n = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    n += c.red() > 120 && c.green() < 90 && c.blue() < 90;
+                }
+            return n;
+        };
+        const int line = note->fontMetrics().lineSpacing();
+        QVERIFY(redRows(0, line) > 20);
+        QVERIFY2(redRows(line, std::min(shown.height(), 2 * line)) > 20, "the second line is drawn");
+        // Nothing of the page stands over it.
+        for (QWidget* w : page_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != note && !qobject_cast<QGroupBox*>(w))
+                QVERIFY2(!w->geometry().intersects(note->geometry()), qPrintable(w->objectName()));
+    }
+
     void waterChoicesByMouseOrKeyboardReachTheEngine() {
         ClickReds({3, 5, 8, 12, 17, 21, 26, 30, 33});
         QTest::mouseClick(Blue(7), Qt::LeftButton);

@@ -23,8 +23,9 @@ public:
     }
     QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
     QString localizedActionDescription(const QString& action) const override {
-        return action == pressAction() || action == toggleAction() ? Ball()->accessibleName()
-                                                                   : QAccessibleWidget::localizedActionDescription(action);
+        return action == pressAction() || action == toggleAction()
+                   ? Ball()->accessibleName()
+                   : QAccessibleWidget::localizedActionDescription(action);
     }
     void doAction(const QString& action) override {
         // A click, not a flip of the checked state: the engine decides what the
