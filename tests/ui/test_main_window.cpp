@@ -179,6 +179,45 @@ private slots:
         QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPaneScrl")->text(), QStringLiteral("SCRL"));
     }
 
+    // A status text longer than its pane takes the room of the pane beside it
+    // and shows whole; one longer still ends in "…", its tooltip whole; a short
+    // one gives the room back.
+    void longStatusTextsShowWhole() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        auto* pane = frame->statusBar()->findChild<QLabel*>("statusPane0");
+        auto* info = frame->statusBar()->findChild<QLabel*>("statusPane1");
+        const QString notice = QStringLiteral(
+            "数据文件夹“/home/player/.local/share/Velto/Mirelk”只能读取（权限不够）："
+            "开奖数据和各页照常使用，但不能保存。");
+        QVERIFY(pane->fontMetrics().horizontalAdvance(notice) > 380);
+        frame->SetStatusText(notice);
+        QCOMPARE(pane->text(), notice);
+        QVERIFY(pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(notice));
+        QVERIFY(!info->isVisible());
+        QCOMPARE(pane->toolTip(), notice);
+        QTRY_VERIFY(pane->geometry().right() < frame->statusBar()->findChild<QLabel*>("statusPaneCaps")->x());
+        // The end of the text is drawn, past where the narrow pane ended.
+        const QImage shown = pane->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 400; x < shown.width(); ++x) dark += qGray(shown.pixel(x, y)) < 100;
+        QVERIFY2(dark > 30, "the text runs on past 380 px");
+
+        const QString longer = notice + notice;
+        frame->SetStatusText(longer);
+        QVERIFY(pane->text().endsWith(QStringLiteral("…")));
+        QCOMPARE(pane->toolTip(), longer);
+        QCOMPARE(frame->StatusText(), longer);
+        QCOMPARE(QAccessible::queryAccessibleInterface(pane)->text(QAccessible::Name), longer);
+
+        frame->SetStatusText(QStringLiteral("下载成功。"));
+        QCOMPARE(pane->text(), QStringLiteral("下载成功。"));
+        QCOMPARE(pane->width(), 380);
+        QVERIFY(info->isVisible());
+    }
+
     // The lock panes follow the keyboard's lock states, read after every key and
     // on focus changes; where nothing tells them they stay grey.
     void lockPanesFollowTheLockStates() {

@@ -242,11 +242,12 @@ void MainWindow::CreateStatusBar() {
 
     statusPane0_ = MakeStatusPane(texts::kStatusPane0Initial, "statusPane0", bar);
     statusPane0_->setFixedWidth(kStatusPane0Width);
+    statusText_ = statusPane0_->text();
     bar->addWidget(statusPane0_);
 
-    QLabel* info = MakeStatusPane(texts::kStatusPane1Info, "statusPane1", bar);
-    info->setFixedWidth(kStatusPane1Width);
-    bar->addWidget(info);
+    statusPane1_ = MakeStatusPane(texts::kStatusPane1Info, "statusPane1", bar);
+    statusPane1_->setFixedWidth(kStatusPane1Width);
+    bar->addWidget(statusPane1_);
 
     // After an export the cut path can at least be opened: the folder it went to.
     // A link rather than a button, so the bar keeps the height of its panes.
@@ -299,17 +300,26 @@ void MainWindow::SetStatusText(const QString& text, const QString& writtenFolder
     openFolder_->setToolTip(writtenFolder);
     const bool offerFolder = !writtenFolder.isEmpty();
     openFolder_->setVisible(offerFolder);
-    // The bar has no room to spare: the link takes its width from the message
-    // pane, whose tooltip holds the whole text anyway.
-    const int linkRoom = openFolder_->sizeHint().width() + statusBar()->layout()->spacing();
-    statusPane0_->setFixedWidth(kStatusPane0Width - (offerFolder ? linkRoom : 0));
-    statusPane0_->setText(text);
-    // A long path is cut in the pane: its tooltip holds the whole text.
+    // The bar has no room to spare: the link takes its width from the message pane.
+    const int spacing = statusBar()->layout()->spacing();
+    const int linkRoom = openFolder_->sizeHint().width() + spacing;
+    const int narrow = kStatusPane0Width - (offerFolder ? linkRoom : 0);
+    const int frame = 2 * statusPane0_->frameWidth();
+    // A text longer than its pane (the read-only notice, a long path) takes the
+    // room of the pane beside it, which only names the program; what is still
+    // too long ends in "…". The tooltip and the accessible name hold it whole.
+    const bool wide = statusPane0_->fontMetrics().horizontalAdvance(text) > narrow - frame;
+    const int width = wide ? narrow + spacing + kStatusPane1Width : narrow;
+    statusPane1_->setVisible(!wide);
+    statusPane0_->setFixedWidth(width);
+    statusText_ = text;
+    statusPane0_->setText(statusPane0_->fontMetrics().elidedText(text, Qt::ElideRight, width - frame));
     statusPane0_->setToolTip(text);
+    statusPane0_->setAccessibleName(text);
     statusPane0_->repaint();
 }
 
-QString MainWindow::StatusText() const { return statusPane0_->text(); }
+QString MainWindow::StatusText() const { return statusText_; }
 
 void MainWindow::ToggleTextTips() {
     textTips_ = !textTips_;

@@ -92,6 +92,8 @@ private:
     PageStack* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* statusPane0_ = nullptr;
+    QLabel* statusPane1_ = nullptr;  // the program's name; gives its room to a long status text
+    QString statusText_;             // the whole status text, however much of it the pane shows
     QLabel* openFolder_ = nullptr;
     QString writtenFolder_;
     std::array<QLabel*, 3> lockPanes_{};  // CAP, NUM, SCRL
