@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -153,6 +156,31 @@ private slots:
         QCOMPARE(labels, expected);
         // The toolbar buttons run the same commands as the menu items.
         QCOMPARE(frame->ToolBar()->actions().at(2), ActionNamed(*frame, "actionHistory"));
+    }
+
+    // On a screen smaller than the design the window takes what the screen has
+    // and its pages scroll; on a large one it is the design's 800 × 650 again.
+    void theWindowFitsASmallerScreen() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        const QSize margins = frame->frameGeometry().size() - frame->size();
+        frame->FitInto(QSize(960, 540));
+        // As tall as the screen allows, wider by the scroll bar the page now needs.
+        const int bar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, frame.get());
+        QCOMPARE(frame->size(), QSize(800 + bar, 540 - margins.height()));
+        QCOMPARE(frame->maximumSize(), frame->size());
+        auto* scroller = frame->findChild<QScrollArea*>(QStringLiteral("pageScroller"));
+        QVERIFY(scroller);
+        QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(frame->statusBar()->geometry().bottom() < frame->height());
+        frame->FitInto(QSize(700, 1000));
+        QCOMPARE(frame->size(), QSize(700 - margins.width(), 650));
+        frame->FitInto(QSize(1920, 1080));
+        QCOMPARE(frame->size(), QSize(800, 650));
+        QTRY_VERIFY(!scroller->verticalScrollBar()->isVisible());
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
     }
 
     void statusBarHasFivePanesWithTheirWidths() {

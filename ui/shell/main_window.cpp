@@ -13,18 +13,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QUrl>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 #include "net/program_directory.h"
 #include "ui/common/background_job.h"
+#include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/popup_accessible.h"
 #include "ui/controls/ticket_edit.h"
@@ -77,12 +83,67 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTex
         if (ranToEnd && StatusText().startsWith(Q(texts::kCancelledPrefix)))
             SetStatusText(Q(texts::kStatusPane0Initial));
     });
-    setCentralWidget(view_);
+    // The pages keep their design size; where the window has less room they scroll.
+    pageScroller_ = new QScrollArea(this);
+    pageScroller_->setObjectName(QStringLiteral("pageScroller"));
+    pageScroller_->setFrameShape(QFrame::NoFrame);
+    pageScroller_->setWidgetResizable(true);
+    view_->setMinimumSize(DluRect(0, 0, kPageWidthDlu, kPageHeightDlu).size());
+    pageScroller_->setWidget(view_);
+    setCentralWidget(pageScroller_);
     connect(view_, &PageStack::currentPageChanged, this, &MainWindow::UpdatePageChecks);
     UpdatePageChecks(view_->CurrentPage());
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { KeepUnsavedEditsForSessionEnd(); });
+}
+
+void MainWindow::FitInto(const QSize& room) {
+    // Only a side longer than the screen's is fitted, and then with the frame's
+    // own margins (known once the window is on the screen) taken off: a screen
+    // as wide as the design keeps it.
+    const QSize frame = frameGeometry().size() - size();
+    const auto side = [](int design, int roomSide, int margins) {
+        return design <= roomSide ? design : std::max(1, roomSide - margins);
+    };
+    const int height = side(kFrameHeight, room.height(), frame.height());
+    // A page that scrolls down needs its scroll bar beside it, not over it:
+    // the window widens by the bar where the screen has the room.
+    const int bar = height < kFrameHeight ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    const int designWidth = side(kFrameWidth, room.width(), frame.width());
+    const int width = std::max(designWidth, std::min(designWidth + bar, room.width() - frame.width()));
+    const QSize fitted(width, height);
+    if (fitted != size() || minimumSize() != fitted || maximumSize() != fitted) setFixedSize(fitted);
+    // A fitted window that still reaches past the screen's edge moves onto it.
+    if (const QScreen* shown = screen(); shown && fitted != QSize(kFrameWidth, kFrameHeight)) {
+        const QRect area = shown->availableGeometry();
+        QRect placed = frameGeometry();
+        placed.moveRight(std::min(placed.right(), area.right()));
+        placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+        placed.moveLeft(std::max(placed.left(), area.left()));
+        placed.moveTop(std::max(placed.top(), area.top()));
+        if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    QWindow* handle = windowHandle();
+    if (!handle) return;
+    const auto fit = [this] {
+        if (const QScreen* shown = screen()) FitInto(shown->availableGeometry().size());
+    };
+    if (!screenWatched_) {
+        screenWatched_ = true;
+        connect(handle, &QWindow::screenChanged, this, [this, fit](QScreen* now) {
+            disconnect(screenConnection_);
+            if (now) screenConnection_ = connect(now, &QScreen::availableGeometryChanged, this, fit);
+            fit();
+        });
+        if (QScreen* now = handle->screen())
+            screenConnection_ = connect(now, &QScreen::availableGeometryChanged, this, fit);
+    }
+    fit();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
