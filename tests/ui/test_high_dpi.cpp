@@ -35,12 +35,11 @@ private slots:
         auto* page = Start<ScreeningPage>();
         QVERIFY(page);
         // Whole on the screen, frame and status line included.
-        QTRY_VERIFY2(room.contains(frame_->frameGeometry()),
-                     qPrintable(QStringLiteral("%1 x %2 at %3,%4")
-                                    .arg(frame_->frameGeometry().width())
-                                    .arg(frame_->frameGeometry().height())
-                                    .arg(frame_->x())
-                                    .arg(frame_->y())));
+        QTRY_VERIFY2(room.contains(frame_->frameGeometry()), qPrintable(QStringLiteral("%1 x %2 at %3,%4")
+                                                                            .arg(frame_->frameGeometry().width())
+                                                                            .arg(frame_->frameGeometry().height())
+                                                                            .arg(frame_->x())
+                                                                            .arg(frame_->y())));
         QVERIFY(frame_->width() >= 800);
         QVERIFY(frame_->height() < 650);
         QStatusBar* bar = frame_->statusBar();
@@ -57,8 +56,8 @@ private slots:
         auto* exportButton = Child<QPushButton>("exportButton");
         const auto shown = [&] {
             const QRect viewport(QPoint(0, 0), scroller->viewport()->size());
-            return viewport.contains(QRect(exportButton->mapTo(scroller->viewport(), QPoint(0, 0)),
-                                           exportButton->size()));
+            return viewport.contains(
+                QRect(exportButton->mapTo(scroller->viewport(), QPoint(0, 0)), exportButton->size()));
         };
         QVERIFY(!shown());
         scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
