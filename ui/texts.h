@@ -225,6 +225,9 @@ inline constexpr const char* kTrendGroup = "分析设置";
 inline constexpr const char* kTrendItemLabel = "分析条件:";
 inline constexpr const char* kRecommendRedLabel = "红球:";
 inline constexpr const char* kRecommendBlueLabel = "蓝球:";
+// In place of a number while the history is too short to recommend one.
+inline constexpr const char* kRecommendNoNumber = "--";
+inline constexpr const char* kRecommendTooFewDraws = "开奖数据不足 %1 期（现有 %2 期），暂无推荐号码。";
 
 // Scoring page and the ticket input area.
 inline constexpr const char* kScoringHeader = "只支持单式投注评分，评分较耗时,每2000投注/S";
