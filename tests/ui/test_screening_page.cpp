@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <vector>
 
 #include "core/ball_tips.h"
@@ -324,6 +325,50 @@ private slots:
         Shared().AppendDraw("2010027", "08 13 14 15 16 33 16");
         QCOMPARE(bus(Red(33))->text(QAccessible::Description), QStringLiteral("遗漏 0 期"));
         QCOMPARE(bus(Blue(1))->text(QAccessible::Description), QStringLiteral("遗漏 1 期"));
+    }
+
+    // A typed ball number: two digits with less than a second between them, or
+    // one digit and a separator, or one digit and a pause of a second. The clock
+    // is the test's own.
+    void typedBallNumbersWaitForTheSecondDigit() {
+        auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+        BallButton::SetTypingClock([&now] { return now; });
+        const auto type = [](QWidget* ball, Qt::Key key) { QTest::keyClick(ball, key); };
+        // Two digits 0.9 s apart still make one number.
+        type(Red(1), Qt::Key_2);
+        now += std::chrono::milliseconds(900);
+        type(Red(1), Qt::Key_5);
+        QCOMPARE(page_->Engine().redState(25), BallState::Selected);
+        QCOMPARE(page_->Engine().redState(2), BallState::Unselected);
+        // One digit and a separator: that ball; the Chinese comma too.
+        type(Red(1), Qt::Key_7);
+        type(Red(1), Qt::Key_Comma);
+        QCOMPARE(page_->Engine().redState(7), BallState::Selected);
+        QTest::keyClick(Red(1), Qt::Key_8);
+        QKeyEvent fullWidthComma(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("，"));
+        QApplication::sendEvent(Red(1), &fullWidthComma);
+        QCOMPARE(page_->Engine().redState(8), BallState::Selected);
+        // One digit and a pause of a second: that ball, when the pause ends
+        // (the timer's call) or when the next digit comes after it.
+        type(Red(1), Qt::Key_3);
+        now += std::chrono::milliseconds(999);
+        BallButton::TypingPaused();
+        QCOMPARE(page_->Engine().redState(3), BallState::Unselected);
+        now += std::chrono::milliseconds(1);
+        BallButton::TypingPaused();
+        QCOMPARE(page_->Engine().redState(3), BallState::Selected);
+        type(Blue(1), Qt::Key_4);
+        now += std::chrono::seconds(2);
+        type(Blue(1), Qt::Key_6);  // blue 4 alone, then 6 waits
+        QCOMPARE(page_->Engine().blueState(4), BallState::Selected);
+        QCOMPARE(page_->Engine().blueState(6), BallState::Unselected);
+        type(Blue(1), Qt::Key_Period);
+        QCOMPARE(page_->Engine().blueState(6), BallState::Selected);
+        // A number no ball has picks nothing.
+        type(Red(1), Qt::Key_4);
+        type(Red(1), Qt::Key_4);
+        QCOMPARE(page_->Engine().redState(4), BallState::Unselected);
+        BallButton::SetTypingClock({});
     }
 
     void ballGridsByKeyboard() {
