@@ -327,6 +327,31 @@ private slots:
         QVERIFY(view->PageAt(page)->isVisible());
     }
 
+    // The 工具 menu marks the page in view with a plain check mark, not only a
+    // faint frame around its icon: the check column holds dark pixels on the
+    // checked item and none on the others.
+    void theToolsMenuChecksThePageInView() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame->PageAction(kHistoryPage)->trigger();
+        auto* tools = frame->menuBar()->findChild<QMenu*>(QStringLiteral("menuTools"));
+        QVERIFY(tools);
+        tools->popup(frame->mapToGlobal(QPoint(100, 30)));
+        QVERIFY(QTest::qWaitForWindowExposed(tools));
+        const QImage shown = tools->grab().toImage();
+        const auto dark = [&](QAction* action) {
+            const QRect item = tools->actionGeometry(action);
+            int n = 0;
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                for (int x = item.left(); x < item.left() + item.height(); ++x) n += qGray(shown.pixel(x, y)) < 80;
+            return n;
+        };
+        QVERIFY2(dark(frame->PageAction(kHistoryPage)) > 10, "the check mark");
+        QCOMPARE(dark(frame->PageAction(kScreeningPage)), 0);
+        tools->close();
+    }
+
     void statusMessageStaysAcrossPageSwitchesUntilTheNext() {
         auto frame = test::StartProgram(data_->path());
         frame->show();

@@ -198,6 +198,9 @@ void MainWindow::CreateActions() {
         // Fly-by help: the status bar tells what the button does while the pointer is on it.
         action->setStatusTip(Q(texts::kPageStatusTip).arg(Q(command.label)));
         action->setCheckable(true);
+        // In the 工具 menu the page in view gets a plain check mark: beside an
+        // icon the style marks a checked item only with a faint frame.
+        action->setIconVisibleInMenu(false);
         const int page = command.page;
         connect(action, &QAction::triggered, this, [this, page] {
             view_->SetCurrentPage(page);
