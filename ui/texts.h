@@ -15,8 +15,10 @@ inline QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLat
 
 // Window and about box.
 inline constexpr const char* kWindowTitle = "Mirelk";
-inline constexpr const char* kAboutCaption = "关于 Velto";
-inline constexpr const char* kAboutProductLine = "Mirelk 双色球选号工具 版本";
+inline constexpr const char* kAboutCaption = "关于 Mirelk";
+inline constexpr const char* kAboutProductLine = "Mirelk 双色球选号工具";
+inline constexpr const char* kAboutVersionCaption = "版本";
+inline constexpr const char* kAboutDataFolder = "数据文件夹：%1";
 inline constexpr const char* kAboutInfoLine1 = "复式筛选、缩水、单式评分、中奖核对与走势分析";
 inline constexpr const char* kAboutInfoLine2 = "开奖数据仅供参考，请理性购彩。";
 

@@ -5,10 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -509,14 +512,45 @@ private slots:
                                                  closedByEsc =
                                                      !about->isVisible() && about->result() == QDialog::Rejected;
                                              }));
-        QCOMPARE(caption, QStringLiteral("关于 Velto"));
+        QCOMPARE(caption, QStringLiteral("关于 Mirelk"));
         QCOMPARE(version, QStringLiteral("V2.0501"));
         QVERIFY(closedByEsc);
     }
 
+    // The box says its version on a line of its own and the data folder in use,
+    // and its 确定 button closes it.
+    void aboutBoxNamesTheVersionAndTheDataFolderAndHasOk() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        bool accepted = false;
+        QString folder;
+        QString versionLine;
+        QVERIFY(test::WithModal<AboutDialog>([&] { ActionNamed(*frame, "actionAbout")->trigger(); },
+                                             [&](AboutDialog* about) {
+                                                 folder = about->DataFolderText();
+                                                 auto* version = about->findChild<QLabel*>("versionLabel");
+                                                 for (QLabel* label : about->findChildren<QLabel*>())
+                                                     if (label != version && label->y() == version->y())
+                                                         versionLine =
+                                                             label->text() + QLatin1Char(' ') + version->text();
+                                                 auto* buttons = about->findChild<QDialogButtonBox*>();
+                                                 QVERIFY(buttons);
+                                                 QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+                                                 QCOMPARE(ok->text(), QStringLiteral("确定"));
+                                                 QVERIFY(ok->isVisible());
+                                                 ok->click();
+                                                 accepted = about->result() == QDialog::Accepted;
+                                             }));
+        QVERIFY(accepted);
+        QCOMPARE(versionLine, QStringLiteral("版本 V2.0427"));
+        QCOMPARE(folder, QStringLiteral("数据文件夹：") + QDir::toNativeSeparators(data_->path()));
+        QCOMPARE(ActionNamed(*frame, "actionAbout")->text().remove(QStringLiteral("(&A)...")),
+                 QStringLiteral("关于 Mirelk"));
+    }
+
     void aboutBoxClosesWithTheCloseButtonAndFitsItsText() {
         auto frame = test::StartProgram(data_->path());
-        AboutDialog about(frame->View()->Shared().Version(), frame.get());
+        AboutDialog about(frame->View()->Shared().Version(), data_->path(), frame.get());
         about.show();
         QCOMPARE(about.VersionText(), QStringLiteral("V2.0427"));
         for (QLabel* label : about.findChildren<QLabel*>())

@@ -494,7 +494,7 @@ void MainWindow::UpdateTitle() {
 }
 
 void MainWindow::ShowAbout() {
-    AboutDialog about(view_->Shared().Version(), this);
+    AboutDialog about(view_->Shared().Version(), ProgramDirectory(), this);
     about.exec();
 }
 
