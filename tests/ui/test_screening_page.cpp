@@ -1153,6 +1153,19 @@ private slots:
             QWidget* control = Child<QWidget>(name);
             QVERIFY2(!tips->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())), name);
         }
+        // A window near the screen's right edge: the popup, kept on the screen,
+        // still never stands over its own ball (it would be under the pointer).
+        const QPoint home = frame_->pos();
+        frame_->move(page_->screen()->availableGeometry().right() - 450, home.y());
+        QTRY_VERIFY(frame_->x() > home.x());
+        for (int ball = 1; ball <= 49; ++ball) {
+            const QRect placed(page_->BallTipsPosition(ball, tips->size()), tips->size());
+            QVERIFY2(!placed.intersects(page_->BallScreenRect(ball)), qPrintable(QString::number(ball)));
+            QVERIFY(page_->screen()->availableGeometry().contains(placed));
+        }
+        frame_->move(home);
+        QTRY_COMPARE(frame_->pos(), home);
+        view->ShowBallTips(49);
         // A click on the popup goes to the control beneath it: a condition's check box.
         QCheckBox* beneath = nullptr;
         for (QCheckBox* box : page_->findChildren<QCheckBox*>())

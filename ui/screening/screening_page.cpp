@@ -469,10 +469,19 @@ QPoint ScreeningPage::BallTipsPosition(int ball, const QSize& size) const {
     constexpr int kGap = 4;
     const QRect button = BallScreenRect(ball);
     QPoint at(selectionGroup_->mapToGlobal(QPoint(selectionGroup_->width() + kGap, 0)).x(), button.top());
-    if (const QScreen* shown = screen()) {
-        const QRect room = shown->availableGeometry();
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    const QScreen* shown = screen();
+    if (!shown) return at;
+    const QRect room = shown->availableGeometry();
+    const auto clamped = [&](QPoint p) {
+        return QPoint(std::clamp(p.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())),
+                      std::clamp(p.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    };
+    at = clamped(at);
+    // Pushed back over the ball by the screen's edge, it would stand under the
+    // pointer and go at once: it stands left of the ball then, or below it.
+    if (QRect(at, size).intersects(button)) {
+        const QPoint left(button.left() - kGap - size.width(), at.y());
+        at = left.x() >= room.left() ? left : clamped(QPoint(at.x(), button.bottom() + 1 + kGap));
     }
     return at;
 }

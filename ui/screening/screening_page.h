@@ -44,7 +44,8 @@ public:
     // coordinates: right of the selection group, level with the ball's row, kept
     // on the screen. So it covers none of the controls the player takes after a
     // ball (the other balls, the pick counts, 复式展开, the count with its 资金,
-    // the reduction and water groups below).
+    // the reduction and water groups below). Where the screen's edge would push
+    // it over the ball itself, it stands left of the ball, or below it.
     QPoint BallTipsPosition(int ball, const QSize& size) const;
     // The ball 1..49 whose button holds the screen point, 0 for none.
     int BallAt(const QPoint& globalPos) const;
