@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 #include "net/program_directory.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/qt_translations.h"
+#include "ui/shell/window_raise.h"
 #include "ui/texts.h"
 
 namespace {
@@ -88,6 +90,9 @@ int main(int argc, char* argv[]) {
         // The player chose to quit rather than open a folder another window may hold.
         if (access.refusal.isEmpty()) return 1;
         std::fprintf(stderr, "%s\n", access.refusal.toLocal8Bit().constData());
+        // The window that holds the folder comes to the front: that is the one
+        // to work in. Only when none answers does a box say why nothing opened.
+        if (mirelk::AskRunningWindowToRaise(directory)) return 1;
         QMessageBox::critical(nullptr, Q(mirelk::texts::kWindowTitle), access.refusal);
         return 1;
     }
@@ -95,6 +100,14 @@ int main(int argc, char* argv[]) {
 
     mirelk::MainWindow frame;
     mirelk::ApplyDataFolderAccess(access, directory, *frame.View());
+    // Holding the folder's lock, the window answers a second start on it.
+    std::unique_ptr<mirelk::RaiseServer> raiser;
+    if (access.lock)
+        raiser = std::make_unique<mirelk::RaiseServer>(directory, [&frame] {
+            frame.showNormal();
+            frame.raise();
+            frame.activateWindow();
+        });
     // The window first: a big history then loads behind a progress dialog over it.
     frame.show();
     frame.View()->InitialUpdate();

@@ -15,8 +15,10 @@ inline QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLat
 
 // Window and about box.
 inline constexpr const char* kWindowTitle = "Mirelk";
-inline constexpr const char* kAboutCaption = "关于 Velto";
-inline constexpr const char* kAboutProductLine = "Mirelk 双色球选号工具 版本";
+inline constexpr const char* kAboutCaption = "关于 Mirelk";
+inline constexpr const char* kAboutProductLine = "Mirelk 双色球选号工具";
+inline constexpr const char* kAboutVersionCaption = "版本";
+inline constexpr const char* kAboutDataFolder = "数据文件夹：%1";
 inline constexpr const char* kAboutInfoLine1 = "复式筛选、缩水、单式评分、中奖核对与走势分析";
 inline constexpr const char* kAboutInfoLine2 = "开奖数据仅供参考，请理性购彩。";
 
@@ -247,6 +249,9 @@ inline constexpr const char* kTrendGroup = "分析设置";
 inline constexpr const char* kTrendItemLabel = "分析条件:";
 inline constexpr const char* kRecommendRedLabel = "红球:";
 inline constexpr const char* kRecommendBlueLabel = "蓝球:";
+// In place of a number while the history is too short to recommend one.
+inline constexpr const char* kRecommendNoNumber = "--";
+inline constexpr const char* kRecommendTooFewDraws = "开奖数据不足 %1 期（现有 %2 期），暂无推荐号码。";
 
 // Scoring page and the ticket input area.
 inline constexpr const char* kScoringHeader = "只支持单式投注评分，评分较耗时,每2000投注/S";
@@ -377,5 +382,10 @@ inline constexpr const char* kClose = "关闭";
 // What assistive tools hear of a ball button's state.
 inline constexpr const char* kBallChosen = "已选";
 inline constexpr const char* kBallBanker = "胆码";
+// Its name, with the zone, and the omission figure drawn under it.
+inline constexpr const char* kRedBallName = "红球 %1";
+inline constexpr const char* kBlueBallName = "蓝球 %1";
+inline constexpr const char* kBallOmission = "遗漏 %1 期";
+inline constexpr const char* kBallDescriptionJoin = "，";
 
 }  // namespace mirelk::texts

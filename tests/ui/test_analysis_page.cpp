@@ -17,9 +17,11 @@
 
 #include "chart_fixture.h"
 #include "core/chart_geometry.h"
+#include "core/chart_items.h"
 #include "page_test.h"
 #include "ui/charts/analysis_page.h"
 #include "ui/charts/chart_page.h"
+#include "ui/common/gdi_paint.h"
 
 using namespace mirelk;
 
@@ -210,6 +212,47 @@ private slots:
             const bool drawn = column < 6;  // reds 1..6, ten times each: full height
             QCOMPARE(test::SameColour(image.pixel(c.left + column * cw + cw / 2, c.top + 20), kBarFill), drawn);
         }
+    }
+
+    // The sums' range labels are wider than their columns: every second one is
+    // drawn a line lower, so on each line the labels stand apart.
+    void wideColumnLabelsStandApart() {
+        test::RunningProgram program(TenOddThrees(), kAnalysisPage);
+        auto* page = program.PageAs<AnalysisPage>(kAnalysisPage);
+        Radio(page, 2)->click();
+        const int columns = HistogramColumnCount(2);
+        QCOMPARE(QString::fromStdString(HistogramColumnLabel(2, 8)), QStringLiteral("101-110"));
+        const QImage image = test::Grab(page);
+        const ChartRect c = ChartRectOf(page->ChartArea());
+        const QFontMetrics metrics(PointFont("Arial", 7));
+        const auto inked = [&](int x, int top) {
+            for (int y = top; y < top + metrics.height(); ++y) {
+                const QColor p(image.pixel(x, y));
+                if (std::abs(p.red() - kInk.red()) + std::abs(p.green() - kInk.green()) +
+                        std::abs(p.blue() - kInk.blue()) <
+                    120)
+                    return true;
+            }
+            return false;
+        };
+        // Runs of inked columns, apart by more than the gaps inside a label (its
+        // thin «-» may not count as ink); from right of the vertical axis, which
+        // reaches down past the labels.
+        const auto groups = [&](int top) {
+            int n = 0, blank = 20;
+            for (int x = c.left + 2; x < c.left + columns * HistogramColumnWidth(c, columns); ++x) {
+                if (inked(x, top)) {
+                    if (blank >= 20) ++n;
+                    blank = 0;
+                } else {
+                    ++blank;
+                }
+            }
+            return n;
+        };
+        const int first = c.bottom + 6 + 1, second = first + metrics.height();
+        QCOMPARE(groups(first), (columns + 1) / 2);
+        QCOMPARE(groups(second), columns / 2);
     }
 
     void tooltipNamesTheColumnItsCountAndShare() {

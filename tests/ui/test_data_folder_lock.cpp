@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include "shell_fixture.h"
 #include "ui/shell/data_folder_access.h"
 #include "ui/shell/data_folder_lock.h"
+#include "ui/shell/window_raise.h"
 
 using namespace mirelk;
 using Outcome = DataFolderLock::Outcome;
@@ -67,6 +69,33 @@ private slots:
         QTemporaryDir other;
         test::WriteFile(LockFileOf(other), LockText(2147480000, "mirelk", QSysInfo::machineHostName()));
         QCOMPARE(LockDataFolder(other.path()).outcome, Outcome::Locked);
+    }
+
+    // A second start on a held folder asks the window holding it to come to the
+    // front: through the folder's socket, whatever path names the folder; a
+    // peer's other bytes raise nothing; a socket file left by a crash is replaced.
+    void aSecondStartRaisesTheRunningWindow() {
+        QTemporaryDir data;
+        QTemporaryDir other;
+        // What a run that crashed leaves where the socket goes.
+        test::WriteFile(RaiseSocketPath(data.path()), "stale");
+        int raised = 0;
+        RaiseServer server(data.path(), [&raised] { ++raised; });
+        QVERIFY(server.Listening());
+        QVERIFY(AskRunningWindowToRaise(data.path()));
+        QTRY_COMPARE(raised, 1);
+        QVERIFY(QFile::link(data.path(), other.filePath(QStringLiteral("link"))));
+        QVERIFY(AskRunningWindowToRaise(other.filePath(QStringLiteral("link"))));
+        QTRY_COMPARE(raised, 2);
+        // No window holds the other folder.
+        QVERIFY(!AskRunningWindowToRaise(other.path()));
+
+        QLocalSocket peer;
+        peer.connectToServer(RaiseSocketPath(data.path()));
+        QVERIFY(peer.waitForConnected(1000));
+        peer.write("rm -rf\n");
+        QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(raised, 2);
     }
 
     // Every lock file that no live Mirelk of this machine is known to hold gets a

@@ -6,12 +6,18 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -157,6 +163,31 @@ private slots:
         QCOMPARE(frame->ToolBar()->actions().at(2), ActionNamed(*frame, "actionHistory"));
     }
 
+    // On a screen smaller than the design the window takes what the screen has
+    // and its pages scroll; on a large one it is the design's 800 × 650 again.
+    void theWindowFitsASmallerScreen() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        const QSize margins = frame->frameGeometry().size() - frame->size();
+        frame->FitInto(QSize(960, 540));
+        // As tall as the screen allows, wider by the scroll bar the page now needs.
+        const int bar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, frame.get());
+        QCOMPARE(frame->size(), QSize(800 + bar, 540 - margins.height()));
+        QCOMPARE(frame->maximumSize(), frame->size());
+        auto* scroller = frame->findChild<QScrollArea*>(QStringLiteral("pageScroller"));
+        QVERIFY(scroller);
+        QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(frame->statusBar()->geometry().bottom() < frame->height());
+        frame->FitInto(QSize(700, 1000));
+        QCOMPARE(frame->size(), QSize(700 - margins.width(), 650));
+        frame->FitInto(QSize(1920, 1080));
+        QCOMPARE(frame->size(), QSize(800, 650));
+        QTRY_VERIFY(!scroller->verticalScrollBar()->isVisible());
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    }
+
     void statusBarHasFivePanesWithTheirWidths() {
         auto frame = test::StartProgram(data_->path());
         frame->show();
@@ -179,6 +210,45 @@ private slots:
         QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPaneCaps")->text(), QStringLiteral("CAP"));
         QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPaneNum")->text(), QStringLiteral("NUM"));
         QCOMPARE(frame->statusBar()->findChild<QLabel*>("statusPaneScrl")->text(), QStringLiteral("SCRL"));
+    }
+
+    // A status text longer than its pane takes the room of the pane beside it
+    // and shows whole; one longer still ends in "…", its tooltip whole; a short
+    // one gives the room back.
+    void longStatusTextsShowWhole() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        auto* pane = frame->statusBar()->findChild<QLabel*>("statusPane0");
+        auto* info = frame->statusBar()->findChild<QLabel*>("statusPane1");
+        const QString notice = QStringLiteral(
+            "数据文件夹“/home/player/.local/share/Velto/Mirelk”只能读取（权限不够）："
+            "开奖数据和各页照常使用，但不能保存。");
+        QVERIFY(pane->fontMetrics().horizontalAdvance(notice) > 380);
+        frame->SetStatusText(notice);
+        QCOMPARE(pane->text(), notice);
+        QVERIFY(pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(notice));
+        QVERIFY(!info->isVisible());
+        QCOMPARE(pane->toolTip(), notice);
+        QTRY_VERIFY(pane->geometry().right() < frame->statusBar()->findChild<QLabel*>("statusPaneCaps")->x());
+        // The end of the text is drawn, past where the narrow pane ended.
+        const QImage shown = pane->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 400; x < shown.width(); ++x) dark += qGray(shown.pixel(x, y)) < 100;
+        QVERIFY2(dark > 30, "the text runs on past 380 px");
+
+        const QString longer = notice + notice;
+        frame->SetStatusText(longer);
+        QVERIFY(pane->text().endsWith(QStringLiteral("…")));
+        QCOMPARE(pane->toolTip(), longer);
+        QCOMPARE(frame->StatusText(), longer);
+        QCOMPARE(QAccessible::queryAccessibleInterface(pane)->text(QAccessible::Name), longer);
+
+        frame->SetStatusText(QStringLiteral("下载成功。"));
+        QCOMPARE(pane->text(), QStringLiteral("下载成功。"));
+        QCOMPARE(pane->width(), 380);
+        QVERIFY(info->isVisible());
     }
 
     // The lock panes follow the keyboard's lock states, read after every key and
@@ -260,6 +330,31 @@ private slots:
         QCOMPARE(view->CurrentPage(), page);
         QVERIFY(frame->PageAction(page)->isChecked());
         QVERIFY(view->PageAt(page)->isVisible());
+    }
+
+    // The 工具 menu marks the page in view with a plain check mark, not only a
+    // faint frame around its icon: the check column holds dark pixels on the
+    // checked item and none on the others.
+    void theToolsMenuChecksThePageInView() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame->PageAction(kHistoryPage)->trigger();
+        auto* tools = frame->menuBar()->findChild<QMenu*>(QStringLiteral("menuTools"));
+        QVERIFY(tools);
+        tools->popup(frame->mapToGlobal(QPoint(100, 30)));
+        QVERIFY(QTest::qWaitForWindowExposed(tools));
+        const QImage shown = tools->grab().toImage();
+        const auto dark = [&](QAction* action) {
+            const QRect item = tools->actionGeometry(action);
+            int n = 0;
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                for (int x = item.left(); x < item.left() + item.height(); ++x) n += qGray(shown.pixel(x, y)) < 80;
+            return n;
+        };
+        QVERIFY2(dark(frame->PageAction(kHistoryPage)) > 10, "the check mark");
+        QCOMPARE(dark(frame->PageAction(kScreeningPage)), 0);
+        tools->close();
     }
 
     // A status message belongs to the page that showed it: it stays there until
@@ -437,14 +532,45 @@ private slots:
                                                  closedByEsc =
                                                      !about->isVisible() && about->result() == QDialog::Rejected;
                                              }));
-        QCOMPARE(caption, QStringLiteral("关于 Velto"));
+        QCOMPARE(caption, QStringLiteral("关于 Mirelk"));
         QCOMPARE(version, QStringLiteral("V2.0501"));
         QVERIFY(closedByEsc);
     }
 
+    // The box says its version on a line of its own and the data folder in use,
+    // and its 确定 button closes it.
+    void aboutBoxNamesTheVersionAndTheDataFolderAndHasOk() {
+        auto frame = test::StartProgram(data_->path());
+        frame->show();
+        bool accepted = false;
+        QString folder;
+        QString versionLine;
+        QVERIFY(test::WithModal<AboutDialog>([&] { ActionNamed(*frame, "actionAbout")->trigger(); },
+                                             [&](AboutDialog* about) {
+                                                 folder = about->DataFolderText();
+                                                 auto* version = about->findChild<QLabel*>("versionLabel");
+                                                 for (QLabel* label : about->findChildren<QLabel*>())
+                                                     if (label != version && label->y() == version->y())
+                                                         versionLine =
+                                                             label->text() + QLatin1Char(' ') + version->text();
+                                                 auto* buttons = about->findChild<QDialogButtonBox*>();
+                                                 QVERIFY(buttons);
+                                                 QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+                                                 QCOMPARE(ok->text(), QStringLiteral("确定"));
+                                                 QVERIFY(ok->isVisible());
+                                                 ok->click();
+                                                 accepted = about->result() == QDialog::Accepted;
+                                             }));
+        QVERIFY(accepted);
+        QCOMPARE(versionLine, QStringLiteral("版本 V2.0427"));
+        QCOMPARE(folder, QStringLiteral("数据文件夹：") + QDir::toNativeSeparators(data_->path()));
+        QCOMPARE(ActionNamed(*frame, "actionAbout")->text().remove(QStringLiteral("(&A)...")),
+                 QStringLiteral("关于 Mirelk"));
+    }
+
     void aboutBoxClosesWithTheCloseButtonAndFitsItsText() {
         auto frame = test::StartProgram(data_->path());
-        AboutDialog about(frame->View()->Shared().Version(), frame.get());
+        AboutDialog about(frame->View()->Shared().Version(), data_->path(), frame.get());
         about.show();
         QCOMPARE(about.VersionText(), QStringLiteral("V2.0427"));
         for (QLabel* label : about.findChildren<QLabel*>())

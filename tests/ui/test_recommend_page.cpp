@@ -56,15 +56,34 @@ private slots:
         QCOMPARE(blueLabels, 3);
     }
 
-    void fewerThan150DrawsShowTwelveZeros() {
+    // Too short a history recommends nothing: no ball «00», a dash in each
+    // place, and the page says why (in the red note and each place's tooltip).
+    void fewerThan150DrawsShowNoNumbersAndSayWhy() {
         test::RunningProgram program(test::HistoryText(149), kRecommendPage);
         auto* page = program.PageAs<RecommendPage>(kRecommendPage);
         const QImage image = test::Grab(page);
+        const QString why = QStringLiteral("开奖数据不足 150 期（现有 149 期），暂无推荐号码。");
         for (int n = 0; n < kNumbers; ++n) {
-            QCOMPARE(page->NumberText(n), QStringLiteral("00"));
+            QCOMPARE(page->NumberText(n), QStringLiteral("--"));
             QVERIFY(test::CountColour(image, page->NumberRect(n), IsBlue(n) ? kBlueInk : kRedInk) > 0);
-            QCOMPARE(page->TipAt(page->NumberRect(n).center()), QString());
+            QCOMPARE(page->TipAt(page->NumberRect(n).center()), why);
         }
+        auto* note = page->findChild<QLabel*>(QStringLiteral("recommendNote"));
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), why);
+        QVERIFY(note->fontMetrics().horizontalAdvance(why) <= note->width());
+        QVERIFY(QRect(QPoint(0, 0), page->size()).contains(note->geometry()));
+        int red = 0;
+        for (int y = note->y(); y <= note->geometry().bottom(); ++y)
+            for (int x = note->x(); x <= note->geometry().right(); ++x) {
+                const QColor c(image.pixel(x, y));
+                red += c.red() > 120 && c.green() < 90 && c.blue() < 90;
+            }
+        QVERIFY2(red > 50, "the note is drawn");
+        // One more draw and the numbers are there, the note gone.
+        program.frame->View()->Shared().AppendDraw("2010150", "01 02 03 04 05 06 07");
+        QVERIFY(page->NumberText(0) != QStringLiteral("--"));
+        QVERIFY(!note->isVisible());
     }
 
     void with150DrawsEveryNumberIsFilledAndDrawnWhereItBelongs() {
@@ -80,7 +99,7 @@ private slots:
         const int ys[] = {50, 227, 404};
         const QImage image = test::Grab(page);
         for (int n = 0; n < kNumbers; ++n) {
-            QVERIFY(page->NumberText(n) != QStringLiteral("00"));
+            QVERIFY(page->NumberText(n) != QStringLiteral("--"));
             const QRect place = page->NumberRect(n);
             QCOMPARE(place.topLeft(), QPoint(xs[n % 6], ys[n / 6]));
             // 30-point digits: about 40 pixels tall, in the group's colour only.
@@ -129,7 +148,7 @@ private slots:
         QCOMPARE(page->Picks().hot.blues, ComputeRecommendations(shared.History()).hot.blues);
         // Fewer than 150 draws after deleting: the groups fall back to zeros.
         while (shared.History().Count() > 100) shared.RemoveDraw(shared.History().Count() - 1);
-        QCOMPARE(page->NumberText(0), QStringLiteral("00"));
+        QCOMPARE(page->NumberText(0), QStringLiteral("--"));
     }
 };
 

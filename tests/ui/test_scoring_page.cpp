@@ -378,7 +378,8 @@ private slots:
         QList<QWidget*> panes;
         for (QWidget* pane : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (pane->isVisible()) panes << pane;
-        QVERIFY(panes.size() >= 6);
+        // The export's long text takes the room of the program's name pane too.
+        QVERIFY(panes.size() >= 5);
         for (QWidget* a : panes)
             for (QWidget* b : panes)
                 QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <vector>
 
 #include "core/ball_tips.h"
@@ -199,10 +200,10 @@ private slots:
             QLabel* label = Child<QLabel>(QStringLiteral("conditionLabel") + row);
             QCOMPARE(Child<QCheckBox>(QStringLiteral("conditionCheck") + row)->accessibleName(), label->text());
         }
-        QCOMPARE(Red(7)->accessibleName(), QStringLiteral("07"));
+        QCOMPARE(Red(7)->accessibleName(), QStringLiteral("红球 07"));
         QCOMPARE(Child<QLabel>("conditionLabel12")->text(), QStringLiteral("≤ 红球AC  ≤"));
         for (QAbstractButton* b : page_->findChildren<QAbstractButton*>())
-            if (!b->text().isEmpty()) QCOMPARE(b->accessibleName(), b->text());
+            if (!b->text().isEmpty() && !qobject_cast<BallButton*>(b)) QCOMPARE(b->accessibleName(), b->text());
     }
 
     void dropDownsAreFilledWithTheirDefaults() {
@@ -281,9 +282,10 @@ private slots:
         QVERIFY(state(Red(3)).checked);
         QVERIFY(state(Red(14)).checked);
         QVERIFY(!state(Red(4)).checked);
-        QCOMPARE(description(Red(14)), QStringLiteral("胆码"));
-        QCOMPARE(description(Red(3)), QStringLiteral("已选"));
-        QCOMPARE(description(Red(4)), QString());
+        // The state first, then the omission figure drawn under the ball.
+        QCOMPARE(description(Red(14)), QStringLiteral("胆码，遗漏 26 期"));
+        QCOMPARE(description(Red(3)), QStringLiteral("已选，遗漏 0 期"));
+        QCOMPARE(description(Red(4)), QStringLiteral("遗漏 0 期"));
         // A click through the bus is a click: the state follows the engine.
         QAccessible::queryAccessibleInterface(Red(3))->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
@@ -291,6 +293,85 @@ private slots:
         QVERIFY(!state(Red(3)).checked);
         QTest::mouseClick(Blue(5), Qt::LeftButton);
         QVERIFY(state(Blue(5)).checked);
+    }
+
+    // Over the bus the balls are told apart by zone, toggled as a click picks
+    // them, and carry the omission figure drawn under them.
+    void ballsOnTheAccessibilityBus() {
+        const auto bus = [](QWidget* ball) { return QAccessible::queryAccessibleInterface(ball); };
+        QCOMPARE(bus(Red(5))->text(QAccessible::Name), QStringLiteral("红球 05"));
+        QCOMPARE(bus(Blue(5))->text(QAccessible::Name), QStringLiteral("蓝球 05"));
+        QVERIFY(bus(Red(5))->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        // Toggle picks the ball in the engine, and the count follows, as a click.
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        bus(Red(5))->actionInterface()->doAction(toggle);
+        QCOMPARE(page_->Engine().redState(5), BallState::Selected);
+        QVERIFY(bus(Red(5))->state().checked);
+        bus(Blue(2))->actionInterface()->doAction(toggle);
+        QCOMPARE(page_->Engine().blueState(2), BallState::Selected);
+        bus(Red(5))->actionInterface()->doAction(toggle);
+        QCOMPARE(page_->Engine().redState(5), BallState::Unselected);
+        QVERIFY(!bus(Red(5))->state().checked);
+        // A banker toggled becomes a plain chosen ball, as its left click makes it
+        // (a flip of the checked state would have cleared it).
+        RightPress(9);
+        QCOMPARE(page_->Engine().redState(9), BallState::Banker);
+        bus(Red(9))->actionInterface()->doAction(toggle);
+        QCOMPARE(page_->Engine().redState(9), BallState::Selected);
+        QVERIFY(bus(Red(9))->state().checked);
+        QCOMPARE(bus(Red(9))->text(QAccessible::Description), QStringLiteral("已选，遗漏 1 期"));
+        // The omission figures: red 33 last came 25 draws ago, blue 1 in the newest,
+        // blue 16 in the oldest; a new draw changes them.
+        QCOMPARE(bus(Red(33))->text(QAccessible::Description), QStringLiteral("遗漏 25 期"));
+        QCOMPARE(bus(Blue(1))->text(QAccessible::Description), QStringLiteral("遗漏 0 期"));
+        QCOMPARE(bus(Blue(16))->text(QAccessible::Description), QStringLiteral("遗漏 25 期"));
+        Shared().AppendDraw("2010027", "08 13 14 15 16 33 16");
+        QCOMPARE(bus(Red(33))->text(QAccessible::Description), QStringLiteral("遗漏 0 期"));
+        QCOMPARE(bus(Blue(1))->text(QAccessible::Description), QStringLiteral("遗漏 1 期"));
+    }
+
+    // A typed ball number: two digits with less than a second between them, or
+    // one digit and a separator, or one digit and a pause of a second. The clock
+    // is the test's own.
+    void typedBallNumbersWaitForTheSecondDigit() {
+        auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+        BallButton::SetTypingClock([&now] { return now; });
+        const auto type = [](QWidget* ball, Qt::Key key) { QTest::keyClick(ball, key); };
+        // Two digits 0.9 s apart still make one number.
+        type(Red(1), Qt::Key_2);
+        now += std::chrono::milliseconds(900);
+        type(Red(1), Qt::Key_5);
+        QCOMPARE(page_->Engine().redState(25), BallState::Selected);
+        QCOMPARE(page_->Engine().redState(2), BallState::Unselected);
+        // One digit and a separator: that ball; the Chinese comma too.
+        type(Red(1), Qt::Key_7);
+        type(Red(1), Qt::Key_Comma);
+        QCOMPARE(page_->Engine().redState(7), BallState::Selected);
+        QTest::keyClick(Red(1), Qt::Key_8);
+        QKeyEvent fullWidthComma(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("，"));
+        QApplication::sendEvent(Red(1), &fullWidthComma);
+        QCOMPARE(page_->Engine().redState(8), BallState::Selected);
+        // One digit and a pause of a second: that ball, when the pause ends
+        // (the timer's call) or when the next digit comes after it.
+        type(Red(1), Qt::Key_3);
+        now += std::chrono::milliseconds(999);
+        BallButton::TypingPaused();
+        QCOMPARE(page_->Engine().redState(3), BallState::Unselected);
+        now += std::chrono::milliseconds(1);
+        BallButton::TypingPaused();
+        QCOMPARE(page_->Engine().redState(3), BallState::Selected);
+        type(Blue(1), Qt::Key_4);
+        now += std::chrono::seconds(2);
+        type(Blue(1), Qt::Key_6);  // blue 4 alone, then 6 waits
+        QCOMPARE(page_->Engine().blueState(4), BallState::Selected);
+        QCOMPARE(page_->Engine().blueState(6), BallState::Unselected);
+        type(Blue(1), Qt::Key_Period);
+        QCOMPARE(page_->Engine().blueState(6), BallState::Selected);
+        // A number no ball has picks nothing.
+        type(Red(1), Qt::Key_4);
+        type(Red(1), Qt::Key_4);
+        QCOMPARE(page_->Engine().redState(4), BallState::Unselected);
+        BallButton::SetTypingClock({});
     }
 
     void ballGridsByKeyboard() {
@@ -332,7 +413,7 @@ private slots:
         QCOMPARE(page_->Engine().redState(3), BallState::Banker);
         key(Qt::Key_Menu);
         QCOMPARE(page_->Engine().redState(3), BallState::Unselected);
-        QCOMPARE(Red(3)->accessibleName(), QStringLiteral("03"));
+        QCOMPARE(Red(3)->accessibleName(), QStringLiteral("红球 03"));
 
         // The focus ring: the face and the banker ring keep their colours, and the
         // focused face differs from the same face without focus.
@@ -367,7 +448,7 @@ private slots:
         QCOMPARE(focused(), Blue(9));
         key(Qt::Key_Space);
         QCOMPARE(page_->Engine().blueState(9), BallState::Selected);
-        QCOMPARE(Blue(9)->accessibleName(), QStringLiteral("09"));
+        QCOMPARE(Blue(9)->accessibleName(), QStringLiteral("蓝球 09"));
     }
 
     // A seven-digit water count shows whole, on two lines, clear of the button.
@@ -567,6 +648,42 @@ private slots:
         QCOMPARE(note->text(), QStringLiteral("覆盖率已改变，列表仍是改变前的过滤结果 %1 注").arg(kept));
         QTest::mouseClick(Child<QPushButton>("defaultReductionButton"), Qt::LeftButton);
         QCOMPARE(note->text(), QStringLiteral("列表：缩水结果 %1 注").arg(page_->Engine().reducedCount()));
+    }
+
+    // The red note is shown whole, the longest one too: both of its lines are
+    // inside the label, and the second is drawn.
+    void theListNoteShowsWhole() {
+        QLabel* note = Child<QLabel>("shownListNote");
+        ClickReds({1, 2, 3, 4, 5, 6, 7});
+        QTest::mouseClick(Blue(7), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("expandButton"), Qt::LeftButton);
+        ClickReds({8});
+        QVERIFY(note->text().startsWith(QStringLiteral("选号已改变，列表仍是改变前的")));
+        for (const QString& text :
+             {note->text(), QStringLiteral("过滤条件已改变，列表仍是改变前的过滤结果 2833600 注")}) {
+            const QRect needed =
+                note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, text);
+            QVERIFY2(needed.height() <= note->height() && needed.height() > note->fontMetrics().height(),
+                     qPrintable(
+                         QStringLiteral("%1 needs %2 px, has %3").arg(text).arg(needed.height()).arg(note->height())));
+        }
+        const QImage shown = note->grab().toImage();
+        const auto redRows = [&](int top, int bottom) {
+            int n = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    n += c.red() > 120 && c.green() < 90 && c.blue() < 90;
+                }
+            return n;
+        };
+        const int line = note->fontMetrics().lineSpacing();
+        QVERIFY(redRows(0, line) > 20);
+        QVERIFY2(redRows(line, std::min(shown.height(), 2 * line)) > 20, "the second line is drawn");
+        // Nothing of the page stands over it.
+        for (QWidget* w : page_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != note && !qobject_cast<QGroupBox*>(w))
+                QVERIFY2(!w->geometry().intersects(note->geometry()), qPrintable(w->objectName()));
     }
 
     void waterChoicesByMouseOrKeyboardReachTheEngine() {
@@ -995,7 +1112,7 @@ private slots:
         PointTo(Red(33), QPoint(5, 5));
         QTRY_COMPARE(view->ShownBall(), 33);
         QVERIFY(tips->isVisible());
-        QCOMPARE(tips->pos(), Red(33)->mapToGlobal(QPoint(20, 20)));
+        QCOMPARE(tips->pos(), page_->BallTipsPosition(33, tips->size()));
         QCOMPARE(tips->size(), QSize(300, 214));
         QCOMPARE(tips->Data().ball, 33);
         QVERIFY(tips->Data().isRed);
@@ -1004,7 +1121,7 @@ private slots:
 
         PointTo(Blue(1), QPoint(4, 4));
         QTRY_COMPARE(view->ShownBall(), 34);
-        QCOMPARE(tips->pos(), Blue(1)->mapToGlobal(QPoint(20, 20)));
+        QCOMPARE(tips->pos(), page_->BallTipsPosition(34, tips->size()));
         QVERIFY(!tips->Data().isRed);
 
         // Off the balls, onto the page: hidden.
@@ -1038,6 +1155,69 @@ private slots:
         view->SetCurrentPage(1);
         QCOMPARE(view->ShownBall(), 0);
         QVERIFY(!tips->isVisible());
+    }
+
+    // Whichever ball it tells, the popup leaves free every control the player
+    // takes after a ball, and the mouse passes through it to what lies beneath.
+    void ballTipsLeaveTheNextControlsFree() {
+        PageStack* view = frame_->View();
+        BallTipsPopup* tips = view->BallTips();
+        const QRect leftColumn =
+            Child<QWidget>("groupSelection")->geometry().united(Child<QWidget>("groupWater")->geometry());
+        int checked = 0;
+        for (int ball = 1; ball <= 49; ++ball) {
+            view->ShowBallTips(ball);
+            QVERIFY(tips->isVisible());
+            const QRect covered = tips->geometry();
+            // Level with the ball's row.
+            QCOMPARE(covered.top(), page_->BallScreenRect(ball).top());
+            for (QWidget* control : page_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!leftColumn.intersects(control->geometry())) continue;
+                const QRect on(control->mapToGlobal(QPoint(0, 0)), control->size());
+                QVERIFY2(!covered.intersects(on) || qobject_cast<QGroupBox*>(control),
+                         qPrintable(QStringLiteral("ball %1 covers %2").arg(ball).arg(control->objectName())));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 49 * 60);
+        // 复式展开 and the count with its 资金 in particular, under a blue ball.
+        view->ShowBallTips(49);
+        for (const char* name : {"expandButton", "countLabel", "blueCountCombo"}) {
+            QWidget* control = Child<QWidget>(name);
+            QVERIFY2(!tips->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())), name);
+        }
+        // A window near the screen's right edge: the popup, kept on the screen,
+        // still never stands over its own ball (it would be under the pointer).
+        const QPoint home = frame_->pos();
+        frame_->move(page_->screen()->availableGeometry().right() - 450, home.y());
+        QTRY_VERIFY(frame_->x() > home.x());
+        for (int ball = 1; ball <= 49; ++ball) {
+            const QRect placed(page_->BallTipsPosition(ball, tips->size()), tips->size());
+            QVERIFY2(!placed.intersects(page_->BallScreenRect(ball)), qPrintable(QString::number(ball)));
+            QVERIFY(page_->screen()->availableGeometry().contains(placed));
+        }
+        frame_->move(home);
+        QTRY_COMPARE(frame_->pos(), home);
+        view->ShowBallTips(49);
+        // A click on the popup goes to the control beneath it: a condition's check box.
+        QCheckBox* beneath = nullptr;
+        for (QCheckBox* box : page_->findChildren<QCheckBox*>())
+            if (tips->geometry().contains(box->mapToGlobal(box->rect().center()))) beneath = box;
+        QVERIFY(beneath);
+        QVERIFY(beneath->isChecked());
+        QTest::mouseClick(tips, Qt::LeftButton, {},
+                          tips->mapFromGlobal(beneath->mapToGlobal(beneath->rect().center())));
+        QVERIFY(!beneath->isChecked());
+        QCOMPARE(view->ShownBall(), 0);
+        QVERIFY(!tips->isVisible());
+        // The pointer coming onto it, never over a ball, takes it away.
+        view->ShowBallTips(20);
+        QMouseEvent move(QEvent::MouseMove, QPointF(150, 100), tips->mapToGlobal(QPointF(150, 100)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tips, &move);
+        QCOMPARE(view->ShownBall(), 0);
+        // The pointer back on the page, where the next test finds it.
+        PointTo(page_, Child<QWidget>("groupWater")->geometry().center());
     }
 
     void ballTipsFollowAnAddedOrDeletedDraw() {

@@ -179,7 +179,9 @@ private slots:
         for (int row = 10; row < 30; ++row) QVERIFY(DotAt(image, Dot(page, kSumTicks, kSumTicks, row)));
     }
 
-    void fewerThanThirtyDrawsLeaveTheLowerRowsEmpty() {
+    // Five draws stand on the five lowest rows, the newest at the bottom as with
+    // a long history; the rows above stay empty; the tooltips follow the dots.
+    void fewerThanThirtyDrawsStandOnTheLowestRows() {
         test::RunningProgram program(test::RepeatedDraws(5, kSum21), kTrendPage);
         auto* page = program.PageAs<TrendPage>(kTrendPage);
         QCOMPARE(page->Trackbar()->maximum(), 0);
@@ -187,10 +189,15 @@ private slots:
         Radio(page, kSumItem)->click();
         const QImage image = test::Grab(page);
         const ChartRect c = ChartRectOf(page->ChartArea());
-        for (int row = 0; row < 5; ++row) QVERIFY(DotAt(image, Dot(page, kSumTicks, 1, row)));
-        const int below = TrendRowY(c, 4) + 5;
-        QCOMPARE(test::CountColour(image, QRect(c.left - 10, below, c.Width() + 20, c.bottom - below), kTrend), 0);
-        QVERIFY(test::SameColour(image.pixel(c.left + 2, TrendGridY(c, 1)), kGrid));  // grid lines stay
+        for (int row = 25; row < 30; ++row) QVERIFY(DotAt(image, Dot(page, kSumTicks, 1, row)));
+        const int above = TrendRowY(c, 25) - 5;
+        QCOMPARE(test::CountColour(image, QRect(c.left - 10, c.top, c.Width() + 20, above - c.top), kTrend), 0);
+        QVERIFY(
+            test::SameColour(image.pixel(c.left + 2, TrendGridY(c, 30)), kGrid));  // the empty rows keep their lines
+        // The newest draw's tooltip is at the bottom row, the oldest's five rows up.
+        QVERIFY(page->TipAt(Dot(page, kSumTicks, 1, 29)).startsWith(QStringLiteral("2020005")));
+        QVERIFY(page->TipAt(Dot(page, kSumTicks, 1, 25)).startsWith(QStringLiteral("2020001")));
+        QCOMPARE(page->TipAt(Dot(page, kSumTicks, 1, 0)), QString());
     }
 
     // A scroll or a new item repaints the whole page: the last tick label,

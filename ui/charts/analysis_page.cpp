@@ -108,10 +108,16 @@ void AnalysisPage::PaintChart(QPainter& painter, const ChartRect& chart) const {
     painter.setBackgroundMode(Qt::TransparentMode);
     const QFontMetrics metrics = painter.fontMetrics();
 
+    // Labels wider than their column (the sums' «101-110») would run into
+    // their neighbours: every second one then goes a line lower.
+    bool staggered = false;
+    for (int k = 1; k <= columns; ++k)
+        staggered = staggered || metrics.horizontalAdvance(texts::Q(HistogramColumnLabel(item_, k - 1))) > cw - 2;
     for (int k = 1; k <= columns; ++k) {
         LineTo(painter, l + k * cw, b - 4, l + k * cw, b + 4);
         const QString label = texts::Q(HistogramColumnLabel(item_, k - 1));
-        TextAt(painter, l + (k - 1) * cw + (cw - metrics.horizontalAdvance(label)) / 2, b + 6, label);
+        const int line = staggered && k % 2 == 0 ? metrics.height() : 0;
+        TextAt(painter, l + (k - 1) * cw + (cw - metrics.horizontalAdvance(label)) / 2, b + 6 + line, label);
     }
     for (int k = 1; k <= 10; ++k) {
         LineTo(painter, l - 4, b - k * ys, l + 4, b - k * ys);

@@ -83,7 +83,13 @@ RecommendPage::RecommendPage(Workspace& workspace, QWidget* parent) : Page(works
         auto* blue = new QLabel(texts::Q(texts::kRecommendBlueLabel), this);
         blue->setGeometry(DluRect(320, place.labelY, 20, 8));
     }
-    setMinimumSize(DluRect(0, 0, 530, 317).size());
+    // Below the groups: why they hold no numbers while the history is short.
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("recommendNote"));
+    note_->setGeometry(DluRect(7, 311, 515, 10));
+    note_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    note_->hide();
+    setMinimumSize(DluRect(0, 0, 530, 321).size());
     numbers_ = new NumberLayer(this);
     numbers_->raise();
     Recompute();
@@ -104,7 +110,11 @@ void RecommendPage::Recompute() {
         }
         groups << parts.join(QLatin1Char(' '));
     }
-    numbers_->setAccessibleName(groups.join(QStringLiteral("；")));
+    const bool tooFew = history.Count() < kRecommendationMinDraws;
+    note_->setText(tooFew ? texts::Q(texts::kRecommendTooFewDraws).arg(kRecommendationMinDraws).arg(history.Count())
+                          : QString());
+    note_->setVisible(tooFew);
+    numbers_->setAccessibleName(tooFew ? note_->text() : groups.join(QStringLiteral("；")));
     numbers_->update();
 }
 
@@ -113,6 +123,8 @@ QString RecommendPage::NumberText(int n) const {
     const RecommendationGroup& group = GroupOf(picks_, n / kPerGroup);
     const int i = n % kPerGroup;
     const int number = i < 4 ? group.reds[static_cast<size_t>(i)] : group.blues[static_cast<size_t>(i - 4)];
+    // Nothing computed (too few draws): no number, not a ball «00».
+    if (number == 0) return texts::Q(texts::kRecommendNoNumber);
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
@@ -132,6 +144,7 @@ QString RecommendPage::TipAt(const QPoint& pos, QRect* area) const {
     for (int n = 0; n < kNumbers; ++n) {
         if (!NumberRect(n).contains(pos)) continue;
         if (area) *area = NumberRect(n);
+        if (note_->isVisibleTo(this)) return note_->text();
         return QString::fromStdString(TextsOf(figures_, n / kPerGroup)[static_cast<size_t>(n % kPerGroup)]);
     }
     return {};

@@ -10,6 +10,8 @@
 #include "core/recommend_figures.h"
 #include "ui/pages/page.h"
 
+class QLabel;
+
 namespace mirelk {
 
 class RecommendPage : public Page {
@@ -34,6 +36,7 @@ private:
     void Recompute();
 
     QWidget* numbers_ = nullptr;  // the layer the numbers are painted on
+    QLabel* note_ = nullptr;      // "recommendNote": why there are no numbers
     Recommendations picks_{};
     RecommendationFigures figures_{};
 };

@@ -1,5 +1,7 @@
 #include "ui/charts/trend_page.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -93,9 +95,19 @@ void TrendPage::OnStateChanged() {
     RepaintChart();
 }
 
-void TrendPage::PaintChart(QPainter& painter, const ChartRect& chart) const {
+Trend TrendPage::ShownTrend() const {
     const DrawHistory& history = History();
-    const Trend trend = ComputeTrend(history, item_, FirstRow());
+    Trend trend = ComputeTrend(history, item_, FirstRow());
+    const int shift = std::max(0, kTrendRows - (history.Count() - FirstRow()));
+    if (shift == 0 || !trend.drawn) return trend;
+    for (int row = kTrendRows - 1; row >= 0; --row)
+        trend.issues[static_cast<size_t>(row)] = row >= shift ? trend.issues[static_cast<size_t>(row - shift)] : "";
+    for (TrendPoint& point : trend.points) point.row += shift;
+    return trend;
+}
+
+void TrendPage::PaintChart(QPainter& painter, const ChartRect& chart) const {
+    const Trend trend = ShownTrend();
     if (!trend.drawn) return;
     const int l = chart.left, t = chart.top, r = chart.right, b = chart.bottom;
 
@@ -142,7 +154,7 @@ void TrendPage::PaintChart(QPainter& painter, const ChartRect& chart) const {
 
 QString TrendPage::TipAt(const QPoint& pos, QRect* area) const {
     const DrawHistory& history = History();
-    const Trend trend = ComputeTrend(history, item_, FirstRow());
+    const Trend trend = ShownTrend();
     const int index = TrendPointAt(Chart(), trend, pos.x(), pos.y());
     if (index < 0) return {};
     // The tip goes when the pointer leaves the dot.

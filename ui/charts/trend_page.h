@@ -1,10 +1,12 @@
 #pragma once
 // The trend analysis page. One condition over 30 consecutive draws, oldest at the
-// top; the vertical trackbar beside the chart scrolls through the history and
-// starts at the 30 newest draws, and again whenever the history changes.
+// top, the newest on the lowest row (also when the history holds fewer); the
+// vertical trackbar beside the chart scrolls through the history and starts at
+// the 30 newest draws, and again whenever the history changes.
 
 #include <QString>
 
+#include "core/chart_data.h"
 #include "core/chart_geometry.h"
 #include "ui/charts/chart_page.h"
 
@@ -34,6 +36,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The trend as shown: with fewer draws than rows they stand on the lowest
+    // rows, the newest at the bottom as with a long history, not hanging from
+    // the top over empty rows.
+    Trend ShownTrend() const;
+
     void OnStateChanged();
     // Sets the trackbar to 0 … D − 30 (0 with fewer than 30 draws). A new history
     // shows its 30 newest draws; after an added or deleted draw the thumb stays

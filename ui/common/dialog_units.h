@@ -21,6 +21,9 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 // Linux font is, so a 530 × 332 page is 795 × 540 pixels and fits the fixed window;
 // base units measured from a Linux font would make the pages overflow it.
 inline constexpr DialogBaseUnits kFixedBaseUnits{6, 13};
+// Every page's design size, in dialog units.
+inline constexpr int kPageWidthDlu = 530;
+inline constexpr int kPageHeightDlu = 332;
 // A rectangle in dialog units, in pixels at kFixedBaseUnits.
 QRect DluRect(int x, int y, int width, int height);
 

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
+#include "ui/screening/ball_button_accessible.h"
+#include "ui/screening/typed_ball_number.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -15,7 +18,7 @@ namespace mirelk {
 BallButton::BallButton(int number, QWidget* parent) : QPushButton(parent), number_(number) {
     const QString text = QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
     setText(text);
-    setAccessibleName(text);
+    InstallBallButtonAccessibility();
     // Checkable only for assistive tools, which then tell a chosen ball from
     // another; a click itself changes nothing (nextCheckState), the page sets the
     // state it asked the engine for.
@@ -43,26 +46,68 @@ BallButton* BallButton::Neighbour(int rows, int columns) const {
 }
 
 namespace {
-// The first digit of a ball number typed over a grid, while the second may follow.
-int pendingDigit = -1;
-QElapsedTimer pendingSince;
+// The ball number being typed, the one for all grids, and the grid's button
+// that took its first digit.
+TypedBallNumber typedNumber;
+QPointer<BallButton> typedIn;
+BallButton::Clock typingClock;
+
+TypedBallNumber::Clock::time_point TypingNow() { return typingClock ? typingClock() : TypedBallNumber::Clock::now(); }
+
+// After a lone digit: once the wait is over, that digit's ball.
+QTimer& PauseTimer() {
+    static QTimer* timer = [] {
+        auto* t = new QTimer(qApp);
+        t->setSingleShot(true);
+        t->setInterval(TypedBallNumber::kSecondDigitWait);
+        QObject::connect(t, &QTimer::timeout, [] { BallButton::TypingPaused(); });
+        return t;
+    }();
+    return *timer;
+}
+
+bool IsSeparator(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Comma:
+        case Qt::Key_Period:
+        case Qt::Key_Minus:
+        case Qt::Key_Slash:
+        case Qt::Key_Semicolon: return true;
+        default: break;
+    }
+    // A Chinese keyboard's full-width marks.
+    const QString text = event->text();
+    return text == QStringLiteral("，") || text == QStringLiteral("。") || text == QStringLiteral("、");
+}
 }  // namespace
 
-void BallButton::TypeDigit(int digit) {
-    const bool continues =
-        pendingDigit >= 0 && pendingSince.isValid() && pendingSince.elapsed() <= QApplication::keyboardInputInterval();
-    if (!continues) {
-        pendingDigit = digit;
-        pendingSince.start();
-        return;
-    }
-    const int number = pendingDigit * 10 + digit;
-    pendingDigit = -1;
+void BallButton::SetTypingClock(Clock clock) { typingClock = std::move(clock); }
+
+void BallButton::TypingPaused() {
+    const std::optional<int> lone = typedNumber.Expired(TypingNow());
+    if (lone && typedIn) typedIn->PickInGrid(*lone);
+}
+
+void BallButton::PickInGrid(int number) {
     for (BallButton* button : grid_) {
         if (button->Number() != number) continue;
         button->setFocus(Qt::OtherFocusReason);
         button->click();
     }
+}
+
+void BallButton::TypeDigit(int digit) {
+    const auto now = TypingNow();
+    // A digit left waiting past the pause was a number of its own.
+    if (const std::optional<int> lone = typedNumber.Expired(now); lone && typedIn) typedIn->PickInGrid(*lone);
+    const std::optional<int> number = typedNumber.Digit(digit, now);
+    typedIn = this;
+    if (number) {
+        PauseTimer().stop();
+        PickInGrid(*number);
+        return;
+    }
+    PauseTimer().start();
 }
 
 void BallButton::keyPressEvent(QKeyEvent* event) {
@@ -85,6 +130,12 @@ void BallButton::keyPressEvent(QKeyEvent* event) {
         default:
             if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9 && !grid_.empty()) {
                 TypeDigit(event->key() - Qt::Key_0);
+                event->accept();
+                return;
+            }
+            if (IsSeparator(event) && !grid_.empty()) {
+                PauseTimer().stop();
+                if (const std::optional<int> lone = typedNumber.Separator()) PickInGrid(*lone);
                 event->accept();
                 return;
             }
@@ -117,10 +168,22 @@ void BallButton::SetState(BallState state) {
     if (state == state_) return;
     state_ = state;
     setChecked(state != BallState::Unselected);
-    setAccessibleDescription(state == BallState::Banker     ? QString::fromUtf8(texts::kBallBanker)
-                             : state == BallState::Selected ? QString::fromUtf8(texts::kBallChosen)
-                                                            : QString());
+    ShowDescription();
     update();
+}
+
+void BallButton::SetOmission(int omission) {
+    if (omission == omission_) return;
+    omission_ = omission;
+    ShowDescription();
+}
+
+void BallButton::ShowDescription() {
+    QStringList parts;
+    if (state_ == BallState::Banker) parts << QString::fromUtf8(texts::kBallBanker);
+    if (state_ == BallState::Selected) parts << QString::fromUtf8(texts::kBallChosen);
+    if (omission_ >= 0) parts << texts::Q(texts::kBallOmission).arg(omission_);
+    setAccessibleDescription(parts.join(texts::Q(texts::kBallDescriptionJoin)));
 }
 
 void BallButton::nextCheckState() {}
@@ -151,6 +214,7 @@ void BallButton::paintEvent(QPaintEvent*) {
 
 RedBallButton::RedBallButton(int red, QWidget* parent) : BallButton(red, parent) {
     setObjectName(QStringLiteral("redBall%1").arg(red, 2, 10, QLatin1Char('0')));
+    setAccessibleName(texts::Q(texts::kRedBallName).arg(text()));
     connect(this, &QPushButton::clicked, this, [this] { emit leftClicked(Number()); });
 }
 
@@ -175,6 +239,7 @@ bool RedBallButton::DrawsRing() const { return State() == BallState::Banker; }
 
 BlueBallButton::BlueBallButton(int blue, QWidget* parent) : BallButton(blue, parent) {
     setObjectName(QStringLiteral("blueBall%1").arg(blue, 2, 10, QLatin1Char('0')));
+    setAccessibleName(texts::Q(texts::kBlueBallName).arg(text()));
     connect(this, &QPushButton::clicked, this, [this] { emit leftClicked(Number()); });
 }
 

@@ -4,6 +4,8 @@
 // screening engine for the new state and sets it back here.
 
 #include <QPushButton>
+#include <chrono>
+#include <functional>
 #include <vector>
 
 #include "screening/screening_types.h"
@@ -12,8 +14,9 @@ namespace mirelk {
 
 // Common part: the number on the face and the state, and the keyboard: a grid
 // of balls is one stop of the Tab chain, the arrow keys move within it, Space
-// is a left click, Shift+Space or the menu key the right click, and two digits
-// typed in quick succession pick that ball of the grid.
+// is a left click, Shift+Space or the menu key the right click, and a typed
+// ball number (typed_ball_number.h: two digits, or one and then a separator
+// or a pause of a second) picks that ball of the grid.
 class BallButton : public QPushButton {
     Q_OBJECT
 public:
@@ -24,10 +27,22 @@ public:
     // Repaints when the state changes; assistive tools see a chosen ball as
     // checked, and a banker's description says so ("胆码").
     void SetState(BallState state);
+    // The omission figure the page draws under the button, for assistive tools
+    // (the description ends with it); negative for none.
+    void SetOmission(int omission);
+    int Omission() const { return omission_; }
 
     // Makes these buttons, in number order, one keyboard grid of `columns`
     // columns.
     static void MakeGrid(const std::vector<BallButton*>& grid, int columns);
+
+    // The clock typed ball numbers are timed by; tests set their own. Empty:
+    // the steady clock.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    static void SetTypingClock(Clock clock);
+    // What the pause after a lone digit does: picks that ball of the grid it
+    // was typed in once the wait has passed. A timer calls it.
+    static void TypingPaused();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,12 +57,16 @@ protected:
     virtual void RightAction() {}
 
 private:
+    void ShowDescription();
     // The ball `rows` rows and `columns` columns away in the grid, or null.
     BallButton* Neighbour(int rows, int columns) const;
     void TypeDigit(int digit);
+    // Clicks ball `number` of this button's grid, when there is one.
+    void PickInGrid(int number);
 
     int number_;
     BallState state_ = BallState::Unselected;
+    int omission_ = -1;
     std::vector<BallButton*> grid_;
     int columns_ = 1;
 };

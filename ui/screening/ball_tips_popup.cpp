@@ -1,5 +1,6 @@
 #include "ui/screening/ball_tips_popup.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QFontDatabase>
 #include <QLinearGradient>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -76,6 +78,8 @@ BallTipsPopup::BallTipsPopup(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    // A pointer resting on the popup is heard without a button held.
+    setMouseTracking(true);
     setFixedSize(kBallTipsWidth, kBallTipsHeight);
     setFont(TipsFont());
     setMask(CardMask(size()));
@@ -99,14 +103,56 @@ void BallTipsPopup::showEvent(QShowEvent* event) {
     fade_->start();
 }
 
-void BallTipsPopup::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) dragOffset_ = event->globalPosition().toPoint() - pos();
-    event->accept();
+namespace {
+
+// The control of `window` under the screen point, the window itself when none.
+QWidget* ControlBeneath(QWidget* window, const QPoint& globalPos) {
+    if (!window) return nullptr;
+    QWidget* control = window->childAt(window->mapFromGlobal(globalPos));
+    return control ? control : window;
 }
 
-void BallTipsPopup::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - dragOffset_);
-    event->accept();
+// `event` as `target` would have had it, as an event of `type`.
+void Resend(QWidget* target, const QMouseEvent& event, QEvent::Type type) {
+    const QPointF global = event.globalPosition();
+    QMouseEvent copy(type, target->mapFromGlobal(global), global, event.button(), event.buttons(), event.modifiers(),
+                     event.pointingDevice());
+    QApplication::sendEvent(target, &copy);
+}
+
+}  // namespace
+
+bool BallTipsPopup::event(QEvent* event) {
+    // The window the popup stands over: the one of the widget it was made for.
+    QWidget* beneath = parentWidget() ? parentWidget()->window() : nullptr;
+    switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseMove: emit pointerCameOver(); return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            pressedControl_ = ControlBeneath(beneath, mouse->globalPosition().toPoint());
+            if (pressedControl_) Resend(pressedControl_, *mouse, QEvent::MouseButtonPress);
+            emit pointerCameOver();
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (pressedControl_) Resend(pressedControl_, *static_cast<QMouseEvent*>(event), QEvent::MouseButtonRelease);
+            pressedControl_ = nullptr;
+            return true;
+        case QEvent::Wheel: {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            if (QWidget* control = ControlBeneath(beneath, wheel->globalPosition().toPoint())) {
+                QWheelEvent copy(control->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                                 wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                                 wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
+                QApplication::sendEvent(control, &copy);
+            }
+            emit pointerCameOver();
+            return true;
+        }
+        default: return QWidget::event(event);
+    }
 }
 
 void BallTipsPopup::paintEvent(QPaintEvent*) {

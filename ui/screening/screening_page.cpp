@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QUndoStack>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/ball_tips.h"
@@ -107,8 +108,10 @@ ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
     connect(&workspace_, &Workspace::statsChanged, this, &ScreeningPage::ShowBacktestTips);
     connect(&workspace_, &Workspace::historyChanged, this, [this] {
         ShowBacktestTips();
+        ShowOmissions();
         update();
     });
+    ShowOmissions();
     // A new coverage rate reduces again at once, as a click would.
     connect(&workspace_, &Workspace::coverageRateChanged, this, [this] { Apply(engine_->CoverageRateChanged()); });
 }
@@ -263,6 +266,14 @@ void ScreeningPage::ShowBallStates() {
         redButtons_[static_cast<size_t>(red - 1)]->SetState(engine_->redState(red));
     for (int blue = 1; blue <= kBlueMax; ++blue)
         blueButtons_[static_cast<size_t>(blue - 1)]->SetState(engine_->blueState(blue));
+}
+
+void ScreeningPage::ShowOmissions() {
+    const DrawHistory& history = workspace_.History();
+    for (int red = 1; red <= kRedMax; ++red)
+        redButtons_[static_cast<size_t>(red - 1)]->SetOmission(RedOmission(history, red));
+    for (int blue = 1; blue <= kBlueMax; ++blue)
+        blueButtons_[static_cast<size_t>(blue - 1)]->SetOmission(BlueOmission(history, blue));
 }
 
 void ScreeningPage::ShowModeControls() {
@@ -493,6 +504,27 @@ QRect ScreeningPage::BallScreenRect(int ball) const {
         button = blueButtons_[static_cast<size_t>(ball - kFirstBlueBall)];
     if (!button) return {};
     return QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+}
+
+QPoint ScreeningPage::BallTipsPosition(int ball, const QSize& size) const {
+    constexpr int kGap = 4;
+    const QRect button = BallScreenRect(ball);
+    QPoint at(selectionGroup_->mapToGlobal(QPoint(selectionGroup_->width() + kGap, 0)).x(), button.top());
+    const QScreen* shown = screen();
+    if (!shown) return at;
+    const QRect room = shown->availableGeometry();
+    const auto clamped = [&](QPoint p) {
+        return QPoint(std::clamp(p.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())),
+                      std::clamp(p.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    };
+    at = clamped(at);
+    // Pushed back over the ball by the screen's edge, it would stand under the
+    // pointer and go at once: it stands left of the ball then, or below it.
+    if (QRect(at, size).intersects(button)) {
+        const QPoint left(button.left() - kGap - size.width(), at.y());
+        at = left.x() >= room.left() ? left : clamped(QPoint(at.x(), button.bottom() + 1 + kGap));
+    }
+    return at;
 }
 
 int ScreeningPage::BallAt(const QPoint& globalPos) const {

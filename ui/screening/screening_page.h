@@ -40,6 +40,13 @@ public:
     // The screen rectangle of ball button 1..49 (reds 1..33, then blues 1..16);
     // the ball tips popup stands beside it. Empty for another number.
     QRect BallScreenRect(int ball) const;
+    // Where the ball tips popup of `size` stands for ball 1..49, in screen
+    // coordinates: right of the selection group, level with the ball's row, kept
+    // on the screen. So it covers none of the controls the player takes after a
+    // ball (the other balls, the pick counts, 复式展开, the count with its 资金,
+    // the reduction and water groups below). Where the screen's edge would push
+    // it over the ball itself, it stands left of the ball, or below it.
+    QPoint BallTipsPosition(int ball, const QSize& size) const;
     // The ball 1..49 whose button holds the screen point, 0 for none.
     int BallAt(const QPoint& globalPos) const;
 
@@ -79,6 +86,8 @@ private:
     // Shows what an engine operation asks for.
     void Apply(const ScreeningOutcome& outcome);
     void ShowBallStates();
+    // The omission figures painted under the balls, for assistive tools too.
+    void ShowOmissions();
     void ShowModeControls();
     void ShowSeparators();
     void ShowCoverageTip();
@@ -170,7 +179,8 @@ private:
 
     QMenu* filterMenu_ = nullptr;  // "filterMenu"
     std::array<QAction*, 3> filterActions_{};
-    QTableView* resultList_ = nullptr;  // "resultList"
+    QTableView* resultList_ = nullptr;   // "resultList"
+    QWidget* selectionGroup_ = nullptr;  // "groupSelection"
 };
 
 }  // namespace mirelk

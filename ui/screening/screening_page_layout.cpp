@@ -47,7 +47,7 @@ constexpr int kConditionTop = 17, kConditionPitch = 13;
 
 void ScreeningPage::CreateControls() {
     // Group boxes first, so every control stands above them.
-    PlaceGroup(this, st::kGroupSelection, {7, 7, 192, 155}, "groupSelection");
+    selectionGroup_ = PlaceGroup(this, st::kGroupSelection, {7, 7, 192, 155}, "groupSelection");
     PlaceGroup(this, st::kGroupReduction, {7, 163, 192, 89}, "groupReduction");
     PlaceGroup(this, st::kGroupWater, {7, 256, 192, 48}, "groupWater");
     PlaceGroup(this, st::kGroupFilter, {209, 7, 142, 316}, "groupFilter");
@@ -212,9 +212,11 @@ void ScreeningPage::CreateResultGroup() {
     // The shown list over the history, beside the separators that shape its text.
     replayButton_ = PlaceButton(this, texts::kReplayButton, {459, 23, 58, 14}, "replayButton");
 
-    resultList_ = Place(new QTableView(this), {367, 47, 150, 234}, "resultList");
-    // Which list the rows are, and whether it still follows from the page.
-    shownListNote_ = PlaceLabel(this, "", {367, 282, 150, 18}, "shownListNote");
+    resultList_ = Place(new QTableView(this), {367, 47, 150, 225}, "resultList");
+    // Which list the rows are, and whether it still follows from the page: two
+    // whole lines, the longest note («过滤条件已改变，列表仍是改变前的过滤结果
+    // 2833600 注») included.
+    shownListNote_ = PlaceLabel(this, "", {367, 273, 150, 28}, "shownListNote");
     shownListNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     shownListNote_->setWordWrap(true);
     model_ = new ResultListModel(*engine_, this);

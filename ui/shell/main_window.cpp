@@ -13,18 +13,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QUrl>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 #include "net/program_directory.h"
 #include "ui/common/background_job.h"
+#include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
 #include "ui/common/popup_accessible.h"
 #include "ui/controls/ticket_edit.h"
@@ -78,13 +84,68 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTex
         if (ranToEnd && StatusText().startsWith(Q(texts::kCancelledPrefix)))
             SetStatusText(Q(texts::kStatusPane0Initial));
     });
-    setCentralWidget(view_);
+    // The pages keep their design size; where the window has less room they scroll.
+    pageScroller_ = new QScrollArea(this);
+    pageScroller_->setObjectName(QStringLiteral("pageScroller"));
+    pageScroller_->setFrameShape(QFrame::NoFrame);
+    pageScroller_->setWidgetResizable(true);
+    view_->setMinimumSize(DluRect(0, 0, kPageWidthDlu, kPageHeightDlu).size());
+    pageScroller_->setWidget(view_);
+    setCentralWidget(pageScroller_);
     connect(view_, &PageStack::currentPageChanged, this, &MainWindow::UpdatePageChecks);
     connect(view_, &PageStack::currentPageChanged, this, &MainWindow::ShowPageStatus);
     UpdatePageChecks(view_->CurrentPage());
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { KeepUnsavedEditsForSessionEnd(); });
+}
+
+void MainWindow::FitInto(const QSize& room) {
+    // Only a side longer than the screen's is fitted, and then with the frame's
+    // own margins (known once the window is on the screen) taken off: a screen
+    // as wide as the design keeps it.
+    const QSize frame = frameGeometry().size() - size();
+    const auto side = [](int design, int roomSide, int margins) {
+        return design <= roomSide ? design : std::max(1, roomSide - margins);
+    };
+    const int height = side(kFrameHeight, room.height(), frame.height());
+    // A page that scrolls down needs its scroll bar beside it, not over it:
+    // the window widens by the bar where the screen has the room.
+    const int bar = height < kFrameHeight ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    const int designWidth = side(kFrameWidth, room.width(), frame.width());
+    const int width = std::max(designWidth, std::min(designWidth + bar, room.width() - frame.width()));
+    const QSize fitted(width, height);
+    if (fitted != size() || minimumSize() != fitted || maximumSize() != fitted) setFixedSize(fitted);
+    // A fitted window that still reaches past the screen's edge moves onto it.
+    if (const QScreen* shown = screen(); shown && fitted != QSize(kFrameWidth, kFrameHeight)) {
+        const QRect area = shown->availableGeometry();
+        QRect placed = frameGeometry();
+        placed.moveRight(std::min(placed.right(), area.right()));
+        placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+        placed.moveLeft(std::max(placed.left(), area.left()));
+        placed.moveTop(std::max(placed.top(), area.top()));
+        if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    QWindow* handle = windowHandle();
+    if (!handle) return;
+    const auto fit = [this] {
+        if (const QScreen* shown = screen()) FitInto(shown->availableGeometry().size());
+    };
+    if (!screenWatched_) {
+        screenWatched_ = true;
+        connect(handle, &QWindow::screenChanged, this, [this, fit](QScreen* now) {
+            disconnect(screenConnection_);
+            if (now) screenConnection_ = connect(now, &QScreen::availableGeometryChanged, this, fit);
+            fit();
+        });
+        if (QScreen* now = handle->screen())
+            screenConnection_ = connect(now, &QScreen::availableGeometryChanged, this, fit);
+    }
+    fit();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -139,6 +200,9 @@ void MainWindow::CreateActions() {
         // Fly-by help: the status bar tells what the button does while the pointer is on it.
         action->setStatusTip(Q(texts::kPageStatusTip).arg(Q(command.label)));
         action->setCheckable(true);
+        // In the 工具 menu the page in view gets a plain check mark: beside an
+        // icon the style marks a checked item only with a faint frame.
+        action->setIconVisibleInMenu(false);
         const int page = command.page;
         connect(action, &QAction::triggered, this, [this, page] {
             view_->SetCurrentPage(page);
@@ -244,11 +308,12 @@ void MainWindow::CreateStatusBar() {
 
     statusPane0_ = MakeStatusPane(texts::kStatusPane0Initial, "statusPane0", bar);
     statusPane0_->setFixedWidth(kStatusPane0Width);
+    statusText_ = statusPane0_->text();
     bar->addWidget(statusPane0_);
 
-    QLabel* info = MakeStatusPane(texts::kStatusPane1Info, "statusPane1", bar);
-    info->setFixedWidth(kStatusPane1Width);
-    bar->addWidget(info);
+    statusPane1_ = MakeStatusPane(texts::kStatusPane1Info, "statusPane1", bar);
+    statusPane1_->setFixedWidth(kStatusPane1Width);
+    bar->addWidget(statusPane1_);
 
     // After an export the cut path can at least be opened: the folder it went to.
     // A link rather than a button, so the bar keeps the height of its panes.
@@ -315,17 +380,26 @@ void MainWindow::ShowStatusPane(const QString& text, const QString& writtenFolde
     openFolder_->setToolTip(writtenFolder);
     const bool offerFolder = !writtenFolder.isEmpty();
     openFolder_->setVisible(offerFolder);
-    // The bar has no room to spare: the link takes its width from the message
-    // pane, whose tooltip holds the whole text anyway.
-    const int linkRoom = openFolder_->sizeHint().width() + statusBar()->layout()->spacing();
-    statusPane0_->setFixedWidth(kStatusPane0Width - (offerFolder ? linkRoom : 0));
-    statusPane0_->setText(text);
-    // A long path is cut in the pane: its tooltip holds the whole text.
+    // The bar has no room to spare: the link takes its width from the message pane.
+    const int spacing = statusBar()->layout()->spacing();
+    const int linkRoom = openFolder_->sizeHint().width() + spacing;
+    const int narrow = kStatusPane0Width - (offerFolder ? linkRoom : 0);
+    const int frame = 2 * statusPane0_->frameWidth();
+    // A text longer than its pane (the read-only notice, a long path) takes the
+    // room of the pane beside it, which only names the program; what is still
+    // too long ends in "…". The tooltip and the accessible name hold it whole.
+    const bool wide = statusPane0_->fontMetrics().horizontalAdvance(text) > narrow - frame;
+    const int width = wide ? narrow + spacing + kStatusPane1Width : narrow;
+    statusPane1_->setVisible(!wide);
+    statusPane0_->setFixedWidth(width);
+    statusText_ = text;
+    statusPane0_->setText(statusPane0_->fontMetrics().elidedText(text, Qt::ElideRight, width - frame));
     statusPane0_->setToolTip(text);
+    statusPane0_->setAccessibleName(text);
     statusPane0_->repaint();
 }
 
-QString MainWindow::StatusText() const { return statusPane0_->text(); }
+QString MainWindow::StatusText() const { return statusText_; }
 
 void MainWindow::ToggleTextTips() {
     textTips_ = !textTips_;
@@ -476,7 +550,7 @@ void MainWindow::UpdateTitle() {
 }
 
 void MainWindow::ShowAbout() {
-    AboutDialog about(view_->Shared().Version(), this);
+    AboutDialog about(view_->Shared().Version(), ProgramDirectory(), this);
     about.exec();
 }
 

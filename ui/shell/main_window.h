@@ -1,6 +1,8 @@
 #pragma once
 // The main window: a fixed 800 × 650 frame with the menu, the toolbar, the
-// five-pane status bar and the view as its central widget.
+// five-pane status bar and the view as its central widget. On a screen with
+// less room (a high scale factor) the frame is as large as the screen allows
+// and the view scrolls inside it.
 
 #include <QMainWindow>
 #include <QSize>
@@ -13,6 +15,7 @@
 
 class QAction;
 class QLabel;
+class QScrollArea;
 class QToolBar;
 
 namespace mirelk {
@@ -55,12 +58,20 @@ public:
     // The largest toolbar button with its label, as last measured.
     QSize LabelSize() const { return labelSize_; }
 
+    // Sizes the window for `room`, the screen's available size in the window's
+    // own pixels: the design's 800 × 650 where the screen is that large, else a
+    // side longer than the screen's takes the screen's less the frame's margins,
+    // the pages scrolling inside. Showing the window, moving it to another screen
+    // and a change of the screen's room call it.
+    void FitInto(const QSize& room);
+
     QToolBar* ToolBar() const { return toolBar_; }
     QAction* PageAction(int page) const { return pageActions_[static_cast<size_t>(page)]; }
 
 protected:
     // A change of the system's font or style measures the labels again.
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // With draws added or deleted and not yet saved, asks "开奖数据已修改，是否保存？"
     // (是: save, and stay open when saving fails; 否: leave; 取消: stay).
     void closeEvent(QCloseEvent* event) override;
@@ -101,7 +112,12 @@ private:
     QSize labelSize_;
     PageStack* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    QScrollArea* pageScroller_ = nullptr;  // "pageScroller": holds the view
+    bool screenWatched_ = false;
+    QMetaObject::Connection screenConnection_;  // the current screen's room changing
     QLabel* statusPane0_ = nullptr;
+    QLabel* statusPane1_ = nullptr;  // the program's name; gives its room to a long status text
+    QString statusText_;             // the whole status text, however much of it the pane shows
     QLabel* openFolder_ = nullptr;
     QString writtenFolder_;
     // Per page: its last status text and the folder it offers to open.

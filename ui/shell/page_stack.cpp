@@ -41,6 +41,7 @@ void PageStack::InitialUpdate() {
     emit pagesCreated();
     ballTips_ = new BallTipsPopup(this);
     ballTips_->hide();
+    connect(ballTips_, &BallTipsPopup::pointerCameOver, this, [this] { ShowBallTips(0); });
     // Another window taking the focus leaves no popup floating over it.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
         if (focused != window()->windowHandle()) ShowBallTips(0);
@@ -136,8 +137,7 @@ void PageStack::ShowBallTips(int ball) {
     }
     if (ball == shownBall_) return;
     shownBall_ = ball;
-    const QRect button = screening->BallScreenRect(ball);
-    ballTips_->move(button.left() + 20, button.top() + 20);
+    ballTips_->move(screening->BallTipsPosition(ball, ballTips_->size()));
     ballTips_->SetBallData(MakeBallTips(workspace_.Stats(), ball));
     ballTips_->show();
 }

@@ -57,7 +57,7 @@ public:
     // Number of the ball whose tips popup is shown, 0 for none.
     int ShownBall() const { return shownBall_; }
     // The ball tips popup for ball 1..49 of the screening page (reds 1..33,
-    // blues 34..49) beside its button, or hidden for 0. The same ball again
+    // blues 34..49) beside the balls (ScreeningPage::BallTipsPosition), or hidden for 0. The same ball again
     // changes nothing.
     void ShowBallTips(int ball);
     // The popup; null before InitialUpdate created it.
