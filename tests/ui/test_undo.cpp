@@ -397,13 +397,16 @@ private slots:
         Click("randomButton");
         QCOMPARE(box->Utf8Text(), typed);
         QCOMPARE(Status(), QString::fromUtf8(kRandomCountMissing));
-        Child<QLineEdit>("randomN")->setText(QStringLiteral("3"));
+        // As many as the page makes: some of them surely fail the conditions,
+        // so the filter changes the box.
+        Child<QLineEdit>("randomN")->setText(QStringLiteral("1000"));
         Click("randomButton");
-        QCOMPARE(box->LineCount(), 3);
+        QCOMPARE(box->LineCount(), 1000);
         Click("filterButton");
+        QVERIFY(box->LineCount() < 1000);
         QCOMPARE(undo->text(), QStringLiteral("撤销 用“复式筛选”界面中条件过滤"));
         undo->trigger();
-        QCOMPARE(box->LineCount(), 3);
+        QCOMPARE(box->LineCount(), 1000);
         QCOMPARE(undo->text(), QStringLiteral("撤销 随机N注到输入"));
         undo->trigger();
         QCOMPARE(box->Utf8Text(), typed);

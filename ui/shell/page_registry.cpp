@@ -29,10 +29,13 @@ constexpr std::array<PageRow, kPageCount> kPageRows = {{
     {kSettingsPage, "软件设置(&B)", "软件设置", ":/icons/hammer.svg", "actionSettings", &Make<SettingsPage>},
 }};
 
+// A row left without its factory is caught by -Wmissing-field-initializers
+// (-Wextra, an error in CI): a comparison of the factory's address is no
+// constant expression in a sanitizer build.
 constexpr bool EveryPageOnce() {
     for (int page = 0; page < kPageCount; ++page) {
         int rows = 0;
-        for (const PageRow& row : kPageRows) rows += row.page == page && row.make != nullptr ? 1 : 0;
+        for (const PageRow& row : kPageRows) rows += row.page == page ? 1 : 0;
         if (rows != 1) return false;
     }
     return true;
