@@ -397,13 +397,16 @@ private slots:
         Click("randomButton");
         QCOMPARE(box->Utf8Text(), typed);
         QCOMPARE(Status(), QString::fromUtf8(kRandomCountMissing));
-        Child<QLineEdit>("randomN")->setText(QStringLiteral("3"));
+        // Enough random lines that the filter surely takes some out (about half
+        // of them pass it): a filter that keeps every line makes no step.
+        Child<QLineEdit>("randomN")->setText(QStringLiteral("100"));
         Click("randomButton");
-        QCOMPARE(box->LineCount(), 3);
+        QCOMPARE(box->LineCount(), 100);
         Click("filterButton");
+        QVERIFY(box->LineCount() < 100);
         QCOMPARE(undo->text(), QStringLiteral("撤销 用“复式筛选”界面中条件过滤"));
         undo->trigger();
-        QCOMPARE(box->LineCount(), 3);
+        QCOMPARE(box->LineCount(), 100);
         QCOMPARE(undo->text(), QStringLiteral("撤销 随机N注到输入"));
         undo->trigger();
         QCOMPARE(box->Utf8Text(), typed);
