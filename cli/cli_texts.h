@@ -41,6 +41,10 @@ inline std::string NotAHistory(const std::string& file) {
 inline std::string HistoryLineMalformed(const std::string& file, int line) {
     return "历史数据文件格式错误：" + file + " 第" + std::to_string(line) + "行不是“期号:号码”";
 }
+// A --filter file without the condition section: refused, not taken as the default filter.
+inline std::string NoConditionSection(const std::string& file) {
+    return file + " 没有 [GuoLv] 节（config 文件中过滤条件的键），没有过滤";
+}
 inline constexpr const char* kNothingWritten = "；什么也没有写入";
 inline constexpr const char* kNoDataFolder =
     "找不到用户数据文件夹（HOME 与 XDG_DATA_HOME 都没有设置），请用 --history 指定历史数据文件";

@@ -1,5 +1,6 @@
 #include "cli/filter_args.h"
 
+#include "cli/cli_texts.h"
 #include "cli/screening_args.h"
 #include "cli/shown_text.h"
 #include "core/condition_sets.h"
@@ -77,7 +78,7 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
         std::string configText;
         if (!ReadBoundedFile(filterName, kMaxIniFileBytes, io, configText)) return kExitBadInput;
         if (!ReadConditionSettings(configText, settings)) {
-            io.err << filterName << ": no section [GuoLv] (the condition keys of a config file); nothing filtered\n";
+            io.err << texts::NoConditionSection(EscapeControls(filterName)) << '\n';
             return kExitBadInput;
         }
     }

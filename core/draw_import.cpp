@@ -7,6 +7,7 @@
 #include "core/encoding.h"
 #include "core/fileio.h"
 #include "core/history.h"
+#include "core/import_cells.h"
 #include "core/import_row.h"
 #include "core/text_reader.h"
 
@@ -229,6 +230,8 @@ bool SameNumbers(const Ticket& a, const Ticket& b) {
 
 std::string ImportRefusalText(const UnreadableLine& line) {
     const std::string v = std::to_string(line.value);
+    // A number past 999 is kept as no value of its own: it is named as too long.
+    const std::string past = line.value >= kCellNumberPast999 ? "大于999，" : v;
     switch (line.refusal) {
         case ImportRefusal::MissingIssue: return "缺少期号";
         case ImportRefusal::IssueNotNumber: return "期号「" + line.text + "」不是数字";
@@ -239,10 +242,10 @@ std::string ImportRefusalText(const UnreadableLine& line) {
             return "日期「" + line.text + "」分不清月和日，请写成年-月-日（如2003-02-23）";
         case ImportRefusal::NotNumber: return "号码「" + line.text + "」不是数字";
         case ImportRefusal::RedCount: return "红球有" + v + "个，应为6个";
-        case ImportRefusal::RedOutOfRange: return "红球" + v + "超出1至33";
+        case ImportRefusal::RedOutOfRange: return "红球" + past + "超出1至33";
         case ImportRefusal::RepeatedRed: return "红球" + v + "重复";
         case ImportRefusal::MissingBlue: return "缺少蓝球";
-        case ImportRefusal::BlueOutOfRange: return "蓝球" + v + "超出1至16";
+        case ImportRefusal::BlueOutOfRange: return "蓝球" + past + "超出1至16";
         case ImportRefusal::IssueRepeated: return "期号" + line.text + "与第" + v + "行相同，号码不同";
         case ImportRefusal::UnknownHeader: return "表头无法识别";
         case ImportRefusal::ColumnCount: return "有" + v + "格，多于表头的" + line.text + "列";

@@ -96,7 +96,7 @@ CellNumbers ReadCellNumbers(std::string_view cell) {
         int value = 0;
         while (p < cell.size() && IsDigit(cell[p])) {
             value = value * 10 + (cell[p] - '0');
-            value = value > 999 ? 999 : value;
+            value = value > 999 ? kCellNumberPast999 : value;
             ++p;
         }
         if (p < cell.size() && !IsBlankSeparator(cell[p]) && cell[p] != '-') {

@@ -23,7 +23,9 @@ inline constexpr CellSeparator kCellSeparators[] = {CellSeparator::Tab, CellSepa
 void SplitCells(std::string_view line, CellSeparator separator, std::vector<std::string_view>& cells);
 
 // The numbers of a cell: decimal numbers separated by runs of space, tab, ",",
-// ";", "|", ":", "+" or "-" ("10 11 12 13 26 28"). Values above 999 read as 999.
+// ";", "|", ":", "+" or "-" ("10 11 12 13 26 28"). Values above 999 read as
+// kCellNumberPast999, so a message can say so instead of naming another number.
+inline constexpr int kCellNumberPast999 = 1000;
 struct CellNumbers {
     static constexpr int kKept = 8;
     int count = 0;               // numbers in the cell, also beyond kKept

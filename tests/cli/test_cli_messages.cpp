@@ -34,8 +34,9 @@ std::string EnglishWords(std::string text, const std::string& path) {
     text = std::regex_replace(text, std::regex("--[a-z-]+( [A-Z]+)?"), "");
     text = std::regex_replace(
         text,
-        std::regex("\\b(import|export|product|sequential|random|expansion|reduction|"
-                   "water|default|config|history|KIND|LIST|MIN|MAX|FILE|INPUT|TICKETS|Sum|HOME|XDG_DATA_HOME|UTF)\\b"),
+        std::regex(
+            "\\b(import|export|product|sequential|random|expansion|reduction|"
+            "water|default|config|history|GuoLv|KIND|LIST|MIN|MAX|FILE|INPUT|TICKETS|Sum|HOME|XDG_DATA_HOME|UTF)\\b"),
         "");
     std::string words;
     const std::regex word("[A-Za-z]{3,}");
@@ -68,6 +69,7 @@ TEST(CliMessages, WrongUsageExitsTwoAndEveryMessageIsChinese) {
     const auto noFolder = DataFolderEnvironment::None();
     const std::string missing = (dir.path() / "none" / "his.xml").string();
     const auto notHistory = dir.Write("not-history.txt", "this is no history\n").string();
+    const auto noConditions = dir.Write("no-conditions.ini", "[Sys]\r\nFenXiTimes=100\r\n").string();
     const auto csv =
         dir.Write("in.csv", "期号,红1,红2,红3,红4,红5,红6,蓝\r\n2003001,10,11,12,13,26,28,11\r\n").string();
     const struct {
@@ -93,6 +95,7 @@ TEST(CliMessages, WrongUsageExitsTwoAndEveryMessageIsChinese) {
         {{"check", "--history", kHistory, "--issue", "1999001"}, 1, ""},
         {{"history", "import", csv, "--into", missing}, 1, missing},
         {{"history", "import", missing}, 1, missing},
+        {{"backtest", "--history", kHistory, "--filter", noConditions}, 1, noConditions},
     };
     for (const auto& c : cases) {
         const CliRun run = Cli(c.argv, "");

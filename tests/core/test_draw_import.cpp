@@ -184,6 +184,11 @@ TEST(DrawImport, UnreadableRowsAreReportedWithLineAndReason) {
         {"第2003O04期,2003-03-06,01,02,03,04,05,06,07", ImportRefusal::IssueNotNumber, "期号「第2003O04期」不是数字"},
         {",2003-03-06,01,02,03,04,05,06,07", ImportRefusal::MissingIssue, "缺少期号"},
         {"2003004,2003-03-06,01,02,03,04,0,06,07", ImportRefusal::RedOutOfRange, "红球0超出1至33"},
+        // A number too long to show is not shown as some other number.
+        {"2003004,2003-03-06,01,02,03,04,123456,06,07", ImportRefusal::RedOutOfRange, "红球大于999，超出1至33"},
+        {"2003004,2003-03-06,01,02,03,04,05,06,99999999999999999999999", ImportRefusal::BlueOutOfRange,
+         "蓝球大于999，超出1至16"},
+        {"2003004,2003-03-06,01,02,03,04,05,06,999", ImportRefusal::BlueOutOfRange, "蓝球999超出1至16"},
     };
     for (const Bad& b : byHeader) {
         SCOPED_TRACE(b.row);

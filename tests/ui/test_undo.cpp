@@ -490,6 +490,18 @@ private slots:
             QCOMPARE(dialog.Apply(), QString());
             QCOMPARE(Shared().SelectionUndo().undoText(), c.step);
         }
+        // Groups are kept without gaps: taking out the first moves the second
+        // up, and the step names the one taken out.
+        {
+            MoreConditionsDialog dialog(Shared());
+            dialog.findChild<QLineEdit*>(QStringLiteral("moreGroup1"))->setText(QStringLiteral("1,5,9:1-2"));
+            dialog.findChild<QLineEdit*>(QStringLiteral("moreGroup2"))->setText(QStringLiteral("3,7,11:0-1"));
+            QCOMPARE(dialog.Apply(), QString());
+            dialog.findChild<QLineEdit*>(QStringLiteral("moreGroup1"))->clear();
+            QCOMPARE(dialog.Apply(), QString());
+        }
+        QCOMPARE(Shared().NumberGroups()[0], std::string("3,7,11:0-1"));
+        QCOMPARE(Shared().SelectionUndo().undoText(), QStringLiteral("取消定胆组 1"));
     }
 
     void anInputBoxWithTheFocusUndoesItsOwnTyping() {

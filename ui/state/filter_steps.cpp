@@ -1,5 +1,8 @@
 #include "ui/state/filter_steps.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/conditions.h"
 #include "screening/screening_texts.h"
 #include "ui/state/workspace.h"
@@ -132,10 +135,30 @@ QString DescribeChoicesChange(const ConditionChoices& before, const ConditionCho
                                .arg(Text(info.filterLabel), BoundText(info.kind, after.rows.bounds[b]));
         }
     }
-    for (size_t g = 0; g < after.groups.size(); ++g)
-        if (before.groups[g] != after.groups[g])
-            changes << (after.groups[g].empty() ? texts::Q(texts::kStepDropGroup).arg(g + 1)
-                                                : texts::Q(texts::kStepGroup).arg(g + 1).arg(Text(after.groups[g])));
+    // The groups are kept without gaps, so taking one out moves the later ones
+    // up: when that is all that changed, the step names the groups taken out,
+    // not every group that moved.
+    std::vector<size_t> dropped;
+    size_t kept = 0;
+    for (size_t g = 0; g < before.groups.size(); ++g) {
+        if (before.groups[g].empty()) continue;
+        if (kept < after.groups.size() && after.groups[kept] == before.groups[g])
+            ++kept;
+        else
+            dropped.push_back(g);
+    }
+    const bool onlyDropped =
+        !dropped.empty() && std::all_of(after.groups.begin() + static_cast<std::ptrdiff_t>(kept), after.groups.end(),
+                                        [](const std::string& group) { return group.empty(); });
+    if (onlyDropped) {
+        for (size_t g : dropped) changes << texts::Q(texts::kStepDropGroup).arg(g + 1);
+    } else {
+        for (size_t g = 0; g < after.groups.size(); ++g)
+            if (before.groups[g] != after.groups[g])
+                changes << (after.groups[g].empty()
+                                ? texts::Q(texts::kStepDropGroup).arg(g + 1)
+                                : texts::Q(texts::kStepGroup).arg(g + 1).arg(Text(after.groups[g])));
+    }
     if (changes.isEmpty()) return texts::Q(texts::kStepConditionFilter);
     constexpr int kNamed = 2;  // more would outgrow the 编辑 menu
     QString name = changes.mid(0, kNamed).join(texts::Q(texts::kStepListSeparator));
