@@ -18,6 +18,7 @@
 #include "core/draw_import.h"
 #include "core/encoding.h"
 #include "fuzz_check.h"
+#include "tests/support/utf16_text.h"
 
 using namespace mirelk;
 
@@ -82,26 +83,7 @@ std::string ColumnName(Part part, bool english, int redsMode, int place) {
     return {};
 }
 
-std::string Utf16(const std::string& utf8, bool little) {
-    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        unsigned code = c;
-        if (c >= 0xE0) {
-            code = ((c & 0x0Fu) << 12) | ((utf8[i + 1] & 0x3Fu) << 6) | (utf8[i + 2] & 0x3Fu);
-            i += 3;
-        } else if (c >= 0xC0) {
-            code = ((c & 0x1Fu) << 6) | (utf8[i + 1] & 0x3Fu);
-            i += 2;
-        } else {
-            ++i;
-        }
-        const char hi = static_cast<char>(code >> 8), lo = static_cast<char>(code & 0xFF);
-        out += little ? lo : hi;
-        out += little ? hi : lo;
-    }
-    return out;
-}
+using mirelk::testing::Utf16;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -11,20 +11,7 @@ using namespace mirelk;
 namespace {
 using mirelk::testing::R;
 
-// Calls fn for every one of the 1,107,568 ascending red combinations.
-template <typename Fn>
-void ForEachCombination(Fn fn) {
-    RedCombo c{};
-    for (int a = 1; a <= 28; ++a)
-        for (int b = a + 1; b <= 29; ++b)
-            for (int d = b + 1; d <= 30; ++d)
-                for (int e = d + 1; e <= 31; ++e)
-                    for (int f = e + 1; f <= 32; ++f)
-                        for (int g = f + 1; g <= 33; ++g) {
-                            c = R({a, b, d, e, f, g});
-                            fn(c);
-                        }
-}
+using mirelk::testing::ForEachCombination;
 }  // namespace
 
 TEST(Conditions, WorkedTable) {

@@ -12,6 +12,7 @@
 #include "core/history_merge.h"
 #include "core/text.h"
 #include "support/scratch_dir.h"
+#include "tests/support/utf16_text.h"
 
 using namespace mirelk;
 
@@ -28,27 +29,7 @@ const Expected kDraws[] = {
     {"2003003", {{1, 7, 10, 23, 28, 32}, 16}, 20030302},
 };
 
-// UTF-8 to UTF-16 with its byte-order mark (the fixtures stay in the BMP).
-std::string Utf16(std::string_view utf8, bool little) {
-    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        unsigned code = c;
-        if (c >= 0xE0) {
-            code = ((c & 0x0Fu) << 12) | ((utf8[i + 1] & 0x3Fu) << 6) | (utf8[i + 2] & 0x3Fu);
-            i += 3;
-        } else if (c >= 0xC0) {
-            code = ((c & 0x1Fu) << 6) | (utf8[i + 1] & 0x3Fu);
-            i += 2;
-        } else {
-            ++i;
-        }
-        const char hi = static_cast<char>(code >> 8), lo = static_cast<char>(code & 0xFF);
-        out += little ? lo : hi;
-        out += little ? hi : lo;
-    }
-    return out;
-}
+using mirelk::testing::Utf16;
 
 std::string Gb18030(std::string_view utf8) {
     std::string out;

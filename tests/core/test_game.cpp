@@ -26,27 +26,21 @@ TEST(Game, FoundByKeyOnly) {
 // compute, over every red set.
 TEST(Game, SsqZonesAndBigLineAreTheConditions) {
     long sets = 0;
-    RedCombo c{};
-    for (int a = 1; a <= 28; ++a)
-        for (int b = a + 1; b <= 29; ++b)
-            for (int d = b + 1; d <= 30; ++d)
-                for (int e = d + 1; e <= 31; ++e)
-                    for (int f = e + 1; f <= 32; ++f)
-                        for (int g = f + 1; g <= 33; ++g) {
-                            c = mirelk::testing::R({a, b, d, e, f, g});
-                            int zones[3] = {0, 0, 0};
-                            int big = 0;
-                            for (auto r : c) {
-                                ++zones[ZoneOf(Ssq, r)];
-                                big += r >= Ssq.frontBigFrom;
-                            }
-                            const int ratio = zones[0] * 100 + zones[1] * 10 + zones[2];
-                            if (zones[0] != ComputeZone1Count(c) || zones[1] != ComputeZone2Count(c) ||
-                                zones[2] != ComputeZone3Count(c) || ratio != ComputeZoneRatio(c) ||
-                                big != ComputeBigCount(c))
-                                FAIL() << a << ' ' << b << ' ' << d << ' ' << e << ' ' << f << ' ' << g;
-                            ++sets;
-                        }
+    mirelk::testing::ForEachCombination([&](const RedCombo& c) {
+        int zones[3] = {0, 0, 0};
+        int big = 0;
+        for (auto r : c) {
+            ++zones[ZoneOf(Ssq, r)];
+            big += r >= Ssq.frontBigFrom;
+        }
+        const int ratio = zones[0] * 100 + zones[1] * 10 + zones[2];
+        if (zones[0] != ComputeZone1Count(c) || zones[1] != ComputeZone2Count(c) || zones[2] != ComputeZone3Count(c) ||
+            ratio != ComputeZoneRatio(c) || big != ComputeBigCount(c))
+            ADD_FAILURE() << static_cast<int>(c[0]) << ' ' << static_cast<int>(c[1]) << ' ' << static_cast<int>(c[2])
+                          << ' ' << static_cast<int>(c[3]) << ' ' << static_cast<int>(c[4]) << ' '
+                          << static_cast<int>(c[5]);
+        ++sets;
+    });
     EXPECT_EQ(sets, 1107568);
 }
 
