@@ -24,45 +24,46 @@ ConditionDomains SsqDomains() {
 // lists that hold exactly the domain (ZoneRatio: positions 0..20 of its 21
 // codes), and default bounds derived from the 大乐透 history by
 //   build/tools/dlt-bounds/mirelk_dlt_bounds ../shared/data/dlt-his.xml
-// (tools/dlt-bounds/README.md says how they are chosen).
+// (2,950 draws, 07001–26132; the share each row passes is noted beside it;
+// tools/dlt-bounds/README.md says how they are chosen).
 // clang-format off
 constexpr ConditionDomains kDltDomains = {{
     // min  max  list first..last  default lower..upper
-    {0,   5,   0,   5,    1,   4},    // OddCount
-    {0,   5,   0,   5,    1,   4},    // BigCount
-    {15,  165, 15,  165,  51,  125},  // Sum
-    {2,   43,  2,   43,   13,  31},   // TailSum
-    {5,   35,  5,   35,   25,  35},   // MaxNumber
-    {1,   31,  1,   31,   1,   15},   // MinNumber
-    {0,   4,   0,   4,    0,   1},    // OddRun
-    {0,   4,   0,   4,    0,   1},    // EvenRun
-    {4,   34,  4,   34,   17,  33},   // Span
-    {1,   31,  1,   31,   5,   18},   // MaxGap
-    {1,   8,   1,   8,    1,   5},    // MinGap
-    {0,   6,   0,   6,    3,   6},    // AcValue
-    {0,   4,   0,   4,    0,   2},    // ConsecutiveCount
-    {0,   2,   0,   2,    0,   1},    // ConsecutiveGroups
-    {0,   5,   0,   5,    0,   3},    // PrimeCount
-    {2,   5,   2,   5,    3,   5},    // TailGroups
-    {0,   5,   0,   5,    0,   3},    // Zone1Count
-    {0,   5,   0,   5,    0,   3},    // Zone2Count
-    {0,   5,   0,   5,    0,   3},    // Zone3Count
-    {5,   500, 0,   20,   5,   500},  // ZoneRatio
-    {0,   5,   0,   5,    0,   2},    // RepeatCount
-    {0,   5,   0,   5,    0,   3},    // NeighbourCount
-    {0,   5,   0,   5,    0,   3},    // Path0Count
-    {0,   5,   0,   5,    0,   3},    // Path1Count
-    {0,   5,   0,   5,    0,   3},    // Path2Count
-    {0,   9,   0,   9,    0,   9},    // SumTail
+    {0, 5, 0, 5, 1, 4},  // OddCount: passes 95.6 %
+    {0, 5, 0, 5, 1, 4},  // BigCount: passes 94.2 %
+    {15, 165, 15, 165, 53, 126},  // Sum: passes 90.0 %
+    {2, 43, 2, 43, 11, 30},  // TailSum: passes 91.2 %
+    {5, 35, 5, 35, 23, 35},  // MaxNumber: passes 91.8 %
+    {1, 31, 1, 31, 1, 13},  // MinNumber: passes 90.2 %
+    {0, 4, 0, 4, 0, 1},  // OddRun: passes 96.9 %
+    {0, 4, 0, 4, 0, 1},  // EvenRun: passes 97.0 %
+    {4, 34, 4, 34, 15, 34},  // Span: passes 92.3 %
+    {1, 31, 1, 31, 5, 19},  // MaxGap: passes 90.5 %
+    {1, 8, 1, 8, 1, 3},  // MinGap: passes 90.2 %
+    {0, 6, 0, 6, 4, 6},  // AcValue: passes 92.8 %
+    {0, 4, 0, 4, 0, 1},  // ConsecutiveCount: passes 90.0 %
+    {0, 2, 0, 2, 0, 1},  // ConsecutiveGroups: passes 94.7 %
+    {0, 5, 0, 5, 0, 3},  // PrimeCount: passes 97.5 %
+    {2, 5, 2, 5, 3, 5},  // TailGroups: passes 99.8 %
+    {0, 5, 0, 5, 0, 3},  // Zone1Count: passes 95.6 %
+    {0, 5, 0, 5, 0, 3},  // Zone2Count: passes 96.9 %
+    {0, 5, 0, 5, 0, 3},  // Zone3Count: passes 96.1 %
+    {5, 500, 0, 20, 23, 320},  // ZoneRatio: passes 93.5 %
+    {0, 5, 0, 5, 0, 2},  // RepeatCount: passes 98.6 %
+    {0, 5, 0, 5, 0, 2},  // NeighbourCount: passes 92.8 %
+    {0, 5, 0, 5, 0, 3},  // Path0Count: passes 97.4 %
+    {0, 5, 0, 5, 0, 3},  // Path1Count: passes 96.6 %
+    {0, 5, 0, 5, 0, 3},  // Path2Count: passes 96.2 %
+    {0, 9, 0, 9, 1, 9},  // SumTail: passes 90.5 %
 }};
 
 // The back-zone conditions over the two of 1..12; 7..12 are big. Default
 // bounds derived by the same command.
 constexpr std::array<BackConditionInfo, kBackConditionCount> kDltBackConditions = {{
-    {BackConditionKind::BackSum,      "BackSum",      {3, 23, 3, 23, 5, 20}},
-    {BackConditionKind::BackSpan,     "BackSpan",     {1, 11, 1, 11, 1, 9}},
-    {BackConditionKind::BackOddCount, "BackOddCount", {0, 2,  0, 2,  0, 2}},
-    {BackConditionKind::BackBigCount, "BackBigCount", {0, 2,  0, 2,  0, 2}},
+    {BackConditionKind::BackSum,      "BackSum",      {3, 23, 3, 23, 6, 21}},
+    {BackConditionKind::BackSpan,     "BackSpan",     {1, 11, 1, 11, 1, 8}},
+    {BackConditionKind::BackOddCount, "BackOddCount", {0, 2, 0, 2, 0, 2}},
+    {BackConditionKind::BackBigCount, "BackBigCount", {0, 2, 0, 2, 0, 2}},
 }};
 // clang-format on
 
@@ -72,8 +73,7 @@ constexpr bool Consistent(const ConditionDomain& d, bool zoneRatio) {
     if (d.minValue > d.maxValue || d.defaultLower > d.defaultUpper) return false;
     if (zoneRatio)
         return d.listFirst == 0 && d.listLast == FrontRules<DltShape>::kZoneRatioCount - 1 &&
-               ZoneRatioIndexOf<DltShape>(d.minValue) == 0 &&
-               ZoneRatioIndexOf<DltShape>(d.maxValue) == d.listLast &&
+               ZoneRatioIndexOf<DltShape>(d.minValue) == 0 && ZoneRatioIndexOf<DltShape>(d.maxValue) == d.listLast &&
                ZoneRatioIndexOf<DltShape>(d.defaultLower) >= 0 && ZoneRatioIndexOf<DltShape>(d.defaultUpper) >= 0;
     return d.listFirst <= d.minValue && d.maxValue <= d.listLast && d.listFirst <= d.defaultLower &&
            d.defaultUpper <= d.listLast;

@@ -32,7 +32,8 @@ void ForEachFrontSet(F&& f) {
         while (i >= 0 && s[static_cast<size_t>(i)] == kPool - kPicks + 1 + i) --i;
         if (i < 0) return;
         ++s[static_cast<size_t>(i)];
-        for (int j = i + 1; j < kPicks; ++j) s[static_cast<size_t>(j)] = static_cast<std::int8_t>(s[static_cast<size_t>(j - 1)] + 1);
+        for (int j = i + 1; j < kPicks; ++j)
+            s[static_cast<size_t>(j)] = static_cast<std::int8_t>(s[static_cast<size_t>(j - 1)] + 1);
     }
 }
 
@@ -68,8 +69,7 @@ TYPED_TEST(FrontConditions, EveryFrontSetTakesExactlyTheDomainAndTheFastPathAgre
         for (int k = 0; k < kConditionCount; ++k) {
             const int value = values[static_cast<size_t>(k)];
             seen[static_cast<size_t>(k)].insert(value);
-            const int expectedByte =
-                KindAt(k) == ConditionKind::ZoneRatio ? ZoneRatioIndexOf<Shape>(value) : value;
+            const int expectedByte = KindAt(k) == ConditionKind::ZoneRatio ? ZoneRatioIndexOf<Shape>(value) : value;
             ASSERT_EQ(condition_bits::ValueByte(bytes, k), expectedByte) << Info(KindAt(k)).name << " at " << count;
         }
         ++count;
@@ -101,7 +101,8 @@ TEST(FrontConditions, SsqInstantiationIsTheEngineCalculatorAndTable) {
     ForEachFrontSet<SsqShape>([](const RedCombo& s) {
         static int n = 0;
         if (n++ % 97 != 0) return;
-        ASSERT_EQ(ComputeFrontConditions<SsqShape>(s, 0b1010'1010'0000'0110), ComputeAllConditions(s, 0b1010'1010'0000'0110));
+        ASSERT_EQ(ComputeFrontConditions<SsqShape>(s, 0b1010'1010'0000'0110),
+                  ComputeAllConditions(s, 0b1010'1010'0000'0110));
     });
     const ConditionDomains& domains = FrontConditionDomains<SsqShape>();
     // The documented 双色球 defaults as values: sum 60..160, ZoneRatio over every code.
@@ -132,14 +133,16 @@ TEST(BackConditions, EveryBackPairTakesExactlyTheDomain) {
     int pairs = 0;
     for (int a = 1; a <= DltShape::kBackPool; ++a)
         for (int b = a + 1; b <= DltShape::kBackPool; ++b) {
-            const BackConditionValues v = ComputeBackConditions({static_cast<std::int8_t>(a), static_cast<std::int8_t>(b)});
+            const BackConditionValues v =
+                ComputeBackConditions({static_cast<std::int8_t>(a), static_cast<std::int8_t>(b)});
             // Either order gives the same values.
             EXPECT_EQ(ComputeBackConditions({static_cast<std::int8_t>(b), static_cast<std::int8_t>(a)}), v);
             EXPECT_EQ(v[Index(BackConditionKind::BackSum)], a + b);
             EXPECT_EQ(v[Index(BackConditionKind::BackSpan)], b - a);
             EXPECT_EQ(v[Index(BackConditionKind::BackOddCount)], a % 2 + b % 2);
             EXPECT_EQ(v[Index(BackConditionKind::BackBigCount)], (a >= 7) + (b >= 7));
-            for (int k = 0; k < kBackConditionCount; ++k) seen[static_cast<size_t>(k)].insert(v[static_cast<size_t>(k)]);
+            for (int k = 0; k < kBackConditionCount; ++k)
+                seen[static_cast<size_t>(k)].insert(v[static_cast<size_t>(k)]);
             ++pairs;
         }
     EXPECT_EQ(pairs, 66);
