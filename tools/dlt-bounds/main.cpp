@@ -113,14 +113,14 @@ int main(int argc, char** argv) {
     for (int k = 0; k < kConditionCount; ++k) {
         const ConditionDomain& d = domains[static_cast<size_t>(k)];
         const Bounds b = Derive(d, KindAt(k) == ConditionKind::ZoneRatio, front[static_cast<size_t>(k)]);
-        std::printf("{%d, %d, %d, %d, %d, %d},  // %s: passes %.1f %%\n", d.minValue, d.maxValue, d.listFirst, d.listLast,
-                    b.lower, b.upper, std::string(Info(KindAt(k)).name).c_str(), 100 * b.share);
+        std::printf("{%d, %d, %d, %d, %d, %d},  // %s: passes %.1f %%\n", d.minValue, d.maxValue, d.listFirst,
+                    d.listLast, b.lower, b.upper, std::string(Info(KindAt(k)).name).c_str(), 100 * b.share);
     }
     for (const BackConditionInfo& info : DltBackConditionTable()) {
         const ConditionDomain& d = info.domain;
         const Bounds b = Derive(d, false, back[static_cast<size_t>(Index(info.kind))]);
-        std::printf("{%d, %d, %d, %d, %d, %d},  // %s: passes %.1f %%\n", d.minValue, d.maxValue, d.listFirst, d.listLast,
-                    b.lower, b.upper, std::string(info.name).c_str(), 100 * b.share);
+        std::printf("{%d, %d, %d, %d, %d, %d},  // %s: passes %.1f %%\n", d.minValue, d.maxValue, d.listFirst,
+                    d.listLast, b.lower, b.upper, std::string(info.name).c_str(), 100 * b.share);
     }
     return 0;
 }
