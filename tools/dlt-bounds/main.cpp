@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bound_run.h"
 #include "core/game_conditions.h"
 
 using namespace mirelk;
@@ -50,26 +51,11 @@ struct Bounds {
 };
 
 Bounds Derive(const ConditionDomain& d, bool zoneRatio, const std::vector<int>& values) {
-    const int size = d.listLast - d.listFirst + 1;
-    std::vector<long long> counts(static_cast<size_t>(size), 0);
+    std::vector<long long> counts(static_cast<size_t>(d.listLast - d.listFirst + 1), 0);
     for (int v : values) ++counts[static_cast<size_t>(PositionOf(d, zoneRatio, v))];
-    const auto total = static_cast<double>(values.size());
-    for (int width = 1; width <= size; ++width) {
-        int bestFirst = -1;
-        long long bestPassed = -1;
-        for (int first = 0; first + width <= size; ++first) {
-            long long passed = 0;
-            for (int p = first; p < first + width; ++p) passed += counts[static_cast<size_t>(p)];
-            if (static_cast<double>(passed) >= kWantedShare * total && passed > bestPassed) {
-                bestFirst = first;
-                bestPassed = passed;
-            }
-        }
-        if (bestFirst >= 0)
-            return {ValueAt(d, zoneRatio, bestFirst), ValueAt(d, zoneRatio, bestFirst + width - 1),
-                    static_cast<double>(bestPassed) / total};
-    }
-    return {ValueAt(d, zoneRatio, 0), ValueAt(d, zoneRatio, size - 1), 1.0};
+    const dlt_bounds::BoundRun run = dlt_bounds::NarrowestRun(counts, kWantedShare);
+    return {ValueAt(d, zoneRatio, run.first), ValueAt(d, zoneRatio, run.last),
+            static_cast<double>(run.passed) / static_cast<double>(values.size())};
 }
 
 }  // namespace
