@@ -67,10 +67,11 @@ constexpr std::array<BackConditionInfo, kBackConditionCount> kDltBackConditions 
 }};
 // clang-format on
 
-// A default bound outside the bound list, or a list that does not hold the
-// domain, stops the build.
+// A default bound outside the bound list, a list that does not hold the
+// domain, or a row left out (zeros: every condition takes two values at least)
+// stops the build.
 constexpr bool Consistent(const ConditionDomain& d, bool zoneRatio) {
-    if (d.minValue > d.maxValue || d.defaultLower > d.defaultUpper) return false;
+    if (d.minValue >= d.maxValue || d.defaultLower > d.defaultUpper) return false;
     if (zoneRatio)
         return d.listFirst == 0 && d.listLast == FrontRules<DltShape>::kZoneRatioCount - 1 &&
                ZoneRatioIndexOf<DltShape>(d.minValue) == 0 && ZoneRatioIndexOf<DltShape>(d.maxValue) == d.listLast &&
@@ -87,7 +88,8 @@ constexpr bool DltTablesConsistent() {
             return false;
     return true;
 }
-static_assert(DltTablesConsistent(), "every 大乐透 domain holds its default bounds, in kind order");
+static_assert(DltTablesConsistent(),
+              "every 大乐透 condition needs its domain row, holding its default bounds, in kind order");
 
 }  // namespace
 
