@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "core/conditions.h"
+#include "core/game_conditions.h"
 #include "core/popcount_clones.h"
 
 namespace mirelk::condition_bits {
@@ -21,51 +22,69 @@ constexpr std::uint64_t Range(int first, int last) {
     for (int r = first; r <= last; ++r) m |= std::uint64_t{1} << r;
     return m;
 }
-constexpr std::uint64_t kRedBits = Range(1, kRedMax);
 constexpr std::uint64_t kOddBits = 0xAAAA'AAAA'AAAA'AAAAull;
 constexpr std::uint64_t kEvenBits = ~kOddBits;
-
-constexpr std::uint64_t kBigBits = Range(kFirstBigRed, kRedMax);
 constexpr std::uint64_t kPrimeBits = (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) | (1ull << 11) |
                                      (1ull << 13) | (1ull << 17) | (1ull << 19) | (1ull << 23) | (1ull << 29) |
                                      (1ull << 31);
-constexpr std::uint64_t kZone1Bits = Range(1, kLastZone1Red);
-constexpr std::uint64_t kZone2Bits = Range(kLastZone1Red + 1, kLastZone2Red);
-constexpr std::uint64_t PathBits(int path) {
-    std::uint64_t m = 0;
-    for (int r = 1; r <= kRedMax; ++r)
-        if (r % 3 == path) m |= std::uint64_t{1} << r;
-    return m;
-}
+
+// The masks and tables of one game's front numbers.
+template <class Shape>
+struct BitRules {
+    using Rules = FrontRules<Shape>;
+    static constexpr int kPool = Rules::kPool;
+    static constexpr int kPicks = Rules::kPicks;
+    static constexpr std::uint64_t kFrontBits = Range(1, kPool);
+    static constexpr std::uint64_t kBigBits = Range(Rules::kFirstBig, kPool);
+    static constexpr std::uint64_t kZone1Bits = Range(1, Rules::kLastZone1);
+    static constexpr std::uint64_t kZone2Bits = Range(Rules::kLastZone1 + 1, Rules::kLastZone2);
+    static constexpr std::uint64_t PathBits(int path) {
+        std::uint64_t m = 0;
+        for (int r = 1; r <= kPool; ++r)
+            if (r % 3 == path) m |= std::uint64_t{1} << r;
+        return m;
+    }
+};
+constexpr std::uint64_t kRedBits = BitRules<SsqShape>::kFrontBits;
+constexpr std::uint64_t kBigBits = BitRules<SsqShape>::kBigBits;
+constexpr std::uint64_t kZone1Bits = BitRules<SsqShape>::kZone1Bits;
+constexpr std::uint64_t kZone2Bits = BitRules<SsqShape>::kZone2Bits;
+static_assert(kRedBits == Range(1, kRedMax) && kBigBits == Range(kFirstBigRed, kRedMax) &&
+              kZone1Bits == Range(1, kLastZone1Red) && kZone2Bits == Range(kLastZone1Red + 1, kLastZone2Red));
 
 // The values are laid out as one byte each, in ConditionKind order, over four
 // words: every value is 0..183 once ZoneRatio is taken as its position in the
 // zone-code table. Byte k of the layout is condition k.
 constexpr int Byte(ConditionKind kind) { return Index(kind) % 8 * 8; }
 
-// Odd, big, number and tail digit of each red in the bytes of the first word, so
-// that adding six of them gives four of the values at once (no byte exceeds 183).
+// Odd, big, number and tail digit of each front number in the bytes of the
+// first word, so that adding the picks' parts gives four of the values at once.
+template <class Shape>
 constexpr std::array<std::uint64_t, 64> kFirstWordParts = [] {
     std::array<std::uint64_t, 64> t{};
-    for (int r = 1; r <= kRedMax; ++r) {
+    for (int r = 1; r <= BitRules<Shape>::kPool; ++r) {
         const auto u = static_cast<std::uint64_t>(r);
         t[static_cast<size_t>(r)] = (u & 1) << Byte(ConditionKind::OddCount) |
-                                    std::uint64_t{r >= kFirstBigRed} << Byte(ConditionKind::BigCount) |
+                                    std::uint64_t{r >= FrontRules<Shape>::kFirstBig} << Byte(ConditionKind::BigCount) |
                                     u << Byte(ConditionKind::Sum) | (u % 10) << Byte(ConditionKind::TailSum);
     }
     return t;
 }();
-static_assert(Index(ConditionKind::TailSum) < 8 && kRedsPerTicket * kRedMax < 256,
+static_assert(Index(ConditionKind::TailSum) < 8 && kRedsPerTicket * kRedMax < 256 &&
+                  DltShape::kFrontPicks * DltShape::kFrontPool < 256,
               "the added bytes must not carry into each other");
 
-// Position of a zone code in kZoneRatioCodes, by zone-1 and zone-2 counts
-// (0..6 each): index zone1 * kZoneCounts + zone2.
-inline constexpr int kZoneCounts = kRedsPerTicket + 1;
-constexpr std::array<std::uint8_t, kZoneCounts* kZoneCounts> kZoneIndex = [] {
-    std::array<std::uint8_t, kZoneCounts * kZoneCounts> t{};
-    for (int i = 0; i < kZoneRatioCount; ++i) {
-        const int code = kZoneRatioCodes[static_cast<size_t>(i)];
-        t[static_cast<size_t>(code / 100 * kZoneCounts + code / 10 % 10)] = static_cast<std::uint8_t>(i);
+// Position of a zone code in the game's code list, by zone-1 and zone-2 counts
+// (0..picks each): index zone1 * kZoneCounts + zone2.
+template <class Shape>
+inline constexpr int kZoneCounts = Shape::kFrontPicks + 1;
+template <class Shape>
+constexpr std::array<std::uint8_t, kZoneCounts<Shape> * kZoneCounts<Shape>> kZoneIndex = [] {
+    std::array<std::uint8_t, kZoneCounts<Shape> * kZoneCounts<Shape>> t{};
+    const auto& codes = FrontRules<Shape>::kZoneRatioCodes;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const int code = codes[i];
+        t[static_cast<size_t>(code / 100 * kZoneCounts<Shape> + code / 10 % 10)] = static_cast<std::uint8_t>(i);
     }
     return t;
 }();
@@ -81,25 +100,28 @@ constexpr std::uint64_t At(ConditionKind kind, std::uint64_t value) { return val
 // Value k (ConditionKind order) of the layout; ZoneRatio as its zone-table position.
 constexpr int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.word[k / 8] >> (k % 8 * 8) & 0xFF); }
 
-// Every value of a valid red set, one byte per condition, with the previous
-// draw's reds in `previousDraw` (0: none). This is each row's bit-pattern fast path,
-// written as one function so the rows share their intermediate results; the
-// tests hold it equal to every row's plain calculator over all red sets.
-// Inlined into each caller so that the popcount versions of the callers get the
-// instruction.
+// Every value of a valid front set of the game, one byte per condition, with
+// the previous draw's front numbers in `previousDraw` (0: none). This is each
+// row's bit-pattern fast path, written as one function so the rows share their
+// intermediate results; the tests hold it equal to the one-pass calculator of
+// the game over all front sets. Inlined into each caller so that the popcount
+// versions of the callers get the instruction.
+template <class Shape = SsqShape>
 [[gnu::always_inline]] constexpr ValueBytes ValuesOfBits(std::uint64_t m, std::uint64_t previousDraw = 0) {
     using K = ConditionKind;
+    using Bits = BitRules<Shape>;
+    constexpr int kPicks = Bits::kPicks;
     std::uint64_t first = 0;
-    std::uint64_t differences = 0;  // bit d: two of the reds lie d apart (bit 0: every red with itself)
+    std::uint64_t differences = 0;  // bit d: two of the numbers lie d apart (bit 0: every number with itself)
     std::uint64_t rest = m;
     const int low = std::countr_zero(m);
     const int high = 63 - std::countl_zero(m);
     int previous = low;
     int maxGap = 0;
-    for (int i = 0; i < kRedsPerTicket; ++i) {
+    for (int i = 0; i < kPicks; ++i) {
         const int r = std::countr_zero(rest);
         rest &= rest - 1;
-        first += kFirstWordParts[static_cast<size_t>(r)];
+        first += kFirstWordParts<Shape>[static_cast<size_t>(r)];
         differences |= m >> r;
         const int gap = r - previous;
         maxGap = gap > maxGap ? gap : maxGap;
@@ -107,33 +129,32 @@ constexpr int ValueByte(const ValueBytes& v, int k) { return static_cast<int>(v.
     }
     const std::uint64_t pairs = m & (m >> 1);              // r and r + 1 both drawn
     const std::uint64_t skips = m & (m >> 2) & ~(m >> 1);  // r and r + 2 drawn, r + 1 not: neighbours 2 apart
-    static_assert(kRedMax < 40, "the tail digits fold four decades of the mask");
+    static_assert(Bits::kPool < 40, "the tail digits fold four decades of the mask");
     const std::uint64_t tails = (m | (m >> 10) | (m >> 20) | (m >> 30)) & 0x3FF;
     const auto count = [](std::uint64_t bits) { return static_cast<std::uint64_t>(std::popcount(bits)); };
-    const std::uint64_t zone1 = count(m & kZone1Bits), zone2 = count(m & kZone2Bits);
+    const std::uint64_t zone1 = count(m & Bits::kZone1Bits), zone2 = count(m & Bits::kZone2Bits);
 
     ValueBytes v;
     // The larger of two neighbours is odd exactly when the smaller one is.
     v.word[0] = first | At(K::MaxNumber, static_cast<std::uint64_t>(high)) |
                 At(K::MinNumber, static_cast<std::uint64_t>(low)) | At(K::OddRun, count(skips & kOddBits)) |
                 At(K::EvenRun, count(skips & kEvenBits));
-    // The closest two reds are always neighbours. A run of consecutive reds is a
-    // run of set bits in `pairs`: count where each begins.
+    // The closest two numbers are always neighbours. A run of consecutive
+    // numbers is a run of set bits in `pairs`: count where each begins.
     v.word[1] = At(K::Span, static_cast<std::uint64_t>(high - low)) |
                 At(K::MaxGap, static_cast<std::uint64_t>(maxGap)) |
                 At(K::MinGap, static_cast<std::uint64_t>(std::countr_zero(differences & ~std::uint64_t{1}))) |
-                At(K::AcValue, count(differences) - 1 - (kRedsPerTicket - 1)) | At(K::ConsecutiveCount, count(pairs)) |
+                At(K::AcValue, count(differences) - 1 - (kPicks - 1)) | At(K::ConsecutiveCount, count(pairs)) |
                 At(K::ConsecutiveGroups, count(pairs & ~(pairs << 1))) | At(K::PrimeCount, count(m & kPrimeBits)) |
                 At(K::TailGroups, count(tails));
-    const std::uint64_t path0 = count(m & PathBits(0)), path1 = count(m & PathBits(1));
-    v.word[2] = At(K::Zone1Count, zone1) | At(K::Zone2Count, zone2) |
-                At(K::Zone3Count, kRedsPerTicket - zone1 - zone2) |
-                At(K::ZoneRatio, kZoneIndex[static_cast<size_t>(zone1 * kZoneCounts + zone2)]) |
+    const std::uint64_t path0 = count(m & Bits::PathBits(0)), path1 = count(m & Bits::PathBits(1));
+    v.word[2] = At(K::Zone1Count, zone1) | At(K::Zone2Count, zone2) | At(K::Zone3Count, kPicks - zone1 - zone2) |
+                At(K::ZoneRatio, kZoneIndex<Shape>[static_cast<size_t>(zone1 * kZoneCounts<Shape> + zone2)]) |
                 At(K::RepeatCount, count(m & previousDraw)) |
                 At(K::NeighbourCount, count(m & ~previousDraw & ((previousDraw << 1) | (previousDraw >> 1)))) |
                 At(K::Path0Count, path0) | At(K::Path1Count, path1);
     const std::uint64_t sum = first >> Byte(K::Sum) & 0xFF;
-    v.word[3] = At(K::Path2Count, kRedsPerTicket - path0 - path1) | At(K::SumTail, sum % 10);
+    v.word[3] = At(K::Path2Count, kPicks - path0 - path1) | At(K::SumTail, sum % 10);
     return v;
 }
 

@@ -1,5 +1,7 @@
 #include "core/conditions.h"
 
+#include "core/game_conditions.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -16,6 +18,30 @@ constexpr unsigned long long kPrimeMask = (1ull << 2) | (1ull << 3) | (1ull << 5
 constexpr int kAcOffset = kRedsPerTicket - 1;
 
 inline int Zone(int r) { return r <= kLastZone1Red ? 0 : (r <= kLastZone2Red ? 1 : 2); }
+
+// The previous-draw and 012-path counts over any number of front numbers.
+template <std::size_t N>
+int RepeatCountOf(const std::array<std::int8_t, N>& s, PreviousReds previous) {
+    int n = 0;
+    for (auto r : s) n += static_cast<int>((previous >> r) & 1);
+    return n;
+}
+template <std::size_t N>
+int NeighbourCountOf(const std::array<std::int8_t, N>& s, PreviousReds previous) {
+    int n = 0;
+    for (auto r : s) {
+        const bool repeated = (previous >> r) & 1;
+        const bool beside = ((previous >> (r - 1)) & 1) || ((previous >> (r + 1)) & 1);
+        n += !repeated && beside;
+    }
+    return n;
+}
+template <std::size_t N>
+int PathCountOf(const std::array<std::int8_t, N>& s, int path) {
+    int n = 0;
+    for (auto r : s) n += r % 3 == path;
+    return n;
+}
 
 // The calculators below take the reds already in ascending order.
 int OddCountOf(const RedCombo& s) {
@@ -652,25 +678,9 @@ int ComputeZone2Count(const RedCombo& reds) { return ZoneCountOf(reds, 1); }
 int ComputeZone3Count(const RedCombo& reds) { return ZoneCountOf(reds, 2); }
 int ComputeZoneRatio(const RedCombo& reds) { return ZoneRatioOf(reds); }
 
-int ComputeRepeatCount(const RedCombo& reds, PreviousReds previous) {
-    int n = 0;
-    for (auto r : reds) n += static_cast<int>((previous >> r) & 1);
-    return n;
-}
-int ComputeNeighbourCount(const RedCombo& reds, PreviousReds previous) {
-    int n = 0;
-    for (auto r : reds) {
-        const bool repeated = (previous >> r) & 1;
-        const bool beside = ((previous >> (r - 1)) & 1) || ((previous >> (r + 1)) & 1);
-        n += !repeated && beside;
-    }
-    return n;
-}
-int ComputePathCount(const RedCombo& reds, int path) {
-    int n = 0;
-    for (auto r : reds) n += r % 3 == path;
-    return n;
-}
+int ComputeRepeatCount(const RedCombo& reds, PreviousReds previous) { return RepeatCountOf(reds, previous); }
+int ComputeNeighbourCount(const RedCombo& reds, PreviousReds previous) { return NeighbourCountOf(reds, previous); }
+int ComputePathCount(const RedCombo& reds, int path) { return PathCountOf(reds, path); }
 int ComputeSumTail(const RedCombo& reds) { return SumOf(reds) % 10; }
 
 PreviousReds PreviousRedsOf(const RedCombo& reds) {
@@ -695,23 +705,28 @@ bool ConditionByName(std::string_view name, ConditionKind& kind) {
     return false;
 }
 
-ConditionValues ComputeAllConditions(const RedCombo& reds, PreviousReds previous) {
-    // One pass over the ascending reds; this is the hot path of the bulk filters.
-    const RedCombo s = std::is_sorted(reds.begin(), reds.end()) ? reds : SortedReds(reds);
+namespace {
+
+// One pass over the ascending front numbers of the shape; this is the hot path
+// of the bulk filters, inlined into each game's entry point.
+template <class Shape>
+[[gnu::always_inline]] inline ConditionValues FrontValuesOf(const FrontNumbers<Shape>& s, PreviousReds previous) {
+    using Rules = FrontRules<Shape>;
+    const auto zoneOf = [](int r) { return r <= Rules::kLastZone1 ? 0 : (r <= Rules::kLastZone2 ? 1 : 2); };
     int odd = 0, big = 0, sum = 0, tailSum = 0, primes = 0, zones[3] = {0, 0, 0};
-    int oddRun = 0, evenRun = 0, maxGap = 0, minGap = kRedMax, consecutive = 0, groups = 0;
+    int oddRun = 0, evenRun = 0, maxGap = 0, minGap = Rules::kPool, consecutive = 0, groups = 0;
     unsigned tails = 0;
     unsigned long long differences = 0;
     bool inRun = false;
     for (size_t i = 0; i < s.size(); ++i) {
         const int r = s[i];
         odd += r & 1;
-        big += r >= kFirstBigRed;
+        big += r >= Rules::kFirstBig;
         sum += r;
         tailSum += r % 10;
         tails |= 1u << (r % 10);
         primes += static_cast<int>((kPrimeMask >> r) & 1);
-        ++zones[Zone(r)];
+        ++zones[zoneOf(r)];
         for (size_t j = 0; j < i; ++j) differences |= 1ull << (r - s[j]);
         if (i == 0) continue;
         const int gap = r - s[i - 1];
@@ -736,7 +751,7 @@ ConditionValues ComputeAllConditions(const RedCombo& reds, PreviousReds previous
                        ValueOf<K::Span>{s.back() - s[0]},
                        ValueOf<K::MaxGap>{maxGap},
                        ValueOf<K::MinGap>{minGap},
-                       ValueOf<K::AcValue>{std::popcount(differences) - kAcOffset},
+                       ValueOf<K::AcValue>{std::popcount(differences) - Rules::kAcOffset},
                        ValueOf<K::ConsecutiveCount>{consecutive},
                        ValueOf<K::ConsecutiveGroups>{groups},
                        ValueOf<K::PrimeCount>{primes},
@@ -745,13 +760,27 @@ ConditionValues ComputeAllConditions(const RedCombo& reds, PreviousReds previous
                        ValueOf<K::Zone2Count>{zones[1]},
                        ValueOf<K::Zone3Count>{zones[2]},
                        ValueOf<K::ZoneRatio>{zones[0] * 100 + zones[1] * 10 + zones[2]},
-                       ValueOf<K::RepeatCount>{ComputeRepeatCount(s, previous)},
-                       ValueOf<K::NeighbourCount>{ComputeNeighbourCount(s, previous)},
-                       ValueOf<K::Path0Count>{ComputePathCount(s, 0)},
-                       ValueOf<K::Path1Count>{ComputePathCount(s, 1)},
-                       ValueOf<K::Path2Count>{ComputePathCount(s, 2)},
+                       ValueOf<K::RepeatCount>{RepeatCountOf(s, previous)},
+                       ValueOf<K::NeighbourCount>{NeighbourCountOf(s, previous)},
+                       ValueOf<K::Path0Count>{PathCountOf(s, 0)},
+                       ValueOf<K::Path1Count>{PathCountOf(s, 1)},
+                       ValueOf<K::Path2Count>{PathCountOf(s, 2)},
                        ValueOf<K::SumTail>{sum % 10}}
         .values;
 }
+
+}  // namespace
+
+ConditionValues ComputeAllConditions(const RedCombo& reds, PreviousReds previous) {
+    const RedCombo s = std::is_sorted(reds.begin(), reds.end()) ? reds : SortedReds(reds);
+    return FrontValuesOf<SsqShape>(s, previous);
+}
+
+template <class Shape>
+ConditionValues ComputeFrontConditions(const FrontNumbers<Shape>& ascending, PreviousReds previous) {
+    return FrontValuesOf<Shape>(ascending, previous);
+}
+template ConditionValues ComputeFrontConditions<SsqShape>(const FrontNumbers<SsqShape>&, PreviousReds);
+template ConditionValues ComputeFrontConditions<DltShape>(const FrontNumbers<DltShape>&, PreviousReds);
 
 }  // namespace mirelk
