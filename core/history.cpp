@@ -5,6 +5,8 @@
 
 #include "core/encoding.h"
 #include "core/fileio.h"
+#include "core/history_game.h"
+#include "core/history_line.h"
 #include "core/text.h"
 #include "core/text_reader.h"
 
@@ -83,10 +85,10 @@ constexpr std::size_t kPackedNumbersBytes = 20;  // "NN?NN?NN?NN?NN?NN?NN"
 constexpr std::size_t kMostIssueDigits = 10;
 static_assert(kSeparatorShift + kRedsPerTicket * kSeparatorBits <= kDigitsShift);
 
-// The word of a numbers text of the packed form that keeps the line rule (six
-// different reds 1..33, a blue 1..16), its digit count still 0; 0 for any other
-// text, which no draw packs to.
-std::uint64_t PackNumbers(std::string_view text) {
+// The word of a numbers text of the packed form that keeps the 双色球 line rule
+// (six different reds 1..33, a blue 1..16), its digit count still 0; 0 for any
+// other text, which no draw packs to.
+std::uint64_t PackSsqNumbers(std::string_view text) {
     if (text.size() != kPackedNumbersBytes) return 0;
     std::uint64_t word = 0;
     std::uint64_t reds = 0;
@@ -106,6 +108,38 @@ std::uint64_t PackNumbers(std::string_view text) {
         word |= static_cast<std::uint64_t>(value) << (kNumberBits * i);
     }
     return word;
+}
+
+// The same for a game of two ascending zones (core/history_line.h): the front
+// numbers, then the back ones, each zone ascending in its pool, and a zone mark
+// ("+", "|") only as the separator between the zones.
+std::uint64_t PackZonedNumbers(std::string_view text, const GameDescription& game) {
+    if (text.size() != kPackedNumbersBytes) return 0;
+    constexpr std::size_t kFirstZoneMark = 3;  // "+" and "|" in kPackedSeparators
+    static_assert(kPackedSeparators.substr(kFirstZoneMark) == "+|");
+    std::uint64_t word = 0;
+    unsigned previous = 0;
+    for (int i = 0; i <= kRedsPerTicket; ++i) {
+        const char* p = text.data() + 3 * i;
+        if (p[0] < '0' || p[0] > '9' || p[1] < '0' || p[1] > '9') return 0;
+        const auto value = static_cast<unsigned>(p[0] - '0') * 10 + static_cast<unsigned>(p[1] - '0');
+        const bool front = i < game.front.picks;
+        if (i == game.front.picks) previous = 0;
+        if (value <= previous || value > static_cast<unsigned>(front ? game.front.pool : game.back.pool)) return 0;
+        previous = value;
+        if (i < kRedsPerTicket) {
+            const std::size_t separator = kPackedSeparators.find(p[2]);
+            if (separator == std::string_view::npos || (separator >= kFirstZoneMark && i + 1 != game.front.picks))
+                return 0;
+            word |= static_cast<std::uint64_t>(separator) << (kSeparatorShift + kSeparatorBits * i);
+        }
+        word |= static_cast<std::uint64_t>(value) << (kNumberBits * i);
+    }
+    return word;
+}
+
+std::uint64_t PackNumbers(std::string_view text, const GameDescription& game) {
+    return game.id == GameId::Ssq ? PackSsqNumbers(text) : PackZonedNumbers(text, game);
 }
 
 unsigned NumberOf(std::uint64_t word, int i) {
@@ -165,7 +199,8 @@ unsigned DigitsOf(std::uint64_t word) { return static_cast<unsigned>(word >> kDi
 // malformed line, which stops the reading.
 class HistoryTextReader {
 public:
-    HistoryTextReader(DrawHistory* history, HistoryFileReport& report) : history_(history), report_(report) {}
+    HistoryTextReader(DrawHistory* history, const GameDescription& game, HistoryFileReport& report)
+        : history_(history), game_(game), report_(report) {}
 
     // False once a malformed line stopped the reading: nothing more is read.
     bool Feed(std::string_view block) {
@@ -228,8 +263,9 @@ private:
             stored = StoredNumbers(numbersRead);
             numbers = stored;
         }
-        const std::uint64_t word = PackNumbers(numbers);
-        if (issue.empty() || numbers.empty() || (word == 0 && !ParseTicketLine(numbers))) {
+        const std::uint64_t word = PackNumbers(numbers, game_);
+        if (issue.empty() || numbers.empty() || !IssueKeepsForm(issue, game_) ||
+            (word == 0 && !ParseDrawLine(numbers, game_))) {
             report_.messageBox = kHistoryFormatError;
             report_.malformedLine = lineNumber_;
             return false;
@@ -240,6 +276,7 @@ private:
     }
 
     DrawHistory* history_;
+    const GameDescription& game_;
     HistoryFileReport& report_;
     std::string carry_;  // the start of a line whose end is in a later block
     int lineNumber_ = 0;
@@ -248,16 +285,50 @@ private:
 };
 
 namespace {
-// Reads `file` a block at a time into `history` (or only counts its draws).
-// False when it could not be read, with `error` set.
-bool ReadHistoryFile(const std::filesystem::path& file, DrawHistory* history, HistoryFileReport& report, int& draws,
-                     FileError& error) {
-    HistoryTextReader reader(history, report);
+// Enough of the start of a text to tell its encoding and, from its first lines,
+// its game (GameOfHistoryText).
+constexpr std::size_t kHeadBytes = 4096;
+
+// Whether `text` (the start of a history text) may be read as a history of
+// `game`: false, with report.otherGame set, when its first draws are of another game.
+bool KeepsGame(std::string_view text, const GameDescription& game, HistoryFileReport& report) {
+    const std::optional<GameId> found = GameOfHistoryText(text);
+    if (found && *found != game.id) report.otherGame = found;
+    return !report.otherGame;
+}
+
+// The report of a text refused as a history of another game; `file` is empty for a text.
+HistoryFileReport OtherGameReport(GameId found, const GameDescription& wanted, const std::filesystem::path& file) {
+    HistoryFileReport report;
+    report.ok = false;
+    report.otherGame = found;
+    report.statusText = OtherGameHistoryText(GameOf(found), wanted);
+    if (!file.empty()) report.statusText += "：" + file.string();
+    report.diagnostic = kOpenFailedDiagnostic + report.statusText;
+    return report;
+}
+
+// Reads `file` a block at a time into `history` (or only counts its draws), as
+// a history of `game`. False when it could not be read, with `error` set. A file
+// whose first draws are of another game is read no further, with
+// report.otherGame set.
+bool ReadHistoryFile(const std::filesystem::path& file, const GameDescription& game, DrawHistory* history,
+                     HistoryFileReport& report, int& draws, FileError& error) {
+    HistoryTextReader reader(history, game, report);
     // A history saved as "Unicode" text by a Windows editor is read whole and
     // decoded; UTF-8 and single-byte text goes line by line as it comes.
     std::string head;
     std::string utf16;
     enum class Encoding { Unknown, Bytes, Utf16 } encoding = Encoding::Unknown;
+    // The start of the file, looked at before any line is read.
+    const auto begin = [&](std::string_view start) {
+        encoding = StartsUtf16(start) ? Encoding::Utf16 : Encoding::Bytes;
+        if (encoding == Encoding::Utf16) {
+            utf16.append(start);
+            return true;
+        }
+        return KeepsGame(start, game, report) && reader.Feed(start);
+    };
     FileBlockReader blocks;
     blocks.start = [&](std::size_t size) {
         if (history) history->Reserve(MostDrawsIn(size));
@@ -265,14 +336,9 @@ bool ReadHistoryFile(const std::filesystem::path& file, DrawHistory* history, Hi
     };
     blocks.take = [&](std::string_view block) {
         if (encoding == Encoding::Unknown) {
-            if (head.empty() && block.size() >= 2) {
-                encoding = StartsUtf16(block) ? Encoding::Utf16 : Encoding::Bytes;
-            } else {
-                head.append(block);
-                if (head.size() < 2) return true;
-                encoding = StartsUtf16(head) ? Encoding::Utf16 : Encoding::Bytes;
-                block = head;
-            }
+            if (head.empty() && block.size() >= kHeadBytes) return begin(block);
+            head.append(block);
+            return head.size() < kHeadBytes || begin(head);
         }
         if (encoding == Encoding::Utf16) {
             utf16.append(block);
@@ -281,14 +347,14 @@ bool ReadHistoryFile(const std::filesystem::path& file, DrawHistory* history, Hi
         return reader.Feed(block);
     };
     if (!ReadBoundedFileBlocks(file, kMaxHistoryFileBytes, blocks, &error)) return false;
-    if (encoding == Encoding::Unknown) {
-        reader.Feed(head);
-    } else if (encoding == Encoding::Utf16) {
+    if (encoding == Encoding::Unknown) begin(head);
+    if (encoding == Encoding::Utf16) {
         std::string decoded;
         DecodeMarkedUtf16(utf16, decoded);
         std::string().swap(utf16);
-        reader.Feed(decoded);
+        if (KeepsGame(decoded, game, report)) reader.Feed(decoded);
     }
+    if (report.otherGame) return true;
     reader.Finish();
     draws = reader.Draws();
     return true;
@@ -296,24 +362,31 @@ bool ReadHistoryFile(const std::filesystem::path& file, DrawHistory* history, Hi
 }  // namespace
 
 HistoryFileReport DrawHistory::Load(const std::filesystem::path& directory) {
-    return LoadFile(directory / kHistoryFileName);
+    return LoadFile(directory / game_->historyFileName);
 }
 
 HistoryFileReport DrawHistory::LoadFile(const std::filesystem::path& file) {
-    // Read beside the store, which stays as it was when the file cannot be read.
-    DrawHistory loaded;
+    // Read beside the store, which stays as it was when the file cannot be read
+    // or is of another game.
+    DrawHistory loaded(*game_);
     HistoryFileReport report;
     int draws = 0;
     FileError error;
-    if (!ReadHistoryFile(file, &loaded, report, draws, error)) return FailedReport(error);
+    if (!ReadHistoryFile(file, *game_, &loaded, report, draws, error)) return FailedReport(error);
+    if (report.otherGame) return OtherGameReport(*report.otherGame, *game_, file);
     *this = std::move(loaded);
     return report;
 }
 
-HistoryFileCount CountHistoryFile(const std::filesystem::path& file) {
+HistoryFileCount CountHistoryFile(const std::filesystem::path& file, const GameDescription& game) {
     HistoryFileCount count;
     FileError error;
-    if (!ReadHistoryFile(file, nullptr, count.report, count.draws, error)) count.report = FailedReport(error);
+    if (!ReadHistoryFile(file, game, nullptr, count.report, count.draws, error)) {
+        count.report = FailedReport(error);
+    } else if (count.report.otherGame) {
+        count.report = OtherGameReport(*count.report.otherGame, game, file);
+        count.draws = 0;
+    }
     return count;
 }
 
@@ -322,9 +395,10 @@ HistoryFileReport DrawHistory::LoadText(std::string_view content) {
     // A history saved as "Unicode" text by a Windows editor.
     std::string decoded;
     if (DecodeMarkedUtf16(content, decoded)) content = decoded;
+    if (!KeepsGame(content, *game_, report)) return OtherGameReport(*report.otherGame, *game_, {});
     Clear();
     Reserve(MostDrawsIn(content.size()));
-    HistoryTextReader reader(this, report);
+    HistoryTextReader reader(this, *game_, report);
     reader.Feed(content);
     reader.Finish();
     return report;
@@ -374,7 +448,7 @@ bool DrawHistory::SameEntries(const DrawHistory& other) const {
 }
 
 HistoryFileReport DrawHistory::Save(const std::filesystem::path& directory) const {
-    return SaveFile(directory / kHistoryFileName);
+    return SaveFile(directory / game_->historyFileName);
 }
 
 HistoryFileReport DrawHistory::SaveFile(const std::filesystem::path& file) const {
@@ -436,7 +510,7 @@ void DrawHistory::AppendRead(std::string_view issue, std::string_view numbers, s
 void DrawHistory::InsertEntry(std::size_t at, std::string issue, std::string numbers) {
     std::uint32_t value = 0;
     unsigned digits = 0;
-    const std::uint64_t word = PackNumbers(numbers);
+    const std::uint64_t word = PackNumbers(numbers, *game_);
     const auto offset = static_cast<std::ptrdiff_t>(at);
     if (word != 0 && PackIssue(issue, value, digits)) {
         words_.insert(words_.begin() + offset, word | static_cast<std::uint64_t>(digits) << kDigitsShift);
@@ -497,7 +571,7 @@ Ticket DrawHistory::NumbersAt(int index) const {
 std::optional<Ticket> DrawHistory::DrawAt(int index) const {
     const auto at = static_cast<std::size_t>(index);
     if (IsPacked(at)) return PackedTicket(words_[at]);
-    return ParseTicketLine(TextAt(at).numbers);
+    return ParseDrawLine(TextAt(at).numbers, *game_);
 }
 
 int DrawHistory::FindIssue(std::string_view issue) const {
