@@ -22,41 +22,6 @@ HistoryFileReport FailedReport(const FileError& error) {
     return report;
 }
 
-std::string WithoutLineBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n') out += c;
-    return out;
-}
-
-// The numbers as they are kept: full-width digits and separators typed with an
-// input method in their ASCII form, so every reader of the history (statistics,
-// charts, the prize check's draw) and the single-byte file see plain numbers.
-std::string StoredNumbers(std::string_view text) {
-    std::string out = WithoutLineBreaks(text);
-    return IsAscii(out) ? out : AsciiForms(out);
-}
-
-// Whether the numbers need StoredNumbers to become the kept text.
-bool NeedsStoring(std::string_view numbers) {
-    return numbers.find_first_of("\r\n") != std::string_view::npos || !IsAscii(numbers);
-}
-
-// Removes every byte order mark (UTF-8, UTF-16 of either order) at the start.
-void DropLeadingMarks(std::string_view& text) {
-    for (;;) {
-        bool dropped = false;
-        for (const std::string_view mark :
-             {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFE\xFF"), std::string_view("\xFF\xFE")}) {
-            if (text.substr(0, mark.size()) != mark) continue;
-            text.remove_prefix(mark.size());
-            dropped = true;
-        }
-        if (!dropped) return;
-    }
-}
-
 bool StartsUtf16(std::string_view bytes) {
     return bytes.size() >= 2 &&
            ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
@@ -244,25 +209,8 @@ public:
 private:
     bool Line(std::string_view line) {
         ++lineNumber_;
-        // Every mark at the start of the text: one left behind would begin the
-        // first issue, and a save would write it where the next load drops it.
-        if (lineNumber_ == 1) DropLeadingMarks(line);
-        int pos = 0;
-        std::string_view issue = Tokenize(line, ":", pos);
-        // Nor does the first issue begin with one after leading colons: a save
-        // would put it at the start of the file, where the next load drops a
-        // UTF-8 mark or reads a UTF-16 one as the file's encoding.
-        if (lineNumber_ == 1) DropLeadingMarks(issue);
-        const std::string_view numbersRead = issue.empty() ? std::string_view{} : Tokenize(line, ":", pos);
-        // Nearly every line ends in CR and holds nothing else to change: it is
-        // kept as it is, without a copy.
-        std::string_view numbers = numbersRead;
-        if (!numbers.empty() && numbers.back() == '\r') numbers.remove_suffix(1);
         std::string stored;
-        if (NeedsStoring(numbers)) {
-            stored = StoredNumbers(numbersRead);
-            numbers = stored;
-        }
+        const auto [issue, numbers] = SplitHistoryLine(line, lineNumber_ == 1, stored);
         const std::uint64_t word = PackNumbers(numbers, game_);
         if (issue.empty() || numbers.empty() || !IssueKeepsForm(issue, game_) ||
             (word == 0 && !ParseDrawLine(numbers, game_))) {

@@ -1,5 +1,5 @@
 #pragma once
-// Which game a history text is of, told by its first draws: a file of the other
+// Which game a history text is of, told by its first draw: a file of the other
 // game is refused whole rather than read up to its first line that breaks the
 // rule (a 大乐透 line often keeps the 双色球 rule, so a 大乐透 file read as 双色球
 // would otherwise load in part, as draws it does not hold).
@@ -12,12 +12,13 @@
 
 namespace mirelk {
 
-// The game whose draws the text begins with: among its first lines, up to
-// three that are a draw of one game by both the issue form and the line rule
-// (a 双色球 issue has seven digits, a 大乐透 one five), when they all are of
-// the same game. None for a text without such lines or with lines of both.
-// Lines of neither form (a hand-made issue, a broken line) are passed over:
-// the reading itself tells of them.
+// The game of the first of the text's first lines that is a draw of one game by
+// both its issue form and that game's line rule: seven digits and the 双色球
+// rule, or five digits and the 大乐透 one. The lines are split as a load splits
+// them (SplitHistoryLine), so a history saves to a text of the game its own
+// text was of. Lines of neither form (a title, a hand-made issue, a broken
+// line) are passed over, and the reading itself tells of them; none when no
+// line decides.
 std::optional<GameId> GameOfHistoryText(std::string_view text);
 
 // Status-line text for a file of `looksLike` read as a history of `wanted`:

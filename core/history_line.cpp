@@ -23,10 +23,12 @@ std::optional<Ticket> ReadZonedLine(std::string_view line, const GameDescription
     int previous = 0;
     for (int place = 0;; ++place) {
         const std::string_view token = Tokenize(line, kTokenSeparators, pos);
-        const std::size_t tokenStart = token.empty() ? line.size() : static_cast<std::size_t>(token.data() - line.data());
+        const std::size_t tokenStart =
+            token.empty() ? line.size() : static_cast<std::size_t>(token.data() - line.data());
         // The separators before this number (or after the last one) hold a
         // zone mark only between the zones.
-        if (HoldsZoneMark(line.substr(gapStart, tokenStart - gapStart)) && place != game.front.picks) return std::nullopt;
+        if (HoldsZoneMark(line.substr(gapStart, tokenStart - gapStart)) && place != game.front.picks)
+            return std::nullopt;
         if (token.empty()) {
             if (place != count) return std::nullopt;  // too few numbers
             return ticket;
@@ -43,16 +45,32 @@ std::optional<Ticket> ReadZonedLine(std::string_view line, const GameDescription
         NumberAt(ticket, place) = static_cast<std::int8_t>(value);
     }
 }
+
+std::string WithoutLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n') out += c;
+    return out;
+}
 }  // namespace
 
-bool IssueKeepsForm(std::string_view issue, const GameDescription& game) {
-    if (issue.empty()) return false;
-    // 双色球 files have always taken any issue text.
-    if (game.id == GameId::Ssq) return true;
-    if (issue.size() != static_cast<std::size_t>(game.issue.digits)) return false;
-    for (char c : issue)
-        if (c < '0' || c > '9') return false;
-    return true;
+void DropLeadingMarks(std::string_view& text) {
+    for (;;) {
+        bool dropped = false;
+        for (const std::string_view mark :
+             {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFE\xFF"), std::string_view("\xFF\xFE")}) {
+            if (text.substr(0, mark.size()) != mark) continue;
+            text.remove_prefix(mark.size());
+            dropped = true;
+        }
+        if (!dropped) return;
+    }
+}
+
+std::string StoredNumbers(std::string_view text) {
+    std::string out = WithoutLineBreaks(text);
+    return IsAscii(out) ? out : AsciiForms(out);
 }
 
 std::optional<Ticket> ParseDrawLine(std::string_view numbers, const GameDescription& game) {

@@ -112,7 +112,7 @@ TEST(DltHistory, BundledHistoryLoadsWholeAndSavesBackByteForByte) {
     EXPECT_EQ(ProposedIssue(history), "26133");
 }
 
-TEST(DltHistory, GameOfTheFirstDraws) {
+TEST(DltHistory, GameOfTheFirstDraw) {
     const std::string ssq = "2003001:10 11 12 13 26 28|11\r\n2003002:04 09 19 20 21 26|12\r\n";
     const std::string dlt = "07001:22 24 29 31 35|04 11\r\n07002:15 22 31 34 35|05 12\r\n";
     const struct {
@@ -123,10 +123,18 @@ TEST(DltHistory, GameOfTheFirstDraws) {
         {"empty", "", std::nullopt},
         {"双色球", ssq, GameId::Ssq},
         {"大乐透", dlt, GameId::Dlt},
-        {"大乐透 after a mark and a title", "\xEF\xBB\xBF" "开奖号码\r\n" + dlt, GameId::Dlt},
+        {"大乐透 after a mark and a title",
+         "\xEF\xBB\xBF"
+         "开奖号码\r\n" +
+             dlt,
+         GameId::Dlt},
         {"大乐透 without zone mark, LF only", "07001:22 24 29 31 35 04 11\n", GameId::Dlt},
         {"a cut last line", dlt + "07003:03 04 18 23 3", GameId::Dlt},
-        {"both games", ssq + dlt, std::nullopt},
+        {"the first draw decides", ssq + dlt, GameId::Ssq},
+        {"大乐透 after leading colons and marks",
+         "\xEF\xBB\xBF::\xEF\xBB\xBF"
+         "07001:22 24 29 31 35|04 11\r\n",
+         GameId::Dlt},
         {"hand-made issues", "第一期:01 02 03 04 05 06|07\r\n1:01 02 03 04 05 06|07\r\n", std::nullopt},
         {"双色球 numbers, five-digit issue", "03001:10 11 12 13 26 28|11\r\n", std::nullopt},
         {"大乐透 numbers, seven-digit issue", "2007001:22 24 29 31 35|04 11\r\n", std::nullopt},
