@@ -57,7 +57,7 @@ public:
     const GameDescription& Game() const { return *game_; }
 
     // Replaces the store with the game's file ("his.xml") of `directory`. When
-    // the file cannot be opened, or its first draws are of another game
+    // the file cannot be opened, or its first draw is of another game
     // (GameOfHistoryText), the store is left as it was. On the first malformed
     // line loading stops; the draws before it stay. The caller then recomputes
     // the statistics.
@@ -73,10 +73,9 @@ public:
     HistoryFileReport Save(const std::filesystem::path& directory) const;
     HistoryFileReport SaveFile(const std::filesystem::path& file) const;
 
-    // Parses file content; same rules as LoadFile (text of another game leaves
-    // the store as it was). A leading UTF-8 byte order
-    // mark, which editors put there, is not part of the first issue; UTF-16
-    // with its byte-order mark is read as the text it holds.
+    // Parses file content; same rules as LoadFile, text of another game too. A
+    // leading UTF-8 byte order mark, which editors put there, is not part of the
+    // first issue; UTF-16 with its byte-order mark is read as the text it holds.
     HistoryFileReport LoadText(std::string_view content);
     // The file content Save writes.
     std::string ToText() const;
@@ -106,7 +105,8 @@ public:
     // regular draw packed, not as text.
     std::string IssueText(int index) const;
     std::string NumbersText(int index) const;
-    // The seven numbers of an entry, tokens 1..7 parsed without any range check.
+    // The seven numbers of an entry, tokens 1..7 parsed without any range check
+    // (a 大乐透 draw: its five fronts, then its two backs, in the seven bytes).
     Ticket NumbersAt(int index) const;
     // The seven numbers of an entry when its text satisfies the game's line rule, else
     // nullopt. Entries added by hand can break the rule; readers that build
