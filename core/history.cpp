@@ -5,6 +5,8 @@
 
 #include "core/encoding.h"
 #include "core/fileio.h"
+#include "core/history_game.h"
+#include "core/history_line.h"
 #include "core/text.h"
 #include "core/text_reader.h"
 
@@ -18,41 +20,6 @@ HistoryFileReport FailedReport(const FileError& error) {
     report.statusText = error.text;
     report.diagnostic = kOpenFailedDiagnostic + report.statusText;
     return report;
-}
-
-std::string WithoutLineBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n') out += c;
-    return out;
-}
-
-// The numbers as they are kept: full-width digits and separators typed with an
-// input method in their ASCII form, so every reader of the history (statistics,
-// charts, the prize check's draw) and the single-byte file see plain numbers.
-std::string StoredNumbers(std::string_view text) {
-    std::string out = WithoutLineBreaks(text);
-    return IsAscii(out) ? out : AsciiForms(out);
-}
-
-// Whether the numbers need StoredNumbers to become the kept text.
-bool NeedsStoring(std::string_view numbers) {
-    return numbers.find_first_of("\r\n") != std::string_view::npos || !IsAscii(numbers);
-}
-
-// Removes every byte order mark (UTF-8, UTF-16 of either order) at the start.
-void DropLeadingMarks(std::string_view& text) {
-    for (;;) {
-        bool dropped = false;
-        for (const std::string_view mark :
-             {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFE\xFF"), std::string_view("\xFF\xFE")}) {
-            if (text.substr(0, mark.size()) != mark) continue;
-            text.remove_prefix(mark.size());
-            dropped = true;
-        }
-        if (!dropped) return;
-    }
 }
 
 bool StartsUtf16(std::string_view bytes) {
@@ -84,10 +51,10 @@ static_assert(kRedMax < (1 << kNumberBits) && kBlueMax < (1 << kNumberBits), "a 
 constexpr std::size_t kMostIssueDigits = 10;
 static_assert(kSeparatorShift + kRedsPerTicket * kSeparatorBits <= kDigitsShift);
 
-// The word of a numbers text of the packed form that keeps the line rule (six
-// different reds 1..33, a blue 1..16), its digit count still 0; 0 for any other
-// text, which no draw packs to.
-std::uint64_t PackNumbers(std::string_view text) {
+// The word of a numbers text of the packed form that keeps the 双色球 line rule
+// (six different reds 1..33, a blue 1..16), its digit count still 0; 0 for any
+// other text, which no draw packs to.
+std::uint64_t PackSsqNumbers(std::string_view text) {
     if (text.size() != kPackedNumbersBytes) return 0;
     std::uint64_t word = 0;
     std::uint64_t reds = 0;
@@ -107,6 +74,38 @@ std::uint64_t PackNumbers(std::string_view text) {
         word |= static_cast<std::uint64_t>(value) << (kNumberBits * i);
     }
     return word;
+}
+
+// The same for a game of two ascending zones (core/history_line.h): the front
+// numbers, then the back ones, each zone ascending in its pool, and a zone mark
+// ("+", "|") only as the separator between the zones.
+std::uint64_t PackZonedNumbers(std::string_view text, const GameDescription& game) {
+    if (text.size() != kPackedNumbersBytes) return 0;
+    constexpr std::size_t kFirstZoneMark = 3;  // "+" and "|" in kPackedSeparators
+    static_assert(kPackedSeparators.substr(kFirstZoneMark) == "+|");
+    std::uint64_t word = 0;
+    unsigned previous = 0;
+    for (int i = 0; i <= kRedsPerTicket; ++i) {
+        const char* p = text.data() + 3 * i;
+        if (p[0] < '0' || p[0] > '9' || p[1] < '0' || p[1] > '9') return 0;
+        const auto value = static_cast<unsigned>(p[0] - '0') * 10 + static_cast<unsigned>(p[1] - '0');
+        const bool front = i < game.front.picks;
+        if (i == game.front.picks) previous = 0;
+        if (value <= previous || value > static_cast<unsigned>(front ? game.front.pool : game.back.pool)) return 0;
+        previous = value;
+        if (i < kRedsPerTicket) {
+            const std::size_t separator = kPackedSeparators.find(p[2]);
+            if (separator == std::string_view::npos || (separator >= kFirstZoneMark && i + 1 != game.front.picks))
+                return 0;
+            word |= static_cast<std::uint64_t>(separator) << (kSeparatorShift + kSeparatorBits * i);
+        }
+        word |= static_cast<std::uint64_t>(value) << (kNumberBits * i);
+    }
+    return word;
+}
+
+std::uint64_t PackNumbers(std::string_view text, const GameDescription& game) {
+    return game.id == GameId::Ssq ? PackSsqNumbers(text) : PackZonedNumbers(text, game);
 }
 
 unsigned NumberOf(std::uint64_t word, int i) {
@@ -166,7 +165,8 @@ unsigned DigitsOf(std::uint64_t word) { return static_cast<unsigned>(word >> kDi
 // malformed line, which stops the reading.
 class HistoryTextReader {
 public:
-    HistoryTextReader(DrawHistory* history, HistoryFileReport& report) : history_(history), report_(report) {}
+    HistoryTextReader(DrawHistory* history, const GameDescription& game, HistoryFileReport& report)
+        : history_(history), game_(game), report_(report) {}
 
     // False once a malformed line stopped the reading: nothing more is read.
     bool Feed(std::string_view block) {
@@ -210,27 +210,11 @@ public:
 private:
     bool Line(std::string_view line) {
         ++lineNumber_;
-        // Every mark at the start of the text: one left behind would begin the
-        // first issue, and a save would write it where the next load drops it.
-        if (lineNumber_ == 1) DropLeadingMarks(line);
-        int pos = 0;
-        std::string_view issue = Tokenize(line, ":", pos);
-        // Nor does the first issue begin with one after leading colons: a save
-        // would put it at the start of the file, where the next load drops a
-        // UTF-8 mark or reads a UTF-16 one as the file's encoding.
-        if (lineNumber_ == 1) DropLeadingMarks(issue);
-        const std::string_view numbersRead = issue.empty() ? std::string_view{} : Tokenize(line, ":", pos);
-        // Nearly every line ends in CR and holds nothing else to change: it is
-        // kept as it is, without a copy.
-        std::string_view numbers = numbersRead;
-        if (!numbers.empty() && numbers.back() == '\r') numbers.remove_suffix(1);
         std::string stored;
-        if (NeedsStoring(numbers)) {
-            stored = StoredNumbers(numbersRead);
-            numbers = stored;
-        }
-        const std::uint64_t word = PackNumbers(numbers);
-        if (issue.empty() || numbers.empty() || (word == 0 && !ParseTicketLine(numbers))) {
+        const auto [issue, numbers] = SplitHistoryLine(line, lineNumber_ == 1, stored);
+        const std::uint64_t word = PackNumbers(numbers, game_);
+        if (issue.empty() || numbers.empty() || !IssueKeepsForm(issue, game_) ||
+            (word == 0 && !ParseDrawLine(numbers, game_))) {
             report_.messageBox = kHistoryFormatError;
             report_.malformedLine = lineNumber_;
             return false;
@@ -241,6 +225,7 @@ private:
     }
 
     DrawHistory* history_;
+    const GameDescription& game_;
     HistoryFileReport& report_;
     std::string carry_;  // the start of a line whose end is in a later block
     int lineNumber_ = 0;
@@ -249,16 +234,50 @@ private:
 };
 
 namespace {
-// Reads `file` a block at a time into `history` (or only counts its draws).
-// False when it could not be read, with `error` set.
-bool ReadHistoryFile(const std::filesystem::path& file, DrawHistory* history, HistoryFileReport& report, int& draws,
-                     FileError& error) {
-    HistoryTextReader reader(history, report);
+// Enough of the start of a text to tell its encoding and, from its first lines,
+// its game (GameOfHistoryText).
+constexpr std::size_t kHeadBytes = 4096;
+
+// Whether `text` (the start of a history text) may be read as a history of
+// `game`: false, with report.otherGame set, when its first draws are of another game.
+bool KeepsGame(std::string_view text, const GameDescription& game, HistoryFileReport& report) {
+    const std::optional<GameId> found = GameOfHistoryText(text);
+    if (found && *found != game.id) report.otherGame = found;
+    return !report.otherGame;
+}
+
+// The report of a text refused as a history of another game; `file` is empty for a text.
+HistoryFileReport OtherGameReport(GameId found, const GameDescription& wanted, const std::filesystem::path& file) {
+    HistoryFileReport report;
+    report.ok = false;
+    report.otherGame = found;
+    report.statusText = OtherGameHistoryText(GameOf(found), wanted);
+    if (!file.empty()) report.statusText += "：" + file.string();
+    report.diagnostic = kOpenFailedDiagnostic + report.statusText;
+    return report;
+}
+
+// Reads `file` a block at a time into `history` (or only counts its draws), as
+// a history of `game`. False when it could not be read, with `error` set. A file
+// whose first draws are of another game is read no further, with
+// report.otherGame set.
+bool ReadHistoryFile(const std::filesystem::path& file, const GameDescription& game, DrawHistory* history,
+                     HistoryFileReport& report, int& draws, FileError& error) {
+    HistoryTextReader reader(history, game, report);
     // A history saved as "Unicode" text by a Windows editor is read whole and
     // decoded; UTF-8 and single-byte text goes line by line as it comes.
     std::string head;
     std::string utf16;
     enum class Encoding { Unknown, Bytes, Utf16 } encoding = Encoding::Unknown;
+    // The start of the file, looked at before any line is read.
+    const auto begin = [&](std::string_view start) {
+        encoding = StartsUtf16(start) ? Encoding::Utf16 : Encoding::Bytes;
+        if (encoding == Encoding::Utf16) {
+            utf16.append(start);
+            return true;
+        }
+        return KeepsGame(start, game, report) && reader.Feed(start);
+    };
     FileBlockReader blocks;
     blocks.start = [&](std::size_t size) {
         if (history) history->Reserve(MostDrawsIn(size));
@@ -266,14 +285,9 @@ bool ReadHistoryFile(const std::filesystem::path& file, DrawHistory* history, Hi
     };
     blocks.take = [&](std::string_view block) {
         if (encoding == Encoding::Unknown) {
-            if (head.empty() && block.size() >= 2) {
-                encoding = StartsUtf16(block) ? Encoding::Utf16 : Encoding::Bytes;
-            } else {
-                head.append(block);
-                if (head.size() < 2) return true;
-                encoding = StartsUtf16(head) ? Encoding::Utf16 : Encoding::Bytes;
-                block = head;
-            }
+            if (head.empty() && block.size() >= kHeadBytes) return begin(block);
+            head.append(block);
+            return head.size() < kHeadBytes || begin(head);
         }
         if (encoding == Encoding::Utf16) {
             utf16.append(block);
@@ -282,14 +296,14 @@ bool ReadHistoryFile(const std::filesystem::path& file, DrawHistory* history, Hi
         return reader.Feed(block);
     };
     if (!ReadBoundedFileBlocks(file, kMaxHistoryFileBytes, blocks, &error)) return false;
-    if (encoding == Encoding::Unknown) {
-        reader.Feed(head);
-    } else if (encoding == Encoding::Utf16) {
+    if (encoding == Encoding::Unknown) begin(head);
+    if (encoding == Encoding::Utf16) {
         std::string decoded;
         DecodeMarkedUtf16(utf16, decoded);
         std::string().swap(utf16);
-        reader.Feed(decoded);
+        if (KeepsGame(decoded, game, report)) reader.Feed(decoded);
     }
+    if (report.otherGame) return true;
     reader.Finish();
     draws = reader.Draws();
     return true;
@@ -297,24 +311,31 @@ bool ReadHistoryFile(const std::filesystem::path& file, DrawHistory* history, Hi
 }  // namespace
 
 HistoryFileReport DrawHistory::Load(const std::filesystem::path& directory) {
-    return LoadFile(directory / kHistoryFileName);
+    return LoadFile(directory / game_->historyFileName);
 }
 
 HistoryFileReport DrawHistory::LoadFile(const std::filesystem::path& file) {
-    // Read beside the store, which stays as it was when the file cannot be read.
-    DrawHistory loaded;
+    // Read beside the store, which stays as it was when the file cannot be read
+    // or is of another game.
+    DrawHistory loaded(*game_);
     HistoryFileReport report;
     int draws = 0;
     FileError error;
-    if (!ReadHistoryFile(file, &loaded, report, draws, error)) return FailedReport(error);
+    if (!ReadHistoryFile(file, *game_, &loaded, report, draws, error)) return FailedReport(error);
+    if (report.otherGame) return OtherGameReport(*report.otherGame, *game_, file);
     *this = std::move(loaded);
     return report;
 }
 
-HistoryFileCount CountHistoryFile(const std::filesystem::path& file) {
+HistoryFileCount CountHistoryFile(const std::filesystem::path& file, const GameDescription& game) {
     HistoryFileCount count;
     FileError error;
-    if (!ReadHistoryFile(file, nullptr, count.report, count.draws, error)) count.report = FailedReport(error);
+    if (!ReadHistoryFile(file, game, nullptr, count.report, count.draws, error)) {
+        count.report = FailedReport(error);
+    } else if (count.report.otherGame) {
+        count.report = OtherGameReport(*count.report.otherGame, game, file);
+        count.draws = 0;
+    }
     return count;
 }
 
@@ -323,9 +344,10 @@ HistoryFileReport DrawHistory::LoadText(std::string_view content) {
     // A history saved as "Unicode" text by a Windows editor.
     std::string decoded;
     if (DecodeMarkedUtf16(content, decoded)) content = decoded;
+    if (!KeepsGame(content, *game_, report)) return OtherGameReport(*report.otherGame, *game_, {});
     Clear();
     Reserve(MostDrawsIn(content.size()));
-    HistoryTextReader reader(this, report);
+    HistoryTextReader reader(this, *game_, report);
     reader.Feed(content);
     reader.Finish();
     return report;
@@ -375,7 +397,7 @@ bool DrawHistory::SameEntries(const DrawHistory& other) const {
 }
 
 HistoryFileReport DrawHistory::Save(const std::filesystem::path& directory) const {
-    return SaveFile(directory / kHistoryFileName);
+    return SaveFile(directory / game_->historyFileName);
 }
 
 HistoryFileReport DrawHistory::SaveFile(const std::filesystem::path& file) const {
@@ -437,7 +459,7 @@ void DrawHistory::AppendRead(std::string_view issue, std::string_view numbers, s
 void DrawHistory::InsertEntry(std::size_t at, std::string issue, std::string numbers) {
     std::uint32_t value = 0;
     unsigned digits = 0;
-    const std::uint64_t word = PackNumbers(numbers);
+    const std::uint64_t word = PackNumbers(numbers, *game_);
     const auto offset = static_cast<std::ptrdiff_t>(at);
     if (word != 0 && PackIssue(issue, value, digits)) {
         words_.insert(words_.begin() + offset, word | static_cast<std::uint64_t>(digits) << kDigitsShift);
@@ -498,7 +520,7 @@ Ticket DrawHistory::NumbersAt(int index) const {
 std::optional<Ticket> DrawHistory::DrawAt(int index) const {
     const auto at = static_cast<std::size_t>(index);
     if (IsPacked(at)) return PackedTicket(words_[at]);
-    return ParseTicketLine(TextAt(at).numbers);
+    return ParseDrawLine(TextAt(at).numbers, *game_);
 }
 
 int DrawHistory::FindIssue(std::string_view issue) const {

@@ -1,5 +1,8 @@
 #pragma once
-// The one ordered store of past draws, oldest first, and its file "his.xml".
+// The one ordered store of past draws, oldest first, and its file: "his.xml"
+// for 双色球, "dlt.xml" for 大乐透 (the game's historyFileName). A store is of
+// one game, 双色球 unless it is made for another; the game's line rule
+// (core/history_line.h) decides which lines its files may hold.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,11 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game.h"
 #include "core/ticket.h"
 
 namespace mirelk {
 
 inline constexpr const char* kHistoryFileName = "his.xml";
+static_assert(Ssq.historyFileName == "his.xml");
 // The copy of "his.xml" kept before a save that would drop draws of the file.
 inline constexpr const char* kHistoryBackupFileName = "his.xml.bak";
 // Edits kept when the window was closed by a session end.
@@ -33,6 +38,9 @@ struct HistoryFileReport {
     std::string messageBox;  // message box text (malformed line)
     std::string diagnostic;  // one line for standard output, without the line end
     int malformedLine = 0;   // 1-based line that stopped the load, 0 when none
+    // The game the file's draws are of, when it is not the store's: the file was
+    // refused whole (!ok, fileError 0) and the store kept what it held.
+    std::optional<GameId> otherGame;
 
     // After a load: the store now holds the whole file, every line of it. False
     // when the file could not be read (the store kept what it held) or a
@@ -43,9 +51,16 @@ struct HistoryFileReport {
 
 class DrawHistory {
 public:
-    // Replaces the store with "his.xml" of `directory`. When the file cannot be
-    // opened the store is left as it was. On the first malformed line loading
-    // stops; the draws before it stay. The caller then recomputes the statistics.
+    DrawHistory() = default;  // of 双色球
+    explicit DrawHistory(const GameDescription& game) : game_(&game) {}
+
+    const GameDescription& Game() const { return *game_; }
+
+    // Replaces the store with the game's file ("his.xml") of `directory`. When
+    // the file cannot be opened, or its first draw is of another game
+    // (GameOfHistoryText), the store is left as it was. On the first malformed
+    // line loading stops; the draws before it stay. The caller then recomputes
+    // the statistics.
     HistoryFileReport Load(const std::filesystem::path& directory);
     // Same, from a file of any name (command line, downloads being checked).
     // Anything but a regular file of at most kMaxHistoryFileBytes is refused
@@ -53,14 +68,14 @@ public:
     // The file is read a block at a time, never held whole beside the store.
     HistoryFileReport LoadFile(const std::filesystem::path& file);
 
-    // Writes the store to "his.xml" of `directory` as "issue:numbers" lines with
-    // CR LF, through a temporary file, so a failed save leaves the old file whole.
+    // Writes the store to the game's file of `directory` as "issue:numbers" lines
+    // with CR LF, through a temporary file, so a failed save leaves the old file whole.
     HistoryFileReport Save(const std::filesystem::path& directory) const;
     HistoryFileReport SaveFile(const std::filesystem::path& file) const;
 
-    // Parses file content; same rules as LoadFile. A leading UTF-8 byte order
-    // mark, which editors put there, is not part of the first issue; UTF-16
-    // with its byte-order mark is read as the text it holds.
+    // Parses file content; same rules as LoadFile, text of another game too. A
+    // leading UTF-8 byte order mark, which editors put there, is not part of the
+    // first issue; UTF-16 with its byte-order mark is read as the text it holds.
     HistoryFileReport LoadText(std::string_view content);
     // The file content Save writes.
     std::string ToText() const;
@@ -90,9 +105,10 @@ public:
     // regular draw packed, not as text.
     std::string IssueText(int index) const;
     std::string NumbersText(int index) const;
-    // The seven numbers of an entry, tokens 1..7 parsed without any range check.
+    // The seven numbers of an entry, tokens 1..7 parsed without any range check
+    // (a 大乐透 draw: its five fronts, then its two backs, in the seven bytes).
     Ticket NumbersAt(int index) const;
-    // The seven numbers of an entry when its text satisfies the line rule, else
+    // The seven numbers of an entry when its text satisfies the game's line rule, else
     // nullopt. Entries added by hand can break the rule; readers that build
     // tables sized for valid numbers walk the history through this and skip them.
     std::optional<Ticket> DrawAt(int index) const;
@@ -118,8 +134,9 @@ private:
     bool IsPacked(std::size_t index) const;
     const TextEntry& TextAt(std::size_t index) const;
 
+    const GameDescription* game_ = &Ssq;
     // Per entry, one word: the seven numbers and their six separators of a draw
-    // written "NN?NN?NN?NN?NN?NN?NN" that keeps the line rule, and the issue's
+    // written "NN?NN?NN?NN?NN?NN?NN" that keeps the game's line rule, and the issue's
     // digit count (0: the entry is a TextEntry) ...
     std::vector<std::uint64_t> words_;
     // ... and the issue's value, or the index of the entry's TextEntry.
@@ -134,7 +151,7 @@ struct HistoryFileCount {
     HistoryFileReport report;
     int draws = 0;
 };
-HistoryFileCount CountHistoryFile(const std::filesystem::path& file);
+HistoryFileCount CountHistoryFile(const std::filesystem::path& file, const GameDescription& game = Ssq);
 
 // Status-line texts of the history file.
 inline constexpr const char* kHistoryFormatError = "历史数据文件格式错误，请重新安装软件!";

@@ -1,5 +1,5 @@
 #pragma once
-// The resources compiled into the program: the bundled draw history and the images.
+// The resources compiled into the program: the bundled draw histories and the images.
 
 namespace mirelk {
 
@@ -11,5 +11,7 @@ void InitResources();
 // The real draw history shipped with the program, written to the data directory on
 // first start.
 inline constexpr const char* kBundledHistoryResource = ":/data/his.xml";
+// The same for 大乐透: "dlt.xml", 2,950 draws from 07001 to 26132.
+inline constexpr const char* kBundledDltHistoryResource = ":/data/dlt.xml";
 
 }  // namespace mirelk

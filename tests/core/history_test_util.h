@@ -1,5 +1,5 @@
 #pragma once
-// The real draw history, shared by the core tests.
+// The real draw histories, shared by the core tests.
 
 #include <filesystem>
 #include <string>
@@ -11,6 +11,11 @@ namespace mirelk::testing {
 
 inline std::string RealHistoryText() {
     return ReadWholeFile(std::filesystem::path(MIRELK_TEST_DATA_DIR) / "ssq-history.txt").value();
+}
+
+// The real 大乐透 history, the bundled "dlt.xml".
+inline std::string RealDltHistoryText() {
+    return ReadWholeFile(std::filesystem::path(MIRELK_TEST_DATA_DIR) / "dlt-his.xml").value();
 }
 
 }  // namespace mirelk::testing
