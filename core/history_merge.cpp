@@ -110,6 +110,7 @@ bool InIssueOrder(const DrawHistory& base) {
 
 HistoryMerge MergeImportedDraws(const DrawHistory& base, const std::vector<ImportedDraw>& draws, bool takeTheirs) {
     HistoryMerge merge;
+    merge.history = DrawHistory(base.Game());  // the merged draws are of the base's game
     merge.tookTheirs = takeTheirs;
     const auto baseCount = static_cast<std::uint32_t>(base.Count());
     // Each draw's first base entry of the same issue text, found in one walk of

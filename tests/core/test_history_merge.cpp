@@ -70,6 +70,18 @@ TEST(HistoryMerge, NothingNewChangesNothing) {
     EXPECT_EQ(merge.history.ToText(), HistoryOf(kBase).ToText());
 }
 
+// The merged history is of the game of the history merged into: a 大乐透
+// history stays one, and saves and reloads as such.
+TEST(HistoryMerge, TheMergedHistoryKeepsItsGame) {
+    DrawHistory base(Dlt);
+    ASSERT_TRUE(base.LoadText("07001:22 24 29 31 35|04 11\r\n07002:15 22 31 34 35|05 12\r\n").ok);
+    const HistoryMerge merge = MergeImportedDraws(base, {}, false);
+    EXPECT_EQ(&merge.history.Game(), &Dlt);
+    EXPECT_EQ(merge.history.ToText(), base.ToText());
+    DrawHistory again(Dlt);
+    EXPECT_TRUE(again.LoadText(merge.history.ToText()).ok);
+}
+
 TEST(HistoryMerge, IssuesOrderByValueAndOtherTextsFollow) {
     EXPECT_TRUE(IssueBefore("999", "2003001"));
     EXPECT_TRUE(IssueBefore("2003001", "2003002"));
