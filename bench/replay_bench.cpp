@@ -1,12 +1,14 @@
 // A million random tickets replayed over every draw of the bundled history
 // (3,530 draws, 3.5 billion ticket-draw pairs). items_per_second is ticket-draw
 // pairs per second; the plain loop over the same data in the same run gives the
-// ratio. Run with
+// ratio, and a memcpy of the tickets' bytes the yardstick that holds across
+// machines and loads. Run with
 //   bench_replay --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
 #include <bit>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -34,6 +36,24 @@ const ReplayInput* WholeHistoryInput() {
     }();
     return input ? &*input : nullptr;
 }
+
+// The yardstick: a copy of the replayed tickets' bytes into a buffer allocated once.
+void MemcpyOfTheTickets(benchmark::State& state) {
+    const ReplayInput* input = WholeHistoryInput();
+    if (!input) {
+        state.SkipWithError("bundled history not found");
+        return;
+    }
+    const std::size_t bytes = input->tickets.size() * sizeof(ReplayTicket);
+    std::vector<ReplayTicket> copy(input->tickets.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), input->tickets.data(), bytes);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(MemcpyOfTheTickets)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Arg: threads (0: one per processor).
 void ReplayBitSliced(benchmark::State& state) {

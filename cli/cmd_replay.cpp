@@ -43,7 +43,9 @@ int RunReplay(const Args& args, CommandIo& io) {
         io.out << level << '\t' << result.hits[l] << '\t' << replay_texts::ExpectedText(result.expected[l]) << '\t'
                << result.prizeTotal[l] << '\n';
     }
-    io.err << replay_texts::Summary(result) << '\n';
+    io.err << replay_texts::Summary(result) << '\n' << replay_texts::RulesText(result) << '\n';
+    if (const std::string estimates = replay_texts::EstimatesText(result); !estimates.empty())
+        io.err << estimates << '\n';
     if (tickets.rejected > 0) io.err << "输入错误未计入: " << tickets.rejected << " 行\n";
     if (const std::string skipped = replay_texts::SkippedDrawsText(result); !skipped.empty()) io.err << skipped << '\n';
     return kExitOk;
@@ -57,9 +59,11 @@ Command ReplayCommand() {
         "[--history FILE] [--window N] [TICKETS]",
         "Plays ticket lines on each of the newest N draws and counts the prizes won.\n"
         "One row per prize class 1..6: the hits, the hits expected by chance for the\n"
-        "same number of ticket-draws, and the class's fixed amount times the hits. The\n"
-        "summary (tickets, draws, cost at 2 yuan a ticket a draw, winnings, return) goes\n"
-        "to standard error. Lines that break the line rule and draws that break it are\n"
+        "same number of ticket-draws, and the hits times the class's amount under the\n"
+        "prize rules in force at each draw's issue (the estimate, for a floating class).\n"
+        "The summary (tickets, draws, cost at 2 yuan a ticket a draw, winnings, return),\n"
+        "the rule versions used and the classes priced at an estimate go to standard\n"
+        "error. Lines that break the line rule and draws that break it are\n"
         "left out and counted there. TICKETS is a file, or - (the default) for standard\n"
         "input; it is read as UTF-16 with its byte-order mark, else UTF-8, else\n"
         "GB18030.",

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/shown_text.h"
 #include "prize/check_run.h"
+#include "prize/rule_texts.h"
 #include "scoring/scoring_run.h"
 
 namespace mirelk::cli {
@@ -59,8 +60,12 @@ int RunCheck(const Args& args, CommandIo& io) {
         if (row.valid && row.level != kNoPrize) io.out << static_cast<int>(row.level);
         io.out << '\n';
     }
+    const PrizeRuleVersion* rules = run.prizes.version;
     io.err << ShownCell(history.IssueText(index)) << ": " << ShownCell(history.NumbersText(index)) << '\n'
+           << RuleVersionsText(GameId::Ssq, {&rules, 1}) << '\n'
            << outcome.status << '\n';
+    if (const auto estimated = EstimatedLevelsWon(run); !estimated.empty())
+        io.err << EstimatedLevelsText(estimated) << '\n';
     return kExitOk;
 }
 }  // namespace
@@ -80,11 +85,13 @@ Command ScoreCommand() {
 Command CheckCommand() {
     return {"check",
             "[--history FILE] [--issue ISSUE] [INPUT]",
-            "Checks ticket lines against one draw with the prize table.\n"
+            "Checks ticket lines against one draw with the prize rules in force at its issue.\n"
             "One row per input line: number, the line, the amount in yuan (or 输入错误) and\n"
-            "the prize level 1..6 (empty when nothing is won). The total goes to standard\n"
-            "error as 预计奖金为：N元。 INPUT is a file, or - (the default) for standard input;\n"
-            "it is read as UTF-16 with its byte-order mark, else UTF-8, else GB18030.",
+            "the prize level 1..6 (empty when nothing is won). The draw, the rule version\n"
+            "(奖级规则：双色球 2003001 起) and the total (预计奖金为：N元。) go to standard\n"
+            "error, and, when a floating level was won, that its amount is an estimate.\n"
+            "INPUT is a file, or - (the default) for standard input; it is read as UTF-16\n"
+            "with its byte-order mark, else UTF-8, else GB18030.",
             {{"history", true, "FILE", kHistoryOptionHelp},
              {"issue", true, "ISSUE", "issue of the draw to check against (default: the newest)"}},
             RunCheck};

@@ -62,7 +62,16 @@ std::string_view CheckRun::LineText(int row) const {
 
 std::int32_t CheckRun::AmountOf(int row) const {
     const auto& r = rows[static_cast<size_t>(row)];
-    return r.valid ? PrizeAmount(r.level) : 0;
+    return r.valid ? prizes.AmountOf(r.level) : 0;
+}
+
+std::vector<std::string_view> EstimatedLevelsWon(const CheckRun& run) {
+    std::vector<std::string_view> names;
+    for (int level = 1; level <= kPrizeLevelCount; ++level) {
+        const auto l = static_cast<size_t>(level);
+        if (run.levelCounts[l] > 0 && run.prizes.estimate[l]) names.push_back(run.prizes.name[l]);
+    }
+    return names;
 }
 
 std::string CheckRun::CellText(int row, int column) const {
@@ -76,13 +85,15 @@ std::string CheckRun::CellText(int row, int column) const {
 
 namespace {
 
-// The prize table by reds matched (0..6) and blue equal, looked up once per run.
+// The draw's prize table by reds matched (0..6) and blue equal, laid out once per run.
 struct PrizeTable {
     std::array<std::array<PrizeOutcome, 2>, kRedsPerTicket + 1> outcomes{};
-    PrizeTable() {
+    explicit PrizeTable(const SsqPrizeTable& prizes) {
         for (int matched = 0; matched <= kRedsPerTicket; ++matched)
-            for (int blue = 0; blue < 2; ++blue)
-                outcomes[static_cast<size_t>(matched)][static_cast<size_t>(blue)] = PrizeRule(matched, blue != 0);
+            for (int blue = 0; blue < 2; ++blue) {
+                const int level = prizes.LevelOf(matched, blue != 0);
+                outcomes[static_cast<size_t>(matched)][static_cast<size_t>(blue)] = {level, prizes.AmountOf(level)};
+            }
     }
 };
 
@@ -94,9 +105,8 @@ struct ChunkTally {
 };
 
 MIRELK_POPCOUNT_CLONES
-ChunkTally CheckChunk(std::string_view text, const LineChunk& chunk, const DrawMatcher& draw, CheckRow* rows,
-                      const RunControl& control) {
-    static const PrizeTable table;
+ChunkTally CheckChunk(std::string_view text, const LineChunk& chunk, const DrawMatcher& draw, const PrizeTable& table,
+                      CheckRow* rows, const RunControl& control) {
     const std::uint64_t drawReds = draw.RedMask();
     const int drawBlue = draw.Blue();
     ChunkTally tally;
@@ -128,9 +138,12 @@ ChunkTally CheckChunk(std::string_view text, const LineChunk& chunk, const DrawM
 
 }  // namespace
 
-std::optional<CheckRun> CheckLines(const DrawMatcher& draw, std::string inputText, const RunControl& control) {
+std::optional<CheckRun> CheckLines(const DrawMatcher& draw, const SsqPrizeTable& prizes, std::string inputText,
+                                   const RunControl& control) {
     CheckRun run;
     run.text = std::move(inputText);
+    run.prizes = prizes;
+    const PrizeTable table(prizes);
     const std::string_view text = run.text;
     const LinePlan plan = PlanLines(text, control);
     if (control.Cancelled()) return std::nullopt;
@@ -138,7 +151,7 @@ std::optional<CheckRun> CheckLines(const DrawMatcher& draw, std::string inputTex
     std::vector<ChunkTally> tallies(plan.chunks.size());
     RunJobs(static_cast<int>(plan.chunks.size()), [&](int k) {
         tallies[static_cast<size_t>(k)] =
-            CheckChunk(text, plan.chunks[static_cast<size_t>(k)], draw, run.rows.data(), control);
+            CheckChunk(text, plan.chunks[static_cast<size_t>(k)], draw, table, run.rows.data(), control);
     });
     if (control.Cancelled()) return std::nullopt;
     for (const ChunkTally& tally : tallies) {
@@ -152,8 +165,12 @@ std::optional<CheckRun> CheckLines(const DrawMatcher& draw, std::string inputTex
     return run;
 }
 
+std::optional<CheckRun> CheckLines(const DrawMatcher& draw, std::string inputText, const RunControl& control) {
+    return CheckLines(draw, NewestSsqPrizeTable(), std::move(inputText), control);
+}
+
 CheckRun CheckLines(const DrawMatcher& draw, std::string inputText) {
-    return *CheckLines(draw, std::move(inputText), RunControl{});
+    return *CheckLines(draw, NewestSsqPrizeTable(), std::move(inputText), RunControl{});
 }
 
 std::string PrizeTotalStatus(std::int64_t total) { return "预计奖金为：" + std::to_string(total) + "元。"; }
@@ -183,9 +200,11 @@ CsvTable CheckCsvTable(const CheckRun& run) {
 
 namespace {
 
-CheckOutcome CheckAgainst(const DrawMatcher& draw, std::string inputText, const RunControl& control) {
+// Checks against the draw at `index` with the rules in force at its issue.
+CheckOutcome CheckAgainst(const DrawHistory& history, int index, std::string inputText, const RunControl& control) {
     CheckOutcome outcome;
-    auto run = CheckLines(draw, std::move(inputText), control);
+    auto run = CheckLines(DrawMatcher::FromNumbersText(history.NumbersText(index)),
+                          SsqPrizeTableAt(history.IssueText(index)), std::move(inputText), control);
     if (!run) {
         outcome.cancelled = true;
         return outcome;
@@ -205,7 +224,7 @@ CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string i
         outcome.status = kNoHistoryToCheck;
         return outcome;
     }
-    return CheckAgainst(DrawMatcher::FromNumbersText(history.NumbersText(index)), std::move(inputText), control);
+    return CheckAgainst(history, index, std::move(inputText), control);
 }
 
 CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view issue, std::string inputText,
@@ -220,7 +239,7 @@ CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view i
         outcome.status = kIssueNotInHistory;
         return outcome;
     }
-    return CheckAgainst(DrawMatcher::FromNumbersText(history.NumbersText(index)), std::move(inputText), control);
+    return CheckAgainst(history, index, std::move(inputText), control);
 }
 
 void SortCheckRows(CheckRun& run, const SortState& state) {

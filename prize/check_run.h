@@ -13,6 +13,7 @@
 #include "core/text_lines.h"
 #include "core/text_reader.h"
 #include "prize/prize_rule.h"
+#include "prize/ssq_prize_table.h"
 #include "scoring/list_csv.h"
 #include "scoring/sort_list.h"
 
@@ -72,11 +73,12 @@ struct CheckRow {
     bool valid = false;            // false: the line fails the line rule ("输入错误")
     bool blueEqual = false;
     std::int8_t matchedReds = 0;
-    std::int8_t level = kNoPrize;  // the amount follows from it (PrizeAmount)
+    std::int8_t level = kNoPrize;  // the amount follows from it and the run's prizes
 };
 
 struct CheckRun {
     std::string text;            // the input as it was checked
+    SsqPrizeTable prizes;        // the rules the draw was checked with (prizes.version names them)
     std::vector<CheckRow> rows;  // one per input line, in input order
     std::vector<int> order;      // the list's current order, as indices into rows
     std::int64_t total = 0;      // sum of all amounts, yuan
@@ -96,11 +98,13 @@ struct CheckRun {
     std::string CellText(int row, int column) const;
 };
 
-// Checks every input line against one draw; the rows start in input order.
-// Runs on every processor the process may run on.
+// Checks every input line against one draw with the rules of `prizes`; the
+// rows start in input order. Runs on every processor the process may run on.
+// Watched and cancelled through `control`; nullopt when it was cancelled.
+std::optional<CheckRun> CheckLines(const DrawMatcher& draw, const SsqPrizeTable& prizes, std::string inputText,
+                                   const RunControl& control);
+// The same with the newest rules, for a draw whose issue is not at hand.
 CheckRun CheckLines(const DrawMatcher& draw, std::string inputText);
-// The same for a worker thread, watched and cancelled through `control`;
-// nullopt when it was cancelled.
 std::optional<CheckRun> CheckLines(const DrawMatcher& draw, std::string inputText, const RunControl& control);
 
 // "预计奖金为：%d元。" with the whole 64-bit total.
@@ -110,6 +114,10 @@ inline constexpr const char* kNoPrizeTitle = "未中奖";
 // The tickets of each prize level: "注数：一等奖 0，二等奖 1，…，六等奖 3，未中奖 5",
 // then "（输入错误 2 行）" when lines were refused.
 std::string PrizeLevelCountsText(const CheckRun& run);
+
+// The levels some valid line won whose amount is an estimate (the floating
+// levels), 一等奖 first.
+std::vector<std::string_view> EstimatedLevelsWon(const CheckRun& run);
 
 // The check list as CSV (see scoring/list_csv.h): "序号", "单式", "奖金(元)",
 // "一等奖" .. "六等奖", rows in the list's order (run.order).
@@ -122,7 +130,8 @@ struct CheckOutcome {
     CheckRun run;
 };
 
-// "中将核对": checks the input against choice `choice` of the draw chooser.
+// "中将核对": checks the input against choice `choice` of the draw chooser, with
+// the rules in force at the draw's issue (SsqPrizeTableAt).
 // Refused with "没有历史开奖数据，无法核对中将。" when the history is empty, and
 // likewise when the chooser has no such entry: it was filled while the history
 // was empty, so it offers no draw to check against.

@@ -1,25 +1,26 @@
 #pragma once
-// The fixed prize table and the check of one ticket against one draw.
+// The 双色球 prize table of today's draws and the check of one ticket against
+// one draw. The table is the newest 双色球 version of prize/prize_rules.h (see
+// prize/ssq_prize_table.h); a check of a past draw takes the version in force
+// at its issue (SsqPrizeTableAt).
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "core/ticket.h"
+#include "prize/ssq_prize_table.h"
 
 namespace mirelk {
-
-// 0 none; 1 "一等奖" .. 6 "六等奖".
-inline constexpr int kNoPrize = 0;
-inline constexpr int kPrizeLevelCount = 6;
 
 struct PrizeOutcome {
     int level = kNoPrize;
     std::int32_t amount = 0;  // yuan
 };
 
-// The level and fixed amount for `matchedReds` (0..6) reds found among the draw's
-// reds and whether the blue numbers are equal:
+// The level and amount (the estimate, for a floating level) for `matchedReds`
+// (0..6) reds found among the draw's reds and whether the blue numbers are
+// equal, under the newest rules:
 //   6+blue 一等奖 5000000, 6 二等奖 200000, 5+blue 三等奖 3000, 5 or 4+blue 四等奖 200,
 //   4 or 3+blue 五等奖 10, 0..2+blue 六等奖 5, anything else nothing.
 PrizeOutcome PrizeRule(int matchedReds, bool blueEqual);

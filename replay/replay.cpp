@@ -4,6 +4,7 @@
 #include <bit>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -18,17 +19,12 @@ namespace {
 
 constexpr std::uint64_t kRedBitsMask = ((std::uint64_t{1} << (kRedMax + 1)) - 1) & ~std::uint64_t{1};
 
-// The prize class by reds matched (0..6) and blue equal, straight from the prize rule.
-const std::array<std::array<std::int8_t, 2>, kRedsPerTicket + 1>& ClassTable() {
-    static const auto table = [] {
-        std::array<std::array<std::int8_t, 2>, kRedsPerTicket + 1> t{};
-        for (int matched = 0; matched <= kRedsPerTicket; ++matched)
-            for (int blue = 0; blue < 2; ++blue)
-                t[static_cast<size_t>(matched)][static_cast<size_t>(blue)] =
-                    static_cast<std::int8_t>(PrizeRule(matched, blue != 0).level);
-        return t;
-    }();
-    return table;
+// The rules of each draw, looked up once per draw by its issue.
+std::vector<SsqPrizeTable> DrawTables(const ReplayInput& input) {
+    std::vector<SsqPrizeTable> tables;
+    tables.reserve(input.draws.size());
+    for (const ReplayDraw& draw : input.draws) tables.push_back(SsqPrizeTableAt(draw.issue));
+    return tables;
 }
 
 // A draw as both paths take it: at most six reds of 1..33 (the lowest ones, should
@@ -55,20 +51,30 @@ std::int64_t Choose(int n, int k) {
     return c;
 }
 
-// Totals, cost, expectation and best draw from the per-draw hits.
-void Finish(ReplayResult& result) {
-    for (auto& draw : result.perDraw) {
+// Totals, cost, expectation, best draw and the rules used from the per-draw
+// hits, each draw priced with its own rules.
+void Finish(ReplayResult& result, const std::vector<SsqPrizeTable>& tables) {
+    for (std::size_t d = 0; d < result.perDraw.size(); ++d) {
+        ReplayDrawFigures& draw = result.perDraw[d];
+        const SsqPrizeTable& table = tables[d];
+        draw.rules = table.version;
+        if (std::find(result.rules.begin(), result.rules.end(), table.version) == result.rules.end())
+            result.rules.push_back(table.version);
         draw.winnings = 0;
         for (int level = 1; level <= kPrizeLevelCount; ++level) {
             const auto l = static_cast<size_t>(level);
-            draw.winnings += draw.hits[l] * PrizeAmount(level);
+            const std::int64_t won = draw.hits[l] * table.AmountOf(level);
+            draw.winnings += won;
             result.hits[l] += draw.hits[l];
+            result.prizeTotal[l] += won;
+            if (table.estimate[l]) result.estimated[l] = true;
         }
     }
+    // The versions lie oldest first in one array of the rule book.
+    std::sort(result.rules.begin(), result.rules.end());
     const std::int64_t pairs = result.Pairs();
     for (int level = 1; level <= kPrizeLevelCount; ++level) {
         const auto l = static_cast<size_t>(level);
-        result.prizeTotal[l] = result.hits[l] * PrizeAmount(level);
         result.winnings += result.prizeTotal[l];
         result.expected[l] = static_cast<double>(PrizeClassWays(level)) * static_cast<double>(pairs) /
                              static_cast<double>(kDrawOutcomes);
@@ -136,9 +142,48 @@ struct DrawPlanes {
     int blue = 0;
 };
 
-// Adds the chunk's hits of every draw into `perDraw` (indexed by draw).
-static_assert(kRedsPerTicket == 6 && kPrizeLevelCount == 6,
-              "the adder tree adds six red planes into a three-bit count and six prize classes");
+// The count adds up six groups of hit pairs, the levels of the 双色球 rules:
+// 1 is 6+1, 2 is 6+0, 3 is 5+1, 4 is 5+0 or 4+1, 5 is 4+0 or 3+1, 6 is 0..2+1;
+// 3+0 and 0..2+0 are in none. A draw's rules say which level each group wins.
+constexpr int kHitGroupCount = 6;
+int HitGroupOf(int matched, bool blueEqual) {
+    static constexpr std::array<std::array<int, 2>, kRedsPerTicket + 1> kGroups = {{
+        {0, 6},
+        {0, 6},
+        {0, 6},
+        {0, 5},
+        {5, 4},
+        {4, 3},
+        {2, 1},
+    }};
+    return kGroups[static_cast<size_t>(matched)][blueEqual ? 1 : 0];
+}
+
+// The level each hit group wins under `table`, or nullopt when the table
+// splits a group or pays a pair outside them: then the count cannot serve it.
+std::optional<std::array<std::int8_t, kHitGroupCount + 1>> GroupLevels(const SsqPrizeTable& table) {
+    std::array<std::int8_t, kHitGroupCount + 1> levels{};
+    std::array<bool, kHitGroupCount + 1> seen{};
+    for (int matched = 0; matched <= kRedsPerTicket; ++matched)
+        for (int blue = 0; blue <= 1; ++blue) {
+            const int group = HitGroupOf(matched, blue != 0);
+            const auto level = static_cast<std::int8_t>(table.LevelOf(matched, blue != 0));
+            const auto g = static_cast<size_t>(group);
+            if (group == 0) {
+                if (level != kNoPrize) return std::nullopt;
+            } else if (!seen[g]) {
+                seen[g] = true;
+                levels[g] = level;
+            } else if (levels[g] != level) {
+                return std::nullopt;
+            }
+        }
+    return levels;
+}
+
+// Adds the chunk's hits of every draw into `perDraw` (indexed by draw), by hit group.
+static_assert(kRedsPerTicket == 6 && kHitGroupCount == 6,
+              "the adder tree adds six red planes into a three-bit count and six hit groups");
 MIRELK_POPCOUNT_CLONES
 void CountChunk(const ChunkPlanes& planes, int blocks, const DrawPlanes* draws, std::size_t drawCount,
                 ClassCounts* perDraw) {
@@ -254,24 +299,34 @@ std::int64_t PrizeClassWays(int level) {
 
 ReplayResult ReplayOnePairAtATime(const ReplayInput& input) {
     ReplayResult result = StartResult(input);
-    const auto& table = ClassTable();
+    const std::vector<SsqPrizeTable> tables = DrawTables(input);
     for (size_t d = 0; d < input.draws.size(); ++d) {
         const DrawKey key = KeyOf(input.draws[d]);
+        const auto& levels = tables[d].level;
         ClassCounts& hits = result.perDraw[d].hits;
         for (const ReplayTicket& ticket : input.tickets) {
             const int matched = std::popcount(ticket.reds & key.reds);
             const bool blueEqual = key.blue != 0 && ticket.blue == key.blue;
-            ++hits[static_cast<size_t>(table[static_cast<size_t>(matched)][blueEqual ? 1 : 0])];
+            ++hits[static_cast<size_t>(levels[static_cast<size_t>(matched)][blueEqual ? 1 : 0])];
         }
         hits[kNoPrize] = 0;
     }
-    Finish(result);
+    Finish(result, tables);
     return result;
 }
 
 ReplayResult Replay(const ReplayInput& input, const ReplayProgress* progress) {
-    ReplayResult result = StartResult(input);
     const std::size_t drawCount = input.draws.size();
+    const std::vector<SsqPrizeTable> tables = DrawTables(input);
+    std::vector<std::array<std::int8_t, kHitGroupCount + 1>> groupLevels(drawCount);
+    for (std::size_t d = 0; d < drawCount; ++d) {
+        const auto levels = GroupLevels(tables[d]);
+        // Rules the hit groups do not fit (none of today's: a test keeps them
+        // fitting) are counted a pair at a time, slower but right.
+        if (!levels) return ReplayOnePairAtATime(input);
+        groupLevels[d] = *levels;
+    }
+    ReplayResult result = StartResult(input);
     std::vector<DrawPlanes> draws(drawCount);
     for (std::size_t d = 0; d < drawCount; ++d) {
         const DrawKey key = KeyOf(input.draws[d]);
@@ -322,10 +377,12 @@ ReplayResult Replay(const ReplayInput& input, const ReplayProgress* progress) {
 
     for (const auto& counts : perThread)
         for (std::size_t d = 0; d < drawCount; ++d)
-            for (int level = 1; level <= kPrizeLevelCount; ++level)
-                result.perDraw[d].hits[static_cast<size_t>(level)] += counts[d][static_cast<size_t>(level)];
+            for (int group = 1; group <= kHitGroupCount; ++group)
+                result.perDraw[d].hits[static_cast<size_t>(groupLevels[d][static_cast<size_t>(group)])] +=
+                    counts[d][static_cast<size_t>(group)];
+    for (ReplayDrawFigures& draw : result.perDraw) draw.hits[kNoPrize] = 0;
     result.cancelled = stopped.load();
-    Finish(result);
+    Finish(result, tables);
     return result;
 }
 

@@ -20,6 +20,7 @@
 #include "core/history.h"
 #include "core/ticket.h"
 #include "prize/prize_rule.h"
+#include "prize/ssq_prize_table.h"
 
 namespace mirelk {
 
@@ -80,9 +81,10 @@ struct ReplayProgress {
 using ClassCounts = std::array<std::int64_t, kPrizeLevelCount + 1>;
 
 struct ReplayDrawFigures {
-    std::string issue;  // the draw's issue, for the per-draw chart
+    std::string issue;                        // the draw's issue, for the per-draw chart
+    const PrizeRuleVersion* rules = nullptr;  // the rules in force at the issue (SsqPrizeTableAt)
     ClassCounts hits{};
-    std::int64_t winnings = 0;  // yuan, fixed amounts
+    std::int64_t winnings = 0;  // yuan, at the amounts of the draw's rules
 };
 
 struct ReplayResult {
@@ -92,12 +94,16 @@ struct ReplayResult {
     int skippedDraws = 0;
     std::vector<ReplayDrawFigures> perDraw;  // one per ReplayInput::draws, same order
     ClassCounts hits{};
-    ClassCounts prizeTotal{};                             // hits × the class's fixed amount
+    ClassCounts prizeTotal{};                             // hits × the class's amount in each draw's rules
     std::array<double, kPrizeLevelCount + 1> expected{};  // hits chance alone gives for tickets × draws
     std::int64_t cost = 0;                                // 2 yuan a ticket a draw
     std::int64_t winnings = 0;
     double returnPercent = 0.0;  // winnings × 100 / cost; 0 without cost
     int bestDraw = -1;           // the draw that won most (the newest among equals); -1 when none won
+    // The rule versions the draws were priced with, oldest first.
+    std::vector<const PrizeRuleVersion*> rules;
+    // The classes whose amount is an estimate in some draw (the floating levels).
+    std::array<bool, kPrizeLevelCount + 1> estimated{};
 
     std::int64_t Draws() const { return static_cast<std::int64_t>(perDraw.size()); }
     std::int64_t Pairs() const { return tickets * Draws(); }
@@ -106,7 +112,8 @@ struct ReplayResult {
 inline constexpr std::int64_t kTicketPrice = 2;  // yuan
 
 // Of the 17,721,088 equally likely draws (red set and blue) seen from one
-// ticket, how many give it class `level` (1..6); 0 for any other level.
+// ticket, how many give it class `level` (1..6) under the newest rules; 0 for
+// any other level.
 std::int64_t PrizeClassWays(int level);
 inline constexpr std::int64_t kDrawOutcomes = std::int64_t{kRedSetCount} * kBlueMax;
 

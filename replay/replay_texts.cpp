@@ -1,6 +1,10 @@
 #include "replay/replay_texts.h"
 
+#include <string_view>
+#include <vector>
+
 #include "core/decimal_text.h"
+#include "prize/rule_texts.h"
 
 namespace mirelk::replay_texts {
 
@@ -18,6 +22,15 @@ std::string Summary(const ReplayResult& result, Figures figures) {
 std::string ExpectedText(double expected, Figures figures) {
     const std::string text = FixedDecimals(expected, 4);
     return figures == Figures::Grouped ? GroupThousands(text) : text;
+}
+
+std::string RulesText(const ReplayResult& result) { return RuleVersionsText(GameId::Ssq, result.rules); }
+
+std::string EstimatesText(const ReplayResult& result) {
+    std::vector<std::string_view> names;
+    for (int level = 1; level <= kPrizeLevelCount; ++level)
+        if (result.estimated[static_cast<size_t>(level)]) names.push_back(PrizeLevelTitle(level));
+    return EstimatedLevelsText(names);
 }
 
 std::string SkippedDrawsText(const ReplayResult& result) {

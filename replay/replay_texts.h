@@ -26,6 +26,13 @@ std::string ExpectedText(double expected, Figures figures = Figures::Plain);
 // A count or an amount of yuan.
 std::string FigureText(std::int64_t value, Figures figures);
 
+// «奖级规则：双色球 2003001 起»: the rules the draws were priced with.
+std::string RulesText(const ReplayResult& result);
+
+// «一等奖、二等奖的奖金按估算金额计入» when a class is priced at an estimate
+// (the floating levels), else empty.
+std::string EstimatesText(const ReplayResult& result);
+
 // «不合规则未计入: 2 期» when draws of the window were left out, else empty.
 std::string SkippedDrawsText(const ReplayResult& result);
 

@@ -117,10 +117,14 @@ TEST(Cli, CheckAgainstNewestOrChosenDraw) {
     EXPECT_EQ(lines[2], "2\t07 10 11 14 21 33 01\t200\t4");
     EXPECT_EQ(lines[3], "3\t01 02 03 04 05 06 01\t0\t");
     EXPECT_EQ(lines[4], "4\tbad\t输入错误\t");
-    EXPECT_NE(newest.err.find("预计奖金为：5000200元。"), std::string::npos);
+    // The draw, the rules it was checked with, the total, and the floating level won priced at an estimate.
+    EXPECT_EQ(newest.err,
+              "2026133: 07 10 11 14 21 26|13\n奖级规则：双色球 2003001 起\n预计奖金为：5000200元。\n"
+              "一等奖的奖金按估算金额计入\n");
 
     const CliRun older = Cli({"check", "--history", kHistory, "--issue", "2026132"}, input);
     EXPECT_EQ(Lines(older.out)[1], "1\t07 10 11 14 21 26|13\t0\t");
+    EXPECT_EQ(older.err, "2026132: 05 09 13 17 18 21|11\n奖级规则：双色球 2003001 起\n预计奖金为：0元。\n");
     EXPECT_EQ(Cli({"check", "--history", kHistory, "--issue", "1999001"}, input).status, 1);
 }
 

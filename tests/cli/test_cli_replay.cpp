@@ -53,7 +53,8 @@ TEST(CliReplay, TableAndSummaryAreTheEnginesFigures) {
         const CliRun run = Cli({"replay", "--history", kBundledHistory, "--window", std::to_string(window), file});
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, TableOf(want));
-        EXPECT_EQ(run.err, replay_texts::Summary(want) + "\n");
+        EXPECT_EQ(run.err,
+                  replay_texts::Summary(want) + "\n奖级规则：双色球 2003001 起\n一等奖、二等奖的奖金按估算金额计入\n");
         EXPECT_EQ(want.tickets, 62);
         EXPECT_GE(want.hits[1], 30);  // each of the newest 30 draws played as it fell
         EXPECT_GE(want.hits[2], 30);

@@ -129,6 +129,24 @@ TEST(RunPrizeCheck, RowsCellsAndTotal) {
               "注数：一等奖 1，二等奖 1，三等奖 0，四等奖 2，五等奖 1，六等奖 1，未中奖 1（输入错误 3 行）");
 }
 
+// The draw is checked with the rules in force at its issue, and the run says
+// which, and which won levels it priced at an estimate.
+TEST(RunPrizeCheck, NamesItsRulesAndTheEstimatedLevelsWon) {
+    const DrawHistory history = TwoDraws();
+    const CheckOutcome first = RunPrizeCheck(history, 0, "01 07 12 23 29 33+05\n01 07 12 23 29 33+06\n");
+    ASSERT_TRUE(first.ran);
+    ASSERT_NE(first.run.prizes.version, nullptr);
+    EXPECT_EQ(first.run.prizes.version, VersionAt(PrizeRulesOf(GameId::Ssq), "2024002"));
+    EXPECT_EQ(first.run.prizes.version->firstIssue, "2003001");
+    EXPECT_EQ(EstimatedLevelsWon(first.run), (std::vector<std::string_view>{"一等奖", "二等奖"}));
+
+    const CheckOutcome fixedOnly = RunPrizeCheckOfIssue(history, "2024001", "02 05 09 14 01 03+11\n");
+    ASSERT_TRUE(fixedOnly.ran);
+    EXPECT_EQ(fixedOnly.run.total, 200);
+    EXPECT_EQ(fixedOnly.run.prizes.version, VersionAt(PrizeRulesOf(GameId::Ssq), "2024001"));
+    EXPECT_TRUE(EstimatedLevelsWon(fixedOnly.run).empty());
+}
+
 TEST(PrizeLevelCountsText, NoRefusedLinesNoRefusalCount) {
     const CheckOutcome outcome = RunPrizeCheck(TwoDraws(), 0, "01 07 12 23 29 33+05\n01 07 12 04 05 06+01\n");
     ASSERT_TRUE(outcome.ran);

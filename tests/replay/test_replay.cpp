@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/text.h"
+#include "replay/replay_texts.h"
 
 namespace mirelk {
 namespace {
@@ -76,6 +77,26 @@ TEST_F(HandMadeHistory, EveryClassOnceWithTheFixedAmountsAndTheBadDrawLeftOut) {
         EXPECT_EQ(r.bestDraw, 0);
         ExpectSameCounts(r, ReplayOnePairAtATime(input), "hand-made");
     }
+}
+
+// Each draw is priced with the rules in force at its issue; the result names
+// them and the classes priced at an estimate, on both paths.
+TEST_F(HandMadeHistory, NamesTheRulesUsedAndTheEstimatedClasses) {
+    const ReplayInput input = MakeReplayInput(tickets_, history_, 100);
+    const PrizeRuleVersion* inForce = VersionAt(PrizeRulesOf(GameId::Ssq), "2020001");
+    ASSERT_NE(inForce, nullptr);
+    for (const ReplayResult& r : {Replay(input), ReplayOnePairAtATime(input)}) {
+        EXPECT_EQ(r.rules, (std::vector<const PrizeRuleVersion*>{inForce}));
+        for (const ReplayDrawFigures& draw : r.perDraw) EXPECT_EQ(draw.rules, inForce) << draw.issue;
+        EXPECT_EQ(r.estimated, (std::array<bool, kPrizeLevelCount + 1>{false, true, true, false, false, false, false}));
+        EXPECT_EQ(replay_texts::RulesText(r), "奖级规则：双色球 2003001 起");
+        EXPECT_EQ(replay_texts::EstimatesText(r), "一等奖、二等奖的奖金按估算金额计入");
+    }
+    // No draw: no rules, nothing estimated.
+    const ReplayResult none = Replay(MakeReplayInput(tickets_, history_, 0));
+    EXPECT_TRUE(none.rules.empty());
+    EXPECT_EQ(replay_texts::RulesText(none), "");
+    EXPECT_EQ(replay_texts::EstimatesText(none), "");
 }
 
 TEST_F(HandMadeHistory, WindowTakesTheNewestEntriesAndCountsBadOnesApart) {
