@@ -32,6 +32,16 @@ inline constexpr const char* kWriteStandardOutputFailed = "写入标准输出失
 inline constexpr const char* kOutOfMemory = "内存不足";
 inline constexpr const char* kUnexpectedError = "意外错误";
 
+// The game.
+inline std::string UnknownGame(const std::string& key) {
+    return "未知的彩种“" + key + "”：--game 取 ssq（双色球）或 dlt（大乐透）";
+}
+inline std::string DltNotSupported(const std::string& command) {
+    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：conditions、stats、history export）";
+}
+inline constexpr const char* kDltImportNotSupported =
+    "history import 暂不能读取大乐透的开奖数据；大乐透的历史可用 history export 导出";
+
 // The history file.
 inline constexpr const char* kHistoryReadFailed = "历史数据文件读取失败：";
 inline constexpr const char* kHistoryWriteFailed = "历史数据文件写入失败：";

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/filter_args.h"
 #include "core/conditions.h"
+#include "core/game_conditions.h"
+#include "core/history_line.h"
 #include "core/recommend.h"
 #include "core/stats.h"
 #include "core/text.h"
@@ -24,29 +28,57 @@ std::string FormatValue(ConditionKind kind, int value) {
     return buffer;
 }
 
+// The values of one ticket line of `game`, in the columns' order: the front
+// conditions, then (大乐透) the back ones; none for a line that breaks the rule.
+std::optional<std::vector<int>> LineValues(const GameDescription& game, const std::string& line,
+                                           PreviousReds previous) {
+    const auto ticket = ParseDrawLine(line, game);
+    if (!ticket) return std::nullopt;
+    if (game.id == GameId::Ssq) {
+        const auto values = ComputeAllConditions(ticket->reds, previous);
+        return std::vector<int>(values.begin(), values.end());
+    }
+    Ticket numbers = *ticket;
+    FrontNumbers<DltShape> front{};
+    BackNumbers<DltShape> back{};
+    for (int place = 0; place < DltShape::kFrontPicks; ++place)
+        front[static_cast<size_t>(place)] = NumberAt(numbers, place);
+    for (int place = 0; place < DltShape::kBackPicks; ++place)
+        back[static_cast<size_t>(place)] = NumberAt(numbers, DltShape::kFrontPicks + place);
+    const auto frontValues = ComputeFrontConditions<DltShape>(front, previous);
+    const auto backValues = ComputeBackConditions(back);
+    std::vector<int> values(frontValues.begin(), frontValues.end());
+    values.insert(values.end(), backValues.begin(), backValues.end());
+    return values;
+}
+
 int RunConditions(const Args& args, CommandIo& io) {
-    DrawHistory history;
+    const GameDescription& game = SelectedGame(args);
+    DrawHistory history(game);
     if (args.Has("history") && LoadHistoryOption(args, io, history) != kExitOk) return kExitBadInput;
     PreviousReds previous = kNoPreviousDraw;
     if (!PreviousDrawFromArgs(args, "conditions", &history, io, previous)) return kExitUsage;
     std::vector<std::string> lines = args.Positional();
     if (lines.empty() && !ReadInputLines("-", io, lines)) return kExitBadInput;
     for (int k = 0; k < kConditionCount; ++k) io.out << (k ? "\t" : "") << Info(KindAt(k)).name;
+    if (game.id == GameId::Dlt)
+        for (const BackConditionInfo& back : DltBackConditionTable()) io.out << '\t' << back.name;
     io.out << '\n';
     for (const auto& line : lines) {
-        const auto ticket = ParseTicketLine(line);
-        if (!ticket) {
+        const auto values = LineValues(game, line, previous);
+        if (!values) {
             io.out << kInputError << '\n';
             continue;
         }
-        const auto values = ComputeAllConditions(ticket->reds, previous);
-        for (int k = 0; k < kConditionCount; ++k) {
+        for (int k = 0; k < static_cast<int>(values->size()); ++k) {
             io.out << (k ? "\t" : "");
+            const int value = (*values)[static_cast<size_t>(k)];
+            if (k >= kConditionCount) io.out << value;
             // Without a previous draw the previous-draw conditions have no value.
-            if (Info(KindAt(k)).needsPrevious && previous == kNoPreviousDraw)
+            else if (Info(KindAt(k)).needsPrevious && previous == kNoPreviousDraw)
                 io.out << '-';
             else
-                io.out << FormatValue(KindAt(k), values[static_cast<size_t>(k)]);
+                io.out << FormatValue(KindAt(k), value);
         }
         io.out << '\n';
     }
@@ -76,12 +108,15 @@ int RunStats(const Args& args, CommandIo& io) {
 
     io.out << "Ball\tOmission\tCurrentOmission\tMaxOmission\tAverageOmission\tDueScore\tCount10\tCount30\tCount70\tCoun"
               "t150\n";
-    for (int slot = 0; slot < kBallSlots; ++slot) {
-        const bool red = slot < kRedMax;
-        const int number = red ? slot + 1 : slot - BlueSlot(0);
-        char label[8];
-        std::snprintf(label, sizeof label, "%c%02d", red ? 'R' : 'B', number);
-        io.out << label << '\t' << (red ? RedOmission(history, number) : BlueOmission(history, number)) << '\t'
+    // 双色球 names its zones R and B, 大乐透 F (front) and B (back).
+    const GameDescription& game = history.Game();
+    const char frontLetter = game.id == GameId::Ssq ? 'R' : 'F';
+    for (int slot = 0; slot < BallSlotCount(game); ++slot) {
+        const bool front = slot < game.front.pool;
+        const int number = front ? slot + 1 : slot - BackSlot(game, 0);
+        char label[16];
+        std::snprintf(label, sizeof label, "%c%02d", front ? frontLetter : 'B', number);
+        io.out << label << '\t' << (front ? FrontOmission(history, number) : BackOmission(history, number)) << '\t'
                << stats.CurrentOmission(slot) << '\t' << stats.MaxOmission(slot) << '\t'
                << Fixed2(stats.AverageOmission(slot)) << '\t' << Fixed2(stats.DueScore(slot));
         for (const auto& c : counts) io.out << '\t' << c[static_cast<size_t>(slot)];
@@ -124,22 +159,27 @@ Command ConditionsCommand() {
             "Lines come from the arguments, or from standard input one a line. An invalid\n"
             "line gives 输入错误 in place of its values. RepeatCount and NeighbourCount compare\n"
             "with --previous LINE or the newest draw of --history FILE; without either they\n"
-            "print -.",
+            "print -. With --game dlt a line is five front numbers 1..35 then two back\n"
+            "numbers 1..12, each zone ascending (01 05 12 20 28|03 09); the columns are\n"
+            "computed on the front numbers, then BackSum BackSpan BackOddCount BackBigCount.",
             {{"previous", true, "LINE", "the previous draw, e.g. \"01 05 12 20 28 33|07\""},
              {"history", true, "FILE", "history file: its newest draw is the previous draw"}},
-            RunConditions};
+            RunConditions,
+            true};
 }
 
 Command StatsCommand() {
     return {"stats",
             "[--history FILE] [--window N]",
-            "Omission figures, due scores and window counts of every ball (R01..R33, B01..B16).\n"
+            "Omission figures, due scores and window counts of every ball.\n"
+            "One row a ball: R01..R33, B01..B16 (with --game dlt F01..F35, B01..B12).\n"
             "Omission walks the whole history; the current, longest and average omission and\n"
             "the due score cover the newest N draws; Count10..Count150 count the balls in the\n"
             "newest 10, 30, 70 and 150 draws.",
             {{"history", true, "FILE", kHistoryOptionHelp},
              {"window", true, "N", "analysis window in draws (default 100)"}},
-            RunStats};
+            RunStats,
+            true};
 }
 
 Command RecommendCommand() {

@@ -80,6 +80,8 @@ void PrintImportReport(const DrawImport& read, CommandIo& io) {
 int RunImport(const Args& args, CommandIo& io) {
     if (args.Positional().size() != 2) return UsageError(io, kName, "history import 需要一个文件 FILE");
     if (args.Has("history")) return UsageError(io, kName, "history import 用 --into，不用 --history");
+    // The import reads 双色球 tables only: a 大乐透 table would come out as draws it does not hold.
+    if (SelectedGame(args).id != GameId::Ssq) return UsageError(io, kName, texts::kDltImportNotSupported);
     const std::string file = args.Positional()[1];
     DrawImport read;
     std::string error;
@@ -146,33 +148,37 @@ int RunHistory(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command HistoryCommand() {
-    return {
-        kName,
-        "import FILE [--into HIS] [--take-theirs] | export [--history HIS]",
-        "Imports draws from a table kept elsewhere, or exports the history as CSV.\n"
-        "import reads FILE whatever its layout: cells separated by tab, comma,\n"
-        "semicolon, spaces, |, : or +; a header row in Chinese or English or none; an\n"
-        "issue 2003001, 2003001期, 第2003001期 or 2003-001; a date (2003-02-23,\n"
-        "2003/2/23, 2003年2月23日, 20030223, also with a time) in any column; the six\n"
-        "reds in six cells or one; the blue last or where the header names it; UTF-8,\n"
-        "UTF-16 with its byte-order mark, or GB18030. A layout not recognised (no header\n"
-        "naming the columns, and not most rows readable) imports nothing.\n"
-        "The draws are merged by issue: new issues are\n"
-        "added, the same ones skipped, other numbers for an issue are a conflict that\n"
-        "keeps the history's numbers unless --take-theirs. The merged history, ordered\n"
-        "by issue, goes to standard output in the history file's line form\n"
-        "(2003001:10 11 12 13 26 28|11), or with --into replaces HIS through a temporary\n"
-        "file (HIS is made when it does not exist; a temporary left beside it by a run\n"
-        "killed while writing, older than ten minutes, is removed first). Every line of\n"
-        "HIS is written back with CR LF. The layout found, every line not read and why\n"
-        "(a cell shown with its control bytes escaped, cut to 40 bytes), and the counts go\n"
-        "to standard error; a FILE without a readable draw writes nothing (exit 1).\n"
-        "export writes HIS as CSV for spreadsheets: UTF-8 with its byte-order mark,\n"
-        "CR LF, header 期号,红1,红2,红3,红4,红5,红6,蓝.",
-        {{"into", true, "HIS", "import: merge into this history file and write it"},
-         {"take-theirs", false, "", "import: a conflict takes the file's numbers"},
-         {"history", true, "HIS", "export: the history file to write as CSV (default: his.xml of the data folder)"}},
-        RunHistory};
+    return {kName,
+            "import FILE [--into HIS] [--take-theirs] | export [--history HIS]",
+            "Imports draws from a table kept elsewhere, or exports the history as CSV.\n"
+            "import reads FILE whatever its layout: cells separated by tab, comma,\n"
+            "semicolon, spaces, |, : or +; a header row in Chinese or English or none; an\n"
+            "issue 2003001, 2003001期, 第2003001期 or 2003-001; a date (2003-02-23,\n"
+            "2003/2/23, 2003年2月23日, 20030223, also with a time) in any column; the six\n"
+            "reds in six cells or one; the blue last or where the header names it; UTF-8,\n"
+            "UTF-16 with its byte-order mark, or GB18030. A layout not recognised (no header\n"
+            "naming the columns, and not most rows readable) imports nothing.\n"
+            "The draws are merged by issue: new issues are\n"
+            "added, the same ones skipped, other numbers for an issue are a conflict that\n"
+            "keeps the history's numbers unless --take-theirs. The merged history, ordered\n"
+            "by issue, goes to standard output in the history file's line form\n"
+            "(2003001:10 11 12 13 26 28|11), or with --into replaces HIS through a temporary\n"
+            "file (HIS is made when it does not exist; a temporary left beside it by a run\n"
+            "killed while writing, older than ten minutes, is removed first). Every line of\n"
+            "HIS is written back with CR LF. The layout found, every line not read and why\n"
+            "(a cell shown with its control bytes escaped, cut to 40 bytes), and the counts go\n"
+            "to standard error; a FILE without a readable draw writes nothing (exit 1).\n"
+            "export writes HIS as CSV for spreadsheets: UTF-8 with its byte-order mark,\n"
+            "CR LF, header 期号,红1,红2,红3,红4,红5,红6,蓝 (with --game dlt: dlt.xml by\n"
+            "default, header 期号,前区1,前区2,前区3,前区4,前区5,后区1,后区2). A HIS of the\n"
+            "other game is refused (exit 1), naming the game it is of. import reads 双色球\n"
+            "tables only: --game dlt is refused for it (exit 2).",
+            {{"into", true, "HIS", "import: merge into this history file and write it"},
+             {"take-theirs", false, "", "import: a conflict takes the file's numbers"},
+             {"history", true, "HIS",
+              "export: the history file to write as CSV (default: the game's file of the data folder)"}},
+            RunHistory,
+            true};
 }
 
 }  // namespace mirelk::cli

@@ -15,10 +15,19 @@
 namespace mirelk::cli {
 
 namespace {
+// The option every command takes, after its own ones.
+const OptionSpec kGameOption{"game", true, "GAME", "the game: ssq (双色球, the default) or dlt (大乐透)"};
+
+std::vector<OptionSpec> OptionsOf(const Command& c) {
+    std::vector<OptionSpec> options = c.options;
+    options.push_back(kGameOption);
+    return options;
+}
+
 void PrintCommandHelp(const Command& c, std::ostream& out) {
     out << "usage: mirelk-cli " << c.name << ' ' << c.synopsis << "\n\n" << c.description << '\n';
-    if (!c.options.empty()) out << "\noptions:\n";
-    for (const auto& o : c.options) {
+    out << "\noptions:\n";
+    for (const auto& o : OptionsOf(c)) {
         std::string left = "  --" + o.name + (o.takesValue ? " " + o.valueName : "");
         if (left.size() < 24)
             left.resize(24, ' ');
@@ -34,9 +43,11 @@ void PrintOverview(std::ostream& out) {
            "Mirelk's jobs from the command line: tables go to standard output as UTF-8,\n"
            "tab-separated, with a header line; summaries and messages go to standard error.\n"
            "Exit status: 0 success, 1 bad input or unreadable/unwritable file, 2 wrong usage.\n"
-           "Without --history a command reads his.xml of the per-user data folder\n"
-           "($XDG_DATA_HOME/Velto/Mirelk, else ~/.local/share/Velto/Mirelk), written there\n"
-           "from the bundled history when missing.\n\n"
+           "Every command takes --game ssq|dlt (双色球, the default, or 大乐透; for 大乐透\n"
+           "conditions, stats and history export run, the others say it is not yet supported).\n"
+           "Without --history a command reads the game's his.xml or dlt.xml of the per-user\n"
+           "data folder ($XDG_DATA_HOME/Velto/Mirelk, else ~/.local/share/Velto/Mirelk),\n"
+           "written there from the bundled history when missing.\n\n"
            "commands:\n";
     for (const auto& c : Commands()) {
         std::string name = "  " + c.name;
@@ -75,21 +86,34 @@ int RunCli(const std::vector<std::string>& argv, CommandIo& io) {
             }
         Args args;
         std::string error;
-        if (!args.Parse(rest, command.options, error)) return UsageError(io, command.name, error);
+        if (!args.Parse(rest, OptionsOf(command), error)) return UsageError(io, command.name, error);
+        const std::string key = args.Value("game").value_or(std::string(Ssq.key));
+        const GameDescription* game = FindGame(key);
+        if (!game) return UsageError(io, command.name, texts::UnknownGame(ShownCell(key)));
+        if (game->id == GameId::Dlt && !command.playsDlt)
+            return UsageError(io, command.name, texts::DltNotSupported(command.name));
         return command.run(args, io);
     }
     io.err << "mirelk-cli：" << texts::UnknownCommand(ShownCell(argv[0])) << '\n' << texts::kOverviewHint << '\n';
     return kExitUsage;
 }
 
+const GameDescription& SelectedGame(const Args& args) {
+    const auto key = args.Value("game");
+    const GameDescription* game = key ? FindGame(*key) : nullptr;
+    return game ? *game : Ssq;
+}
+
 int LoadHistoryOption(const Args& args, CommandIo& io, DrawHistory& history) {
+    const GameDescription& game = SelectedGame(args);
+    history = DrawHistory(game);
     std::string file;
     if (const auto given = args.Value("history")) {
         file = *given;
     } else {
         std::string error;
         bool wroteBundled = false;
-        const auto path = DefaultHistoryFile(error, wroteBundled);
+        const auto path = DefaultHistoryFile(game, error, wroteBundled);
         if (!path) {
             io.err << error << '\n';
             // No folder to look in is a missing --history; a folder that cannot

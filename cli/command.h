@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/args.h"
+#include "core/game.h"
 #include "core/history.h"
 #include "scoring/input_lines.h"
 
@@ -34,6 +35,9 @@ struct Command {
     std::string description;  // a few lines for --help
     std::vector<OptionSpec> options;
     int (*run)(const Args& args, CommandIo& io);
+    // Whether the command runs for 大乐透 too; the others refuse --game dlt
+    // before they run. Every command takes --game (RunCli adds the option).
+    bool playsDlt = false;
 };
 
 const std::vector<Command>& Commands();
@@ -43,12 +47,17 @@ int RunCli(const std::vector<std::string>& argv, CommandIo& io);
 
 // Shared by the commands.
 
+// The game of --game (RunCli has checked its value): 双色球 when it is left out.
+const GameDescription& SelectedGame(const Args& args);
+
 // The help of --history for the commands that read a history.
 inline constexpr const char* kHistoryOptionHelp =
-    "draw history file (his.xml format; default: his.xml of the per-user data folder)";
+    "draw history file (default: his.xml, or dlt.xml for --game dlt, of the per-user data folder)";
 
-// Loads --history FILE, or without it "his.xml" of the user's data folder
-// (made from the bundled history when missing, see DefaultHistoryFile).
+// Loads --history FILE, or without it the game's file ("his.xml", "dlt.xml") of
+// the user's data folder (made from the bundled history when missing, see
+// DefaultHistoryFile), into `history`, made a store of the selected game. A
+// file of the other game is refused with a message naming the game it is of.
 // Returns kExitOk, or the exit status with a clear message written: kExitUsage
 // when there is no --history and no data folder to look in, else kExitBadInput.
 int LoadHistoryOption(const Args& args, CommandIo& io, DrawHistory& history);

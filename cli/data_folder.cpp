@@ -14,6 +14,8 @@
 namespace mirelk {
 extern const unsigned char kBundledHistoryBytes[];
 extern const std::size_t kBundledHistoryBytes_size;
+extern const unsigned char kBundledDltHistoryBytes[];
+extern const std::size_t kBundledDltHistoryBytes_size;
 }  // namespace mirelk
 
 namespace mirelk::cli {
@@ -27,6 +29,12 @@ std::optional<std::filesystem::path> EnvironmentPath(const char* name) {
     if (!path.is_absolute()) return std::nullopt;
     return path;
 }
+
+std::string_view BundledHistory(const GameDescription& game) {
+    if (game.id == GameId::Dlt)
+        return {reinterpret_cast<const char*>(kBundledDltHistoryBytes), kBundledDltHistoryBytes_size};
+    return {reinterpret_cast<const char*>(kBundledHistoryBytes), kBundledHistoryBytes_size};
+}
 }  // namespace
 
 std::optional<std::filesystem::path> UserDataFolder() {
@@ -35,14 +43,15 @@ std::optional<std::filesystem::path> UserDataFolder() {
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> DefaultHistoryFile(std::string& error, bool& wroteBundled) {
+std::optional<std::filesystem::path> DefaultHistoryFile(const GameDescription& game, std::string& error,
+                                                        bool& wroteBundled) {
     wroteBundled = false;
     const auto folder = UserDataFolder();
     if (!folder) {
         error = texts::kNoDataFolder;
         return std::nullopt;
     }
-    const std::filesystem::path file = *folder / kHistoryFileName;
+    const std::filesystem::path file = *folder / std::filesystem::path(game.historyFileName);
     struct stat entry {};
     // A file, or a link that leads to one, is the user's: it is read as it is
     // (and a link loop is reported by the load, never replaced).
@@ -55,7 +64,7 @@ std::optional<std::filesystem::path> DefaultHistoryFile(std::string& error, bool
         error = FileErrorText(ec.value(), *folder);
         return std::nullopt;
     }
-    const std::string_view bytes(reinterpret_cast<const char*>(kBundledHistoryBytes), kBundledHistoryBytes_size);
+    const std::string_view bytes = BundledHistory(game);
     FileError written;
     if (!WriteFileAtomically(file, bytes, &written)) {
         error = texts::kBundledHistoryFailed + written.text;

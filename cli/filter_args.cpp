@@ -4,6 +4,7 @@
 #include "cli/screening_args.h"
 #include "cli/shown_text.h"
 #include "core/condition_sets.h"
+#include "core/history_line.h"
 #include "core/text.h"
 #include "settings/app_settings.h"
 #include "settings/ini_document.h"
@@ -102,21 +103,34 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
     return kExitOk;
 }
 
+namespace {
+// The front numbers of a draw of `game` as a set, bit n for number n.
+PreviousReds FrontSetOf(const GameDescription& game, Ticket draw) {
+    if (game.id == GameId::Ssq) return PreviousRedsOf(draw.reds);
+    PreviousReds set = 0;
+    for (int place = 0; place < game.front.picks; ++place) set |= PreviousReds{1} << NumberAt(draw, place);
+    return set;
+}
+}  // namespace
+
 bool PreviousDrawFromArgs(const Args& args, const std::string& command, const DrawHistory* history, CommandIo& io,
                           PreviousReds& previous) {
     previous = kNoPreviousDraw;
+    const GameDescription& game = SelectedGame(args);
     if (const auto line = args.Value("previous")) {
-        const auto draw = ParseTicketLine(*line);
+        const auto draw = ParseDrawLine(*line, game);
         if (!draw) {
-            UsageError(io, command, "--previous 取一注开奖号码，例如 \"01 05 12 20 28 33|07\"");
+            UsageError(io, command,
+                       game.id == GameId::Dlt ? "--previous 取一期大乐透开奖号码，例如 \"01 05 12 20 28|03 09\""
+                                              : "--previous 取一注开奖号码，例如 \"01 05 12 20 28 33|07\"");
             return false;
         }
-        previous = PreviousRedsOf(draw->reds);
+        previous = FrontSetOf(game, *draw);
         return true;
     }
     if (history)
         for (int d = history->Count() - 1; d >= 0 && previous == kNoPreviousDraw; --d)
-            if (const auto draw = history->DrawAt(d)) previous = PreviousRedsOf(draw->reds);
+            if (const auto draw = history->DrawAt(d)) previous = FrontSetOf(history->Game(), *draw);
     return true;
 }
 

@@ -29,9 +29,9 @@ bool HasSetOrGroupArgs(const Args& args);
 int BuildFilterFromArgs(const Args& args, const std::string& command, const std::string& filterName, CommandIo& io,
                         ConditionFilter& filter);
 
-// The previous draw of --previous LINE, else the newest draw of `history` that
-// keeps the line rule, else none. A malformed LINE is wrong usage: false with
-// the message written.
+// The previous draw's front numbers: of --previous LINE (a draw of the game of
+// --game), else the newest draw of `history` that keeps the line rule, else
+// none. A malformed LINE is wrong usage: false with the message written.
 bool PreviousDrawFromArgs(const Args& args, const std::string& command, const DrawHistory* history, CommandIo& io,
                           PreviousReds& previous);
 

@@ -3,15 +3,41 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/history_line.h"
+
 namespace mirelk {
 
 namespace {
-// The balls of one valid draw as a slot mask: bit RedSlot(r) for each red, bit BlueSlot(b) for the blue.
-unsigned long long SlotMask(const Ticket& t) {
+// The balls of one valid draw of `game` as a slot mask: bit FrontSlot(n) for
+// each front number, bit BackSlot(b) for each back number.
+unsigned long long SlotMask(const GameDescription& game, Ticket t) {
     unsigned long long mask = 0;
-    for (auto r : t.reds) mask |= 1ull << RedSlot(r);
-    mask |= 1ull << BlueSlot(t.blue);
+    const int picks = game.front.picks + game.back.picks;
+    for (int place = 0; place < picks; ++place) {
+        const int number = NumberAt(t, place);
+        mask |= 1ull << (place < game.front.picks ? FrontSlot(number) : BackSlot(game, number));
+    }
     return mask;
+}
+
+// Whether a valid draw of `game` holds `number` in the front zone (or the back one).
+bool Holds(const GameDescription& game, Ticket draw, bool front, int number) {
+    const int first = front ? 0 : game.front.picks;
+    const int last = front ? game.front.picks : game.front.picks + game.back.picks;
+    for (int place = first; place < last; ++place)
+        if (NumberAt(draw, place) == number) return true;
+    return false;
+}
+
+int Omission(const DrawHistory& history, bool front, int number) {
+    int passed = 0;
+    for (int i = history.Count() - 1; i >= 0; --i) {
+        const auto draw = history.DrawAt(i);
+        if (!draw) continue;
+        if (Holds(history.Game(), *draw, front, number)) break;
+        ++passed;
+    }
+    return passed;
 }
 
 }  // namespace
@@ -33,10 +59,12 @@ void RecomputeBallStats(BallStats& stats, const DrawHistory& history, int window
     for (auto& row : stats.togetherCount) row.fill(0);
     for (auto& row : stats.apartCount) row.fill(0);
 
+    const GameDescription& game = history.Game();
+    const int slots = BallSlotCount(game);
     std::array<int, kBallSlots> run{}, sum{}, hits{};
     for (const Ticket& draw : NewestValidDraws(history, window)) {
-        const unsigned long long mask = SlotMask(draw);
-        for (int slot = 0; slot < kBallSlots; ++slot) {
+        const unsigned long long mask = SlotMask(game, draw);
+        for (int slot = 0; slot < slots; ++slot) {
             const auto s = static_cast<size_t>(slot);
             if (mask >> slot & 1) {
                 if (stats.currentOmission[s] == -1) stats.currentOmission[s] = run[s];
@@ -49,6 +77,7 @@ void RecomputeBallStats(BallStats& stats, const DrawHistory& history, int window
             }
         }
         // Pair matrices over the same draws.
+        if (game.id != GameId::Ssq) continue;
         for (auto a : draw.reds) {
             auto& apart = stats.apartCount[static_cast<size_t>(a - 1)];
             for (auto& cell : apart) ++cell;
@@ -59,7 +88,7 @@ void RecomputeBallStats(BallStats& stats, const DrawHistory& history, int window
         }
     }
 
-    for (size_t s = 0; s < static_cast<size_t>(kBallSlots); ++s) {
+    for (size_t s = 0; s < static_cast<size_t>(slots); ++s) {
         // A ball absent from the window has no recorded absence: average 0, not 0/0.
         stats.averageOmission[s] = hits[s] > 0 ? static_cast<double>(sum[s]) / hits[s] : 0.0;
         if (stats.averageOmission[s] > 0) {
@@ -71,33 +100,17 @@ void RecomputeBallStats(BallStats& stats, const DrawHistory& history, int window
     }
 }
 
-int RedOmission(const DrawHistory& history, int red) {
-    int passed = 0;
-    for (int i = history.Count() - 1; i >= 0; --i) {
-        const auto draw = history.DrawAt(i);
-        if (!draw) continue;
-        if (std::find(draw->reds.begin(), draw->reds.end(), red) != draw->reds.end()) break;
-        ++passed;
-    }
-    return passed;
-}
+int FrontOmission(const DrawHistory& history, int number) { return Omission(history, true, number); }
 
-int BlueOmission(const DrawHistory& history, int blue) {
-    int passed = 0;
-    for (int i = history.Count() - 1; i >= 0; --i) {
-        const auto draw = history.DrawAt(i);
-        if (!draw) continue;
-        if (draw->blue == blue) break;
-        ++passed;
-    }
-    return passed;
-}
+int BackOmission(const DrawHistory& history, int number) { return Omission(history, false, number); }
 
 std::array<int, kBallSlots> WindowCounts(const DrawHistory& history, int n) {
     std::array<int, kBallSlots> counts{};
+    const GameDescription& game = history.Game();
     for (const Ticket& draw : NewestValidDraws(history, n)) {
-        for (auto r : draw.reds) ++counts[static_cast<size_t>(RedSlot(r))];
-        ++counts[static_cast<size_t>(BlueSlot(draw.blue))];
+        const unsigned long long mask = SlotMask(game, draw);
+        for (int slot = 0; slot < BallSlotCount(game); ++slot)
+            if (mask >> slot & 1) ++counts[static_cast<size_t>(slot)];
     }
     return counts;
 }

@@ -186,5 +186,6 @@ TEST(CliMessages, ManualPageTellsEveryConditionAndOption) {
             for (char c : option.name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
             EXPECT_TRUE(Has(*page, roff)) << command.name << " --" << option.name;
         }
-    for (const char* text : {"UTF\\-16", "\\-\\-version", "Velto/Mirelk", "26"}) EXPECT_TRUE(Has(*page, text)) << text;
+    for (const char* text : {"UTF\\-16", "\\-\\-version", "\\-\\-game", "dlt.xml", "Velto/Mirelk", "26"})
+        EXPECT_TRUE(Has(*page, text)) << text;
 }

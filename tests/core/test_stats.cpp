@@ -169,3 +169,41 @@ TEST(BallStats, TokensWithTrailingLettersStillCount) {
     EXPECT_EQ(stats.TogetherCount(7, 2), 1);
     EXPECT_EQ(RedOmission(history, 7), 0);
 }
+
+// A 大乐透 history: five fronts 1..35 and two backs 1..12 in the game's slots,
+// the back numbers two to a draw (a 双色球 reading would take the sixth number
+// for a red and miss the first back number).
+TEST(BallStats, DltDrawsFillTheGamesSlots) {
+    DrawHistory history(Dlt);
+    history.Append("07001", "01 02 03 34 35|01 12");
+    history.Append("07002", "01 02 03 04 05|06 07");
+    history.Append("07003", "10 20 30 33 35|01 07");  // newest
+    ASSERT_EQ(history.Count(), 3);
+
+    BallStats stats;
+    RecomputeBallStats(stats, history, 100);
+    EXPECT_EQ(stats.CurrentOmission(FrontSlot(35)), 0);
+    EXPECT_EQ(stats.MaxOmission(FrontSlot(35)), 1);
+    EXPECT_EQ(stats.CurrentOmission(FrontSlot(34)), 2);
+    EXPECT_EQ(stats.CurrentOmission(BackSlot(Dlt, 1)), 0);
+    EXPECT_EQ(stats.CurrentOmission(BackSlot(Dlt, 12)), 2);
+    EXPECT_EQ(stats.CurrentOmission(BackSlot(Dlt, 6)), 1);
+    EXPECT_EQ(stats.CurrentOmission(BackSlot(Dlt, 11)), -1);
+    EXPECT_EQ(stats.TogetherCount(1, 1), 0);  // no 双色球 pair matrices
+
+    EXPECT_EQ(FrontOmission(history, 35), 0);
+    EXPECT_EQ(FrontOmission(history, 34), 2);
+    EXPECT_EQ(FrontOmission(history, 12), 3);
+    EXPECT_EQ(BackOmission(history, 12), 2);
+    EXPECT_EQ(BackOmission(history, 7), 0);
+    EXPECT_EQ(BackOmission(history, 6), 1);
+
+    const auto counts = WindowCounts(history, 2);
+    EXPECT_EQ(counts[static_cast<size_t>(FrontSlot(35))], 1);
+    EXPECT_EQ(counts[static_cast<size_t>(FrontSlot(1))], 1);
+    EXPECT_EQ(counts[static_cast<size_t>(BackSlot(Dlt, 7))], 2);
+    EXPECT_EQ(counts[static_cast<size_t>(BackSlot(Dlt, 12))], 0);
+    int total = 0;
+    for (int c : WindowCounts(history, 100)) total += c;
+    EXPECT_EQ(total, 3 * 7);
+}
