@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "screening/dlt_compound.h"
+#include "screening/dlt_filter.h"
 #include "screening/screening_engine.h"
 
 namespace mirelk {
@@ -23,6 +25,10 @@ constexpr size_t kExpansionBytes = 2'833'600 * sizeof(Ticket);
 constexpr size_t kReductionBytes = 180'832 * sizeof(Ticket);
 constexpr size_t kWaterBytes = 2'893'312 * sizeof(Ticket);
 constexpr size_t kExportBytes = 2'833'600 * 22;  // "01 02 03 04 05 06|01\r\n"
+// 大乐透: 24 front and all 12 back numbers, C(24, 5) x C(12, 2) tickets, about
+// as many as the largest 双色球 expansion.
+constexpr int kDltTickets = 42'504 * 66;
+constexpr size_t kDltExpansionBytes = size_t{kDltTickets} * sizeof(Ticket);
 
 // 25 reds and 16 blues, Product mode: the largest compound that expands.
 void SelectLargest(ScreeningEngine& engine) {
@@ -45,6 +51,7 @@ BENCHMARK(Memcpy)
     ->Arg(kReductionBytes)
     ->Arg(kWaterBytes)
     ->Arg(kExportBytes)
+    ->Arg(kDltExpansionBytes)
     ->Unit(benchmark::kMillisecond);
 
 void ExpandCompound(benchmark::State& state) {
@@ -136,6 +143,61 @@ void FilterFullCompoundFunnel(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kExpansionBytes));
 }
 BENCHMARK(FilterFullCompoundFunnel)->Unit(benchmark::kMillisecond);
+
+// 大乐透 beside them, against the memcpy of their own expansion:
+//   bench_screening --benchmark_filter='Memcpy/19636848|Dlt'
+//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+DltCompound LargestDltBenchCompound() {
+    DltFrontStates front{};
+    DltBackStates back{};
+    for (int n = 1; n <= 24; ++n) front[static_cast<size_t>(n - 1)] = BallState::Selected;
+    back.fill(BallState::Selected);
+    return MakeDltCompound(front, back);
+}
+
+void DltExpandCompound(benchmark::State& state) {
+    const DltCompound compound = LargestDltBenchCompound();
+    TicketStore list(kDltTickets);
+    std::vector<std::uint64_t> fronts, backs;
+    for (auto _ : state) {
+        ExpandDltCompound(compound, list, fronts, backs);
+        benchmark::DoNotOptimize(list.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["tickets"] = list.length();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kDltExpansionBytes));
+}
+BENCHMARK(DltExpandCompound)->Unit(benchmark::kMillisecond);
+
+// Every front and back condition on at its default bound, with a previous draw,
+// three of them as allowed-value sets; with and without the funnel.
+void RunDltFilterEverything(benchmark::State& state, bool keepFunnel) {
+    TicketStore expansion(kDltTickets), filtered(kDltTickets);
+    std::vector<std::uint64_t> fronts, backs;
+    ExpandDltCompound(LargestDltBenchCompound(), expansion, fronts, backs);
+    DltConditionFilter filter = DefaultDltFilter();
+    for (auto& entry : filter.entries) entry.enabled = true;
+    filter[ConditionKind::SumTail].useAllowed = true;
+    filter[ConditionKind::SumTail].allowed = {0, 1, 2, 4, 5, 7, 8, 9};
+    filter[ConditionKind::ZoneRatio].useAllowed = true;
+    filter[ConditionKind::ZoneRatio].allowed = {113, 122, 131, 212, 221, 230, 311, 320};
+    filter[BackConditionKind::BackSum].useAllowed = true;
+    filter[BackConditionKind::BackSum].allowed = {5, 7, 9, 11, 13, 15, 17, 19};
+    for (int n : {3, 8, 14, 27, 33}) filter.previous |= PreviousReds{1} << n;
+    const DltTicketFilter judge(filter);
+    DltFilterFunnel funnel;
+    int kept = 0;
+    for (auto _ : state) {
+        kept = judge.FilterExpansion(expansion, 66, filtered, keepFunnel ? &funnel : nullptr);
+        benchmark::ClobberMemory();
+    }
+    state.counters["kept"] = kept;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kDltExpansionBytes));
+}
+void DltFilterFullCompoundEverything(benchmark::State& state) { RunDltFilterEverything(state, false); }
+BENCHMARK(DltFilterFullCompoundEverything)->Unit(benchmark::kMillisecond);
+void DltFilterFullCompoundFunnel(benchmark::State& state) { RunDltFilterEverything(state, true); }
+BENCHMARK(DltFilterFullCompoundFunnel)->Unit(benchmark::kMillisecond);
 
 // The backtest of the default bounds over every draw of the bundled history, as
 // the screening page recomputes it when a bound, a check box or the window changes.

@@ -19,7 +19,13 @@ TEST(SsqPrizeTable, TodaysFiguresByteForByte) {
     ASSERT_NE(table.version, nullptr);
     EXPECT_EQ(table.version->firstIssue, "2003001");
     const std::array<std::array<std::int8_t, 2>, 7> levels = {{
-        {0, 6}, {0, 6}, {0, 6}, {0, 5}, {5, 4}, {4, 3}, {2, 1},
+        {0, 6},
+        {0, 6},
+        {0, 6},
+        {0, 5},
+        {5, 4},
+        {4, 3},
+        {2, 1},
     }};
     EXPECT_EQ(table.level, levels);
     EXPECT_EQ(table.amount, (std::array<std::int32_t, 7>{0, 5000000, 200000, 3000, 200, 10, 5}));
