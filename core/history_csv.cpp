@@ -11,7 +11,7 @@ namespace mirelk {
 
 std::string HistoryCsv(const DrawHistory& history, int* skipped) {
     std::string out = "\xEF\xBB\xBF";
-    out += kHistoryCsvHeader;
+    out += HistoryCsvHeader(history.Game());
     out += "\r\n";
     out.reserve(out.size() + static_cast<std::size_t>(history.Count()) * 32);
     int left = 0;
