@@ -423,10 +423,13 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
     Candidate best = BestLayout(sample, game);
     // Rows that read as the other game's draws in more of the sample than as
     // this game's are that game's table: which of its rows happen to fit this
-    // game would be a guess.
+    // game would be a guess. A header that names this game's columns is
+    // honoured against rows read by content, as against any other reading;
+    // only the other game's header, reading more, overrules it.
     const GameDescription& other = OtherGame(game);
     const Candidate asOther = BestLayout(sample, other);
-    const bool otherGame = asOther.Recognised() && asOther.score > best.score;
+    const bool otherGame =
+        asOther.Recognised() && asOther.score > best.score && (asOther.headerNamed || !best.headerNamed);
     // No layout recognised: the rows are told by content, split at every
     // separator, which names the fault of each most closely; none is read.
     const bool recognised = best.Recognised() && !otherGame;

@@ -35,7 +35,8 @@
 // length is refused. A table that reads as draws of the other game in more of
 // its first rows than as the game's own is not read (ImportLayout::looksLike):
 // a 大乐透 table with seven-digit issues often holds rows that would pass for
-// 双色球 draws.
+// 双色球 draws. A header naming the game's own columns is overruled only by one
+// naming the other game's.
 
 #include <cstdint>
 #include <filesystem>

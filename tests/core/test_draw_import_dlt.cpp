@@ -82,7 +82,8 @@ TEST(DltImport, TheRealHistoryInItsTextFormImportsAsTheBundledHistory) {
         EXPECT_EQ(into.same, 2950);
         EXPECT_FALSE(into.Changes());
     }
-    EXPECT_EQ(DescribeLayout(Import(text).layout), "UTF-8，空格、加号分隔，无表头，日期在期号后，前区分5格，后区在最后");
+    EXPECT_EQ(DescribeLayout(Import(text).layout),
+              "UTF-8，空格、加号分隔，无表头，日期在期号后，前区分5格，后区在最后");
 }
 
 TEST(DltImport, EveryLayoutPlayersKeepReadsTheSameDraws) {
@@ -149,8 +150,10 @@ TEST(DltImport, EveryLayoutPlayersKeepReadsTheSameDraws) {
     }
     EXPECT_EQ(DescribeLayout(Import(cases[0].bytes).layout),
               "UTF-8，逗号分隔，中文表头，日期在期号后，前区分5格，后区在最后");
-    EXPECT_EQ(DescribeLayout(Import(cases[4].bytes).layout), "UTF-8，分号分隔，中文表头，无日期，前区分5格，后区按表头");
-    EXPECT_EQ(DescribeLayout(Import(cases[2].bytes).layout), "UTF-8，制表符分隔，中文表头，无日期，前区在一格，后区在最后");
+    EXPECT_EQ(DescribeLayout(Import(cases[4].bytes).layout),
+              "UTF-8，分号分隔，中文表头，无日期，前区分5格，后区按表头");
+    EXPECT_EQ(DescribeLayout(Import(cases[2].bytes).layout),
+              "UTF-8，制表符分隔，中文表头，无日期，前区在一格，后区在最后");
 }
 
 TEST(DltImport, UnreadableRowsNameTheZonesAndTheIssueForm) {
@@ -260,6 +263,15 @@ TEST(DltImport, ATableOfTheOtherGameIsRefusedNotGuessed) {
         const DrawHistory base(c.readAs);
         EXPECT_FALSE(MergeImportedDraws(base, read.draws, true).Changes());
     }
+    // A header naming the game's own columns is honoured against rows that
+    // would read as the other game's by content: each row says why it is no
+    // 双色球 draw, as it always has.
+    const DrawImport named =
+        Import("期号,红1,红2,红3,红4,红5,红6,蓝\n07001,01,02,03,04,05,06,07\n07002,01,02,03,04,05,06,08\n", Ssq);
+    EXPECT_TRUE(named.layout.recognised);
+    EXPECT_FALSE(named.layout.looksLike.has_value());
+    ASSERT_EQ(named.unreadable.size(), 2u);
+    EXPECT_EQ(named.unreadable[0].refusal, ImportRefusal::TwoDigitYear);
     // Read as their own game, the same tables give every draw.
     EXPECT_EQ(Import(Rows(dlt, yearInFull)).draws.size(), 2950u);
     EXPECT_TRUE(Merged(Import(Rows(dlt, yearInFull))).SameEntries(dlt));
