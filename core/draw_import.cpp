@@ -426,10 +426,15 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
     // game would be a guess. A header that names this game's columns is
     // honoured against rows read by content, as against any other reading;
     // only the other game's header, reading more, overrules it.
+    // When every sample row that could be a draw read as this game's (after a
+    // header, which reads as no draw of any game), the other game cannot read
+    // more: a row it reads holds as many runs of digits as a row this game
+    // counts. The other reading is then skipped, as for nearly every table.
     const GameDescription& other = OtherGame(game);
-    const Candidate asOther = BestLayout(sample, other);
+    const bool allRead = best.score == best.candidates && (best.headerNamed || !best.headerSkipped);
+    const Candidate asOther = allRead ? Candidate{} : BestLayout(sample, other);
     const bool otherGame =
-        asOther.Recognised() && asOther.score > best.score && (asOther.headerNamed || !best.headerNamed);
+        !allRead && asOther.Recognised() && asOther.score > best.score && (asOther.headerNamed || !best.headerNamed);
     // No layout recognised: the rows are told by content, split at every
     // separator, which names the fault of each most closely; none is read.
     const bool recognised = best.Recognised() && !otherGame;
