@@ -304,6 +304,7 @@ std::string ImportRefusalText(const UnreadableLine& line, const GameDescription&
         case ImportRefusal::IssueForm:
             return "期号" + line.text + "不是" + std::string(game.chineseName) + "的期号，应为" + v + "位（如" +
                    std::string(game.issue.digits == 5 ? "07001" : "2003001") + "）";
+        case ImportRefusal::ZoneMark: return "「|」或「+」不在" + front + "和" + back + "之间";
         case ImportRefusal::OtherGame:
             return "看来是" + std::string(GameOf(static_cast<GameId>(line.value)).chineseName) + "的开奖号码，未读取";
         case ImportRefusal::IssueRepeated: return "期号" + line.text + "与第" + v + "行相同，号码不同";

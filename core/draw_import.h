@@ -29,7 +29,8 @@
 // 大乐透 the same layouts hold with its zones: five front numbers (红1..红5,
 // 前区1..前区5, or 红球/前区 in one cell) and two back numbers (蓝1, 蓝2,
 // 后区1, 后区2, or 蓝球/后区 in one cell), the backs the last two numbers of a
-// row read by content ("07001 2007-05-30 22 24 29 31 35 + 04 11"). Its issues
+// row read by content ("07001 2007-05-30 22 24 29 31 35 + 04 11"), where a
+// "|" or "+" among the numbers stands only between the zones. Its issues
 // are five digits as published ("07001"); one written with the year in full
 // ("2007001", "2007-001") is the same issue and is kept as "07001"; any other
 // length is refused. A table that reads as draws of the other game in more of
@@ -86,6 +87,7 @@ enum class ImportRefusal : std::uint8_t {
     BlueCount,         // not as many back numbers as the game draws (`value`: how many)
     RepeatedBlue,      // a back number a second time (`value`)
     OtherGame,         // a row of a table that reads as the other game's (`value`: its GameId)
+    ZoneMark,          // a "|" or "+" that does not stand between the fronts and the backs
 };
 
 struct UnreadableLine {

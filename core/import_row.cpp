@@ -134,10 +134,42 @@ bool CheckNumbers(const int* reds, int redCount, const int* blues, int blueCount
     return true;
 }
 
+// Where the zone marks of a row ("|", "+") stand among its numbers: in a game
+// of several back numbers, only between the fronts and the backs, as in its
+// history's lines, so that a row of another shape ("07001 01 02 03 04 05 06|07")
+// is no draw of it even when its seven numbers would be.
+struct ZoneMarks {
+    int at = -1;             // the numbers before the first mark, -1 without one
+    bool scattered = false;  // marks after different counts of numbers
+
+    void Note(int numbersBefore) {
+        if (at >= 0 && at != numbersBefore) scattered = true;
+        at = numbersBefore;
+    }
+    // Notes a mark between two cells (among what parted them, perhaps a date).
+    void NoteGap(std::string_view gap, int numbersBefore) {
+        if (gap.find_first_of("|+") != std::string_view::npos) Note(numbersBefore);
+    }
+    // Notes the marks in a cell of numbers that follows `numbersBefore` numbers of the row.
+    void NoteIn(std::string_view text, int numbersBefore) {
+        bool inRun = false;
+        for (char c : text) {
+            const bool digit = c >= '0' && c <= '9';
+            if (digit && !inRun) ++numbersBefore;
+            inRun = digit;
+            if (c == '|' || c == '+') Note(numbersBefore);
+        }
+    }
+    bool Between(int fronts) const { return at < 0 || (!scattered && at == fronts); }
+};
+
 bool ReadByContent(RowReader& r, const GameDescription& game, ImportedDraw& draw, UnreadableLine& why,
                    RowShape& shape) {
     const std::size_t shortest = ShortestIssue(game);
     std::string_view issue;
+    ZoneMarks marks;
+    const bool zoned = game.back.picks > 1;
+    const char* previousEnd = nullptr;  // the end of the issue's or the last number's cell
     for (int i = 0; i < static_cast<int>(r.cells.size()); ++i) {
         const std::string_view cell = r.cells[static_cast<std::size_t>(i)];
         if (cell.empty()) continue;
@@ -167,10 +199,19 @@ bool ReadByContent(RowReader& r, const GameDescription& game, ImportedDraw& draw
             shape.issueCell = i;
             issue = IssueOf(cell, r.issue);
             if (!CheckIssue(issue, cell, why, game)) return false;
+            previousEnd = cell.data() + cell.size();
             continue;
         }
         const CellNumbers numbers = ReadCellNumbers(cell);
         if (!numbers.notNumber.empty()) return Refuse(why, ImportRefusal::NotNumber, 0, numbers.notNumber);
+        if (zoned) {
+            // The cells are views of one line: the text between two of them is
+            // what parted them.
+            const auto gap = static_cast<std::size_t>(cell.data() - previousEnd);
+            marks.NoteGap(std::string_view(previousEnd, gap), r.count);
+            marks.NoteIn(cell, r.count);
+            previousEnd = cell.data() + cell.size();
+        }
         if (shape.firstNumberCell < 0) shape.firstNumberCell = i;
         shape.lastNumberCell = i;
         shape.mostNumbersInCell = std::max(shape.mostNumbersInCell, numbers.count);
@@ -186,7 +227,9 @@ bool ReadByContent(RowReader& r, const GameDescription& game, ImportedDraw& draw
     int blues[2] = {};
     for (int i = 0; i < blueCount && i < static_cast<int>(std::size(blues)); ++i)
         blues[i] = redCount + i < static_cast<int>(std::size(r.numbers)) ? r.numbers[redCount + i] : 0;
-    return CheckNumbers(r.numbers, redCount, blues, blueCount, game, draw, why);
+    if (!CheckNumbers(r.numbers, redCount, blues, blueCount, game, draw, why)) return false;
+    if (!marks.Between(redCount)) return Refuse(why, ImportRefusal::ZoneMark);
+    return true;
 }
 
 // The most back numbers of a game; the reader's buffers hold them.

@@ -172,6 +172,11 @@ TEST(DltImport, UnreadableRowsNameTheZonesAndTheIssueForm) {
         {"207004 01 02 03 04 05 06 07", "期号207004不是大乐透的期号，应为5位（如07001）"},
         // The backs belong to the issue as much as the fronts: one other back is another draw.
         {"07001 22 24 29 31 35 04 12", "期号07001与第1行相同，号码不同"},
+        // The shape of a 双色球 line, or a mark among the fronts: the zones are not where they should be.
+        {"07004:01 02 03 04 05 06|07", "「|」或「+」不在前区和后区之间"},
+        {"07004 01 02 03 04 + 05 06 07", "「|」或「+」不在前区和后区之间"},
+        {"07004,\"01 02 03 04 05 06+07\"", "「|」或「+」不在前区和后区之间"},
+        {"07004 01 02 03 04 05|06|07", "「|」或「+」不在前区和后区之间"},
     };
     for (const Bad& b : content) {
         SCOPED_TRACE(b.row);
