@@ -7,6 +7,7 @@
 #include "core/encoding.h"
 #include "core/fileio.h"
 #include "core/history.h"
+#include "core/history_line.h"
 #include "core/import_cells.h"
 #include "core/import_row.h"
 #include "core/text_reader.h"
@@ -25,24 +26,37 @@ bool HasLetters(std::string_view line) {
     return false;
 }
 
-// The names of a header row, and whether they name an issue, six reds and a blue.
-bool ReadHeader(const std::vector<std::string_view>& cells, std::vector<HeaderName>& names, bool& chinese) {
+// What a header cell names in a table of `game`: a name only a game of two
+// back numbers uses is no name in a 双色球 table, as it has always been.
+HeaderName ReadHeaderName(std::string_view cell, const GameDescription& game) {
+    const HeaderName name = mirelk::ReadHeaderName(cell);
+    if (name.twoBackGameName && game.back.picks == 1) return {};
+    return name;
+}
+
+// The names of a header row, and whether they name an issue, the front numbers
+// (each place of them, and no other, or all in one cell) and the back ones.
+bool ReadHeader(const std::vector<std::string_view>& cells, const GameDescription& game, std::vector<HeaderName>& names,
+                bool& chinese) {
     names.clear();
     chinese = false;
     bool issue = false, reds = false, numbers = false, blue = false;
-    int places = 0;
+    int places = 0, backPlaces = 0;
     for (auto cell : cells) {
-        names.push_back(ReadHeaderName(cell));
+        names.push_back(ReadHeaderName(cell, game));
         const HeaderName& n = names.back();
         if (n.role != HeaderRole::Unknown && n.chinese) chinese = true;
         issue |= n.role == HeaderRole::Issue;
         reds |= n.role == HeaderRole::Reds;
         numbers |= n.role == HeaderRole::Numbers;
-        blue |= n.role == HeaderRole::Blue;
+        blue |= n.role == HeaderRole::Blue && n.backPlace == 0;
         if (n.role == HeaderRole::Red) places |= 1 << n.redPlace;
+        if (n.role == HeaderRole::Blue && n.backPlace > 0) backPlaces |= 1 << n.backPlace;
     }
-    const bool sixPlaces = places == 0x7E;
-    return issue && (sixPlaces || reds || numbers) && (blue || numbers);
+    const auto everyPlace = [](int picks) { return ((1 << picks) - 1) << 1; };
+    const bool allPlaces = places == everyPlace(game.front.picks);
+    const bool allBackPlaces = game.back.picks > 1 && backPlaces == everyPlace(game.back.picks);
+    return issue && (allPlaces || reds || numbers) && (blue || allBackPlaces || numbers);
 }
 
 struct Candidate {
@@ -64,9 +78,10 @@ struct SampleRow {
 };
 
 // A row that could be a draw in some layout holds at least seven runs of digits
-// (an issue and six reds, the blue perhaps missing); a title, a note or a
-// page's footer holds fewer, and says nothing of the layout.
-bool CouldBeDraw(std::string_view row) {
+// (an issue and six reds, the blue perhaps missing; 大乐透: six, an issue and
+// five fronts); a title, a note or a page's footer holds fewer, and says
+// nothing of the layout.
+bool CouldBeDraw(std::string_view row, const GameDescription& game) {
     int runs = 0;
     bool inRun = false;
     for (char c : row) {
@@ -74,7 +89,7 @@ bool CouldBeDraw(std::string_view row) {
         if (digit && !inRun) ++runs;
         inRun = digit;
     }
-    return runs >= kRedsPerTicket + 1;
+    return runs >= game.front.picks + 1;
 }
 
 // The sample rows after the header (when skipped) read with `c.plan`.
@@ -85,7 +100,7 @@ void ScoreRows(Candidate& c, const std::vector<SampleRow>& sample, std::size_t f
     RowShape shape;
     bool blank = false;
     for (std::size_t i = from; i < sample.size(); ++i) {
-        if (CouldBeDraw(sample[i].text)) ++c.candidates;
+        if (CouldBeDraw(sample[i].text, *c.plan.game)) ++c.candidates;
         if (!ReadRow(sample[i].text, c.plan, r, draw, why, shape, blank)) continue;
         if (c.score++ == 0) {
             c.shape = shape;
@@ -110,8 +125,9 @@ bool IssueFirstBlueLast(const std::vector<HeaderName>& columns) {
     return last == HeaderRole::Blue || last == HeaderRole::Numbers;
 }
 
-Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sample) {
+Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sample, const GameDescription& game) {
     Candidate c;
+    c.plan.game = &game;
     c.plan.separator = separator;
     RowReader r;
     ImportedDraw draw;
@@ -123,11 +139,11 @@ Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sampl
         SplitCells(sample[0].text, separator, r.cells);
         std::vector<HeaderName> names;
         bool chinese = false;
-        if (ReadHeader(r.cells, names, chinese)) {
+        if (ReadHeader(r.cells, game, names, chinese)) {
             c.header = chinese ? HeaderLanguage::Chinese : HeaderLanguage::English;
             c.headerSkipped = true;
             c.headerNamed = true;
-            c.plan = HeaderPlan(separator, std::move(names));
+            c.plan = HeaderPlan(separator, std::move(names), game);
         } else {
             c.headerSkipped = !ReadRow(sample[0].text, c.plan, r, draw, why, shape, blank);
         }
@@ -140,6 +156,7 @@ Candidate TryLayout(CellSeparator separator, const std::vector<SampleRow>& sampl
     // most rows read by content and fewer by the header, the header is a title.
     if (c.headerNamed && separator == CellSeparator::Blank && IssueFirstBlueLast(c.plan.columns)) {
         Candidate content;
+        content.plan.game = &game;
         content.plan.separator = separator;
         content.header = c.header;
         content.headerSkipped = true;
@@ -161,6 +178,7 @@ std::string BlankMarks(std::string_view line) {
 ImportLayout LayoutOf(const Candidate& c, bool recognised, std::size_t sampleRead, const std::vector<SampleRow>& sample,
                       std::string encoding) {
     ImportLayout layout;
+    layout.game = c.plan.game->id;
     layout.encoding = std::move(encoding);
     layout.recognised = recognised;
     layout.sampleRows = static_cast<std::uint32_t>(c.candidates);
@@ -176,7 +194,7 @@ ImportLayout LayoutOf(const Candidate& c, bool recognised, std::size_t sampleRea
         layout.date = s.dateCell < s.issueCell        ? DatePlace::BeforeIssue
                       : s.dateCell > s.lastNumberCell ? DatePlace::AfterNumbers
                                                       : DatePlace::AfterIssue;
-    layout.redsInOneCell = s.mostNumbersInCell >= kRedsPerTicket;
+    layout.redsInOneCell = s.mostNumbersInCell >= c.plan.game->front.picks;
     layout.blueByHeader = c.plan.byHeader && s.blueCell >= 0 && s.blueCell != s.lastNumberCell;
     return layout;
 }
@@ -220,16 +238,51 @@ std::uint64_t IssueKey(std::string_view issue) {
 // Keys in the order of their values; equal values (leading zeros) never rise.
 std::uint64_t IssueRank(std::uint64_t key) { return key / 16; }
 
-bool SameNumbers(const Ticket& a, const Ticket& b) {
-    RedCombo x = a.reds, y = b.reds;
-    std::sort(x.begin(), x.end());
-    std::sort(y.begin(), y.end());
-    return x == y && a.blue == b.blue;
+// The same numbers in each zone, in any order within it.
+bool SameNumbers(const Ticket& a, const Ticket& b, const GameDescription& game) {
+    return ZonesAscending(a, game) == ZonesAscending(b, game);
 }
+
+// The best layout of the sample for `game`.
+Candidate BestLayout(const std::vector<SampleRow>& sample, const GameDescription& game) {
+    Candidate best;
+    bool first = true;
+    for (const CellSeparator separator : kCellSeparators) {
+        Candidate c = TryLayout(separator, sample, game);
+        // A recognised layout before any other; then the first separator that
+        // reads the most rows; a recognised header wins a tie.
+        const bool better = c.Recognised() != best.Recognised()
+                                ? c.Recognised()
+                                : c.score > best.score || (c.score == best.score && c.header != HeaderLanguage::None &&
+                                                           best.header == HeaderLanguage::None);
+        if (first || better) best = std::move(c);
+        first = false;
+    }
+    return best;
+}
+
+const GameDescription& OtherGame(const GameDescription& game) { return game.id == GameId::Ssq ? Dlt : Ssq; }
+
+// "红球"/"蓝球", or "前区"/"后区" for a game whose zones are so named.
+std::string_view FrontName(const GameDescription& game) { return game.id == GameId::Ssq ? "红球" : "前区"; }
+std::string_view BackName(const GameDescription& game) { return game.id == GameId::Ssq ? "蓝球" : "后区"; }
 }  // namespace
 
-std::string ImportRefusalText(const UnreadableLine& line) {
+Ticket ZonesAscending(Ticket ticket, const GameDescription& game) {
+    // An insertion sort of places from..to-1 of the seven: a zone is at most six numbers.
+    const auto sortPlaces = [&ticket](int from, int to) {
+        for (int i = from + 1; i < to; ++i)
+            for (int k = i; k > from && NumberAt(ticket, k - 1) > NumberAt(ticket, k); --k)
+                std::swap(NumberAt(ticket, k - 1), NumberAt(ticket, k));
+    };
+    sortPlaces(0, game.front.picks);
+    sortPlaces(game.front.picks, kNumbersPerTicket);
+    return ticket;
+}
+
+std::string ImportRefusalText(const UnreadableLine& line, const GameDescription& game) {
     const std::string v = std::to_string(line.value);
+    const std::string front(FrontName(game)), back(BackName(game));
     // A number past 999 is kept as no value of its own: it is named as too long.
     const std::string past = line.value >= kCellNumberPast999 ? "大于999，" : v;
     switch (line.refusal) {
@@ -241,11 +294,19 @@ std::string ImportRefusalText(const UnreadableLine& line) {
         case ImportRefusal::DateOrderUnknown:
             return "日期「" + line.text + "」分不清月和日，请写成年-月-日（如2003-02-23）";
         case ImportRefusal::NotNumber: return "号码「" + line.text + "」不是数字";
-        case ImportRefusal::RedCount: return "红球有" + v + "个，应为6个";
-        case ImportRefusal::RedOutOfRange: return "红球" + past + "超出1至33";
-        case ImportRefusal::RepeatedRed: return "红球" + v + "重复";
-        case ImportRefusal::MissingBlue: return "缺少蓝球";
-        case ImportRefusal::BlueOutOfRange: return "蓝球" + past + "超出1至16";
+        case ImportRefusal::RedCount: return front + "有" + v + "个，应为" + std::to_string(game.front.picks) + "个";
+        case ImportRefusal::RedOutOfRange: return front + past + "超出1至" + std::to_string(game.front.pool);
+        case ImportRefusal::RepeatedRed: return front + v + "重复";
+        case ImportRefusal::MissingBlue: return "缺少" + back;
+        case ImportRefusal::BlueOutOfRange: return back + past + "超出1至" + std::to_string(game.back.pool);
+        case ImportRefusal::BlueCount: return back + "有" + v + "个，应为" + std::to_string(game.back.picks) + "个";
+        case ImportRefusal::RepeatedBlue: return back + v + "重复";
+        case ImportRefusal::IssueForm:
+            return "期号" + line.text + "不是" + std::string(game.chineseName) + "的期号，应为" + v + "位（如" +
+                   std::string(game.issue.digits == 5 ? "07001" : "2003001") + "）";
+        case ImportRefusal::ZoneMark: return "「|」或「+」不在" + front + "和" + back + "之间";
+        case ImportRefusal::OtherGame:
+            return "看来是" + std::string(GameOf(static_cast<GameId>(line.value)).chineseName) + "的开奖号码，未读取";
         case ImportRefusal::IssueRepeated: return "期号" + line.text + "与第" + v + "行相同，号码不同";
         case ImportRefusal::UnknownHeader: return "表头无法识别";
         case ImportRefusal::ColumnCount: return "有" + v + "格，多于表头的" + line.text + "列";
@@ -255,10 +316,18 @@ std::string ImportRefusalText(const UnreadableLine& line) {
 }
 
 std::string DescribeLayout(const ImportLayout& layout) {
+    const GameDescription& game = GameOf(layout.game);
+    const std::string front(FrontName(game)), back(BackName(game));
+    if (layout.looksLike)
+        return layout.encoding + "，看来是" + std::string(GameOf(*layout.looksLike).chineseName) + "的开奖号码，不是" +
+               std::string(game.chineseName) + "的，未读取（前" + std::to_string(layout.sampleRows) + "行开奖号码中按" +
+               std::string(game.chineseName) + "读出" + std::to_string(layout.sampleRead) + "行，按" +
+               std::string(GameOf(*layout.looksLike).chineseName) + "读出" + std::to_string(layout.sampleReadAsOther) +
+               "行）";
     if (!layout.recognised)
         return layout.encoding +
-               "，无法识别的格式（已尝试制表符、逗号、分号、空格分隔，按表头的列或按内容：期号在前，" +
-               "蓝球在最后；前" + std::to_string(layout.sampleRows) + "行开奖号码中读出" +
+               "，无法识别的格式（已尝试制表符、逗号、分号、空格分隔，按表头的列或按内容：期号在前，" + back +
+               "在最后；前" + std::to_string(layout.sampleRows) + "行开奖号码中读出" +
                std::to_string(layout.sampleRead) + "行）";
     std::string text = layout.encoding + "，";
     switch (layout.separator) {
@@ -295,8 +364,9 @@ std::string DescribeLayout(const ImportLayout& layout) {
         case DatePlace::AfterIssue: text += "，日期在期号后"; break;
         case DatePlace::AfterNumbers: text += "，日期在号码后"; break;
     }
-    text += layout.redsInOneCell ? "，红球在一格" : "，红球分6格";
-    text += layout.blueByHeader ? "，蓝球按表头" : "，蓝球在最后";
+    text +=
+        layout.redsInOneCell ? "，" + front + "在一格" : "，" + front + "分" + std::to_string(game.front.picks) + "格";
+    text += layout.blueByHeader ? "，" + back + "按表头" : "，" + back + "在最后";
     return text;
 }
 
@@ -346,29 +416,36 @@ ImportText DecodeImportBytes(std::string_view bytes) {
     return out;
 }
 
-DrawImport ReadDrawImport(std::string_view text, std::string encoding, const RunControl& control) {
+DrawImport ReadDrawImport(std::string_view text, std::string encoding, const RunControl& control,
+                          const GameDescription& game) {
     DrawImport result;
     std::vector<std::string> storage;
     const std::vector<SampleRow> sample = Sample(text, storage);
-    Candidate best;
-    bool first = true;
-    for (const CellSeparator separator : kCellSeparators) {
-        Candidate c = TryLayout(separator, sample);
-        // A recognised layout before any other; then the first separator that
-        // reads the most rows; a recognised header wins a tie.
-        const bool better = c.Recognised() != best.Recognised()
-                                ? c.Recognised()
-                                : c.score > best.score || (c.score == best.score && c.header != HeaderLanguage::None &&
-                                                           best.header == HeaderLanguage::None);
-        if (first || better) best = std::move(c);
-        first = false;
-    }
+    Candidate best = BestLayout(sample, game);
+    // Rows that read as the other game's draws in more of the sample than as
+    // this game's are that game's table: which of its rows happen to fit this
+    // game would be a guess. A header that names this game's columns is
+    // honoured against rows read by content, as against any other reading;
+    // only the other game's header, reading more, overrules it.
+    // When every sample row that could be a draw read as this game's (after a
+    // header, which reads as no draw of any game), the other game cannot read
+    // more: a row it reads holds as many runs of digits as a row this game
+    // counts. The other reading is then skipped, as for nearly every table.
+    const GameDescription& other = OtherGame(game);
+    const bool allRead = best.score == best.candidates && (best.headerNamed || !best.headerSkipped);
+    const Candidate asOther = allRead ? Candidate{} : BestLayout(sample, other);
+    const bool otherGame =
+        !allRead && asOther.Recognised() && asOther.score > best.score && (asOther.headerNamed || !best.headerNamed);
     // No layout recognised: the rows are told by content, split at every
     // separator, which names the fault of each most closely; none is read.
-    const bool recognised = best.Recognised();
+    const bool recognised = best.Recognised() && !otherGame;
     const std::size_t sampleRead = best.score;
-    if (!recognised) best = TryLayout(CellSeparator::Blank, sample);
+    if (!recognised) best = TryLayout(CellSeparator::Blank, sample, game);
     result.layout = LayoutOf(best, recognised, sampleRead, sample, std::move(encoding));
+    if (otherGame) {
+        result.layout.looksLike = other.id;
+        result.layout.sampleReadAsOther = static_cast<std::uint32_t>(asOther.score);
+    }
     const std::uint32_t headerLine = result.layout.headerLine;
     if (headerLine != 0 && best.header == HeaderLanguage::None)
         result.unreadable.push_back({headerLine, ImportRefusal::UnknownHeader, 0, {}});
@@ -402,7 +479,10 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
                 return;
             }
             if (!recognised) {
-                result.unreadable.push_back({number, ImportRefusal::NoLayout, 0, {}});
+                if (otherGame)
+                    result.unreadable.push_back({number, ImportRefusal::OtherGame, static_cast<int>(other.id), {}});
+                else
+                    result.unreadable.push_back({number, ImportRefusal::NoLayout, 0, {}});
                 return;
             }
             draw.line = number;
@@ -421,7 +501,7 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
             const auto [at, added] = seen.try_emplace(key, index);
             if (!added) {
                 const ImportedDraw& earlier = result.draws[at->second];
-                if (SameNumbers(earlier.ticket, draw.ticket)) {
+                if (SameNumbers(earlier.ticket, draw.ticket, game)) {
                     ++result.repeatedSame;
                 } else {
                     result.unreadable.push_back({number, ImportRefusal::IssueRepeated, static_cast<int>(earlier.line),
@@ -436,7 +516,7 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
 }
 
 bool ImportDrawFile(const std::filesystem::path& file, DrawImport& result, std::string& error,
-                    const RunControl& control) {
+                    const RunControl& control, const GameDescription& game) {
     FileError fileError;
     const auto bytes = ReadBoundedFile(file, kMaxHistoryFileBytes, &fileError);
     if (!bytes) {
@@ -444,7 +524,7 @@ bool ImportDrawFile(const std::filesystem::path& file, DrawImport& result, std::
         return false;
     }
     ImportText decoded = DecodeImportBytes(*bytes);
-    result = ReadDrawImport(decoded.text, std::move(decoded.encoding), control);
+    result = ReadDrawImport(decoded.text, std::move(decoded.encoding), control, game);
     return true;
 }
 

@@ -24,13 +24,29 @@
 // issue of five digits has a two-digit year ("03001") that the history would keep
 // as a different issue from "2003001", so it is refused with a reason that says
 // to write the year out.
+//
+// The rows are read as draws of one game, 双色球 unless another is given. For
+// 大乐透 the same layouts hold with its zones: five front numbers (红1..红5,
+// 前区1..前区5, or 红球/前区 in one cell) and two back numbers (蓝1, 蓝2,
+// 后区1, 后区2, or 蓝球/后区 in one cell), the backs the last two numbers of a
+// row read by content ("07001 2007-05-30 22 24 29 31 35 + 04 11"), where a
+// "|" or "+" among the numbers stands only between the zones. Its issues
+// are five digits as published ("07001"); one written with the year in full
+// ("2007001", "2007-001") is the same issue and is kept as "07001"; any other
+// length is refused. A table that reads as draws of the other game in more of
+// its first rows than as the game's own is not read (ImportLayout::looksLike):
+// a 大乐透 table with seven-digit issues often holds rows that would pass for
+// 双色球 draws. A header naming the game's own columns is overruled only by one
+// naming the other game's.
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/game.h"
 #include "core/import_cells.h"
 #include "core/text_lines.h"
 #include "core/ticket.h"
@@ -40,7 +56,9 @@ namespace mirelk {
 // A file larger than the history file's cap is refused unread; so is anything
 // but a regular file.
 
-// One draw as read: the reds in the order the row gives them.
+// One draw as read: the numbers of each zone in the order the row gives them,
+// in the ticket's seven bytes as the history keeps them (大乐透: the five
+// fronts, then the two backs).
 struct ImportedDraw {
     std::string issue;
     Ticket ticket;
@@ -65,6 +83,11 @@ enum class ImportRefusal : std::uint8_t {
     UnknownHeader,     // a first row of names that names no issue, reds and blue
     ColumnCount,       // more cells than the header's columns, parted by spaces (`value`; `text`: the columns)
     NoLayout,          // a row of a file whose layout was not recognised: nothing of it is read
+    IssueForm,         // not the game's issue form (大乐透: five digits; `value`: how many are due)
+    BlueCount,         // not as many back numbers as the game draws (`value`: how many)
+    RepeatedBlue,      // a back number a second time (`value`)
+    OtherGame,         // a row of a table that reads as the other game's (`value`: its GameId)
+    ZoneMark,          // a "|" or "+" that does not stand between the fronts and the backs
 };
 
 struct UnreadableLine {
@@ -74,8 +97,13 @@ struct UnreadableLine {
     std::string text;  // the cell at fault (the issue, the date, the token), cut to 40 bytes
 };
 
-// The Chinese reason, e.g. "红球有5个，应为6个", "蓝球17超出1至16".
-std::string ImportRefusalText(const UnreadableLine& line);
+// The ticket with the numbers of each zone of `game` ascending, as the history
+// keeps a draw.
+Ticket ZonesAscending(Ticket ticket, const GameDescription& game);
+
+// The Chinese reason, e.g. "红球有5个，应为6个", "蓝球17超出1至16"; a 大乐透
+// row's names its zones 前区 and 后区 ("后区13超出1至12").
+std::string ImportRefusalText(const UnreadableLine& line, const GameDescription& game = Ssq);
 
 enum class HeaderLanguage : std::uint8_t { None, Chinese, English };
 enum class DatePlace : std::uint8_t { None, BeforeIssue, AfterIssue, AfterNumbers };
@@ -85,7 +113,12 @@ enum class DatePlace : std::uint8_t { None, BeforeIssue, AfterIssue, AfterNumber
 // as draws by content. A file whose layout is not recognised gives no draw, not
 // even of the rows that happen to fit a layout: that would be a guess.
 struct ImportLayout {
+    GameId game = GameId::Ssq;  // the game the rows were read as
     bool recognised = false;
+    // Not recognised because the rows read as draws of this other game in more
+    // of the first rows (`sampleReadAsOther`) than as the game's own.
+    std::optional<GameId> looksLike;
+    std::uint32_t sampleReadAsOther = 0;
     bool serialColumn = false;     // a row number stands before the issue
     std::uint32_t sampleRows = 0;  // the first rows that could be draws
     std::uint32_t sampleRead = 0;  // ... and how many of them the layout read
@@ -118,15 +151,16 @@ struct ImportText {
 };
 ImportText DecodeImportBytes(std::string_view bytes);
 
-// Reads the draws of decoded text. `control` may cancel the run and counts
-// progress in bytes of `text`.
-DrawImport ReadDrawImport(std::string_view text, std::string encoding, const RunControl& control = {});
+// Reads the draws of `game` in decoded text. `control` may cancel the run and
+// counts progress in bytes of `text`.
+DrawImport ReadDrawImport(std::string_view text, std::string encoding, const RunControl& control = {},
+                          const GameDescription& game = Ssq);
 
 // The whole import of a file: refused unread (with `error` set to the Chinese
 // reason and path, and false returned) when it is no regular file or larger
 // than kMaxHistoryFileBytes.
 bool ImportDrawFile(const std::filesystem::path& file, DrawImport& result, std::string& error,
-                    const RunControl& control = {});
+                    const RunControl& control = {}, const GameDescription& game = Ssq);
 
 // "2003-02-23" of a yyyymmdd date, empty for 0.
 std::string FormatImportDate(std::uint32_t yyyymmdd);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "core/history_line.h"
 #include "core/import_cells.h"
 #include "core/text.h"
 
@@ -17,12 +18,9 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
     return digits;
 }
 
-bool SameDraw(const std::optional<Ticket>& ours, const Ticket& theirs) {
+bool SameDraw(const std::optional<Ticket>& ours, const Ticket& theirs, const GameDescription& game) {
     if (!ours) return false;
-    RedCombo a = ours->reds, b = theirs.reds;
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return a == b && ours->blue == theirs.blue;
+    return ZonesAscending(*ours, game) == ZonesAscending(theirs, game);
 }
 
 struct Row {
@@ -58,10 +56,18 @@ bool IssueBefore(std::string_view a, std::string_view b) {
     return x < y;
 }
 
-std::string ImportedNumbersText(const ImportedDraw& draw) {
-    Ticket ticket = draw.ticket;
-    std::sort(ticket.reds.begin(), ticket.reds.end());
-    return FormatTicket(ticket);
+std::string ImportedNumbersText(const ImportedDraw& draw, const GameDescription& game) {
+    Ticket ticket = ZonesAscending(draw.ticket, game);
+    if (game.id == GameId::Ssq) return FormatTicket(ticket);
+    // The form of the game's own history lines: "22 24 29 31 35|04 11".
+    std::string text;
+    for (int i = 0; i < kNumbersPerTicket; ++i) {
+        if (i > 0) text += i == game.front.picks ? '|' : ' ';
+        const int number = NumberAt(ticket, i);
+        text += static_cast<char>('0' + number / 10);
+        text += static_cast<char>('0' + number % 10);
+    }
+    return text;
 }
 
 namespace {
@@ -137,13 +143,14 @@ HistoryMerge MergeImportedDraws(const DrawHistory& base, const std::vector<Impor
             continue;
         }
         const int at = static_cast<int>(matched[k]);
-        if (SameDraw(base.DrawAt(at), draw.ticket)) {
+        if (SameDraw(base.DrawAt(at), draw.ticket, base.Game())) {
             ++merge.same;
             merge.fates.push_back(DrawFate::Same);
             continue;
         }
         merge.fates.push_back(DrawFate::Conflict);
-        merge.conflicts.push_back({draw.issue, base.NumbersText(at), ImportedNumbersText(draw), draw.line});
+        merge.conflicts.push_back(
+            {draw.issue, base.NumbersText(at), ImportedNumbersText(draw, base.Game()), draw.line});
         if (takeTheirs) taken[matched[k]] = merge.conflicts.back().theirs;
     }
     matched = {};
@@ -154,7 +161,7 @@ HistoryMerge MergeImportedDraws(const DrawHistory& base, const std::vector<Impor
                              own != taken.end() ? own->second : base.NumbersText(static_cast<int>(i)));
     };
     const auto appendDraw = [&](std::uint32_t k) {
-        merge.history.Append(draws[k].issue, ImportedNumbersText(draws[k]));
+        merge.history.Append(draws[k].issue, ImportedNumbersText(draws[k], base.Game()));
     };
     merge.history.Reserve(baseCount + added.size());
     merge.reordered = !InIssueOrder(base);

@@ -1,8 +1,8 @@
 #pragma once
 // Bringing imported draws into the history by issue: a new issue is added, an
-// issue already there with the same numbers (in any order of the reds) is
-// skipped, and one with other numbers is a conflict, kept as the history has it
-// unless the player takes the file's numbers. The result is ordered by issue.
+// issue already there with the same numbers (in any order within each zone:
+// the reds, or a 大乐透 draw's fronts and its two backs) is skipped, and one with other numbers is a conflict, kept as
+// the history has it unless the player takes the file's numbers. The result is ordered by issue.
 
 #include <cstdint>
 #include <string>
@@ -37,11 +37,12 @@ struct HistoryMerge {
     bool reordered = false;  // the history merged into was not in issue order
 };
 
-// The numbers text an imported draw is kept as, the reds ascending like every
-// other draw's: "10 11 12 13 26 28|11", whatever order the file gives them in.
-std::string ImportedNumbersText(const ImportedDraw& draw);
+// The numbers text an imported draw of `game` is kept as, each zone ascending
+// like every other draw's: "10 11 12 13 26 28|11", a 大乐透 draw's
+// "22 24 29 31 35|04 11", whatever order the file gives them in.
+std::string ImportedNumbersText(const ImportedDraw& draw, const GameDescription& game = Ssq);
 
-// Merges `draws` into a copy of `base`.
+// Merges `draws`, read as draws of the base's game, into a copy of `base`.
 HistoryMerge MergeImportedDraws(const DrawHistory& base, const std::vector<ImportedDraw>& draws, bool takeTheirs);
 
 // The order of issues: decimal issues by their value (then as written), before

@@ -218,6 +218,12 @@ HeaderName ReadHeaderName(std::string_view cell) {
     } else if (in({"蓝", "蓝球", "篮球", "蓝号", "蓝球号码", "blue", "b", "blueball", "bonus", "bonusball",
                    "bonusnumber", "special", "specialball"})) {
         name.role = HeaderRole::Blue;
+    } else if (in({"前区", "前区号码", "前区号", "front", "fronts"})) {
+        name.role = HeaderRole::Reds;
+        name.twoBackGameName = true;
+    } else if (in({"后区", "后区号码", "后区号", "back", "backs"})) {
+        name.role = HeaderRole::Blue;
+        name.twoBackGameName = true;
     } else {
         // A red place: a red name followed by 1..6 ("红1", "红球6", "red3", "r2"),
         // or a number's ("N1", "num2", "ball3") in a header whose blue is the bonus.
@@ -229,6 +235,27 @@ HeaderName ReadHeaderName(std::string_view cell) {
             name.role = HeaderRole::Red;
             name.redPlace = place - '0';
             break;
+        }
+        if (name.role != HeaderRole::Unknown) return name;
+        // A front place of a 大乐透 table ("前区1", "前3", "front5"), a back
+        // place ("后区1", "后2", "蓝1", "蓝球2", "back2").
+        for (std::string_view prefix : {"前区", "前", "front"}) {
+            if (key.size() != prefix.size() + 1 || key.compare(0, prefix.size(), prefix) != 0) continue;
+            const char place = key.back();
+            if (place < '1' || place > '6') continue;
+            name.role = HeaderRole::Red;
+            name.redPlace = place - '0';
+            name.twoBackGameName = true;
+            return name;
+        }
+        for (std::string_view prefix : {"后区", "后", "蓝球", "蓝", "back"}) {
+            if (key.size() != prefix.size() + 1 || key.compare(0, prefix.size(), prefix) != 0) continue;
+            const char place = key.back();
+            if (place < '1' || place > '2') continue;
+            name.role = HeaderRole::Blue;
+            name.backPlace = place - '0';
+            name.twoBackGameName = true;
+            return name;
         }
     }
     return name;

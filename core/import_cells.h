@@ -54,6 +54,8 @@ DateRead ReadDateCell(std::string_view cell, std::uint32_t& yyyymmdd, bool month
 bool IsCompactDate(std::string_view cell);
 
 // What a header cell names. A red column names its place (红1 .. 红6, red1 .. red6).
+// "Red" and "blue" stand for the front and the back zone of any game: 大乐透
+// tables name them 前区/后区 as often as 红球/蓝球.
 enum class HeaderRole : std::uint8_t {
     Unknown,  // a column the import does not read (sales, prize pool ...)
     Issue,    // 期号, 期数, issue ...
@@ -61,12 +63,16 @@ enum class HeaderRole : std::uint8_t {
     Red,      // one red of the six; the place is given apart
     Reds,     // all six reds in one cell: 红球, reds ...
     Numbers,  // the draw in one cell, reds then the blue: 开奖号码, numbers ...
-    Blue,     // 蓝球, 蓝, blue ...
+    Blue,     // 蓝球, 蓝, blue ...; with a place, one back number of several (蓝1, 后区2)
 };
 struct HeaderName {
     HeaderRole role = HeaderRole::Unknown;
     int redPlace = 0;  // 1..6 for Red
     bool chinese = false;
+    int backPlace = 0;  // Blue: 1..2 for one back number of several (后区1, 蓝2), 0 for the whole zone
+    // A name only a game of two back numbers uses (前区, 后区, 后区1, 蓝2 ...):
+    // a 双色球 table never names its columns so, and reads it as no name.
+    bool twoBackGameName = false;
 };
 HeaderName ReadHeaderName(std::string_view cell);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/draw_import.h"
+#include "core/game.h"
 #include "core/import_cells.h"
 
 namespace mirelk {
@@ -25,17 +26,19 @@ inline constexpr std::size_t kMaxIssueDigits = 15;
 // its form wherever it stands, the issue the first other cell, then the
 // numbers, the blue the last of them).
 struct ReadPlan {
+    const GameDescription* game = &Ssq;  // whose draws the rows are
     CellSeparator separator = CellSeparator::Blank;
     bool byHeader = false;
     std::vector<HeaderName> columns;
     // Blank: a header's "红球" (or "开奖号码") is one name, but its row gives the
-    // six reds (or the seven numbers) as cells of their own. These are the
-    // columns with that name spread over them; empty when the header has none.
+    // six reds (or the seven numbers) as cells of their own; so does a 大乐透
+    // header's "后区" with its two back numbers. These are the columns with
+    // those names spread over them; empty when the header has none.
     std::vector<HeaderName> spreadColumns;
 };
 
-// The plan that reads rows by the columns of a header.
-ReadPlan HeaderPlan(CellSeparator separator, std::vector<HeaderName> columns);
+// The plan that reads rows of `game` by the columns of a header.
+ReadPlan HeaderPlan(CellSeparator separator, std::vector<HeaderName> columns, const GameDescription& game = Ssq);
 
 // Where a row's parts stood, for the layout's description.
 struct RowShape {
