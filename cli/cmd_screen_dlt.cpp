@@ -12,6 +12,7 @@
 #include "cli/screening_args.h"
 #include "cli/shown_text.h"
 #include "core/condition_sets.h"
+#include "screening/backtest_texts.h"
 #include "screening/dlt_compound.h"
 #include "screening/dlt_filter.h"
 #include "screening/screening_texts.h"
@@ -22,16 +23,16 @@ namespace mirelk::cli {
 namespace {
 // The 双色球 options with no 大乐透 meaning: the pick options name their
 // 大乐透 counterparts, the others (blue expansion, wheels, water, number
-// groups, the funnel of the 双色球 items, the seed of its random choices) are
-// refused as 双色球 only.
+// groups, the seed of its random choices) are refused as 双色球 only.
 constexpr const char* kSsqPickOptions[] = {"reds", "bankers", "blues"};
-constexpr const char* kSsqOnlyOptions[] = {"mode",    "guarantee", "with-bankers", "cover", "water",
-                                           "list",    "shuffle",   "group",        "funnel", "seed"};
+constexpr const char* kSsqOnlyOptions[] = {"mode", "guarantee", "with-bankers", "cover", "water",
+                                           "list", "shuffle",   "group",        "seed"};
 
 struct DltScreenOptions {
     std::vector<int> front, frontBankers, back, backBankers;
     std::string filter = "none";
     bool filtered = false;
+    bool funnel = false;
     std::optional<int> tolerance;
     Separators separators;
 };
@@ -52,8 +53,7 @@ std::string Trimmed(const std::string& text) {
 // of the 大乐透 list, a range meaning the codes between. Returns false with the
 // first token not understood in `bad` (and `noZoneCode` when a ZoneRatio token
 // is no code and holds none).
-bool ParseDltAllowed(int item, const std::string& text, std::vector<int>& values, std::string& bad,
-                     bool& noZoneCode) {
+bool ParseDltAllowed(int item, const std::string& text, std::vector<int>& values, std::string& bad, bool& noZoneCode) {
     const bool isZoneRatio = item == FrontItem(ConditionKind::ZoneRatio);
     const ConditionDomain domain = item < kConditionCount
                                        ? FrontConditionDomains<DltShape>()[static_cast<size_t>(item)]
@@ -72,13 +72,11 @@ bool ParseDltAllowed(int item, const std::string& text, std::vector<int>& values
         const int low = isZoneRatio ? 0 : domain.minValue;
         const int high = isZoneRatio ? 999 : domain.maxValue;
         const auto first = ParseIntArg(Trimmed(token.substr(0, dash)), low, high);
-        const auto last =
-            dash == std::string::npos ? first : ParseIntArg(Trimmed(token.substr(dash + 1)), low, high);
+        const auto last = dash == std::string::npos ? first : ParseIntArg(Trimmed(token.substr(dash + 1)), low, high);
         if (!first || !last || *last < *first) return false;
         bool any = false;
         for (int v = *first; v <= *last; ++v) {
-            if (v < domain.minValue || v > domain.maxValue ||
-                (isZoneRatio && ZoneRatioIndexOf<DltShape>(v) < 0))
+            if (v < domain.minValue || v > domain.maxValue || (isZoneRatio && ZoneRatioIndexOf<DltShape>(v) < 0))
                 continue;
             admitted[static_cast<size_t>(v - domain.minValue)] = true;
             any = true;
@@ -140,6 +138,8 @@ std::string ParseDltScreenOptions(const Args& args, DltScreenOptions& o, std::ve
     if (const auto filter = args.Value("filter")) o.filter = *filter;
     if (o.filter != "none" && o.filter != "default") return texts::kDltFilterNames;
     o.filtered = o.filter != "none" || args.Has("allow");
+    o.funnel = args.Has("funnel");
+    if (o.funnel && !o.filtered) return "--funnel 需要 --filter default 或 --allow";
     if (args.Has("tolerance") && !o.filtered) return "--tolerance 需要 --filter default 或 --allow";
     if (std::string error; !ParseToleranceArg(args, o.tolerance, error)) return error;
     for (const std::string& text : args.Values("allow")) {
@@ -152,7 +152,8 @@ std::string ParseDltScreenOptions(const Args& args, DltScreenOptions& o, std::ve
         bool noZoneCode = false;
         if (!ParseDltAllowed(allow.item, text.substr(eq + 1), allow.values, bad, noZoneCode)) {
             if (noZoneCode)
-                return "--allow " + name + "：“" + ShownCell(bad) + "”不是大乐透的区间比，也不含任何区间比（例如 221,311）";
+                return "--allow " + name + "：“" + ShownCell(bad) +
+                       "”不是大乐透的区间比，也不含任何区间比（例如 221,311）";
             const ConditionDomain domain =
                 allow.item < kConditionCount
                     ? FrontConditionDomains<DltShape>()[static_cast<size_t>(allow.item)]
@@ -242,9 +243,11 @@ int RunDltScreen(const Args& args, CommandIo& io) {
     ExpandDltCompound(compound, expansion, fronts, backs);
     const TicketStore* shown = &expansion;
     std::optional<TicketStore> filtered;
+    DltFilterFunnel funnel;
     if (o.filtered) {
         filtered.emplace(expansion.length());
-        DltTicketFilter(filter).FilterExpansion(expansion, BackCombinations(compound), *filtered);
+        DltTicketFilter(filter).FilterExpansion(expansion, BackCombinations(compound), *filtered,
+                                                o.funnel ? &funnel : nullptr);
         shown = &*filtered;
     }
 
@@ -262,6 +265,8 @@ int RunDltScreen(const Args& args, CommandIo& io) {
     io.out << buffer;
     io.err << screening_texts::CountLabel(expansion.length()) << '\n';
     if (o.filtered) io.err << screening_texts::FilterLabel(shown->length(), expansion.length()) << '\n';
+    if (o.funnel)
+        for (const std::string& text : screening_texts::DltFunnelLines(funnel)) io.err << text << '\n';
     return kExitOk;
 }
 

@@ -172,6 +172,35 @@ TEST(CliDltScreen, AllowedSetsAndToleranceKeepWhatTheConditionsSay) {
     }
 }
 
+// --funnel: each removed ticket counts against the first item it fails, the
+// front conditions before the back ones, largest first, by the 大乐透 labels.
+TEST(CliDltScreen, FunnelCountsEachRemovalOnce) {
+    const Numbers front = {1, 2, 3, 4, 5, 6, 7, 8};
+    const Numbers back = {1, 2, 3, 9, 10, 12};
+    int byOdd = 0, byBackSum = 0, kept = 0;
+    for (const Ticket& t : Compound(front, {}, back, {})) {
+        const auto odd = std::count_if(t.front.begin(), t.front.end(), [](int n) { return n % 2 == 1; });
+        if (odd != 3)
+            ++byOdd;
+        else if (Sum(t.back) < 10 || Sum(t.back) > 13)
+            ++byBackSum;
+        else
+            ++kept;
+    }
+    ASSERT_GT(byOdd, byBackSum);
+    ASSERT_GT(byBackSum, 0);
+    const CliRun run =
+        Cli(DltScreen(front, {}, back, {}, {"--allow", "BackSum=10-13", "--allow", "OddCount=3", "--funnel"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.err, "过滤后注数:" + std::to_string(kept) + "\r\n")) << run.err;
+    EXPECT_TRUE(Has(run.err, "\n奇数个数: 剔除 " + std::to_string(byOdd) + " 注\n后区和值: 剔除 " +
+                                 std::to_string(byBackSum) + " 注\n"))
+        << run.err;
+    const CliRun alone = Cli(DltScreen(front, {}, back, {}, {"--funnel"}));
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_TRUE(Has(alone.err, "--funnel 需要 --filter default 或 --allow")) << alone.err;
+}
+
 // The previous-draw conditions read --previous, or the newest draw of
 // --history: RepeatCount=0-1 keeps the tickets sharing at most one front
 // number with it; without either it cannot fail.
@@ -228,8 +257,8 @@ TEST(CliDltScreen, DefaultFilterIsTheDltDefaultBounds) {
             // Rejections lists every enabled item failed; the tolerance forgives that many.
             return std::popcount(judge.Rejections(ticket)) <= tolerance;
         });
-        const CliRun run = Cli(DltScreen(front, bankers, back, {},
-                                         {"--filter", "default", "--tolerance", std::to_string(tolerance)}));
+        const CliRun run =
+            Cli(DltScreen(front, bankers, back, {}, {"--filter", "default", "--tolerance", std::to_string(tolerance)}));
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, Lines(kept));
         EXPECT_TRUE(Has(run.err, "过滤后注数:" + std::to_string(kept.size()) + "\r\n")) << run.err;
