@@ -37,10 +37,29 @@ inline std::string UnknownGame(const std::string& key) {
     return "未知的彩种“" + key + "”：--game 取 ssq（双色球）或 dlt（大乐透）";
 }
 inline std::string DltNotSupported(const std::string& command) {
-    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：conditions、stats、history export）";
+    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：conditions、stats、screen、history export）";
 }
 inline constexpr const char* kDltImportNotSupported =
     "history import 暂不能读取大乐透的开奖数据；大乐透的历史可用 history export 导出";
+
+// screen for each game: the options of the other game are refused by name.
+inline std::string SsqPickOptionForDlt(const std::string& option) {
+    return "--" + option + " 是双色球的选号选项；大乐透用 --front、--front-bankers、--back、--back-bankers 选号";
+}
+inline std::string SsqOnlyOptionForDlt(const std::string& option) {
+    return "--" + option + " 只用于双色球，大乐透的 screen 不取此选项";
+}
+inline std::string DltOptionForSsq(const std::string& option) {
+    return "--" + option + " 是大乐透的选号选项（与 --game dlt 同用）；双色球用 --reds、--bankers、--blues 选号";
+}
+inline constexpr const char* kDltFilterNames =
+    "大乐透的 --filter 取 default（默认范围）或 none（不过滤）；过滤文件只存双色球的条件";
+inline constexpr const char* kDltFrontList = "--front 取 1 至 35 的号码与范围，例如 1-9,12,30";
+inline constexpr const char* kDltBackList = "--back 取 1 至 12 的号码与范围，例如 1-4,7";
+inline constexpr const char* kDltFrontBankers = "--front-bankers 取 1 至 35 的号码，至多 4 个（前区胆码）";
+inline constexpr const char* kDltBackBankers = "--back-bankers 取 1 至 12 的一个号码（后区胆码至多 1 个）";
+inline constexpr const char* kDltTooFewNumbers =
+    "没有可输出的投注：前区至少要 5 个号码、后区至少要 2 个号码（胆码计在内）";
 
 // The history file.
 inline constexpr const char* kHistoryReadFailed = "历史数据文件读取失败：";

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/filter_args.h"
 #include "cli/funnel_output.h"
+#include "cli/screen_dlt.h"
 #include "cli/screening_args.h"
 #include "core/text.h"
 #include "screening/screening_engine.h"
@@ -137,6 +138,8 @@ int Fail(CommandIo& io, const PageLabels& labels) {
 }
 
 int RunScreen(const Args& args, CommandIo& io) {
+    if (SelectedGame(args).id == GameId::Dlt) return RunDltScreen(args, io);
+    if (std::string name; HasDltScreenOption(args, name)) return UsageError(io, "screen", texts::DltOptionForSsq(name));
     ScreenOptions o;
     if (const std::string error = ParseScreenOptions(args, o); !error.empty()) return UsageError(io, "screen", error);
     ConditionFilter filter;
@@ -215,6 +218,9 @@ Command ScreenCommand() {
                     "                  [--allow KIND=LIST]... [--group LIST:MIN-MAX]... [--tolerance K]\n"
                     "                  [--previous LINE | --history FILE] [--num-sep 0..2] [--rb-sep 0..3] [--seed N]",
                     "Runs the compound screening as the page does and prints the chosen list.\n"
+                    "大乐透 (--game dlt): --front LIST [--front-bankers LIST] --back LIST\n"
+                    "[--back-bankers LIST] with --filter default|none, --allow, --tolerance, --previous,\n"
+                    "--history and the separators; the list is the expansion (5 front + 2 back a line).\n"
                     "One ticket a line. LIST is numbers and ranges, e.g. 1-9,12,30. The list is the\n"
                     "reduction when --guarantee is given, else the expansion. The page's count labels\n"
                     "go to standard error. The previous-draw conditions (RepeatCount, NeighbourCount)\n"
@@ -238,6 +244,8 @@ Command ScreenCommand() {
                      {"seed", true, "N", "seed of the random choices, for repeatable runs"}},
                     RunScreen};
     for (OptionSpec& spec : FilterOptionSpecs("none")) command.options.push_back(std::move(spec));
+    for (OptionSpec& spec : DltScreenOptionSpecs()) command.options.push_back(std::move(spec));
+    command.playsDlt = true;
     return command;
 }
 

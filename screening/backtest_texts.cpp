@@ -54,22 +54,41 @@ std::string ToleranceText(int tolerance) {
     return "容错 " + std::to_string(tolerance) + "：至多 " + std::to_string(tolerance) + " 个条件不符";
 }
 
-std::vector<std::string> FunnelLines(const FilterFunnel& funnel) {
-    std::array<int, kFilterItemCount> order;
+namespace {
+// The funnel's lines over any list of items, named by `label`.
+template <std::size_t N, class Label>
+std::vector<std::string> FunnelLinesOf(const std::array<int, N>& removedBy, int tolerance, Label label) {
+    std::array<int, N> order;
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return funnel.removed[static_cast<size_t>(a)] > funnel.removed[static_cast<size_t>(b)];
+        return removedBy[static_cast<size_t>(a)] > removedBy[static_cast<size_t>(b)];
     });
     std::vector<std::string> lines;
-    if (funnel.tolerance > 0)
-        lines.push_back(ToleranceText(funnel.tolerance) + "，剔除的注计入其第 " + std::to_string(funnel.tolerance + 1) +
+    if (tolerance > 0)
+        lines.push_back(ToleranceText(tolerance) + "，剔除的注计入其第 " + std::to_string(tolerance + 1) +
                         " 个不符的条件");
     for (int k : order) {
-        const int removed = funnel.removed[static_cast<size_t>(k)];
+        const int removed = removedBy[static_cast<size_t>(k)];
         if (removed <= 0) break;
-        lines.push_back(FilterItemLabel(k) + ": 剔除 " + GroupedNumber(removed) + " 注");
+        lines.push_back(label(k) + ": 剔除 " + GroupedNumber(removed) + " 注");
     }
     return lines;
+}
+}  // namespace
+
+std::vector<std::string> FunnelLines(const FilterFunnel& funnel) {
+    return FunnelLinesOf(funnel.removed, funnel.tolerance, FilterItemLabel);
+}
+
+std::string DltFilterItemLabel(int item) {
+    static constexpr const char* kBackLabels[kBackConditionCount] = {"后区和值", "后区跨度", "后区奇数个数",
+                                                                     "后区大号个数"};
+    if (item >= kConditionCount && item < kDltFilterItemCount) return kBackLabels[item - kConditionCount];
+    return FilterItemLabel(item);
+}
+
+std::vector<std::string> DltFunnelLines(const DltFilterFunnel& funnel) {
+    return FunnelLinesOf(funnel.removed, funnel.tolerance, DltFilterItemLabel);
 }
 
 std::string FilterLabelTip(const ConditionBacktest& backtest, const FilterFunnel* funnel) {

@@ -9,6 +9,7 @@
 
 #include "core/condition_backtest.h"
 #include "core/decimal_text.h"
+#include "screening/dlt_filter.h"
 #include "screening/filter_funnel.h"
 
 namespace mirelk::screening_texts {
@@ -37,6 +38,12 @@ std::string ToleranceText(int tolerance);
 // among equals): «号码和值: 剔除 412,300 注». A run with a tolerance states it
 // first: «容错 1：至多 1 个条件不符，剔除的注计入其第 2 个不符的条件».
 std::vector<std::string> FunnelLines(const FilterFunnel& funnel);
+
+// The 大乐透 items in the funnel: the front conditions by their chart labels,
+// then «后区和值», «后区跨度», «后区奇数个数», «后区大号个数».
+std::string DltFilterItemLabel(int item);
+// FunnelLines of a 大乐透 run, over those labels.
+std::vector<std::string> DltFunnelLines(const DltFilterFunnel& funnel);
 
 // "filterLabel"'s tooltip: the whole filter's figure for the conditions shown
 // now, then, after a filter run that kept its funnel, «上次过滤剔除：» (with

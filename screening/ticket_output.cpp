@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/game_ticket.h"
+
 namespace mirelk {
 
 namespace {
@@ -17,7 +19,38 @@ size_t FormatLines(const Ticket* tickets, size_t count, Separators separators, c
     }
     return static_cast<size_t>(at - out);
 }
+void PutTwoDigits(int value, char* out) {
+    out[0] = static_cast<char>('0' + value / 10 % 10);
+    out[1] = static_cast<char>('0' + value % 10);
+}
 }  // namespace
+
+int FormatDltTicketTo(const Ticket& ticket, Separators separators, char* out) {
+    const char numberSep = NumberSeparatorChar(separators.number);
+    int n = 0;
+    for (int slot = 0; slot < kNumbersPerTicket; ++slot) {
+        if (slot > 0) out[n++] = slot == BackSlot<DltShape>(0) ? RedBlueSeparatorChar(separators.redBlue) : numberSep;
+        PutTwoDigits(SlotOf(ticket, slot), out + n);
+        n += 2;
+    }
+    return n;
+}
+
+std::string FormatDltTicket(const Ticket& ticket, Separators separators) {
+    char buffer[kFormattedTicketMax];
+    return std::string(buffer, static_cast<size_t>(FormatDltTicketTo(ticket, separators, buffer)));
+}
+
+void AppendDltTicketLines(std::span<const Ticket> tickets, Separators separators, std::string& out) {
+    out.reserve(out.size() + tickets.size() * kTicketLineMax);
+    char line[kTicketLineMax];
+    for (const Ticket& ticket : tickets) {
+        const int length = FormatDltTicketTo(ticket, separators, line);
+        line[length] = '\r';
+        line[length + 1] = '\n';
+        out.append(line, static_cast<size_t>(length) + 2);
+    }
+}
 
 void AppendTicketLines(std::span<const Ticket> tickets, Separators separators, std::string& out) {
     const size_t start = out.size();

@@ -13,6 +13,16 @@
 
 namespace mirelk {
 
+// The 大乐透 form of a ticket in the layout of core/game_ticket.h: the five
+// front numbers joined by the number separator, the zone separator (the
+// red/blue one of the settings), the two back numbers joined by the number
+// separator, "%02d" each: "01 02 03 04 05|06 07". The same length as a 双色球
+// line, so kFormattedTicketMax bytes hold it.
+int FormatDltTicketTo(const Ticket& ticket, Separators separators, char* out);
+std::string FormatDltTicket(const Ticket& ticket, Separators separators = {});
+// Appends every 大乐透 ticket's line, each followed by CR LF.
+void AppendDltTicketLines(std::span<const Ticket> tickets, Separators separators, std::string& out);
+
 // Bytes of one ticket line with CR LF.
 inline constexpr int kTicketLineMax = kFormattedTicketMax + 2;
 

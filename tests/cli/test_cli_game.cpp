@@ -222,7 +222,7 @@ TEST(CliGame, UnknownGamesAndCommandsWithoutDlt) {
     std::vector<std::string> playing;
     for (const auto& command : mirelk::cli::Commands())
         if (command.playsDlt) playing.push_back(command.name);
-    EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "history"}));
+    EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "screen", "history"}));
 
     // The import reads 双色球 tables only.
     mirelk::testing::ScratchDir dir;
@@ -242,6 +242,7 @@ TEST(CliGame, SsqIsTheDefault) {
         {"conditions", "--history", kSsqHistory, "01 05 12 20 28 33|07", "05 01 12 20 28 33|07"},
         {"history", "export", "--history", kSsqHistory},
         {"recommend", "--history", kSsqHistory},
+        {"screen", "--reds", "1-7", "--bankers", "3", "--blues", "1-2", "--filter", "default"},
     };
     for (const auto& args : runs) {
         SCOPED_TRACE(args[0]);

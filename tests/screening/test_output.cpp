@@ -11,6 +11,7 @@
 
 #include "core/encoding.h"
 #include "core/fileio.h"
+#include "core/game_ticket.h"
 #include "engine_helpers.h"
 #include "screening/new_file.h"
 #include "screening/scheme_file.h"
@@ -71,6 +72,28 @@ TEST_F(OutputTest, RowsAndLinesUseTheChosenSeparators) {
     EXPECT_EQ(engine.RowTicketText(2), "03-30-04-05-06-07+07");
     clip = Clip(engine);
     EXPECT_EQ(clip, "03-30-01-02-04-05+07\r\n03-30-01-02-06-07+07\r\n03-30-04-05-06-07+07\r\n");
+}
+
+// The 大乐透 line: five front numbers, the zone separator, two back numbers,
+// with every separator choice of the settings.
+TEST(DltTicketOutput, LinesUseTheChosenSeparators) {
+    const Ticket ticket = MakeTicket<DltShape>({1, 2, 3, 34, 35}, {6, 12});
+    struct Case {
+        Separators separators;
+        const char* line;
+    } const cases[] = {
+        {{0, 0}, "01 02 03 34 35|06 12"}, {{1, 1}, "01,02,03,34,35:06,12"}, {{2, 2}, "01-02-03-34-35+06-12"},
+        {{0, 3}, "01 02 03 34 35 06 12"}, {{9, 9}, "01 02 03 34 35|06 12"},  // an index outside the table: the default
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatDltTicket(ticket, c.separators), c.line);
+        char buffer[kFormattedTicketMax];
+        EXPECT_EQ(FormatDltTicketTo(ticket, c.separators, buffer), kFormattedTicketMax);
+    }
+    std::string text = "x";
+    const Ticket tickets[] = {ticket, MakeTicket<DltShape>({5, 9, 17, 22, 30}, {1, 2})};
+    AppendDltTicketLines(tickets, {1, 2}, text);
+    EXPECT_EQ(text, "x01,02,03,34,35+06,12\r\n05,09,17,22,30+01,02\r\n");
 }
 
 TEST_F(OutputTest, ExportWritesTheShownListToANewFile) {
