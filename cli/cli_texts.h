@@ -37,10 +37,8 @@ inline std::string UnknownGame(const std::string& key) {
     return "未知的彩种“" + key + "”：--game 取 ssq（双色球）或 dlt（大乐透）";
 }
 inline std::string DltNotSupported(const std::string& command) {
-    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：conditions、stats、screen、history export）";
+    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：conditions、stats、screen、history）";
 }
-inline constexpr const char* kDltImportNotSupported =
-    "history import 暂不能读取大乐透的开奖数据；大乐透的历史可用 history export 导出";
 
 // screen for each game: the options of the other game are refused by name.
 inline std::string SsqPickOptionForDlt(const std::string& option) {

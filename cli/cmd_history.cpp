@@ -71,25 +71,25 @@ void PrintHistory(const DrawHistory& history, CommandIo& io) {
     }
 }
 
-void PrintImportReport(const DrawImport& read, CommandIo& io) {
+void PrintImportReport(const DrawImport& read, const GameDescription& game, CommandIo& io) {
     io.err << "格式：" << DescribeLayout(read.layout) << '\n';
     for (const UnreadableLine& line : read.unreadable)
-        io.err << "第" << line.line << "行：" << EscapeControls(ImportRefusalText(line)) << '\n';
+        io.err << "第" << line.line << "行：" << EscapeControls(ImportRefusalText(line, game)) << '\n';
 }
 
 int RunImport(const Args& args, CommandIo& io) {
     if (args.Positional().size() != 2) return UsageError(io, kName, "history import 需要一个文件 FILE");
     if (args.Has("history")) return UsageError(io, kName, "history import 用 --into，不用 --history");
-    // The import reads 双色球 tables only: a 大乐透 table would come out as draws it does not hold.
-    if (SelectedGame(args).id != GameId::Ssq) return UsageError(io, kName, texts::kDltImportNotSupported);
+    // The table is read as the game's draws; a table of the other game gives none.
+    const GameDescription& game = SelectedGame(args);
     const std::string file = args.Positional()[1];
     DrawImport read;
     std::string error;
-    if (!ImportDrawFile(file, read, error)) {
+    if (!ImportDrawFile(file, read, error, {}, game)) {
         io.err << texts::kOpenFailed << EscapeControls(error) << '\n';
         return kExitBadInput;
     }
-    PrintImportReport(read, io);
+    PrintImportReport(read, game, io);
     if (read.draws.empty()) {
         io.err << "没有可导入的开奖数据：" << read.unreadable.size() << "行无法读取；什么也没有写入\n";
         return kExitBadInput;
@@ -98,7 +98,7 @@ int RunImport(const Args& args, CommandIo& io) {
     const bool takeTheirs = args.Has("take-theirs");
     HistoryMerge merge;
     {
-        DrawHistory base;
+        DrawHistory base(game);
         if (into && !LoadInto(*into, io, base)) return kExitBadInput;
         merge = MergeImportedDraws(base, read.draws, takeTheirs);
     }
@@ -171,8 +171,9 @@ Command HistoryCommand() {
             "export writes HIS as CSV for spreadsheets: UTF-8 with its byte-order mark,\n"
             "CR LF, header 期号,红1,红2,红3,红4,红5,红6,蓝 (with --game dlt: dlt.xml by\n"
             "default, header 期号,前区1,前区2,前区3,前区4,前区5,后区1,后区2). A HIS of the\n"
-            "other game is refused (exit 1), naming the game it is of. import reads 双色球\n"
-            "tables only: --game dlt is refused for it (exit 2).",
+            "other game is refused (exit 1), naming the game it is of. With --game dlt,\n"
+            "import reads 大乐透 tables (five front and two back numbers; a table of the\n"
+            "other game gives no draw) into a dlt.xml.",
             {{"into", true, "HIS", "import: merge into this history file and write it"},
              {"take-theirs", false, "", "import: a conflict takes the file's numbers"},
              {"history", true, "HIS",

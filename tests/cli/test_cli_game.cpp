@@ -223,16 +223,27 @@ TEST(CliGame, UnknownGamesAndCommandsWithoutDlt) {
     for (const auto& command : mirelk::cli::Commands())
         if (command.playsDlt) playing.push_back(command.name);
     EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "screen", "history"}));
+}
 
-    // The import reads 双色球 tables only.
+// history import --game dlt reads a 大乐透 table into a dlt.xml (made when it is
+// not there), and a 双色球 table gives no draw and writes nothing.
+TEST(CliGame, DltImportIntoItsHistory) {
     mirelk::testing::ScratchDir dir;
-    const auto csv =
-        dir.Write("in.csv", "期号,前区1,前区2,前区3,前区4,前区5,后区1,后区2\r\n07001,22,24,29,31,35,04,11\r\n");
+    const auto csv = dir.Write("in.csv",
+                               "期号,开奖日期,前区1,前区2,前区3,前区4,前区5,后区1,后区2\r\n"
+                               "07002,2007-06-02,35,15,22,31,34,12,05\r\n07001,2007-05-30,22,24,29,31,35,04,11\r\n");
     const auto into = dir.path() / "dlt.xml";
     const CliRun import = Cli({"history", "import", csv.string(), "--into", into.string(), "--game", "dlt"});
-    EXPECT_EQ(import.status, 2);
-    EXPECT_TRUE(Has(import.err, "history import 暂不能读取大乐透的开奖数据")) << import.err;
-    EXPECT_FALSE(std::filesystem::exists(into));
+    EXPECT_EQ(import.status, 0) << import.err;
+    EXPECT_TRUE(Has(import.err, "新增2期")) << import.err;
+    EXPECT_EQ(mirelk::ReadWholeFile(into.string()).value_or(""),
+              "07001:22 24 29 31 35|04 11\r\n07002:15 22 31 34 35|05 12\r\n");
+
+    const auto ssq = dir.Write("ssq.csv", "期号,红1,红2,红3,红4,红5,红6,蓝\r\n2003001,10,11,12,13,26,28,11\r\n");
+    const CliRun refused = Cli({"history", "import", ssq.string(), "--into", into.string(), "--game", "dlt"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(mirelk::ReadWholeFile(into.string()).value_or(""),
+              "07001:22 24 29 31 35|04 11\r\n07002:15 22 31 34 35|05 12\r\n");
 }
 
 // --game ssq is the default: the same bytes with it and without it.
