@@ -15,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/game.h"
 #include "core/ticket.h"
 
 namespace mirelk {
@@ -27,10 +28,14 @@ enum class LineRefusal : std::uint8_t {
     RepeatedRed,       // one of the first six numbers repeats an earlier one
     BlueOutOfRange,    // the seventh number is not 1..16
     UnknownCharacter,  // a number is a character that is neither digit nor separator
+    RepeatedBack,      // 大乐透: the second back number repeats the first
 };
 
 // The short Chinese text of a refusal, for the list's tooltip; empty for None.
 std::string_view LineRefusalText(LineRefusal refusal);
+// The same in the words of `game`: 大乐透 lines have front and back numbers
+// (RedOutOfRange reads "前区号码超出1-35", ...); 双色球 as above.
+std::string_view LineRefusalText(LineRefusal refusal, GameId game);
 
 struct TicketRead {
     Ticket ticket;              // meaningful only when refusal is None
@@ -81,6 +86,13 @@ std::string AsciiForms(std::string_view text);
 // that character is what hid the missing numbers.
 TicketRead ReadTicketLine(std::string_view line);
 LineRefusal TicketLineRefusal(std::string_view line);
+
+// A 大乐透 line by the same tokenizer: five distinct front numbers 1..35, then
+// two distinct back numbers 1..12, stored in the game_ticket layout. The
+// refusals mean the front numbers where they name the reds and the back
+// numbers where they name the blue; RepeatedBack for two equal back numbers.
+// redBits holds bit f of each front number f of an accepted line.
+TicketRead ReadDltTicketLine(std::string_view line);
 
 namespace text_reader {
 
@@ -149,6 +161,37 @@ static_assert(kFormattedLineBytes == 20, "the two 16-byte loads at 0 and 4 cover
 #endif
 }
 
+// The tokenizer of every ticket line: skips the separators before the next
+// token and reads its number (its leading digits after white space) into
+// `value`, leaving `p` just past the digits. TooFewNumbers when the line ends
+// first or the token is empty, UnknownCharacter when it starts with another
+// character; None when a number was read.
+[[gnu::always_inline]] inline LineRefusal NextNumber(const char*& p, const char* end, unsigned& value) {
+    while (p < end && ClassOf(p) == kSeparator) ++p;
+    if (p == end) return LineRefusal::TooFewNumbers;
+    while (p < end && ClassOf(p) == kSpace) ++p;
+    // Values past three digits are out of range whatever follows; capping
+    // them keeps the sum small.
+    value = 0;
+    const char* digits = p;
+    while (p < end && ClassOf(p) == kDigit) {
+        value = value * 10 + static_cast<unsigned>(*p - '0');
+        value = value > 999 ? 999 : value;
+        ++p;
+    }
+    if (p == digits) {
+        // A token without digits reads as 0, which no number may be.
+        const bool blank = p == end || ClassOf(p) == kSeparator;
+        return blank ? LineRefusal::TooFewNumbers : LineRefusal::UnknownCharacter;
+    }
+    return LineRefusal::None;
+}
+
+// The rest of a token after its number is not read.
+[[gnu::always_inline]] inline void SkipToSeparator(const char*& p, const char* end) {
+    while (p < end && ClassOf(p) != kSeparator) ++p;
+}
+
 // The line rule over bytes that need no normalisation: tokens are runs of
 // non-separators, a number is the token's leading digits after white space
 // (no digits: 0), six distinct reds 1..33, then a blue 1..16; the rest of the
@@ -158,25 +201,9 @@ static_assert(kFormattedLineBytes == 20, "the two 16-byte loads at 0 and 4 cover
     if (end - p == static_cast<std::ptrdiff_t>(kFormattedLineBytes) && ReadFormattedLine(p, read)) return read;
     std::uint64_t seen = 0;
     for (int i = 0; i <= kRedsPerTicket; ++i) {
-        while (p < end && ClassOf(p) == kSeparator) ++p;
-        if (p == end) {
-            read.refusal = LineRefusal::TooFewNumbers;
-            return read;
-        }
-        while (p < end && ClassOf(p) == kSpace) ++p;
-        // Values past three digits are out of range whatever follows; capping
-        // them keeps the sum small.
         unsigned value = 0;
-        const char* digits = p;
-        while (p < end && ClassOf(p) == kDigit) {
-            value = value * 10 + static_cast<unsigned>(*p - '0');
-            value = value > 999 ? 999 : value;
-            ++p;
-        }
-        if (p == digits) {
-            // A token without digits reads as 0, which no number may be.
-            const bool blank = p == end || ClassOf(p) == kSeparator;
-            read.refusal = blank ? LineRefusal::TooFewNumbers : LineRefusal::UnknownCharacter;
+        if (const LineRefusal refusal = NextNumber(p, end, value); refusal != LineRefusal::None) {
+            read.refusal = refusal;
             return read;
         }
         if (i == kRedsPerTicket) {
@@ -198,9 +225,44 @@ static_assert(kFormattedLineBytes == 20, "the two 16-byte loads at 0 and 4 cover
         }
         seen |= bit;
         read.ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(value);
-        while (p < end && ClassOf(p) != kSeparator) ++p;
+        SkipToSeparator(p, end);
     }
     read.redBits = seen;
+    return read;
+}
+
+// The 大乐透 line rule over bytes that need no normalisation (see ReadDltTicketLine).
+[[gnu::always_inline]] inline TicketRead ReadNormalizedDltLine(const char* p, const char* end) {
+    constexpr int kFront = DltShape::kFrontPicks;
+    constexpr int kNumbers = DltShape::kFrontPicks + DltShape::kBackPicks;
+    TicketRead read;
+    std::uint64_t front = 0;
+    std::uint64_t back = 0;
+    for (int i = 0; i < kNumbers; ++i) {
+        unsigned value = 0;
+        if (const LineRefusal refusal = NextNumber(p, end, value); refusal != LineRefusal::None) {
+            read.refusal = refusal;
+            return read;
+        }
+        const bool isFront = i < kFront;
+        const unsigned pool = isFront ? DltShape::kFrontPool : DltShape::kBackPool;
+        if (value - 1 >= pool) {
+            read.refusal = isFront ? LineRefusal::RedOutOfRange : LineRefusal::BlueOutOfRange;
+            return read;
+        }
+        std::uint64_t& seen = isFront ? front : back;
+        const std::uint64_t bit = std::uint64_t{1} << value;
+        if (seen & bit) {
+            read.refusal = isFront ? LineRefusal::RepeatedRed : LineRefusal::RepeatedBack;
+            return read;
+        }
+        seen |= bit;
+        // The game_ticket layout: slot i is byte i of the record.
+        (i < kRedsPerTicket ? read.ticket.reds[static_cast<size_t>(i)] : read.ticket.blue) =
+            static_cast<std::int8_t>(value);
+        if (i + 1 < kNumbers) SkipToSeparator(p, end);
+    }
+    read.redBits = front;
     return read;
 }
 
