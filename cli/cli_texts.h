@@ -37,9 +37,11 @@ inline std::string UnknownGame(const std::string& key) {
     return "未知的彩种“" + key + "”：--game 取 ssq（双色球）或 dlt（大乐透）";
 }
 inline std::string DltNotSupported(const std::string& command) {
-    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：conditions、stats、check、history export）";
+    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：conditions、stats、check、replay、history export）";
 }
 inline constexpr const char* kAdditionalNotInSsq = "双色球没有追加投注，--additional 只用于 --game dlt";
+inline constexpr const char* kNoDltTicketToReplay =
+    "输入中没有符合规则的投注（5 个不同的前区号码 1 至 35，再接 2 个不同的后区号码 1 至 12）";
 inline constexpr const char* kAllAdditional = "每注均按追加投注计奖";
 inline constexpr const char* kDltImportNotSupported =
     "history import 暂不能读取大乐透的开奖数据；大乐透的历史可用 history export 导出";

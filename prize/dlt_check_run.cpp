@@ -31,9 +31,8 @@ std::uint64_t BackBits(const Ticket& ticket) {
     return std::uint64_t{1} << ticket.reds[DltShape::kFrontPicks] | std::uint64_t{1} << ticket.blue;
 }
 
-ChunkTally CheckChunk(std::string_view text, const LineChunk& chunk, std::uint64_t drawFront,
-                      std::uint64_t drawBack, const DltPrizeTable& table, DltCheckRow* rows,
-                      const RunControl& control) {
+ChunkTally CheckChunk(std::string_view text, const LineChunk& chunk, std::uint64_t drawFront, std::uint64_t drawBack,
+                      const DltPrizeTable& table, DltCheckRow* rows, const RunControl& control) {
     ChunkTally tally;
     std::string normalized;
     ForEachChunkLine(text, chunk, control,
@@ -44,8 +43,8 @@ ChunkTally CheckChunk(std::string_view text, const LineChunk& chunk, std::uint64
                              AppendAsciiForms(line, normalized);
                              asciiLine = normalized;
                          }
-                         const TicketRead read = text_reader::ReadNormalizedDltLine(
-                             asciiLine.data(), asciiLine.data() + asciiLine.size());
+                         const TicketRead read =
+                             text_reader::ReadNormalizedDltLine(asciiLine.data(), asciiLine.data() + asciiLine.size());
                          DltCheckRow& row = rows[index];
                          row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
                          row.lineLength = static_cast<std::uint32_t>(line.size());
@@ -130,8 +129,8 @@ DltCheckOutcome RunDltPrizeCheck(const DrawHistory& history, int index, std::str
         outcome.status = kNoHistoryToCheck;
         return outcome;
     }
-    auto run = CheckDltLines(*draw, DltPrizeTableAt(history.IssueText(index), additional), std::move(inputText),
-                             control);
+    auto run =
+        CheckDltLines(*draw, DltPrizeTableAt(history.IssueText(index), additional), std::move(inputText), control);
     if (!run) {
         outcome.cancelled = true;
         return outcome;

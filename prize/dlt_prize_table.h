@@ -29,8 +29,7 @@ struct DltPrizeTable {
     std::array<bool, kDltLevelMax + 1> estimate{};        // the amount is not known to be what the draw paid
 
     int LevelOf(int frontHits, int backHits) const {
-        return frontHits >= 0 && frontHits <= DltShape::kFrontPicks && backHits >= 0 &&
-                       backHits <= DltShape::kBackPicks
+        return frontHits >= 0 && frontHits <= DltShape::kFrontPicks && backHits >= 0 && backHits <= DltShape::kBackPicks
                    ? level[static_cast<std::size_t>(frontHits)][static_cast<std::size_t>(backHits)]
                    : 0;
     }

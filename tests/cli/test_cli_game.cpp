@@ -1,6 +1,6 @@
-// --game: every command takes it; 大乐透 runs conditions, stats and history
-// export on its own history (dlt.xml), a history file of the other game is
-// refused whole, and the commands that need 大乐透 tickets or prize rules say
+// --game: every command takes it; 大乐透 runs conditions, stats, check, replay
+// and history export on its own history (dlt.xml), a history file of the
+// other game is refused whole, and the commands that need 大乐透 tickets or prize rules say
 // they do not support it yet.
 #include <gtest/gtest.h>
 
@@ -222,7 +222,7 @@ TEST(CliGame, UnknownGamesAndCommandsWithoutDlt) {
     std::vector<std::string> playing;
     for (const auto& command : mirelk::cli::Commands())
         if (command.playsDlt) playing.push_back(command.name);
-    EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "check", "history"}));
+    EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "check", "replay", "history"}));
 
     // The import reads 双色球 tables only.
     mirelk::testing::ScratchDir dir;
@@ -277,6 +277,41 @@ TEST(CliGame, DltCheckOfRealDraws) {
     EXPECT_EQ(ssq.status, 2);
     EXPECT_TRUE(Has(ssq.err, "双色球没有追加投注")) << ssq.err;
     EXPECT_EQ(ssq.out, "");
+}
+
+// replay --game dlt: one row per level number of the versions used, each draw
+// priced at its own version; 追加 at 3 yuan a ticket a draw.
+TEST(CliGame, DltReplayOfTheNewestDraws) {
+    // 26132 is 02 09 16 26 35|06 11; 26130 and 26131 share one number with it each.
+    const std::string input = "02 09 16 26 35|06 11\n01 02 03 04 05|06 06\n";
+    const CliRun run = Cli({"replay", "--game", "dlt", "--history", kDltHistory, "--window", "3"}, input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 8u);  // the header and the seven levels of the 26014 rules
+    EXPECT_EQ(lines[0], "class\thits\texpected\tprize_total");
+    EXPECT_EQ(lines[1], "1\t1\t0.0000\t5000000");
+    EXPECT_EQ(lines[7], "7\t0\t0.1802\t0");
+    EXPECT_EQ(run.err,
+              "投注 1 注，回测 3 期，花费 6 元，奖金 5000000 元，回报率 83333333.33%\n奖级规则：大乐透 26014 起\n"
+              "一等奖、二等奖、七等奖的奖金按估算金额计入\n输入错误未计入: 1 行\n");
+
+    const CliRun additional =
+        Cli({"replay", "--game", "dlt", "--history", kDltHistory, "--window", "3", "--additional"}, input);
+    ASSERT_EQ(additional.status, 0) << additional.err;
+    EXPECT_TRUE(Has(additional.err, "花费 9 元")) << additional.err;
+    EXPECT_TRUE(Has(additional.err, "每注均按追加投注计奖\n")) << additional.err;
+
+    // Over the whole history the four versions are named, and the classes run to nine.
+    const CliRun whole = Cli({"replay", "--game", "dlt", "--history", kDltHistory, "--window", "5000"}, input);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(Lines(whole.out).size(), 10u);
+    EXPECT_TRUE(Has(whole.err, "回测 2950 期")) << whole.err;
+    EXPECT_TRUE(Has(whole.err, "奖级规则：大乐透 07001 起，14054 起，19019 起，26014 起\n")) << whole.err;
+
+    const CliRun none = Cli({"replay", "--game", "dlt", "--history", kDltHistory}, "01 02 03 04 05 33|07\n");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(Has(none.err, "5 个不同的前区号码")) << none.err;
+    EXPECT_EQ(Cli({"replay", "--history", kSsqHistory, "--additional"}, input).status, 2);
 }
 
 // --game ssq is the default: the same bytes with it and without it.

@@ -36,16 +36,20 @@ struct VersionCase {
 
 // The levels of each version, written from the rules as published.
 const VersionCase kVersions[] = {
-    {"07001", "07001",
+    {"07001",
+     "07001",
      {{0, 0, 8}, {0, 0, 8}, {0, 8, 7}, {8, 7, 6}, {6, 5, 4}, {3, 2, 1}},
      {0, 5000000, 200000, 10000, 3000, 500, 200, 10, 5}},
-    {"18150", "14054",
+    {"18150",
+     "14054",
      {{0, 0, 6}, {0, 0, 6}, {0, 6, 5}, {6, 5, 4}, {5, 4, 3}, {3, 2, 1}},
      {0, 5000000, 200000, 10000, 200, 10, 5}},
-    {"21102", "19019",
+    {"21102",
+     "19019",
      {{0, 0, 9}, {0, 0, 9}, {0, 9, 8}, {9, 8, 6}, {7, 5, 4}, {3, 2, 1}},
      {0, 5000000, 200000, 10000, 3000, 300, 200, 100, 15, 5}},
-    {"26014", "26014",
+    {"26014",
+     "26014",
      {{0, 0, 7}, {0, 0, 7}, {0, 7, 6}, {7, 6, 5}, {5, 4, 3}, {3, 2, 1}},
      {0, 5000000, 200000, 5000, 300, 150, 15, 5}},
 };
@@ -86,8 +90,8 @@ TEST(DltCheck, EveryHitPairOfEachVersion) {
 
 TEST(DltCheck, AdditionalAndEstimates) {
     // 19019 rules: 追加 adds 80 % of the first and second prizes, nothing elsewhere.
-    const std::string input = TicketWithHits(5, 2) + "\n" + TicketWithHits(5, 1) + "\n" + TicketWithHits(5, 0) +
-                              "\n" + TicketWithHits(0, 2) + "\n";
+    const std::string input = TicketWithHits(5, 2) + "\n" + TicketWithHits(5, 1) + "\n" + TicketWithHits(5, 0) + "\n" +
+                              TicketWithHits(0, 2) + "\n";
     const auto plain = CheckDltLines(kDraw, DltPrizeTableAt("21102", false), input);
     const auto played = CheckDltLines(kDraw, DltPrizeTableAt("21102", true), input);
     ASSERT_TRUE(plain && played);
@@ -96,8 +100,9 @@ TEST(DltCheck, AdditionalAndEstimates) {
     EXPECT_EQ(played->AmountOf(0), 9000000);
     // The floating levels are estimates; the fixed ones are not.
     EXPECT_EQ(DltEstimatedLevelsWon(*played), (std::vector<std::string_view>{"一等奖", "二等奖"}));
-    EXPECT_EQ(DltLevelCountsText(*plain),
-              "注数：一等奖 1，二等奖 1，三等奖 1，四等奖 0，五等奖 0，六等奖 0，七等奖 0，八等奖 0，九等奖 1，未中奖 0");
+    EXPECT_EQ(
+        DltLevelCountsText(*plain),
+        "注数：一等奖 1，二等奖 1，三等奖 1，四等奖 0，五等奖 0，六等奖 0，七等奖 0，八等奖 0，九等奖 1，未中奖 0");
 
     // 2014 rules: 追加 on the fourth level adds 100 (unverified, so an estimate).
     const auto older = CheckDltLines(kDraw, DltPrizeTableAt("18150", true), TicketWithHits(4, 1) + "\nbad\n");
