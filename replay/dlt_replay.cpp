@@ -16,7 +16,8 @@ namespace {
 
 DltReplayTicket TicketBits(const Ticket& ticket) {
     DltReplayTicket bits;
-    for (int i = 0; i < DltShape::kFrontPicks; ++i) bits.front |= std::uint64_t{1} << ticket.reds[static_cast<size_t>(i)];
+    for (int i = 0; i < DltShape::kFrontPicks; ++i)
+        bits.front |= std::uint64_t{1} << ticket.reds[static_cast<size_t>(i)];
     bits.back = std::uint64_t{1} << ticket.reds[DltShape::kFrontPicks] | std::uint64_t{1} << ticket.blue;
     return bits;
 }
@@ -131,7 +132,8 @@ DltReplayResult ReplayDlt(const DltReplayInput& input, const ReplayProgress* pro
         result.cost += price * result.tickets;
     }
     std::sort(result.rules.begin(), result.rules.end());
-    for (int level = 1; level <= kDltLevelMax; ++level) result.winnings += result.prizeTotal[static_cast<size_t>(level)];
+    for (int level = 1; level <= kDltLevelMax; ++level)
+        result.winnings += result.prizeTotal[static_cast<size_t>(level)];
     result.returnPercent =
         result.cost > 0 ? static_cast<double>(result.winnings) * 100.0 / static_cast<double>(result.cost) : 0.0;
     return result;

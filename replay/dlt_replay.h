@@ -61,11 +61,11 @@ struct DltReplayResult {
     bool additional = false;
     int levelCount = 0;  // the most levels of a version used
     DltLevelCounts hits{};
-    DltLevelCounts prizeTotal{};                  // yuan, each draw at its own rules
+    DltLevelCounts prizeTotal{};                      // yuan, each draw at its own rules
     std::array<double, kDltLevelMax + 1> expected{};  // the hits chance alone gives, under each draw's rules
     std::array<std::string_view, kDltLevelMax + 1> names{};
     std::array<bool, kDltLevelMax + 1> estimated{};  // priced at an estimate in some draw
-    std::int64_t cost = 0;  // 2 yuan a ticket a draw, 3 with 追加
+    std::int64_t cost = 0;                           // 2 yuan a ticket a draw, 3 with 追加
     std::int64_t winnings = 0;
     double returnPercent = 0.0;
     std::vector<const PrizeRuleVersion*> rules;  // oldest first

@@ -77,7 +77,8 @@ TEST(DltReplay, TotalsAgainstAPlainLoopOverEveryVersion) {
             for (const Ticket& ticket : parsed) {
                 int front = 0, back = 0;
                 for (int i = 0; i < 5; ++i)
-                    for (int j = 0; j < 5; ++j) front += ticket.reds[static_cast<size_t>(i)] == draw.reds[static_cast<size_t>(j)];
+                    for (int j = 0; j < 5; ++j)
+                        front += ticket.reds[static_cast<size_t>(i)] == draw.reds[static_cast<size_t>(j)];
                 for (const std::int8_t b : {ticket.reds[5], ticket.blue}) back += b == draw.reds[5] || b == draw.blue;
                 const PrizeAward award = AwardAt(book, issue, front, back, additional);
                 hits[static_cast<size_t>(award.level)] += award.level > 0;
@@ -100,8 +101,8 @@ TEST(DltReplay, TotalsAgainstAPlainLoopOverEveryVersion) {
         EXPECT_EQ(DltReplayRulesText(result), "奖级规则：大乐透 07001 起，14054 起，19019 起，26014 起");
         // The launch rules are unverified: every level is an estimate somewhere.
         EXPECT_TRUE(DltReplayEstimatesText(result).starts_with("一等奖、二等奖、三等奖、四等奖"));
-        EXPECT_TRUE(DltReplaySummary(result).starts_with("投注 60 注，回测 2950 期，花费 " + std::to_string(cost) + " 元，奖金 " +
-                                                       std::to_string(winnings) + " 元，回报率 "));
+        EXPECT_TRUE(DltReplaySummary(result).starts_with("投注 60 注，回测 2950 期，花费 " + std::to_string(cost) +
+                                                         " 元，奖金 " + std::to_string(winnings) + " 元，回报率 "));
     }
 }
 
@@ -110,8 +111,8 @@ TEST(DltReplay, TotalsAgainstAPlainLoopOverEveryVersion) {
 TEST(DltReplay, ExpectedHitsByChance) {
     DrawHistory history(Dlt);
     history.Append("21102", "02 08 11 16 23|02 07");
-    const DltReplayInput input = MakeDltReplayInput(DltReplayTicketsOfText("01 02 03 04 05 01 02\n").tickets,
-                                                    history, 1, false);
+    const DltReplayInput input =
+        MakeDltReplayInput(DltReplayTicketsOfText("01 02 03 04 05 01 02\n").tickets, history, 1, false);
     const DltReplayResult result = ReplayDlt(input);
     EXPECT_DOUBLE_EQ(result.expected[1], 1.0 / 21425712.0);
     // 九等奖: 3+0, 2+1, 1+2, 0+2.
