@@ -117,9 +117,11 @@ static_assert(kFormattedLineBytes == 20, "the two 16-byte loads at 0 and 4 cover
 // The form FormatTicket writes, whatever its separators: seven two-digit
 // numbers, each but the last followed by one separator ("06 12 17 19 31 32|06").
 // Exports and pasted lists are nearly all in it, so it is read sixteen bytes at
-// a time. Returns false when the 20 bytes at `p` are not in that form or not a
-// ticket; the general reader then reads them (and says why they fail).
-[[gnu::always_inline]] inline bool ReadFormattedLine(const char* p, TicketRead& read) {
+// a time (IsFormattedLine), then its numbers checked by the game's line rule
+// (ReadFormattedLine, ReadFormattedDltLine). Those return false when the 20
+// bytes at `p` are not in that form or not a ticket; the general reader then
+// reads them (and says why they fail).
+[[gnu::always_inline]] inline bool IsFormattedLine(const char* p) {
 #if defined(__SSE2__)
     const auto classify = [](__m128i bytes, unsigned& digits, unsigned& separators) {
         const __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
@@ -136,29 +138,56 @@ static_assert(kFormattedLineBytes == 20, "the two 16-byte loads at 0 and 4 cover
     constexpr unsigned kHeadSeparators = 1u << 2 | 1u << 5 | 1u << 8 | 1u << 11 | 1u << 14;
     constexpr unsigned kTailSeparators = 1u << 13;
     if (headSeparators != kHeadSeparators || (headDigits | kHeadSeparators) != 0xFFFFu) return false;
-    if ((tailSeparators & 0xF000u) != kTailSeparators || (tailDigits & 0xF000u) != 0xD000u) return false;
-    const auto number = [p](int at) {
-        return static_cast<unsigned>(p[at] - '0') * 10 + static_cast<unsigned>(p[at + 1] - '0');
-    };
+    return (tailSeparators & 0xF000u) == kTailSeparators && (tailDigits & 0xF000u) == 0xD000u;
+#else
+    (void)p;
+    return false;
+#endif
+}
+
+// The two-digit number at byte `at` of a formatted line.
+[[gnu::always_inline]] inline unsigned FormattedNumber(const char* p, int at) {
+    return static_cast<unsigned>(p[at] - '0') * 10 + static_cast<unsigned>(p[at + 1] - '0');
+}
+
+[[gnu::always_inline]] inline bool ReadFormattedLine(const char* p, TicketRead& read) {
+    if (!IsFormattedLine(p)) return false;
     std::uint64_t seen = 0;
     for (int i = 0; i < kRedsPerTicket; ++i) {
-        const unsigned value = number(3 * i);
+        const unsigned value = FormattedNumber(p, 3 * i);
         const std::uint64_t bit = std::uint64_t{1} << (value & 63);
         if (value - 1 >= static_cast<unsigned>(kRedMax) || (seen & bit) != 0) return false;
         seen |= bit;
         read.ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(value);
     }
-    const unsigned blue = number(3 * kRedsPerTicket);
+    const unsigned blue = FormattedNumber(p, 3 * kRedsPerTicket);
     if (blue - 1 >= static_cast<unsigned>(kBlueMax)) return false;
     read.ticket.blue = static_cast<std::int8_t>(blue);
     read.redBits = seen;
     read.refusal = LineRefusal::None;
     return true;
-#else
-    (void)p;
-    (void)read;
-    return false;
-#endif
+}
+
+// The same form holding a 大乐透 ticket ("01 05 12 20 28|03 09").
+[[gnu::always_inline]] inline bool ReadFormattedDltLine(const char* p, TicketRead& read) {
+    if (!IsFormattedLine(p)) return false;
+    std::uint64_t front = 0;
+    for (int i = 0; i < DltShape::kFrontPicks; ++i) {
+        const unsigned value = FormattedNumber(p, 3 * i);
+        const std::uint64_t bit = std::uint64_t{1} << (value & 63);
+        if (value - 1 >= static_cast<unsigned>(DltShape::kFrontPool) || (front & bit) != 0) return false;
+        front |= bit;
+        read.ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(value);
+    }
+    const unsigned back1 = FormattedNumber(p, 3 * DltShape::kFrontPicks);
+    const unsigned back2 = FormattedNumber(p, 3 * (DltShape::kFrontPicks + 1));
+    const auto pool = static_cast<unsigned>(DltShape::kBackPool);
+    if (back1 - 1 >= pool || back2 - 1 >= pool || back1 == back2) return false;
+    read.ticket.reds[DltShape::kFrontPicks] = static_cast<std::int8_t>(back1);
+    read.ticket.blue = static_cast<std::int8_t>(back2);
+    read.redBits = front;
+    read.refusal = LineRefusal::None;
+    return true;
 }
 
 // The tokenizer of every ticket line: skips the separators before the next
@@ -236,6 +265,7 @@ static_assert(kFormattedLineBytes == 20, "the two 16-byte loads at 0 and 4 cover
     constexpr int kFront = DltShape::kFrontPicks;
     constexpr int kNumbers = DltShape::kFrontPicks + DltShape::kBackPicks;
     TicketRead read;
+    if (end - p == static_cast<std::ptrdiff_t>(kFormattedLineBytes) && ReadFormattedDltLine(p, read)) return read;
     std::uint64_t front = 0;
     std::uint64_t back = 0;
     for (int i = 0; i < kNumbers; ++i) {

@@ -3,6 +3,7 @@
 // 1..12, stored in the game_ticket layout, refused with the game's words.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "core/game_ticket.h"
@@ -61,6 +62,31 @@ TEST(DltTicketLine, RefusalsInTheGamesWords) {
     EXPECT_EQ(LineRefusalText(LineRefusal::BlueOutOfRange), "蓝球号码超出1-16");
     // A 双色球 ticket whose last two numbers are equal is no 大乐透 one.
     EXPECT_EQ(ReadTicketLine("01 02 03 04 05|06 06").refusal, LineRefusal::None);
+}
+
+// Lines of the written form are read sixteen bytes at a time: the same tickets
+// and refusals as the general reader gives the line with a space after it.
+TEST(DltTicketLine, WrittenFormReadsAsTheGeneralReader) {
+    std::mt19937 random(5);
+    const char separators[] = " -,+:|x";
+    for (int n = 0; n < 20000; ++n) {
+        std::string line;
+        for (int i = 0; i < 7; ++i) {
+            const auto value = static_cast<unsigned>(i < 5 ? random() % 38 : random() % 15);
+            line += static_cast<char>('0' + value / 10);
+            line += static_cast<char>('0' + value % 10);
+            if (i < 6) line += separators[random() % (n % 50 == 0 ? 7 : 6)];
+        }
+        ASSERT_EQ(line.size(), 20u);
+        SCOPED_TRACE(line);
+        const TicketRead fast = ReadDltTicketLine(line);
+        const TicketRead general = ReadDltTicketLine(line + " ");
+        ASSERT_EQ(fast.refusal, general.refusal);
+        if (fast.accepted()) {
+            EXPECT_EQ(fast.ticket, general.ticket);
+            EXPECT_EQ(fast.redBits, general.redBits);
+        }
+    }
 }
 
 }  // namespace
