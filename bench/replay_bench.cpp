@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 
+#include "replay/dlt_replay.h"
 #include "replay/replay.h"
 
 namespace mirelk {
@@ -92,6 +93,64 @@ void ReplayPlainLoop(benchmark::State& state) {
     state.counters["winnings"] = static_cast<double>(won);
 }
 BENCHMARK(ReplayPlainLoop)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// 大乐透: a million random tickets over the 2,950 draws of its bundled history,
+// with 追加, each draw at the rules of its issue.
+const DltReplayInput* WholeDltHistoryInput() {
+    static const auto input = []() -> std::optional<DltReplayInput> {
+        DrawHistory history(Dlt);
+        if (!history.LoadFile(std::filesystem::path(MIRELK_RES_DIR) / "dlt.xml").ok) return std::nullopt;
+        std::mt19937_64 random(24);
+        std::vector<DltReplayTicket> tickets;
+        tickets.reserve(kTickets);
+        for (int i = 0; i < kTickets; ++i) {
+            DltReplayTicket ticket;
+            while (std::popcount(ticket.front) < 5) ticket.front |= std::uint64_t{1} << (1 + random() % 35);
+            while (std::popcount(ticket.back) < 2) ticket.back |= std::uint64_t{1} << (1 + random() % 12);
+            tickets.push_back(ticket);
+        }
+        return MakeDltReplayInput(std::move(tickets), history, history.Count(), true);
+    }();
+    return input ? &*input : nullptr;
+}
+
+void MemcpyOfTheDltTickets(benchmark::State& state) {
+    const DltReplayInput* input = WholeDltHistoryInput();
+    if (!input) {
+        state.SkipWithError("bundled history not found");
+        return;
+    }
+    const std::size_t bytes = input->tickets.size() * sizeof(DltReplayTicket);
+    std::vector<DltReplayTicket> copy(input->tickets.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), input->tickets.data(), bytes);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(MemcpyOfTheDltTickets)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Arg: threads (0: one per processor).
+void ReplayDltPlainLoop(benchmark::State& state) {
+    const DltReplayInput* shared = WholeDltHistoryInput();
+    if (!shared) {
+        state.SkipWithError("bundled history not found");
+        return;
+    }
+    DltReplayInput input = *shared;
+    input.threads = static_cast<int>(state.range(0));
+    std::int64_t won = 0;
+    for (auto _ : state) {
+        won = ReplayDlt(input).winnings;
+        benchmark::DoNotOptimize(won);
+    }
+    const auto pairs = static_cast<std::int64_t>(input.tickets.size() * input.draws.size());
+    state.SetItemsProcessed(state.iterations() * pairs);
+    state.counters["draws"] = static_cast<double>(input.draws.size());
+    state.counters["winnings"] = static_cast<double>(won);
+}
+BENCHMARK(ReplayDltPlainLoop)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirelk

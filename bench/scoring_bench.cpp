@@ -6,14 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/history.h"
 #include "core/text.h"
 #include "prize/check_run.h"
+#include "prize/dlt_check_run.h"
 #include "scoring/scoring_run.h"
 #include "scoring/ticket_random.h"
 
@@ -92,6 +95,71 @@ void BM_CheckRun(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_CheckRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 大乐透 lines typed the same way: five front numbers in any order, two back
+// numbers, every separator choice, now and then a line a number short.
+const std::string& TypedDltInput() {
+    static const std::string text = [] {
+        std::mt19937 random(2024);
+        std::string out;
+        out.reserve(static_cast<size_t>(kLines) * 22);
+        const char separators[] = " ,-";
+        for (int i = 0; i < kLines; ++i) {
+            if (i % 100 == 99) {
+                out += "01 02 03 04 05 06\r\n";
+                continue;
+            }
+            std::vector<int> front(35);
+            std::iota(front.begin(), front.end(), 1);
+            std::shuffle(front.begin(), front.end(), random);
+            const int b1 = static_cast<int>(random() % 12) + 1;
+            int b2 = static_cast<int>(random() % 11) + 1;
+            if (b2 >= b1) ++b2;
+            const char sep = separators[i % 3];
+            char line[32];
+            std::snprintf(line, sizeof line, "%02d%c%02d%c%02d%c%02d%c%02d|%02d%c%02d\r\n", front[0], sep, front[1],
+                          sep, front[2], sep, front[3], sep, front[4], b1, sep, b2);
+            out += line;
+        }
+        return out;
+    }();
+    return text;
+}
+
+const DrawHistory& RealDltHistory() {
+    static const DrawHistory history = [] {
+        DrawHistory h(Dlt);
+        h.Load(MIRELK_RES_DIR);
+        return h;
+    }();
+    return history;
+}
+
+// The yardstick of the 大乐透 check: a copy of its input text.
+void BM_DltMemcpy(benchmark::State& state) {
+    const std::string& input = TypedDltInput();
+    std::vector<char> copy(input.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), input.data(), input.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+}
+BENCHMARK(BM_DltMemcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Against the newest 大乐透 draw, with 追加.
+void BM_DltCheckRun(benchmark::State& state) {
+    const DrawHistory& history = RealDltHistory();
+    const std::string& input = TypedDltInput();
+    for (auto _ : state) {
+        DltCheckOutcome outcome = RunDltPrizeCheck(history, history.Count() - 1, input, true);
+        benchmark::DoNotOptimize(outcome.run.total);
+        if (outcome.run.RowCount() != kLines) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_DltCheckRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A click on "总得分值" right after scoring: the rows start in input order.
 void BM_SortByTotal(benchmark::State& state) {

@@ -37,7 +37,7 @@ inline std::string UnknownGame(const std::string& key) {
     return "未知的彩种“" + key + "”：--game 取 ssq（双色球）或 dlt（大乐透）";
 }
 inline std::string DltNotSupported(const std::string& command) {
-    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：conditions、stats、screen、history）";
+    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：conditions、stats、screen、check、replay、history）";
 }
 
 // screen for each game: the options of the other game are refused by name.
@@ -58,6 +58,10 @@ inline constexpr const char* kDltFrontBankers = "--front-bankers 取 1 至 35 �
 inline constexpr const char* kDltBackBankers = "--back-bankers 取 1 至 12 的一个号码（后区胆码至多 1 个）";
 inline constexpr const char* kDltTooFewNumbers =
     "没有可输出的投注：前区至少要 5 个号码、后区至少要 2 个号码（胆码计在内）";
+inline constexpr const char* kAdditionalNotInSsq = "双色球没有追加投注，--additional 只用于 --game dlt";
+inline constexpr const char* kNoDltTicketToReplay =
+    "输入中没有符合规则的投注（5 个不同的前区号码 1 至 35，再接 2 个不同的后区号码 1 至 12）";
+inline constexpr const char* kAllAdditional = "每注均按追加投注计奖";
 
 // The history file.
 inline constexpr const char* kHistoryReadFailed = "历史数据文件读取失败：";

@@ -5,6 +5,7 @@
 #include "cli/cli_texts.h"
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "replay/dlt_replay.h"
 #include "replay/replay_texts.h"
 #include "settings/app_settings.h"
 
@@ -12,8 +13,42 @@ namespace mirelk::cli {
 
 namespace {
 
+// replay --game dlt: the rows of the 双色球 replay, one per level number of the
+// versions used (up to nine), each draw priced at its own version.
+int RunDltReplay(const Args& args, CommandIo& io, const DrawHistory& history, int window) {
+    std::string text;
+    if (!ReadTicketText(args, io, text)) return kExitBadInput;
+    DltReplayTickets tickets = DltReplayTicketsOfText(text);
+    text = std::string();
+    if (tickets.tickets.empty()) {
+        io.err << texts::kNoDltTicketToReplay << '\n';
+        return kExitBadInput;
+    }
+    const bool additional = args.Has("additional");
+    const DltReplayInput input = MakeDltReplayInput(std::move(tickets.tickets), history, window, additional);
+    if (input.draws.empty()) {
+        io.err << "历史数据中没有可回放的开奖号码\n";
+        return kExitBadInput;
+    }
+    const DltReplayResult result = ReplayDlt(input);
+    io.out << "class\thits\texpected\tprize_total\n";
+    for (int level = 1; level <= result.levelCount; ++level) {
+        const auto l = static_cast<size_t>(level);
+        io.out << level << '\t' << result.hits[l] << '\t' << replay_texts::ExpectedText(result.expected[l]) << '\t'
+               << result.prizeTotal[l] << '\n';
+    }
+    io.err << DltReplaySummary(result) << '\n' << DltReplayRulesText(result) << '\n';
+    if (additional) io.err << texts::kAllAdditional << '\n';
+    if (const std::string estimates = DltReplayEstimatesText(result); !estimates.empty()) io.err << estimates << '\n';
+    if (tickets.rejected > 0) io.err << "输入错误未计入: " << tickets.rejected << " 行\n";
+    if (input.skippedDraws > 0) io.err << "不合规则未计入: " << input.skippedDraws << " 期\n";
+    return kExitOk;
+}
+
 int RunReplay(const Args& args, CommandIo& io) {
     if (args.Positional().size() > 1) return UsageError(io, "replay", "最多一个 TICKETS 输入");
+    const bool dlt = SelectedGame(args).id == GameId::Dlt;
+    if (!dlt && args.Has("additional")) return UsageError(io, "replay", texts::kAdditionalNotInSsq);
     int window = kDefaultAnalysisWindow;
     if (const auto text = args.Value("window")) {
         const auto parsed = ParseIntArg(*text, 1, 1'000'000);
@@ -22,6 +57,7 @@ int RunReplay(const Args& args, CommandIo& io) {
     }
     DrawHistory history;
     if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
+    if (dlt) return RunDltReplay(args, io, history, window);
     std::string text;
     if (!ReadTicketText(args, io, text)) return kExitBadInput;
     ReplayTickets tickets = ReplayTicketsOfText(text);
@@ -54,21 +90,26 @@ int RunReplay(const Args& args, CommandIo& io) {
 }  // namespace
 
 Command ReplayCommand() {
-    return {
-        "replay",
-        "[--history FILE] [--window N] [TICKETS]",
-        "Plays ticket lines on each of the newest N draws and counts the prizes won.\n"
-        "One row per prize class 1..6: the hits, the hits expected by chance for the\n"
-        "same number of ticket-draws, and the hits times the class's amount under the\n"
-        "prize rules in force at each draw's issue (the estimate, for a floating class).\n"
-        "The summary (tickets, draws, cost at 2 yuan a ticket a draw, winnings, return),\n"
-        "the rule versions used and the classes priced at an estimate go to standard\n"
-        "error. Lines that break the line rule and draws that break it are\n"
-        "left out and counted there. TICKETS is a file, or - (the default) for standard\n"
-        "input; it is read as UTF-16 with its byte-order mark, else UTF-8, else\n"
-        "GB18030.",
-        {{"history", true, "FILE", kHistoryOptionHelp}, {"window", true, "N", "number of newest draws (default 100)"}},
-        RunReplay};
+    return {"replay",
+            "[--history FILE] [--window N] [--additional] [TICKETS]",
+            "Plays ticket lines on each of the newest N draws and counts the prizes won.\n"
+            "One row per prize class 1..6: the hits, the hits expected by chance for the\n"
+            "same number of ticket-draws, and the hits times the class's amount under the\n"
+            "prize rules in force at each draw's issue (the estimate, for a floating class).\n"
+            "The summary (tickets, draws, cost at 2 yuan a ticket a draw, winnings, return),\n"
+            "the rule versions used and the classes priced at an estimate go to standard\n"
+            "error. Lines that break the line rule and draws that break it are\n"
+            "left out and counted there. TICKETS is a file, or - (the default) for standard\n"
+            "input; it is read as UTF-16 with its byte-order mark, else UTF-8, else\n"
+            "GB18030.\n"
+            "With --game dlt the tickets are 大乐透 lines and the classes are the level\n"
+            "numbers of each draw's version (up to nine); --additional plays every ticket\n"
+            "with 追加 (3 yuan a ticket a draw).",
+            {{"history", true, "FILE", kHistoryOptionHelp},
+             {"window", true, "N", "number of newest draws (default 100)"},
+             {"additional", false, "", "大乐透: every ticket played with 追加"}},
+            RunReplay,
+            true};
 }
 
 }  // namespace mirelk::cli

@@ -12,8 +12,20 @@ std::string_view LineRefusalText(LineRefusal refusal) {
         case LineRefusal::RepeatedRed: return "红球号码重复";
         case LineRefusal::BlueOutOfRange: return "蓝球号码超出1-16";
         case LineRefusal::UnknownCharacter: return "含有无法识别的字符";
+        case LineRefusal::RepeatedBack: return "蓝球号码重复";
     }
     return {};
+}
+
+std::string_view LineRefusalText(LineRefusal refusal, GameId game) {
+    if (game != GameId::Dlt) return LineRefusalText(refusal);
+    switch (refusal) {
+        case LineRefusal::RedOutOfRange: return "前区号码超出1-35";
+        case LineRefusal::RepeatedRed: return "前区号码重复";
+        case LineRefusal::BlueOutOfRange: return "后区号码超出1-12";
+        case LineRefusal::RepeatedBack: return "后区号码重复";
+        default: return LineRefusalText(refusal);
+    }
 }
 
 bool IsAscii(std::string_view text) {
@@ -78,5 +90,17 @@ TicketRead ReadTicketLine(std::string_view line) {
 }
 
 LineRefusal TicketLineRefusal(std::string_view line) { return ReadTicketLine(line).refusal; }
+
+TicketRead ReadDltTicketLine(std::string_view line) {
+    std::string normalized;
+    if (!IsAscii(line)) {
+        AppendAsciiForms(line, normalized);
+        line = normalized;
+    }
+    TicketRead read = text_reader::ReadNormalizedDltLine(line.data(), line.data() + line.size());
+    if (read.refusal == LineRefusal::TooFewNumbers && HoldsUnknownCharacter(line))
+        read.refusal = LineRefusal::UnknownCharacter;
+    return read;
+}
 
 }  // namespace mirelk

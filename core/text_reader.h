@@ -15,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/game.h"
 #include "core/ticket.h"
 
 namespace mirelk {
@@ -27,10 +28,14 @@ enum class LineRefusal : std::uint8_t {
     RepeatedRed,       // one of the first six numbers repeats an earlier one
     BlueOutOfRange,    // the seventh number is not 1..16
     UnknownCharacter,  // a number is a character that is neither digit nor separator
+    RepeatedBack,      // 大乐透: the second back number repeats the first
 };
 
 // The short Chinese text of a refusal, for the list's tooltip; empty for None.
 std::string_view LineRefusalText(LineRefusal refusal);
+// The same in the words of `game`: 大乐透 lines have front and back numbers
+// (RedOutOfRange reads "前区号码超出1-35", ...); 双色球 as above.
+std::string_view LineRefusalText(LineRefusal refusal, GameId game);
 
 struct TicketRead {
     Ticket ticket;              // meaningful only when refusal is None
@@ -82,6 +87,13 @@ std::string AsciiForms(std::string_view text);
 TicketRead ReadTicketLine(std::string_view line);
 LineRefusal TicketLineRefusal(std::string_view line);
 
+// A 大乐透 line by the same tokenizer: five distinct front numbers 1..35, then
+// two distinct back numbers 1..12, stored in the game_ticket layout. The
+// refusals mean the front numbers where they name the reds and the back
+// numbers where they name the blue; RepeatedBack for two equal back numbers.
+// redBits holds bit f of each front number f of an accepted line.
+TicketRead ReadDltTicketLine(std::string_view line);
+
 namespace text_reader {
 
 enum ByteClass : std::uint8_t { kOther, kSeparator, kDigit, kSpace };
@@ -105,9 +117,11 @@ static_assert(kFormattedLineBytes == 20, "the two 16-byte loads at 0 and 4 cover
 // The form FormatTicket writes, whatever its separators: seven two-digit
 // numbers, each but the last followed by one separator ("06 12 17 19 31 32|06").
 // Exports and pasted lists are nearly all in it, so it is read sixteen bytes at
-// a time. Returns false when the 20 bytes at `p` are not in that form or not a
-// ticket; the general reader then reads them (and says why they fail).
-[[gnu::always_inline]] inline bool ReadFormattedLine(const char* p, TicketRead& read) {
+// a time (IsFormattedLine), then its numbers checked by the game's line rule
+// (ReadFormattedLine, ReadFormattedDltLine). Those return false when the 20
+// bytes at `p` are not in that form or not a ticket; the general reader then
+// reads them (and says why they fail).
+[[gnu::always_inline]] inline bool IsFormattedLine(const char* p) {
 #if defined(__SSE2__)
     const auto classify = [](__m128i bytes, unsigned& digits, unsigned& separators) {
         const __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
@@ -124,29 +138,87 @@ static_assert(kFormattedLineBytes == 20, "the two 16-byte loads at 0 and 4 cover
     constexpr unsigned kHeadSeparators = 1u << 2 | 1u << 5 | 1u << 8 | 1u << 11 | 1u << 14;
     constexpr unsigned kTailSeparators = 1u << 13;
     if (headSeparators != kHeadSeparators || (headDigits | kHeadSeparators) != 0xFFFFu) return false;
-    if ((tailSeparators & 0xF000u) != kTailSeparators || (tailDigits & 0xF000u) != 0xD000u) return false;
-    const auto number = [p](int at) {
-        return static_cast<unsigned>(p[at] - '0') * 10 + static_cast<unsigned>(p[at + 1] - '0');
-    };
+    return (tailSeparators & 0xF000u) == kTailSeparators && (tailDigits & 0xF000u) == 0xD000u;
+#else
+    (void)p;
+    return false;
+#endif
+}
+
+// The two-digit number at byte `at` of a formatted line.
+[[gnu::always_inline]] inline unsigned FormattedNumber(const char* p, int at) {
+    return static_cast<unsigned>(p[at] - '0') * 10 + static_cast<unsigned>(p[at + 1] - '0');
+}
+
+[[gnu::always_inline]] inline bool ReadFormattedLine(const char* p, TicketRead& read) {
+    if (!IsFormattedLine(p)) return false;
     std::uint64_t seen = 0;
     for (int i = 0; i < kRedsPerTicket; ++i) {
-        const unsigned value = number(3 * i);
+        const unsigned value = FormattedNumber(p, 3 * i);
         const std::uint64_t bit = std::uint64_t{1} << (value & 63);
         if (value - 1 >= static_cast<unsigned>(kRedMax) || (seen & bit) != 0) return false;
         seen |= bit;
         read.ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(value);
     }
-    const unsigned blue = number(3 * kRedsPerTicket);
+    const unsigned blue = FormattedNumber(p, 3 * kRedsPerTicket);
     if (blue - 1 >= static_cast<unsigned>(kBlueMax)) return false;
     read.ticket.blue = static_cast<std::int8_t>(blue);
     read.redBits = seen;
     read.refusal = LineRefusal::None;
     return true;
-#else
-    (void)p;
-    (void)read;
-    return false;
-#endif
+}
+
+// The same form holding a 大乐透 ticket ("01 05 12 20 28|03 09").
+[[gnu::always_inline]] inline bool ReadFormattedDltLine(const char* p, TicketRead& read) {
+    if (!IsFormattedLine(p)) return false;
+    std::uint64_t front = 0;
+    for (int i = 0; i < DltShape::kFrontPicks; ++i) {
+        const unsigned value = FormattedNumber(p, 3 * i);
+        const std::uint64_t bit = std::uint64_t{1} << (value & 63);
+        if (value - 1 >= static_cast<unsigned>(DltShape::kFrontPool) || (front & bit) != 0) return false;
+        front |= bit;
+        read.ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(value);
+    }
+    const unsigned back1 = FormattedNumber(p, 3 * DltShape::kFrontPicks);
+    const unsigned back2 = FormattedNumber(p, 3 * (DltShape::kFrontPicks + 1));
+    const auto pool = static_cast<unsigned>(DltShape::kBackPool);
+    if (back1 - 1 >= pool || back2 - 1 >= pool || back1 == back2) return false;
+    read.ticket.reds[DltShape::kFrontPicks] = static_cast<std::int8_t>(back1);
+    read.ticket.blue = static_cast<std::int8_t>(back2);
+    read.redBits = front;
+    read.refusal = LineRefusal::None;
+    return true;
+}
+
+// The tokenizer of every ticket line: skips the separators before the next
+// token and reads its number (its leading digits after white space) into
+// `value`, leaving `p` just past the digits. TooFewNumbers when the line ends
+// first or the token is empty, UnknownCharacter when it starts with another
+// character; None when a number was read.
+[[gnu::always_inline]] inline LineRefusal NextNumber(const char*& p, const char* end, unsigned& value) {
+    while (p < end && ClassOf(p) == kSeparator) ++p;
+    if (p == end) return LineRefusal::TooFewNumbers;
+    while (p < end && ClassOf(p) == kSpace) ++p;
+    // Values past three digits are out of range whatever follows; capping
+    // them keeps the sum small.
+    value = 0;
+    const char* digits = p;
+    while (p < end && ClassOf(p) == kDigit) {
+        value = value * 10 + static_cast<unsigned>(*p - '0');
+        value = value > 999 ? 999 : value;
+        ++p;
+    }
+    if (p == digits) {
+        // A token without digits reads as 0, which no number may be.
+        const bool blank = p == end || ClassOf(p) == kSeparator;
+        return blank ? LineRefusal::TooFewNumbers : LineRefusal::UnknownCharacter;
+    }
+    return LineRefusal::None;
+}
+
+// The rest of a token after its number is not read.
+[[gnu::always_inline]] inline void SkipToSeparator(const char*& p, const char* end) {
+    while (p < end && ClassOf(p) != kSeparator) ++p;
 }
 
 // The line rule over bytes that need no normalisation: tokens are runs of
@@ -158,25 +230,9 @@ static_assert(kFormattedLineBytes == 20, "the two 16-byte loads at 0 and 4 cover
     if (end - p == static_cast<std::ptrdiff_t>(kFormattedLineBytes) && ReadFormattedLine(p, read)) return read;
     std::uint64_t seen = 0;
     for (int i = 0; i <= kRedsPerTicket; ++i) {
-        while (p < end && ClassOf(p) == kSeparator) ++p;
-        if (p == end) {
-            read.refusal = LineRefusal::TooFewNumbers;
-            return read;
-        }
-        while (p < end && ClassOf(p) == kSpace) ++p;
-        // Values past three digits are out of range whatever follows; capping
-        // them keeps the sum small.
         unsigned value = 0;
-        const char* digits = p;
-        while (p < end && ClassOf(p) == kDigit) {
-            value = value * 10 + static_cast<unsigned>(*p - '0');
-            value = value > 999 ? 999 : value;
-            ++p;
-        }
-        if (p == digits) {
-            // A token without digits reads as 0, which no number may be.
-            const bool blank = p == end || ClassOf(p) == kSeparator;
-            read.refusal = blank ? LineRefusal::TooFewNumbers : LineRefusal::UnknownCharacter;
+        if (const LineRefusal refusal = NextNumber(p, end, value); refusal != LineRefusal::None) {
+            read.refusal = refusal;
             return read;
         }
         if (i == kRedsPerTicket) {
@@ -198,9 +254,45 @@ static_assert(kFormattedLineBytes == 20, "the two 16-byte loads at 0 and 4 cover
         }
         seen |= bit;
         read.ticket.reds[static_cast<size_t>(i)] = static_cast<std::int8_t>(value);
-        while (p < end && ClassOf(p) != kSeparator) ++p;
+        SkipToSeparator(p, end);
     }
     read.redBits = seen;
+    return read;
+}
+
+// The 大乐透 line rule over bytes that need no normalisation (see ReadDltTicketLine).
+[[gnu::always_inline]] inline TicketRead ReadNormalizedDltLine(const char* p, const char* end) {
+    constexpr int kFront = DltShape::kFrontPicks;
+    constexpr int kNumbers = DltShape::kFrontPicks + DltShape::kBackPicks;
+    TicketRead read;
+    if (end - p == static_cast<std::ptrdiff_t>(kFormattedLineBytes) && ReadFormattedDltLine(p, read)) return read;
+    std::uint64_t front = 0;
+    std::uint64_t back = 0;
+    for (int i = 0; i < kNumbers; ++i) {
+        unsigned value = 0;
+        if (const LineRefusal refusal = NextNumber(p, end, value); refusal != LineRefusal::None) {
+            read.refusal = refusal;
+            return read;
+        }
+        const bool isFront = i < kFront;
+        const unsigned pool = isFront ? DltShape::kFrontPool : DltShape::kBackPool;
+        if (value - 1 >= pool) {
+            read.refusal = isFront ? LineRefusal::RedOutOfRange : LineRefusal::BlueOutOfRange;
+            return read;
+        }
+        std::uint64_t& seen = isFront ? front : back;
+        const std::uint64_t bit = std::uint64_t{1} << value;
+        if (seen & bit) {
+            read.refusal = isFront ? LineRefusal::RepeatedRed : LineRefusal::RepeatedBack;
+            return read;
+        }
+        seen |= bit;
+        // The game_ticket layout: slot i is byte i of the record.
+        (i < kRedsPerTicket ? read.ticket.reds[static_cast<size_t>(i)] : read.ticket.blue) =
+            static_cast<std::int8_t>(value);
+        if (i + 1 < kNumbers) SkipToSeparator(p, end);
+    }
+    read.redBits = front;
     return read;
 }
 

@@ -1,6 +1,6 @@
-// --game: every command takes it; 大乐透 runs conditions, stats and history
-// export on its own history (dlt.xml), a history file of the other game is
-// refused whole, and the commands that need 大乐透 tickets or prize rules say
+// --game: every command takes it; 大乐透 runs conditions, stats, check, replay
+// and history export on its own history (dlt.xml), a history file of the
+// other game is refused whole, and the commands that need 大乐透 tickets or prize rules say
 // they do not support it yet.
 #include <gtest/gtest.h>
 
@@ -222,7 +222,7 @@ TEST(CliGame, UnknownGamesAndCommandsWithoutDlt) {
     std::vector<std::string> playing;
     for (const auto& command : mirelk::cli::Commands())
         if (command.playsDlt) playing.push_back(command.name);
-    EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "screen", "history"}));
+    EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "screen", "check", "replay", "history"}));
 }
 
 // history import --game dlt reads a 大乐透 table into a dlt.xml (made when it is
@@ -246,6 +246,85 @@ TEST(CliGame, DltImportIntoItsHistory) {
               "07001:22 24 29 31 35|04 11\r\n07002:15 22 31 34 35|05 12\r\n");
 }
 
+// check --game dlt: the rows of the 双色球 check with the 大乐透 levels of the
+// version in force at the draw, the counts by level, 追加 as an option.
+TEST(CliGame, DltCheckOfRealDraws) {
+    const std::string input =
+        "02 08 11 30 31|07 02\n02 08 11 16 23 02 07\n01 02 03 04 36|01 02\n16 23 30 31 32|01 03\n";
+    const CliRun run = Cli({"check", "--game", "dlt", "--history", kDltHistory, "--issue", "21102"}, input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "序号\t单式\t奖金(元)\t中奖等级\n"
+              "1\t02 08 11 30 31|07 02\t200\t6\n"
+              "2\t02 08 11 16 23 02 07\t5000000\t1\n"
+              "3\t01 02 03 04 36|01 02\t输入错误\t\n"
+              "4\t16 23 30 31 32|01 03\t0\t\n");
+    EXPECT_EQ(run.err,
+              "21102: 02 08 11 16 23|02 07\n奖级规则：大乐透 19019 起\n"
+              "注数：一等奖 1，二等奖 0，三等奖 0，四等奖 0，五等奖 0，六等奖 1，七等奖 0，八等奖 0，九等奖 0，未中奖 1"
+              "（输入错误 1 行）\n预计奖金为：5000200元。\n一等奖的奖金按估算金额计入\n");
+
+    // 追加: 80 % more of the first prize at 21102, nothing more for the sixth.
+    const CliRun additional =
+        Cli({"check", "--game", "dlt", "--history", kDltHistory, "--issue", "21102", "--additional"}, input);
+    ASSERT_EQ(additional.status, 0) << additional.err;
+    EXPECT_EQ(Lines(additional.out)[2], "2\t02 08 11 16 23 02 07\t9000000\t1");
+    EXPECT_TRUE(Has(additional.err, "每注均按追加投注计奖\n")) << additional.err;
+    EXPECT_TRUE(Has(additional.err, "预计奖金为：9000200元。")) << additional.err;
+
+    // The newest draw by default, with its own version; 14001 with the launch rules.
+    const CliRun older =
+        Cli({"check", "--game", "dlt", "--history", kDltHistory, "--issue", "14001"}, "05 13 20 23 01|11 12\n");
+    EXPECT_EQ(older.out, "序号\t单式\t奖金(元)\t中奖等级\n1\t05 13 20 23 01|11 12\t500\t5\n");
+    EXPECT_TRUE(Has(older.err, "奖级规则：大乐透 07001 起\n")) << older.err;
+    EXPECT_TRUE(Has(older.err, "五等奖的奖金按估算金额计入")) << older.err;  // the launch rules are unverified
+    const CliRun newest = Cli({"check", "--game", "dlt", "--history", kDltHistory}, "01 02 03 04 05|01 02\n");
+    EXPECT_EQ(newest.status, 0) << newest.err;
+    EXPECT_TRUE(Has(newest.err, "26132: ")) << newest.err;
+    EXPECT_TRUE(Has(newest.err, "奖级规则：大乐透 26014 起\n")) << newest.err;
+
+    // 追加 is wrong usage for 双色球; its check is unchanged.
+    const CliRun ssq = Cli({"check", "--history", kSsqHistory, "--additional"}, "01 02 03 04 05 06|07\n");
+    EXPECT_EQ(ssq.status, 2);
+    EXPECT_TRUE(Has(ssq.err, "双色球没有追加投注")) << ssq.err;
+    EXPECT_EQ(ssq.out, "");
+}
+
+// replay --game dlt: one row per level number of the versions used, each draw
+// priced at its own version; 追加 at 3 yuan a ticket a draw.
+TEST(CliGame, DltReplayOfTheNewestDraws) {
+    // 26132 is 02 09 16 26 35|06 11; 26130 and 26131 share one number with it each.
+    const std::string input = "02 09 16 26 35|06 11\n01 02 03 04 05|06 06\n";
+    const CliRun run = Cli({"replay", "--game", "dlt", "--history", kDltHistory, "--window", "3"}, input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 8u);  // the header and the seven levels of the 26014 rules
+    EXPECT_EQ(lines[0], "class\thits\texpected\tprize_total");
+    EXPECT_EQ(lines[1], "1\t1\t0.0000\t5000000");
+    EXPECT_EQ(lines[7], "7\t0\t0.1802\t0");
+    EXPECT_EQ(run.err,
+              "投注 1 注，回测 3 期，花费 6 元，奖金 5000000 元，回报率 83333333.33%\n奖级规则：大乐透 26014 起\n"
+              "一等奖、二等奖、七等奖的奖金按估算金额计入\n输入错误未计入: 1 行\n");
+
+    const CliRun additional =
+        Cli({"replay", "--game", "dlt", "--history", kDltHistory, "--window", "3", "--additional"}, input);
+    ASSERT_EQ(additional.status, 0) << additional.err;
+    EXPECT_TRUE(Has(additional.err, "花费 9 元")) << additional.err;
+    EXPECT_TRUE(Has(additional.err, "每注均按追加投注计奖\n")) << additional.err;
+
+    // Over the whole history the four versions are named, and the classes run to nine.
+    const CliRun whole = Cli({"replay", "--game", "dlt", "--history", kDltHistory, "--window", "5000"}, input);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(Lines(whole.out).size(), 10u);
+    EXPECT_TRUE(Has(whole.err, "回测 2950 期")) << whole.err;
+    EXPECT_TRUE(Has(whole.err, "奖级规则：大乐透 07001 起，14054 起，19019 起，26014 起\n")) << whole.err;
+
+    const CliRun none = Cli({"replay", "--game", "dlt", "--history", kDltHistory}, "01 02 03 04 05 33|07\n");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(Has(none.err, "5 个不同的前区号码")) << none.err;
+    EXPECT_EQ(Cli({"replay", "--history", kSsqHistory, "--additional"}, input).status, 2);
+}
+
 // --game ssq is the default: the same bytes with it and without it.
 TEST(CliGame, SsqIsTheDefault) {
     const std::vector<std::vector<std::string>> runs = {
@@ -254,6 +333,7 @@ TEST(CliGame, SsqIsTheDefault) {
         {"history", "export", "--history", kSsqHistory},
         {"recommend", "--history", kSsqHistory},
         {"screen", "--reds", "1-7", "--bankers", "3", "--blues", "1-2", "--filter", "default"},
+        {"check", "--history", kSsqHistory},
     };
     for (const auto& args : runs) {
         SCOPED_TRACE(args[0]);

@@ -95,7 +95,8 @@ TEST(CliReplay, WrongUsageAndUnreadableFiles) {
 
     const CliRun help = Cli({"replay", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: mirelk-cli replay [--history FILE] [--window N] [TICKETS]"), std::string::npos);
+    EXPECT_NE(help.out.find("usage: mirelk-cli replay [--history FILE] [--window N] [--additional] [TICKETS]"),
+              std::string::npos);
     EXPECT_NE(help.out.find("--window N"), std::string::npos);
     EXPECT_NE(Cli({"--help"}).out.find("replay"), std::string::npos);
 }

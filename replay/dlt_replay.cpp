@@ -1,0 +1,157 @@
+#include "replay/dlt_replay.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "core/decimal_text.h"
+#include "core/history_line.h"
+#include "core/processors.h"
+#include "core/text_lines.h"
+#include "prize/rule_texts.h"
+#include "scoring/input_lines.h"
+
+namespace mirelk {
+
+namespace {
+
+DltReplayTicket TicketBits(const Ticket& ticket) {
+    DltReplayTicket bits;
+    for (int i = 0; i < DltShape::kFrontPicks; ++i)
+        bits.front |= std::uint64_t{1} << ticket.reds[static_cast<size_t>(i)];
+    bits.back = std::uint64_t{1} << ticket.reds[DltShape::kFrontPicks] | std::uint64_t{1} << ticket.blue;
+    return bits;
+}
+
+std::int64_t Choose(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    std::int64_t c = 1;
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return c;
+}
+
+// Of the equally likely draws seen from one ticket, how many give each level of `table`.
+DltLevelCounts LevelWays(const DltPrizeTable& table) {
+    DltLevelCounts ways{};
+    constexpr int F = DltShape::kFrontPicks, B = DltShape::kBackPicks;
+    for (int f = 0; f <= F; ++f)
+        for (int b = 0; b <= B; ++b)
+            ways[static_cast<size_t>(table.LevelOf(f, b))] += Choose(F, f) * Choose(DltShape::kFrontPool - F, F - f) *
+                                                              Choose(B, b) * Choose(DltShape::kBackPool - B, B - b);
+    return ways;
+}
+
+constexpr std::int64_t kDltDrawOutcomes = 324632 * 66;  // C(35,5) × C(12,2)
+
+}  // namespace
+
+DltReplayTickets DltReplayTicketsOfText(std::string_view text) {
+    DltReplayTickets out;
+    ForEachInputLine(text, [&](std::string_view line) {
+        const TicketRead read = ReadDltTicketLine(line);
+        if (read.accepted()) {
+            out.tickets.push_back(TicketBits(read.ticket));
+        } else {
+            ++out.rejected;
+        }
+    });
+    return out;
+}
+
+DltReplayInput MakeDltReplayInput(std::vector<DltReplayTicket> tickets, const DrawHistory& history, int window,
+                                  bool additional) {
+    DltReplayInput input;
+    input.tickets = std::move(tickets);
+    input.additional = additional;
+    input.window = std::clamp(window, 0, history.Count());
+    for (int d = history.Count() - input.window; d < history.Count(); ++d) {
+        const auto draw = ParseDrawLine(history.NumbersText(d), Dlt);
+        if (!draw) {
+            ++input.skippedDraws;
+            continue;
+        }
+        const DltReplayTicket bits = TicketBits(*draw);
+        input.draws.push_back({history.IssueText(d), bits.front, bits.back});
+    }
+    return input;
+}
+
+DltReplayResult ReplayDlt(const DltReplayInput& input, const ReplayProgress* progress) {
+    const std::size_t drawCount = input.draws.size();
+    std::vector<DltPrizeTable> tables;
+    tables.reserve(drawCount);
+    for (const DltReplayDraw& draw : input.draws) tables.push_back(DltPrizeTableAt(draw.issue, input.additional));
+
+    // Per draw, the hits of each level: the draws are split among the threads.
+    std::vector<DltLevelCounts> perDraw(drawCount, DltLevelCounts{});
+    const int jobs = std::clamp(WorkerCount(input.threads), 1, std::max<int>(1, static_cast<int>(drawCount)));
+    std::atomic<bool> stopped{false};
+    RunJobs(jobs, [&](int job) {
+        for (std::size_t d = static_cast<size_t>(job); d < drawCount; d += static_cast<size_t>(jobs)) {
+            if (progress && progress->cancel && progress->cancel->load(std::memory_order_relaxed)) {
+                stopped.store(true, std::memory_order_relaxed);
+                return;
+            }
+            const DltReplayDraw& draw = input.draws[d];
+            const auto& level = tables[d].level;
+            DltLevelCounts& hits = perDraw[d];
+            for (const DltReplayTicket& ticket : input.tickets) {
+                const int front = std::popcount(ticket.front & draw.front);
+                const int back = std::popcount(ticket.back & draw.back);
+                ++hits[static_cast<size_t>(level[static_cast<size_t>(front)][static_cast<size_t>(back)])];
+            }
+            if (progress && progress->pairsDone)
+                progress->pairsDone->fetch_add(static_cast<std::int64_t>(input.tickets.size()),
+                                               std::memory_order_relaxed);
+        }
+    });
+
+    DltReplayResult result;
+    result.cancelled = stopped.load();
+    result.tickets = static_cast<std::int64_t>(input.tickets.size());
+    result.draws = static_cast<std::int64_t>(drawCount);
+    result.window = input.window;
+    result.skippedDraws = input.skippedDraws;
+    result.additional = input.additional;
+    for (std::size_t d = 0; d < drawCount; ++d) {
+        const DltPrizeTable& table = tables[d];
+        if (std::find(result.rules.begin(), result.rules.end(), table.version) == result.rules.end())
+            result.rules.push_back(table.version);
+        result.levelCount = std::max(result.levelCount, table.levelCount);
+        const DltLevelCounts ways = LevelWays(table);
+        for (int level = 1; level <= table.levelCount && level <= kDltLevelMax; ++level) {
+            const auto l = static_cast<size_t>(level);
+            result.hits[l] += perDraw[d][l];
+            result.prizeTotal[l] += perDraw[d][l] * table.AmountOf(level);
+            result.expected[l] += static_cast<double>(ways[l]) * static_cast<double>(result.tickets) /
+                                  static_cast<double>(kDltDrawOutcomes);
+            if (result.names[l].empty()) result.names[l] = table.name[l];
+            if (table.estimate[l]) result.estimated[l] = true;
+        }
+        const bool additional = input.additional && table.version->additionalPrice;
+        const std::int64_t price = additional ? *table.version->additionalPrice : table.version->price;
+        result.cost += price * result.tickets;
+    }
+    std::sort(result.rules.begin(), result.rules.end());
+    for (int level = 1; level <= kDltLevelMax; ++level)
+        result.winnings += result.prizeTotal[static_cast<size_t>(level)];
+    result.returnPercent =
+        result.cost > 0 ? static_cast<double>(result.winnings) * 100.0 / static_cast<double>(result.cost) : 0.0;
+    return result;
+}
+
+std::string DltReplaySummary(const DltReplayResult& result) {
+    return "投注 " + std::to_string(result.tickets) + " 注，回测 " + std::to_string(result.draws) + " 期，花费 " +
+           std::to_string(result.cost) + " 元，奖金 " + std::to_string(result.winnings) + " 元，回报率 " +
+           FixedDecimals(result.returnPercent, 2) + "%";
+}
+
+std::string DltReplayRulesText(const DltReplayResult& result) { return RuleVersionsText(GameId::Dlt, result.rules); }
+
+std::string DltReplayEstimatesText(const DltReplayResult& result) {
+    std::vector<std::string_view> names;
+    for (int level = 1; level <= kDltLevelMax; ++level)
+        if (result.estimated[static_cast<size_t>(level)]) names.push_back(result.names[static_cast<size_t>(level)]);
+    return EstimatedLevelsText(names);
+}
+
+}  // namespace mirelk
