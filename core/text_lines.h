@@ -137,7 +137,8 @@ template <class F>
 
 // The same, each line read by the line rule: f(read, line, lineNumber, row),
 // `line` as typed. Lines with input-method forms are read in their ASCII form.
-template <class F>
+// `Read` is the game's rule (大乐透: text_reader::ReadNormalizedDltLine).
+template <auto Read = &text_reader::ReadNormalizedLine, class F>
 [[gnu::always_inline]] inline bool ForEachChunkTicketLine(std::string_view text, const LineChunk& chunk,
                                                           const RunControl& control, F&& f) {
     std::string normalized;
@@ -151,8 +152,7 @@ template <class F>
                     AppendAsciiForms(line, normalized);
                     asciiLine = normalized;
                 }
-                const TicketRead read =
-                    text_reader::ReadNormalizedLine(asciiLine.data(), asciiLine.data() + asciiLine.size());
+                const TicketRead read = Read(asciiLine.data(), asciiLine.data() + asciiLine.size());
                 f(read, line, lineNumber, row);
             });
 }

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/condition_bits.h"
+#include "prize/check_chunks.h"
 
 namespace mirelk {
 
@@ -97,12 +98,7 @@ struct PrizeTable {
     }
 };
 
-// What one chunk of lines won.
-struct ChunkTally {
-    std::int64_t total = 0;
-    std::array<std::int64_t, kPrizeLevelCount + 1> levelCounts{};
-    std::int64_t refused = 0;
-};
+using ChunkTally = CheckTally<kPrizeLevelCount + 1>;
 
 MIRELK_POPCOUNT_CLONES
 ChunkTally CheckChunk(std::string_view text, const LineChunk& chunk, const DrawMatcher& draw, const PrizeTable& table,
@@ -145,21 +141,14 @@ std::optional<CheckRun> CheckLines(const DrawMatcher& draw, const SsqPrizeTable&
     run.prizes = prizes;
     const PrizeTable table(prizes);
     const std::string_view text = run.text;
-    const LinePlan plan = PlanLines(text, control);
-    if (control.Cancelled()) return std::nullopt;
-    run.rows.resize(plan.rowCount);
-    std::vector<ChunkTally> tallies(plan.chunks.size());
-    RunJobs(static_cast<int>(plan.chunks.size()), [&](int k) {
-        tallies[static_cast<size_t>(k)] =
-            CheckChunk(text, plan.chunks[static_cast<size_t>(k)], draw, table, run.rows.data(), control);
-    });
-    if (control.Cancelled()) return std::nullopt;
-    for (const ChunkTally& tally : tallies) {
-        run.total += tally.total;
-        run.refusedCount += tally.refused;
-        for (size_t level = 0; level < run.levelCounts.size(); ++level)
-            run.levelCounts[level] += tally.levelCounts[level];
-    }
+    ChunkTally sum;
+    if (!CheckInChunks(text, control, run.rows, sum, [&](const LineChunk& chunk) {
+            return CheckChunk(text, chunk, draw, table, run.rows.data(), control);
+        }))
+        return std::nullopt;
+    run.total = sum.total;
+    run.refusedCount = sum.refused;
+    run.levelCounts = sum.levelCounts;
     run.order.resize(run.rows.size());
     std::iota(run.order.begin(), run.order.end(), 0);
     return run;

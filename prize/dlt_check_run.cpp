@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "core/history_line.h"
+#include "prize/check_chunks.h"
 #include "prize/check_run.h"
 
 namespace mirelk {
@@ -21,11 +22,7 @@ LineRefusal DltCheckRun::RefusalOf(int row) const { return ReadDltTicketLine(Lin
 
 namespace {
 
-struct ChunkTally {
-    std::int64_t total = 0;
-    std::array<std::int64_t, kDltLevelMax + 1> levelCounts{};
-    std::int64_t refused = 0;
-};
+using ChunkTally = CheckTally<kDltLevelMax + 1>;
 
 std::uint64_t BackBits(const Ticket& ticket) {
     return std::uint64_t{1} << ticket.reds[DltShape::kFrontPicks] | std::uint64_t{1} << ticket.blue;
@@ -34,35 +31,27 @@ std::uint64_t BackBits(const Ticket& ticket) {
 ChunkTally CheckChunk(std::string_view text, const LineChunk& chunk, std::uint64_t drawFront, std::uint64_t drawBack,
                       const DltPrizeTable& table, DltCheckRow* rows, const RunControl& control) {
     ChunkTally tally;
-    std::string normalized;
-    ForEachChunkLine(text, chunk, control,
-                     [&](std::string_view line, bool ascii, std::uint32_t lineNumber, std::size_t index) {
-                         std::string_view asciiLine = line;
-                         if (!ascii) {
-                             normalized.clear();
-                             AppendAsciiForms(line, normalized);
-                             asciiLine = normalized;
-                         }
-                         const TicketRead read =
-                             text_reader::ReadNormalizedDltLine(asciiLine.data(), asciiLine.data() + asciiLine.size());
-                         DltCheckRow& row = rows[index];
-                         row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
-                         row.lineLength = static_cast<std::uint32_t>(line.size());
-                         row.lineNumber = lineNumber;
-                         if (!read.accepted()) {
-                             ++tally.refused;
-                             return;
-                         }
-                         const int front = std::popcount(read.redBits & drawFront);
-                         const int back = std::popcount(BackBits(read.ticket) & drawBack);
-                         const int level = table.LevelOf(front, back);
-                         row.valid = true;
-                         row.frontHits = static_cast<std::int8_t>(front);
-                         row.backHits = static_cast<std::int8_t>(back);
-                         row.level = static_cast<std::int8_t>(level);
-                         tally.total += table.AmountOf(level);
-                         ++tally.levelCounts[static_cast<size_t>(level)];
-                     });
+    ForEachChunkTicketLine<&text_reader::ReadNormalizedDltLine>(
+        text, chunk, control,
+        [&](const TicketRead& read, std::string_view line, std::uint32_t lineNumber, std::size_t index) {
+            DltCheckRow& row = rows[index];
+            row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
+            row.lineLength = static_cast<std::uint32_t>(line.size());
+            row.lineNumber = lineNumber;
+            if (!read.accepted()) {
+                ++tally.refused;
+                return;
+            }
+            const int front = std::popcount(read.redBits & drawFront);
+            const int back = std::popcount(BackBits(read.ticket) & drawBack);
+            const int level = table.LevelOf(front, back);
+            row.valid = true;
+            row.frontHits = static_cast<std::int8_t>(front);
+            row.backHits = static_cast<std::int8_t>(back);
+            row.level = static_cast<std::int8_t>(level);
+            tally.total += table.AmountOf(level);
+            ++tally.levelCounts[static_cast<size_t>(level)];
+        });
     return tally;
 }
 
@@ -77,21 +66,14 @@ std::optional<DltCheckRun> CheckDltLines(const Ticket& draw, const DltPrizeTable
     for (int i = 0; i < DltShape::kFrontPicks; ++i) drawFront |= std::uint64_t{1} << draw.reds[static_cast<size_t>(i)];
     const std::uint64_t drawBack = BackBits(draw);
     const std::string_view text = run.text;
-    const LinePlan plan = PlanLines(text, control);
-    if (control.Cancelled()) return std::nullopt;
-    run.rows.resize(plan.rowCount);
-    std::vector<ChunkTally> tallies(plan.chunks.size());
-    RunJobs(static_cast<int>(plan.chunks.size()), [&](int k) {
-        tallies[static_cast<size_t>(k)] = CheckChunk(text, plan.chunks[static_cast<size_t>(k)], drawFront, drawBack,
-                                                     prizes, run.rows.data(), control);
-    });
-    if (control.Cancelled()) return std::nullopt;
-    for (const ChunkTally& tally : tallies) {
-        run.total += tally.total;
-        run.refusedCount += tally.refused;
-        for (size_t level = 0; level < run.levelCounts.size(); ++level)
-            run.levelCounts[level] += tally.levelCounts[level];
-    }
+    ChunkTally sum;
+    if (!CheckInChunks(text, control, run.rows, sum, [&](const LineChunk& chunk) {
+            return CheckChunk(text, chunk, drawFront, drawBack, prizes, run.rows.data(), control);
+        }))
+        return std::nullopt;
+    run.total = sum.total;
+    run.refusedCount = sum.refused;
+    run.levelCounts = sum.levelCounts;
     return run;
 }
 
