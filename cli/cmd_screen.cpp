@@ -111,16 +111,7 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
     if (o.funnel && !o.filtered) return "--funnel 需要 --filter default、config 文件、--allow 或 --group";
     if (args.Has("tolerance") && !o.filtered)
         return "--tolerance 需要 --filter default、config 文件、--allow 或 --group";
-    if (const auto sep = args.Value("num-sep")) {
-        const auto parsed = ParseIntArg(*sep, 0, kNumberSeparatorCount - 1);
-        if (!parsed) return "--num-sep 为 0（空格）、1（,）或 2（-）";
-        o.separators.number = *parsed;
-    }
-    if (const auto sep = args.Value("rb-sep")) {
-        const auto parsed = ParseIntArg(*sep, 0, kRedBlueSeparatorCount - 1);
-        if (!parsed) return "--rb-sep 为 0（|）、1（:）、2（+）或 3（空格）";
-        o.separators.redBlue = *parsed;
-    }
+    if (std::string error = ParseSeparatorArgs(args, o.separators); !error.empty()) return error;
     if (const auto seed = args.Value("seed")) {
         // Any 64-bit value, 0 .. 18446744073709551615; no sign, no spaces.
         std::uint64_t value = 0;

@@ -163,16 +163,7 @@ std::string ParseDltScreenOptions(const Args& args, DltScreenOptions& o, std::ve
         }
         allows.push_back(std::move(allow));
     }
-    if (const auto sep = args.Value("num-sep")) {
-        const auto parsed = ParseIntArg(*sep, 0, kNumberSeparatorCount - 1);
-        if (!parsed) return "--num-sep 为 0（空格）、1（,）或 2（-）";
-        o.separators.number = *parsed;
-    }
-    if (const auto sep = args.Value("rb-sep")) {
-        const auto parsed = ParseIntArg(*sep, 0, kRedBlueSeparatorCount - 1);
-        if (!parsed) return "--rb-sep 为 0（|）、1（:）、2（+）或 3（空格）";
-        o.separators.redBlue = *parsed;
-    }
+    if (std::string error = ParseSeparatorArgs(args, o.separators); !error.empty()) return error;
     return {};
 }
 

@@ -33,6 +33,20 @@ bool ParseToleranceArg(const Args& args, std::optional<int>& tolerance, std::str
     return tolerance.has_value();
 }
 
+std::string ParseSeparatorArgs(const Args& args, Separators& separators) {
+    if (const auto sep = args.Value("num-sep")) {
+        const auto parsed = ParseIntArg(*sep, 0, kNumberSeparatorCount - 1);
+        if (!parsed) return "--num-sep 为 0（空格）、1（,）或 2（-）";
+        separators.number = *parsed;
+    }
+    if (const auto sep = args.Value("rb-sep")) {
+        const auto parsed = ParseIntArg(*sep, 0, kRedBlueSeparatorCount - 1);
+        if (!parsed) return "--rb-sep 为 0（|）、1（:）、2（+）或 3（空格）";
+        separators.redBlue = *parsed;
+    }
+    return {};
+}
+
 std::optional<std::vector<int>> ParseBallListArg(const std::string& text, int max) {
     std::set<int> balls;
     size_t start = 0;
