@@ -60,8 +60,7 @@ const std::string& TypedInput() {
 // The yardstick of the two runs below: a copy of the same input text into a
 // buffer allocated once, so the ratios of their medians to this one hold across
 // machines and loads.
-void BM_Memcpy(benchmark::State& state) {
-    const std::string& input = TypedInput();
+void CopyEachIteration(benchmark::State& state, const std::string& input) {
     std::vector<char> copy(input.size());
     for (auto _ : state) {
         std::memcpy(copy.data(), input.data(), input.size());
@@ -70,6 +69,8 @@ void BM_Memcpy(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
+
+void BM_Memcpy(benchmark::State& state) { CopyEachIteration(state, TypedInput()); }
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ScoringRun(benchmark::State& state) {
@@ -136,16 +137,7 @@ const DrawHistory& RealDltHistory() {
 }
 
 // The yardstick of the 大乐透 check: a copy of its input text.
-void BM_DltMemcpy(benchmark::State& state) {
-    const std::string& input = TypedDltInput();
-    std::vector<char> copy(input.size());
-    for (auto _ : state) {
-        std::memcpy(copy.data(), input.data(), input.size());
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
-}
+void BM_DltMemcpy(benchmark::State& state) { CopyEachIteration(state, TypedDltInput()); }
 BENCHMARK(BM_DltMemcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Against the newest 大乐透 draw, with 追加.
