@@ -249,6 +249,19 @@ private slots:
         QCOMPARE(pane->text(), QStringLiteral("下载成功。"));
         QCOMPARE(pane->width(), 380);
         QVERIFY(info->isVisible());
+
+        // While a tool bar button's tip is shown in the bar (the pointer on the
+        // button that switches pages), a new text does not bring the program-name
+        // pane up over the tip; it comes back with the message pane after it.
+        frame->SetStatusText(notice);
+        QVERIFY(!info->isVisible());
+        frame->statusBar()->showMessage(QStringLiteral("历史开奖"));
+        frame->SetStatusText(QStringLiteral("下载成功。"));
+        QVERIFY(!info->isVisible());
+        QVERIFY(!pane->isVisible());
+        frame->statusBar()->clearMessage();
+        QVERIFY(info->isVisible());
+        QVERIFY(pane->isVisible());
     }
 
     // The lock panes follow the keyboard's lock states, read after every key and

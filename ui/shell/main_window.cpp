@@ -390,7 +390,15 @@ void MainWindow::ShowStatusPane(const QString& text, const QString& writtenFolde
     // too long ends in "…". The tooltip and the accessible name hold it whole.
     const bool wide = statusPane0_->fontMetrics().horizontalAdvance(text) > narrow - frame;
     const int width = wide ? narrow + spacing + kStatusPane1Width : narrow;
-    statusPane1_->setVisible(!wide);
+    if (wide)
+        statusPane1_->hide();
+    else if (statusBar()->currentMessage().isEmpty())
+        statusPane1_->show();
+    else
+        // A tool bar button's tip is shown in the bar, which has hidden its panes
+        // meanwhile: shown now, the pane would stand over the tip. Unmarked as
+        // hidden by us, the bar shows it again with the others once the tip goes.
+        statusPane1_->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
     statusPane0_->setFixedWidth(width);
     statusText_ = text;
     statusPane0_->setText(statusPane0_->fontMetrics().elidedText(text, Qt::ElideRight, width - frame));
