@@ -11,6 +11,7 @@
 #include "cli/funnel_output.h"
 #include "cli/screen_dlt.h"
 #include "cli/screening_args.h"
+#include "cli/ticket_lines_out.h"
 #include "core/text.h"
 #include "screening/screening_engine.h"
 #include "settings/app_settings.h"
@@ -183,18 +184,8 @@ int RunScreen(const Args& args, CommandIo& io) {
     labels.Take(shown);
     if (!shown.resultItemCount) return Fail(io, labels);
 
-    std::string buffer;
-    char line[kFormattedTicketMax + 2];
-    for (const Ticket& ticket : engine.shownTickets()) {
-        const int length = FormatTicketTo(ticket, o.separators, line);
-        line[length] = '\n';
-        buffer.append(line, static_cast<size_t>(length) + 1);
-        if (buffer.size() > (1u << 20)) {
-            io.out << buffer;
-            buffer.clear();
-        }
-    }
-    io.out << buffer;
+    PrintTicketLines(engine.shownTickets(), o.separators, io.out,
+                     [](const Ticket& t, const Separators& s, char* line) { return FormatTicketTo(t, s, line); });
     for (const std::string* text : {&labels.count, &labels.reduction, &labels.water, &labels.filter})
         if (!text->empty()) io.err << *text << '\n';
     if (engine.funnel()) PrintFunnel(*engine.funnel(), io);

@@ -11,6 +11,7 @@
 #include "cli/screen_dlt.h"
 #include "cli/screening_args.h"
 #include "cli/shown_text.h"
+#include "cli/ticket_lines_out.h"
 #include "core/condition_sets.h"
 #include "screening/backtest_texts.h"
 #include "screening/dlt_compound.h"
@@ -242,18 +243,8 @@ int RunDltScreen(const Args& args, CommandIo& io) {
         shown = &*filtered;
     }
 
-    std::string buffer;
-    char line[kFormattedTicketMax + 1];
-    for (const Ticket& ticket : shown->tickets()) {
-        const int length = FormatDltTicketTo(ticket, o.separators, line);
-        line[length] = '\n';
-        buffer.append(line, static_cast<size_t>(length) + 1);
-        if (buffer.size() > (1u << 20)) {
-            io.out << buffer;
-            buffer.clear();
-        }
-    }
-    io.out << buffer;
+    PrintTicketLines(shown->tickets(), o.separators, io.out,
+                     [](const Ticket& t, const Separators& s, char* line) { return FormatDltTicketTo(t, s, line); });
     io.err << screening_texts::CountLabel(expansion.length()) << '\n';
     if (o.filtered) io.err << screening_texts::FilterLabel(shown->length(), expansion.length()) << '\n';
     if (o.funnel)

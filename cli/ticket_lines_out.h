@@ -16,8 +16,7 @@ namespace mirelk::cli {
 // `format(ticket, separators, line)` writes one ticket's text into `line` (room
 // for kFormattedTicketMax characters) and returns its length: the game's writer.
 template <typename Format>
-void PrintTicketLines(std::span<const Ticket> tickets, const Separators& separators, std::ostream& out,
-                      Format format) {
+void PrintTicketLines(std::span<const Ticket> tickets, const Separators& separators, std::ostream& out, Format format) {
     std::string buffer;
     char line[kFormattedTicketMax + 2];
     for (const Ticket& ticket : tickets) {
