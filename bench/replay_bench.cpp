@@ -1,5 +1,6 @@
-// A million random tickets replayed over every draw of the bundled history
-// (3,530 draws, 3.5 billion ticket-draw pairs). items_per_second is ticket-draw
+// A million random tickets replayed over every draw of each game's bundled
+// history (双色球 3,530 draws, 大乐透 2,950 with 追加), by the one bit-sliced
+// kernel of both games. items_per_second is ticket-draw
 // pairs per second; the plain loop over the same data in the same run gives the
 // ratio, and a memcpy of the tickets' bytes the yardstick that holds across
 // machines and loads. Run with
@@ -132,7 +133,7 @@ void MemcpyOfTheDltTickets(benchmark::State& state) {
 BENCHMARK(MemcpyOfTheDltTickets)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Arg: threads (0: one per processor).
-void ReplayDltPlainLoop(benchmark::State& state) {
+void ReplayDltBitSliced(benchmark::State& state) {
     const DltReplayInput* shared = WholeDltHistoryInput();
     if (!shared) {
         state.SkipWithError("bundled history not found");
@@ -150,7 +151,28 @@ void ReplayDltPlainLoop(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(input.draws.size());
     state.counters["winnings"] = static_cast<double>(won);
 }
-BENCHMARK(ReplayDltPlainLoop)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplayDltBitSliced)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Arg: threads (0: one per processor).
+void ReplayDltPlainLoop(benchmark::State& state) {
+    const DltReplayInput* shared = WholeDltHistoryInput();
+    if (!shared) {
+        state.SkipWithError("bundled history not found");
+        return;
+    }
+    DltReplayInput input = *shared;
+    input.threads = static_cast<int>(state.range(0));
+    std::int64_t won = 0;
+    for (auto _ : state) {
+        won = ReplayDltOnePairAtATime(input).winnings;
+        benchmark::DoNotOptimize(won);
+    }
+    const auto pairs = static_cast<std::int64_t>(input.tickets.size() * input.draws.size());
+    state.SetItemsProcessed(state.iterations() * pairs);
+    state.counters["draws"] = static_cast<double>(input.draws.size());
+    state.counters["winnings"] = static_cast<double>(won);
+}
+BENCHMARK(ReplayDltPlainLoop)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirelk

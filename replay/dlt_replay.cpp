@@ -8,6 +8,7 @@
 #include "core/processors.h"
 #include "core/text_lines.h"
 #include "prize/rule_texts.h"
+#include "replay/sliced_count.h"
 #include "scoring/input_lines.h"
 
 namespace mirelk {
@@ -75,44 +76,26 @@ DltReplayInput MakeDltReplayInput(std::vector<DltReplayTicket> tickets, const Dr
     return input;
 }
 
-DltReplayResult ReplayDlt(const DltReplayInput& input, const ReplayProgress* progress) {
-    const std::size_t drawCount = input.draws.size();
+namespace {
+
+std::vector<DltPrizeTable> DrawTables(const DltReplayInput& input) {
     std::vector<DltPrizeTable> tables;
-    tables.reserve(drawCount);
+    tables.reserve(input.draws.size());
     for (const DltReplayDraw& draw : input.draws) tables.push_back(DltPrizeTableAt(draw.issue, input.additional));
+    return tables;
+}
 
-    // Per draw, the hits of each level: the draws are split among the threads.
-    std::vector<DltLevelCounts> perDraw(drawCount, DltLevelCounts{});
-    const int jobs = std::clamp(WorkerCount(input.threads), 1, std::max<int>(1, static_cast<int>(drawCount)));
-    std::atomic<bool> stopped{false};
-    RunJobs(jobs, [&](int job) {
-        for (std::size_t d = static_cast<size_t>(job); d < drawCount; d += static_cast<size_t>(jobs)) {
-            if (progress && progress->cancel && progress->cancel->load(std::memory_order_relaxed)) {
-                stopped.store(true, std::memory_order_relaxed);
-                return;
-            }
-            const DltReplayDraw& draw = input.draws[d];
-            const auto& level = tables[d].level;
-            DltLevelCounts& hits = perDraw[d];
-            for (const DltReplayTicket& ticket : input.tickets) {
-                const int front = std::popcount(ticket.front & draw.front);
-                const int back = std::popcount(ticket.back & draw.back);
-                ++hits[static_cast<size_t>(level[static_cast<size_t>(front)][static_cast<size_t>(back)])];
-            }
-            if (progress && progress->pairsDone)
-                progress->pairsDone->fetch_add(static_cast<std::int64_t>(input.tickets.size()),
-                                               std::memory_order_relaxed);
-        }
-    });
-
+// The figures from the hits of each level in each draw, each draw priced with its own rules.
+DltReplayResult Finish(const DltReplayInput& input, const std::vector<DltPrizeTable>& tables,
+                       const std::vector<DltLevelCounts>& perDraw, bool cancelled) {
     DltReplayResult result;
-    result.cancelled = stopped.load();
+    result.cancelled = cancelled;
     result.tickets = static_cast<std::int64_t>(input.tickets.size());
-    result.draws = static_cast<std::int64_t>(drawCount);
+    result.draws = static_cast<std::int64_t>(input.draws.size());
     result.window = input.window;
     result.skippedDraws = input.skippedDraws;
     result.additional = input.additional;
-    for (std::size_t d = 0; d < drawCount; ++d) {
+    for (std::size_t d = 0; d < tables.size(); ++d) {
         const DltPrizeTable& table = tables[d];
         if (std::find(result.rules.begin(), result.rules.end(), table.version) == result.rules.end())
             result.rules.push_back(table.version);
@@ -137,6 +120,66 @@ DltReplayResult ReplayDlt(const DltReplayInput& input, const ReplayProgress* pro
     result.returnPercent =
         result.cost > 0 ? static_cast<double>(result.winnings) * 100.0 / static_cast<double>(result.cost) : 0.0;
     return result;
+}
+
+}  // namespace
+
+DltReplayResult ReplayDltOnePairAtATime(const DltReplayInput& input, const ReplayProgress* progress) {
+    const std::size_t drawCount = input.draws.size();
+    const std::vector<DltPrizeTable> tables = DrawTables(input);
+
+    // Per draw, the hits of each level: the draws are split among the threads.
+    std::vector<DltLevelCounts> perDraw(drawCount, DltLevelCounts{});
+    const int jobs = std::clamp(WorkerCount(input.threads), 1, std::max<int>(1, static_cast<int>(drawCount)));
+    std::atomic<bool> stopped{false};
+    RunJobs(jobs, [&](int job) {
+        for (std::size_t d = static_cast<size_t>(job); d < drawCount; d += static_cast<size_t>(jobs)) {
+            if (progress && progress->cancel && progress->cancel->load(std::memory_order_relaxed)) {
+                stopped.store(true, std::memory_order_relaxed);
+                return;
+            }
+            const DltReplayDraw& draw = input.draws[d];
+            const auto& level = tables[d].level;
+            DltLevelCounts& hits = perDraw[d];
+            for (const DltReplayTicket& ticket : input.tickets) {
+                const int front = std::popcount(ticket.front & draw.front);
+                const int back = std::popcount(ticket.back & draw.back);
+                ++hits[static_cast<size_t>(level[static_cast<size_t>(front)][static_cast<size_t>(back)])];
+            }
+            if (progress && progress->pairsDone)
+                progress->pairsDone->fetch_add(static_cast<std::int64_t>(input.tickets.size()),
+                                               std::memory_order_relaxed);
+        }
+    });
+    return Finish(input, tables, perDraw, stopped.load());
+}
+
+DltReplayResult ReplayDlt(const DltReplayInput& input, const ReplayProgress* progress) {
+    const std::size_t drawCount = input.draws.size();
+    const std::vector<DltPrizeTable> tables = DrawTables(input);
+    std::vector<HitGroupLevels<DltShape>> groupLevels(drawCount);
+    std::vector<SlicedDraw<DltShape>> draws(drawCount);
+    for (std::size_t d = 0; d < drawCount; ++d) {
+        const auto levels =
+            GroupLevelsOf<DltShape>([&](int front, int back) { return tables[d].LevelOf(front, back); });
+        // Rules the hit groups do not fit (none of today's: a test keeps them
+        // fitting) are counted a pair at a time, slower but right.
+        if (!levels) return ReplayDltOnePairAtATime(input, progress);
+        groupLevels[d] = *levels;
+        draws[d] = SlicedDrawOf<DltShape>(input.draws[d].front, input.draws[d].back);
+    }
+    std::vector<HitGroupCounts<DltShape>> counts;
+    const bool whole =
+        CountHitGroups<DltShape>(std::span<const DltReplayTicket>(input.tickets),
+                                 std::span<const SlicedDraw<DltShape>>(draws), input.threads, progress, counts);
+    std::vector<DltLevelCounts> perDraw(drawCount, DltLevelCounts{});
+    for (std::size_t d = 0; d < drawCount; ++d) {
+        for (int group = 1; group <= HitGroups<DltShape>::kCount; ++group)
+            perDraw[d][static_cast<size_t>(groupLevels[d][static_cast<size_t>(group)])] +=
+                counts[d][static_cast<size_t>(group)];
+        perDraw[d][0] = 0;
+    }
+    return Finish(input, tables, perDraw, !whole);
 }
 
 std::string DltReplaySummary(const DltReplayResult& result) {

@@ -2,8 +2,8 @@
 // The 大乐透 replay: a ticket set played on every one of the newest draws of a
 // 大乐透 history, each draw priced with the rules in force at its issue
 // (resolved once per draw into a DltPrizeTable), every ticket with 追加 as an
-// option. A ticket-draw pair is two popcounts and one table read; the draws
-// are shared among the threads.
+// option. Counted bit-sliced, by the one kernel of both games
+// (replay/sliced_count.h).
 
 #include <array>
 #include <cstdint>
@@ -22,6 +22,10 @@ struct DltReplayTicket {
     std::uint64_t front = 0;
     std::uint64_t back = 0;
 };
+
+// The ticket's numbers as the bit-sliced count reads them.
+inline std::uint64_t ReplayFrontBits(const DltReplayTicket& ticket) { return ticket.front; }
+inline std::uint64_t ReplayBackBits(const DltReplayTicket& ticket) { return ticket.back; }
 
 struct DltReplayDraw {
     std::string issue;
@@ -71,7 +75,12 @@ struct DltReplayResult {
     std::vector<const PrizeRuleVersion*> rules;  // oldest first
 };
 
+// The replay, bit-sliced (64 tickets a machine word) over input.threads threads.
 DltReplayResult ReplayDlt(const DltReplayInput& input, const ReplayProgress* progress = nullptr);
+// The same figures one ticket-draw pair at a time (two popcounts and a table
+// read), the draws shared among the threads: the yardstick the fast path is
+// tested and measured against.
+DltReplayResult ReplayDltOnePairAtATime(const DltReplayInput& input, const ReplayProgress* progress = nullptr);
 
 // «投注 1000 注，回测 100 期，花费 200000 元，奖金 61245 元，回报率 30.62%», as for 双色球.
 std::string DltReplaySummary(const DltReplayResult& result);

@@ -31,6 +31,13 @@ struct ReplayTicket {
     std::int8_t blue = 0;
 };
 
+// The ticket's numbers as the bit-sliced count reads them: the reds' mask, and
+// bit `blue` for a blue of 1..16.
+inline std::uint64_t ReplayFrontBits(const ReplayTicket& ticket) { return ticket.reds; }
+inline std::uint64_t ReplayBackBits(const ReplayTicket& ticket) {
+    return ticket.blue >= 1 && ticket.blue <= kBlueMax ? std::uint64_t{1} << ticket.blue : 0;
+}
+
 // One draw of the history, as the tickets are matched against it.
 struct ReplayDraw {
     std::string issue;

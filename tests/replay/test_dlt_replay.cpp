@@ -2,6 +2,9 @@
 // that prices every ticket-draw pair with AwardAt, across the four versions.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <bit>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -120,6 +123,101 @@ TEST(DltReplay, ExpectedHitsByChance) {
     EXPECT_NEAR(result.expected[9], ninth, 1e-12);
     EXPECT_EQ(result.hits[9], 0);
     EXPECT_EQ(result.cost, 2);
+}
+
+void ExpectSameFigures(const DltReplayResult& fast, const DltReplayResult& plain, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_FALSE(fast.cancelled);
+    for (int level = 0; level <= kDltLevelMax; ++level) {
+        const auto l = static_cast<size_t>(level);
+        EXPECT_EQ(fast.hits[l], plain.hits[l]) << level;
+        EXPECT_EQ(fast.prizeTotal[l], plain.prizeTotal[l]) << level;
+        EXPECT_DOUBLE_EQ(fast.expected[l], plain.expected[l]) << level;
+        EXPECT_EQ(fast.estimated[l], plain.estimated[l]) << level;
+    }
+    EXPECT_EQ(fast.cost, plain.cost);
+    EXPECT_EQ(fast.winnings, plain.winnings);
+    EXPECT_EQ(fast.levelCount, plain.levelCount);
+    EXPECT_EQ(fast.rules, plain.rules);
+}
+
+std::uint64_t RandomBits(std::mt19937_64& random, std::uint64_t pool, int count) {
+    std::uint64_t bits = 0;
+    while (std::popcount(bits) < count) bits |= pool & (std::uint64_t{1} << (random() % 64));
+    return bits;
+}
+
+// The bit-sliced count against the plain one on random sets: ticket counts on
+// and off the 64-ticket words and the 4096-ticket chunks; tickets with numbers
+// outside the pools, fewer or more numbers; draws with too few numbers; draws
+// of all four versions (the 2026 high scale too), with and without 追加; one
+// to three threads.
+TEST(DltReplayProperty, FastPathEqualsThePlainLoop) {
+    std::mt19937_64 random(20270103);
+    constexpr std::uint64_t kFronts = 0xFFFFFFFFEull;  // 1..35
+    constexpr std::uint64_t kBacks = 0x1FFEull;        // 1..12
+    const char* const issues[] = {"07001", "13153", "14054", "19018", "19019", "26013", "26014", "26015", "26111"};
+    for (int ticketCount : {0, 1, 63, 64, 65, 4095, 4096, 4097, 9000}) {
+        // Few numbers in the pools, so that the top levels occur in small sets too.
+        const std::uint64_t frontPool = RandomBits(random, kFronts, 7);
+        const std::uint64_t backPool = RandomBits(random, kBacks, 3);
+        DltReplayInput input;
+        for (int i = 0; i < ticketCount; ++i) {
+            const bool pooled = i % 3 == 0;
+            DltReplayTicket t{RandomBits(random, pooled ? frontPool : kFronts, 5),
+                              RandomBits(random, pooled ? backPool : kBacks, 2)};
+            switch (random() % 40) {
+                case 0: t.front |= std::uint64_t{1} << 40 | 1u; break;
+                case 1: t.back |= std::uint64_t{1} << 13 | 1u; break;
+                case 2: t.front = RandomBits(random, kFronts, 3); break;
+                case 3: t.front = RandomBits(random, kFronts, 7); break;
+                case 4: t.back = RandomBits(random, kBacks, 1); break;
+                default: break;
+            }
+            input.tickets.push_back(t);
+        }
+        for (int d = 0; d < 45; ++d) {
+            const bool pooled = d % 2 == 0;
+            DltReplayDraw draw{issues[d % std::size(issues)], RandomBits(random, pooled ? frontPool : kFronts, 5),
+                               RandomBits(random, pooled ? backPool : kBacks, 2)};
+            if (d % 10 == 9) draw.front = RandomBits(random, kFronts, 3);
+            if (d % 10 == 7) draw.back = RandomBits(random, kBacks, 1);
+            input.draws.push_back(draw);
+        }
+        for (const bool additional : {false, true}) {
+            input.additional = additional;
+            input.threads = 1;
+            const DltReplayResult plain = ReplayDltOnePairAtATime(input);
+            for (int threads : {1, 2, 3}) {
+                input.threads = threads;
+                ExpectSameFigures(ReplayDlt(input), plain,
+                                  std::to_string(ticketCount) + " tickets, " + std::to_string(threads) +
+                                      " threads, 追加 " + std::to_string(additional));
+            }
+            if (ticketCount >= 4096) {
+                EXPECT_GT(plain.hits[1] + plain.hits[2], 0) << "the set should reach the top";
+            }
+        }
+    }
+}
+
+TEST(DltReplayProgressHooks, CountsEveryPairAndStopsWhenCancelled) {
+    DltReplayInput input;
+    input.tickets.assign(20000, DltReplayTicket{0b111110, 0b110});
+    input.draws.assign(100, DltReplayDraw{"21102", 0b111110, 0b110});
+    std::atomic<std::int64_t> done{0};
+    std::atomic<bool> cancel{false};
+    const ReplayProgress progress{&cancel, &done};
+    const DltReplayResult whole = ReplayDlt(input, &progress);
+    EXPECT_FALSE(whole.cancelled);
+    EXPECT_EQ(done.load(), 2'000'000);
+    EXPECT_EQ(whole.hits[1], 2'000'000);
+
+    done = 0;
+    cancel = true;
+    const DltReplayResult stopped = ReplayDlt(input, &progress);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(done.load(), 0);
 }
 
 }  // namespace
