@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_texts.h"
+#include "cli/dlt_filter_args.h"
 #include "cli/filter_args.h"
 #include "cli/screen_dlt.h"
 #include "cli/screening_args.h"
@@ -24,94 +25,21 @@ namespace mirelk::cli {
 namespace {
 // The 双色球 options with no 大乐透 meaning: the pick options name their
 // 大乐透 counterparts, the others (blue expansion, wheels, water, number
-// groups, the seed of its random choices) are refused as 双色球 only.
+// the seed of its random choices) are refused as 双色球 only.
 constexpr const char* kSsqPickOptions[] = {"reds", "bankers", "blues"};
-constexpr const char* kSsqOnlyOptions[] = {"mode", "guarantee", "with-bankers", "cover", "water",
-                                           "list", "shuffle",   "group",        "seed"};
+constexpr const char* kSsqOnlyOptions[] = {"mode",  "guarantee", "with-bankers", "cover",
+                                           "water", "list",      "shuffle",      "seed"};
 
 struct DltScreenOptions {
     std::vector<int> front, frontBankers, back, backBankers;
     std::string filter = "none";
     bool filtered = false;
     bool funnel = false;
-    std::optional<int> tolerance;
+    DltConditionFilter conditions;  // when filtered: without the previous draw
     Separators separators;
 };
 
-// ConditionFilter::Entry with an allowed set of one 大乐透 item.
-struct DltAllow {
-    int item = 0;
-    std::vector<int> values;
-};
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// Values and ranges within the item's 大乐透 domain; for ZoneRatio zone codes
-// of the 大乐透 list, a range meaning the codes between. Returns false with the
-// first token not understood in `bad` (and `noZoneCode` when a ZoneRatio token
-// is no code and holds none).
-bool ParseDltAllowed(int item, const std::string& text, std::vector<int>& values, std::string& bad, bool& noZoneCode) {
-    const bool isZoneRatio = item == FrontItem(ConditionKind::ZoneRatio);
-    const ConditionDomain domain = item < kConditionCount
-                                       ? FrontConditionDomains<DltShape>()[static_cast<size_t>(item)]
-                                       : DltBackConditionTable()[static_cast<size_t>(item - kConditionCount)].domain;
-    const std::string ascii = AsciiFromFullWidth(text);
-    std::vector<bool> admitted(static_cast<size_t>(domain.maxValue - domain.minValue + 1), false);
-    noZoneCode = false;
-    size_t start = 0;
-    while (start <= ascii.size()) {
-        size_t end = ascii.find(',', start);
-        if (end == std::string::npos) end = ascii.size();
-        const std::string token = Trimmed(ascii.substr(start, end - start));
-        bad = token;
-        const size_t dash = token.find('-', 1);
-        // Zone codes are looked up, so any three digits read and only the codes count.
-        const int low = isZoneRatio ? 0 : domain.minValue;
-        const int high = isZoneRatio ? 999 : domain.maxValue;
-        const auto first = ParseIntArg(Trimmed(token.substr(0, dash)), low, high);
-        const auto last = dash == std::string::npos ? first : ParseIntArg(Trimmed(token.substr(dash + 1)), low, high);
-        if (!first || !last || *last < *first) return false;
-        bool any = false;
-        for (int v = *first; v <= *last; ++v) {
-            if (v < domain.minValue || v > domain.maxValue || (isZoneRatio && ZoneRatioIndexOf<DltShape>(v) < 0))
-                continue;
-            admitted[static_cast<size_t>(v - domain.minValue)] = true;
-            any = true;
-        }
-        if (!any || (isZoneRatio && dash == std::string::npos && ZoneRatioIndexOf<DltShape>(*first) < 0)) {
-            noZoneCode = true;
-            return false;
-        }
-        start = end + 1;
-    }
-    values.clear();
-    for (size_t i = 0; i < admitted.size(); ++i)
-        if (admitted[i]) values.push_back(domain.minValue + static_cast<int>(i));
-    bad.clear();
-    return true;
-}
-
-// The 大乐透 item of a condition name: the 26 front names as `conditions`
-// lists them, then BackSum, BackSpan, BackOddCount, BackBigCount.
-bool DltItemByName(const std::string& name, int& item) {
-    ConditionKind kind{};
-    if (ConditionByName(name, kind)) {
-        item = FrontItem(kind);
-        return true;
-    }
-    for (const BackConditionInfo& info : DltBackConditionTable())
-        if (info.name == name) {
-            item = BackItem(info.kind);
-            return true;
-        }
-    return false;
-}
-
-std::string ParseDltScreenOptions(const Args& args, DltScreenOptions& o, std::vector<DltAllow>& allows) {
+std::string ParseDltScreenOptions(const Args& args, DltScreenOptions& o) {
     if (!args.Positional().empty()) return texts::UnexpectedArgument(args.Positional()[0]);
     for (const char* name : kSsqPickOptions)
         if (args.Has(name)) return texts::SsqPickOptionForDlt(name);
@@ -138,32 +66,11 @@ std::string ParseDltScreenOptions(const Args& args, DltScreenOptions& o, std::ve
     }
     if (const auto filter = args.Value("filter")) o.filter = *filter;
     if (o.filter != "none" && o.filter != "default") return texts::kDltFilterNames;
-    o.filtered = o.filter != "none" || args.Has("allow");
+    o.filtered = o.filter != "none" || HasSetOrGroupArgs(args);
     o.funnel = args.Has("funnel");
-    if (o.funnel && !o.filtered) return "--funnel 需要 --filter default 或 --allow";
-    if (args.Has("tolerance") && !o.filtered) return "--tolerance 需要 --filter default 或 --allow";
-    if (std::string error; !ParseToleranceArg(args, o.tolerance, error)) return error;
-    for (const std::string& text : args.Values("allow")) {
-        const size_t eq = text.find('=');
-        const std::string name = text.substr(0, eq);
-        DltAllow allow;
-        if (eq == std::string::npos || !DltItemByName(name, allow.item))
-            return "--allow 取 KIND=LIST，KIND 为 conditions --game dlt 所列的条件名，不是“" + ShownCell(name) + "”";
-        std::string bad;
-        bool noZoneCode = false;
-        if (!ParseDltAllowed(allow.item, text.substr(eq + 1), allow.values, bad, noZoneCode)) {
-            if (noZoneCode)
-                return "--allow " + name + "：“" + ShownCell(bad) +
-                       "”不是大乐透的区间比，也不含任何区间比（例如 221,311）";
-            const ConditionDomain domain =
-                allow.item < kConditionCount
-                    ? FrontConditionDomains<DltShape>()[static_cast<size_t>(allow.item)]
-                    : DltBackConditionTable()[static_cast<size_t>(allow.item - kConditionCount)].domain;
-            return "--allow " + name + "：“" + ShownCell(bad) + "”不是 " + name + " 的值或范围（" +
-                   std::to_string(domain.minValue) + " 至 " + std::to_string(domain.maxValue) + "）";
-        }
-        allows.push_back(std::move(allow));
-    }
+    if (o.funnel && !o.filtered) return "--funnel 需要 --filter default、--allow 或 --group";
+    if (args.Has("tolerance") && !o.filtered) return "--tolerance 需要 --filter default、--allow 或 --group";
+    if (std::string error = BuildDltFilterFromArgs(args, o.filter, o.conditions); !error.empty()) return error;
     if (std::string error = ParseSeparatorArgs(args, o.separators); !error.empty()) return error;
     return {};
 }
@@ -205,19 +112,10 @@ bool HasDltScreenOption(const Args& args, std::string& name) {
 
 int RunDltScreen(const Args& args, CommandIo& io) {
     DltScreenOptions o;
-    std::vector<DltAllow> allows;
-    if (const std::string error = ParseDltScreenOptions(args, o, allows); !error.empty())
+    if (const std::string error = ParseDltScreenOptions(args, o); !error.empty())
         return UsageError(io, "screen", error);
-    DltConditionFilter filter;
+    DltConditionFilter& filter = o.conditions;
     if (o.filtered) {
-        if (o.filter == "default") filter = DefaultDltFilter();
-        if (o.tolerance) filter.tolerance = *o.tolerance;
-        for (DltAllow& allow : allows) {
-            ConditionFilter::Entry& entry = filter.entries[static_cast<size_t>(allow.item)];
-            entry.enabled = true;
-            entry.useAllowed = true;
-            entry.allowed = std::move(allow.values);
-        }
         DrawHistory history(Dlt);
         if (args.Has("history") && LoadHistoryOption(args, io, history) != kExitOk) return kExitBadInput;
         if (!PreviousDrawFromArgs(args, "screen", &history, io, filter.previous)) return kExitUsage;

@@ -1,5 +1,5 @@
 #pragma once
-// Verdicts of a ConditionFilter for whole red sets, fast enough for the bulk
+// Verdicts of a game's condition filter for whole tickets, fast enough for the bulk
 // passes (hundreds of thousands of sets per filter run) and the backtest.
 //
 // The values are taken from the set's bit mask (bit r for red r), so they do not
@@ -13,6 +13,8 @@
 
 #include "core/condition_filter.h"
 #include "core/conditions.h"
+#include "core/game_filter.h"
+#include "core/game_ticket.h"
 
 namespace mirelk {
 
@@ -38,46 +40,114 @@ inline std::uint64_t RedBits(const RedCombo& reds) {
 ConditionValues ConditionValuesOfBits(std::uint64_t bits, PreviousReds previous = kNoPreviousDraw);
 
 // A condition mask holds bit k for filter item k: the conditions in
-// ConditionKind order, then the number groups (GroupItem).
+// ConditionKind order, then the number groups (GroupItem); for 大乐透 the front
+// conditions, the back ones, then the groups (core/game_filter.h).
 using ConditionMask = std::uint64_t;
 constexpr ConditionMask ConditionBit(ConditionKind kind) { return ConditionMask{1} << Index(kind); }
 constexpr ConditionMask ConditionBit(int item) { return ConditionMask{1} << item; }
 inline constexpr ConditionMask kEveryCondition = (ConditionMask{1} << kFilterItemCount) - 1;
 inline constexpr ConditionMask kNotARedSet = ConditionMask{1} << 63;
 static_assert(kFilterItemCount < 63);
+// Every item of a game's filter.
+template <class Shape>
+inline constexpr ConditionMask kEveryItemOf = (ConditionMask{1} << kFilterItemsOf<Shape>)-1;
+static_assert(kEveryItemOf<SsqShape> == kEveryCondition);
 
-class ConditionJudge {
+// The front numbers of a ticket of the shape as a set: bit n for number n; bit
+// 0 for a byte outside 1..pool.
+template <class Shape>
+inline constexpr std::array<std::uint64_t, 256> kFrontBitOfByte = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const int n = static_cast<std::int8_t>(b);
+        t[static_cast<size_t>(b)] = std::uint64_t{1} << (n >= 1 && n <= Shape::kFrontPool ? n : 0);
+    }
+    return t;
+}();
+static_assert(kFrontBitOfByte<SsqShape> == kRedBitOfByte);
+template <class Shape>
+inline std::uint64_t FrontBits(const Ticket& ticket) {
+    if constexpr (Shape::kId == GameId::Ssq) {
+        return RedBits(ticket.reds);
+    } else {
+        std::uint64_t bits = 0;
+        for (int i = 0; i < Shape::kFrontPicks; ++i)
+            bits |= kFrontBitOfByte<Shape>[static_cast<std::uint8_t>(SlotOf(ticket, FrontSlot<Shape>(i)))];
+        return bits;
+    }
+}
+
+// The parts of a judge the bulk loops take by value.
+struct JudgeSets {
+    int count = 0;
+    std::array<int, kConditionCount> kinds{};                          // the front conditions given as sets
+    std::array<std::array<std::uint64_t, 4>, kConditionCount> bits{};  // by kind: bit v for value byte v
+};
+struct JudgeGroups {
+    int count = 0;
+    std::array<std::uint64_t, kMaxNumberGroups> reds{};
+    std::array<std::uint8_t, kMaxNumberGroups> least{}, most{};
+};
+
+// The judge of one game's filter (GameFilter<Shape>). ConditionJudge is the
+// 双色球 one; both are instantiated in condition_judge.cpp.
+template <class Shape>
+class GameConditionJudge {
 public:
-    ConditionJudge() : ConditionJudge(ConditionFilter{}) {}
-    explicit ConditionJudge(const ConditionFilter& filter);
+    using Filter = GameFilter<Shape>;
+    GameConditionJudge() : GameConditionJudge(Filter{}) {}
+    explicit GameConditionJudge(const Filter& filter);
 
     // Items whose value the filter does not admit, whether enabled or not (a
     // group not given admits everything; so do the previous-draw conditions
     // without a previous draw). Reds that are not six distinct numbers 1..33 lie
     // outside every bound and also carry kNotARedSet.
-    ConditionMask OutOfBounds(const RedCombo& reds) const { return OutOfBoundsOfBits(RedBits(reds)); }
+    ConditionMask OutOfBounds(const RedCombo& reds) const requires(Shape::kId == GameId::Ssq) {
+        return OutOfBoundsOfBits(RedBits(reds));
+    }
+    // The front items and the groups of a front set given as its bit mask (bit
+    // n for number n); a mask that is no front set of the game lies outside
+    // every item and carries kNotARedSet.
     ConditionMask OutOfBoundsOfBits(std::uint64_t bits) const { return OutOfBoundsOfBits(bits, previous_); }
     // The same against another previous draw (the backtest's, draw by draw).
     ConditionMask OutOfBoundsOfBits(std::uint64_t bits, PreviousReds previous) const;
-    // OutOfBounds of `count` tickets into `out`, for bulk work.
+    // The back items of a ticket's back numbers (0 for a game without them);
+    // numbers that are no back set of the game lie outside every item and carry
+    // kNotARedSet.
+    ConditionMask OutOfBoundsOfBack(const Ticket& ticket) const {
+        if constexpr (kBackConditionsOf<Shape> == 0) {
+            return 0;
+        } else {
+            static_assert(Shape::kBackPicks == 2, "the table is by the back pair");
+            const auto first = static_cast<std::uint8_t>(SlotOf(ticket, BackSlot<Shape>(0)));
+            const auto second = static_cast<std::uint8_t>(SlotOf(ticket, BackSlot<Shape>(1)));
+            if (first >= kBackSide || second >= kBackSide) return kEveryItemOf<Shape> | kNotARedSet;
+            return backOut_[static_cast<size_t>(first * kBackSide + second)];
+        }
+    }
+    // Every item of a whole ticket of the game.
+    ConditionMask OutOfBoundsOfTicket(const Ticket& ticket) const {
+        return OutOfBoundsOfBits(FrontBits<Shape>(ticket)) | OutOfBoundsOfBack(ticket);
+    }
+    // OutOfBoundsOfTicket of `count` tickets into `out`, for bulk work.
     void OutOfBoundsOfTickets(const Ticket* tickets, std::size_t count, ConditionMask* out) const;
-    // Enabled conditions that reject the reds (and kNotARedSet); 0 when the reds
+    // Enabled items that reject the reds (and kNotARedSet); 0 when the reds
     // pass the filter.
-    ConditionMask Rejections(const RedCombo& reds) const { return OutOfBounds(reds) & (enabled_ | kNotARedSet); }
+    ConditionMask Rejections(const RedCombo& reds) const requires(Shape::kId == GameId::Ssq) {
+        return OutOfBounds(reds) & (enabled_ | kNotARedSet);
+    }
+    ConditionMask RejectionsOfTicket(const Ticket& ticket) const {
+        return OutOfBoundsOfTicket(ticket) & (enabled_ | kNotARedSet);
+    }
 
     ConditionMask enabled() const { return enabled_; }
 
-    // The parts of the judge the bulk loops take by value.
-    struct Sets {
-        int count = 0;
-        std::array<int, kConditionCount> kinds{};                          // the conditions given as sets
-        std::array<std::array<std::uint64_t, 4>, kConditionCount> bits{};  // by kind: bit v for value byte v
-    };
-    struct Groups {
-        int count = 0;
-        std::array<std::uint64_t, kMaxNumberGroups> reds{};
-        std::array<std::uint8_t, kMaxNumberGroups> least{}, most{};
-    };
+    using Sets = JudgeSets;
+    using Groups = JudgeGroups;
+    // Back bytes 0..pool each.
+    static constexpr int kBackSide = Shape::kBackPool + 1;
+    static constexpr std::size_t kBackTableSize =
+        kBackConditionsOf<Shape> == 0 ? 0 : static_cast<std::size_t>(kBackSide * kBackSide);
 
 private:
     // Bounds as bytes (ZoneRatio as positions in the zone-code table), with room
@@ -88,7 +158,12 @@ private:
     PreviousReds previous_ = kNoPreviousDraw;
     Sets sets_;
     Groups groups_;
+    // By the two back bytes: the back items they lie outside of.
+    std::array<ConditionMask, kBackTableSize> backOut_{};
 };
+using ConditionJudge = GameConditionJudge<SsqShape>;
+extern template class GameConditionJudge<SsqShape>;
+extern template class GameConditionJudge<DltShape>;
 
 // The first item (conditions in ConditionKind order, then groups) set in a non-empty mask.
 inline int FirstCondition(ConditionMask mask) { return std::countr_zero(mask); }

@@ -153,6 +153,11 @@ std::string FormatAllowedValues(ConditionKind kind, const std::vector<int>& valu
 }
 
 bool ParseNumberGroup(std::string_view input, NumberGroup& group, std::string& badToken, SetProblem* problem) {
+    return ParseNumberGroup(input, group, badToken, problem, kRedMax, kRedsPerTicket);
+}
+
+bool ParseNumberGroup(std::string_view input, NumberGroup& group, std::string& badToken, SetProblem* problem, int pool,
+                      int picks) {
     badToken.clear();
     const std::string text = AsciiFromFullWidth(input);
     const size_t colon = text.find(':');
@@ -169,7 +174,7 @@ bool ParseNumberGroup(std::string_view input, NumberGroup& group, std::string& b
     }
     const bool ok = EachToken(list, [&](std::string_view token) {
         int first = 0, last = 0;
-        if (const auto why = ParseRange(token, 1, kRedMax, first, last)) {
+        if (const auto why = ParseRange(token, 1, pool, first, last)) {
             Fail(badToken, problem, token, *why);
             return false;
         }
@@ -178,7 +183,7 @@ bool ParseNumberGroup(std::string_view input, NumberGroup& group, std::string& b
     });
     if (!ok) return false;
     int least = 0, most = 0;
-    if (const auto why = ParseRange(counts, 0, kRedsPerTicket, least, most)) {
+    if (const auto why = ParseRange(counts, 0, picks, least, most)) {
         Fail(badToken, problem, counts, *why);
         return false;
     }
@@ -186,9 +191,11 @@ bool ParseNumberGroup(std::string_view input, NumberGroup& group, std::string& b
     return true;
 }
 
-std::string FormatNumberGroup(const NumberGroup& group) {
+std::string FormatNumberGroup(const NumberGroup& group) { return FormatNumberGroup(group, kRedMax); }
+
+std::string FormatNumberGroup(const NumberGroup& group, int pool) {
     std::vector<int> reds;
-    for (int r = 1; r <= kRedMax; ++r)
+    for (int r = 1; r <= pool; ++r)
         if ((group.reds >> r) & 1) reds.push_back(r);
     std::string text;
     for (size_t i = 0; i < reds.size();) {

@@ -45,5 +45,10 @@ std::string FormatAllowedValues(ConditionKind kind, const std::vector<int>& valu
 // At least one red 1..33, and 0 <= least <= most <= 6.
 bool ParseNumberGroup(std::string_view text, NumberGroup& group, std::string& badToken, SetProblem* problem = nullptr);
 std::string FormatNumberGroup(const NumberGroup& group);
+// The same over another game's front numbers: numbers 1..pool, counts 0..picks
+// (大乐透: 1..35 and 0..5).
+bool ParseNumberGroup(std::string_view text, NumberGroup& group, std::string& badToken, SetProblem* problem, int pool,
+                      int picks);
+std::string FormatNumberGroup(const NumberGroup& group, int pool);
 
 }  // namespace mirelk

@@ -83,7 +83,8 @@ std::vector<std::string> FunnelLines(const FilterFunnel& funnel) {
 std::string DltFilterItemLabel(int item) {
     static constexpr const char* kBackLabels[kBackConditionCount] = {"后区和值", "后区跨度", "后区奇数个数",
                                                                      "后区大号个数"};
-    if (item >= kConditionCount && item < kDltFilterItemCount) return kBackLabels[item - kConditionCount];
+    if (item >= kConditionCount && item < kDltConditionItemCount) return kBackLabels[item - kConditionCount];
+    if (item >= DltGroupItem(0)) return std::string(kGroupLabel) + std::to_string(item - DltGroupItem(0) + 1);
     return FilterItemLabel(item);
 }
 

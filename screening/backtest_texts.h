@@ -40,7 +40,7 @@ std::string ToleranceText(int tolerance);
 std::vector<std::string> FunnelLines(const FilterFunnel& funnel);
 
 // The 大乐透 items in the funnel: the front conditions by their chart labels,
-// then «后区和值», «后区跨度», «后区奇数个数», «后区大号个数».
+// then «后区和值», «后区跨度», «后区奇数个数», «后区大号个数», then «定胆组1» … «定胆组6».
 std::string DltFilterItemLabel(int item);
 // FunnelLines of a 大乐透 run, over those labels.
 std::vector<std::string> DltFunnelLines(const DltFilterFunnel& funnel);

@@ -2,7 +2,9 @@
 // The condition filter over lists of 大乐透 tickets: the 26 conditions on the
 // five front numbers (the 大乐透 domains), then the four back conditions, each
 // with bounds (values; zone codes for ZoneRatio) or a set of allowed values,
-// and a tolerance k (容错): a ticket passes when at most k enabled items fail.
+// then the number groups over the front numbers, and a tolerance k (容错): a
+// ticket passes when at most k enabled items fail. The items are judged by
+// GameConditionJudge<DltShape>, the judge 双色球's filter runs on too.
 // Tickets are in the layout of core/game_ticket.h.
 
 #include <array>
@@ -11,26 +13,12 @@
 #include "core/condition_filter.h"
 #include "core/condition_judge.h"
 #include "core/game_conditions.h"
+#include "core/game_filter.h"
 #include "screening/ticket_store.h"
 
 namespace mirelk {
 
-// The items: the front conditions in ConditionKind order, then the back ones.
-inline constexpr int kDltFilterItemCount = kConditionCount + kBackConditionCount;
-constexpr int FrontItem(ConditionKind kind) { return Index(kind); }
-constexpr int BackItem(BackConditionKind kind) { return kConditionCount + Index(kind); }
-static_assert(kDltFilterItemCount < 63, "one bit an item in a ConditionMask");
-
-struct DltConditionFilter {
-    std::array<ConditionFilter::Entry, kDltFilterItemCount> entries{};
-    // The previous draw's front numbers (bit n for number n); kNoPreviousDraw:
-    // the previous-draw conditions admit everything.
-    PreviousReds previous = kNoPreviousDraw;
-    int tolerance = 0;  // clamped to 0..kMaxTolerance when used
-
-    ConditionFilter::Entry& operator[](ConditionKind kind) { return entries[static_cast<size_t>(FrontItem(kind))]; }
-    ConditionFilter::Entry& operator[](BackConditionKind kind) { return entries[static_cast<size_t>(BackItem(kind))]; }
-};
+// The items and the filter: core/game_filter.h (DltConditionFilter).
 
 // Every item at the default bounds of the 大乐透 domain tables; the front
 // conditions on where the 双色球 page has them on by default, the back ones on.
@@ -52,7 +40,8 @@ class DltTicketFilter {
 public:
     explicit DltTicketFilter(const DltConditionFilter& filter);
 
-    // The enabled items the ticket fails; kNotARedSet when it is no ticket.
+    // The enabled items the ticket fails; kNotARedSet (with the enabled items
+    // of the zone that is none) when it is no ticket.
     ConditionMask Rejections(const Ticket& ticket) const;
 
     // Writes to `out` from position 0 the tickets of `source` that pass, in
@@ -68,21 +57,9 @@ public:
     int FilterExpansion(const TicketStore& source, int backCombinations, TicketStore& out,
                         DltFilterFunnel* funnel = nullptr) const;
 
-    // What the bulk loop reads, by value-free lookups.
-    struct Tables {
-        // By item and value byte (ZoneRatio: its position in the code list):
-        // bit set when the value is admitted.
-        std::array<std::array<std::uint64_t, 4>, kConditionCount> admits{};
-        ConditionMask frontEnabled = 0;
-        PreviousReds previous = kNoPreviousDraw;
-        int tolerance = 0;
-        // By the two back bytes (each 0..kBackPool; 0 and repeats are no
-        // ticket): the enabled back items they fail, or kNotARedSet.
-        std::array<ConditionMask, (DltShape::kBackPool + 1) * (DltShape::kBackPool + 1)> backRejections{};
-    };
-
 private:
-    Tables tables_;
+    GameConditionJudge<DltShape> judge_;
+    int tolerance_ = 0;
 };
 
 }  // namespace mirelk

@@ -172,6 +172,57 @@ TEST(CliDltScreen, AllowedSetsAndToleranceKeepWhatTheConditionsSay) {
     }
 }
 
+// --group: 定胆组 over the front numbers, alone, two together, with an allowed
+// set and a tolerance; full-width forms read as ASCII. The funnel names a
+// group «定胆组n» and counts it after the back conditions.
+TEST(CliDltScreen, NumberGroupsHoldTheirShareOfTheFrontNumbers) {
+    const Numbers front = {1, 2, 3, 4, 5, 6, 7, 8, 20, 30};
+    const Numbers back = {1, 2, 3, 12};
+    const auto all = Compound(front, {}, back, {});
+    const auto held = [](const Ticket& t, const Numbers& group) {
+        return static_cast<int>(std::count_if(t.front.begin(), t.front.end(), [&](int n) {
+            return std::find(group.begin(), group.end(), n) != group.end();
+        }));
+    };
+    const Numbers low = {1, 2, 3, 4}, high = {8, 20, 30};
+    struct Case {
+        std::vector<std::string> extra;
+        std::function<bool(const Ticket&)> keeps;
+    } const cases[] = {
+        {{"--group", "1-4:2-3"}, [&](const Ticket& t) { return held(t, low) >= 2 && held(t, low) <= 3; }},
+        {{"--group", "1-4:2-3", "--group", "8,20,30:0-1"},
+         [&](const Ticket& t) { return held(t, low) >= 2 && held(t, low) <= 3 && held(t, high) <= 1; }},
+        {{"--group", "１－４：２－３", "--group", "8,20,30:0-1", "--tolerance", "1"},
+         [&](const Ticket& t) { return (held(t, low) >= 2 && held(t, low) <= 3) + (held(t, high) <= 1) >= 1; }},
+        {{"--group", "8,20,30:0-1", "--allow", "BackSum=3-5"},
+         [&](const Ticket& t) { return held(t, high) <= 1 && Sum(t.back) <= 5; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extra[1] + " " + c.extra.back());
+        std::vector<Ticket> kept;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(kept), c.keeps);
+        ASSERT_FALSE(kept.empty());
+        ASSERT_LT(kept.size(), all.size());
+        const CliRun run = Cli(DltScreen(front, {}, back, {}, c.extra));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, Lines(kept));
+    }
+    // A ticket failing the back sum and the group counts against the back sum,
+    // the item before the groups.
+    int byBackSum = 0, byGroup = 0;
+    for (const Ticket& t : all) {
+        if (Sum(t.back) > 5)
+            ++byBackSum;
+        else if (held(t, high) > 1)
+            ++byGroup;
+    }
+    const CliRun funnel =
+        Cli(DltScreen(front, {}, back, {}, {"--group", "8,20,30:0-1", "--allow", "BackSum=3-5", "--funnel"}));
+    ASSERT_EQ(funnel.status, 0) << funnel.err;
+    EXPECT_TRUE(Has(funnel.err, "后区和值: 剔除 " + std::to_string(byBackSum) + " 注")) << funnel.err;
+    EXPECT_TRUE(Has(funnel.err, "定胆组1: 剔除 " + std::to_string(byGroup) + " 注")) << funnel.err;
+}
+
 // --funnel: each removed ticket counts against the first item it fails, the
 // front conditions before the back ones, largest first, by the 大乐透 labels.
 TEST(CliDltScreen, FunnelCountsEachRemovalOnce) {
@@ -198,7 +249,7 @@ TEST(CliDltScreen, FunnelCountsEachRemovalOnce) {
         << run.err;
     const CliRun alone = Cli(DltScreen(front, {}, back, {}, {"--funnel"}));
     EXPECT_EQ(alone.status, 2);
-    EXPECT_TRUE(Has(alone.err, "--funnel 需要 --filter default 或 --allow")) << alone.err;
+    EXPECT_TRUE(Has(alone.err, "--funnel 需要 --filter default、--allow 或 --group")) << alone.err;
 }
 
 // The previous-draw conditions read --previous, or the newest draw of
@@ -283,7 +334,12 @@ TEST(CliDltScreen, WrongOptionsAreRefusedByName) {
         {{"--bankers", "1"}, 2, "--bankers 是双色球的选号选项"},
         {{"--water", "7"}, 2, "--water 只用于双色球"},
         {{"--guarantee", "6-5"}, 2, "--guarantee 只用于双色球"},
-        {{"--group", "1,2:1-2"}, 2, "--group 只用于双色球"},
+        {{"--group", "1,36:1-2"}, 2, "--group 1,36:1-2：无法理解“36”（1 至 35 的前区号码"},
+        {{"--group", "1,2:1-6"}, 2, "MIN 与 MAX 在 0 至 5 之间"},
+        {{"--group", "1:0-1", "--group", "2:0-1", "--group", "3:0-1", "--group", "4:0-1", "--group", "5:0-1", "--group",
+          "6:0-1", "--group", "7:0-1"},
+         2,
+         "定胆组最多 6 个"},
         {{"--mode", "random"}, 2, "--mode 只用于双色球"},
         {{"--filter", "config.ini"}, 2, "大乐透的 --filter 取 default（默认范围）或 none"},
         {{"--front", "1-5,36"}, 2, "--front 取 1 至 35"},
@@ -295,7 +351,7 @@ TEST(CliDltScreen, WrongOptionsAreRefusedByName) {
         {{"--allow", "Sum=10-14"}, 2, "“10-14”不是 Sum 的值或范围（15 至"},
         {{"--allow", "BackSum=2"}, 2, "不是 BackSum 的值或范围（3 至 23）"},
         {{"--allow", "ZoneRatio=600"}, 2, "不是大乐透的区间比"},
-        {{"--tolerance", "1"}, 2, "--tolerance 需要 --filter default 或 --allow"},
+        {{"--tolerance", "1"}, 2, "--tolerance 需要 --filter default、--allow 或 --group"},
         {{"--filter", "default", "--tolerance", "4"}, 2, "--tolerance 为 0 至 3"},
         {{"--filter", "default", "--previous", "01 02 03 04 05 06|07"}, 2, "大乐透开奖号码"},
         {{"--front", "1-4"}, 1, "前区至少要 5 个号码"},

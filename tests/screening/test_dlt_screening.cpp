@@ -161,13 +161,19 @@ int PlainVerdict(const DltConditionFilter& filter, const Ticket& ticket) {
     const ConditionValues values = ComputeFrontConditions<DltShape>(front, filter.previous);
     const BackConditionValues backValues = ComputeBackConditions(back);
     int failed = 0;
-    for (int k = 0; k < kDltFilterItemCount; ++k) {
+    for (int k = 0; k < kDltConditionItemCount; ++k) {
         const ConditionFilter::Entry& entry = filter.entries[static_cast<size_t>(k)];
         if (!entry.enabled) continue;
         if (k < kConditionCount && Info(KindAt(k)).needsPrevious && filter.previous == kNoPreviousDraw) continue;
         const int value =
             k < kConditionCount ? values[static_cast<size_t>(k)] : backValues[static_cast<size_t>(k - kConditionCount)];
         if (!entry.Admits(value) && failed++ == filter.tolerance) return k;
+    }
+    for (size_t g = 0; g < filter.groups.size(); ++g) {
+        const NumberGroup& group = filter.groups[g];
+        const auto held = std::count_if(front.begin(), front.end(), [&](int n) { return (group.reds >> n & 1) != 0; });
+        if (!group.Admits(static_cast<int>(held)) && failed++ == filter.tolerance)
+            return DltGroupItem(static_cast<int>(g));
     }
     return -1;
 }
@@ -242,10 +248,20 @@ TEST(DltFilter, ListsAndFunnelsMatchThePlainJudge) {
         DltConditionFilter filter = round == 0 ? DefaultDltFilter() : DltConditionFilter{};
         if (round > 0)
             for (int item = 0, items = 2 + static_cast<int>(random() % 8); item < items; ++item) {
-                const int k = static_cast<int>(random() % kDltFilterItemCount);
+                const int k = static_cast<int>(random() % kDltConditionItemCount);
                 filter.entries[static_cast<size_t>(k)] = RandomEntry(random, DomainValues(k));
             }
         filter.tolerance = round % 4;
+        // Number groups over the front numbers, now and then.
+        for (int g = 0, groups = round % 3 == 1 ? 1 + static_cast<int>(random() % 6) : 0; g < groups; ++g) {
+            NumberGroup group;
+            group.reds = 0;
+            for (int n = 1; n <= 35; ++n)
+                if (random() % 4 == 0) group.reds |= std::uint64_t{1} << n;
+            group.least = static_cast<int>(random() % 3);
+            group.most = group.least + static_cast<int>(random() % 4);
+            filter.groups.push_back(group);
+        }
         if (random() % 3 != 0) {
             const Ticket draw = RandomTicket(random);
             for (int i = 0; i < 5; ++i)
