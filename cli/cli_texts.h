@@ -64,6 +64,11 @@ inline constexpr const char* kNoDltTicketToReplay =
     "输入中没有符合规则的投注（5 个不同的前区号码 1 至 35，再接 2 个不同的后区号码 1 至 12）";
 inline constexpr const char* kAllAdditional = "每注均按追加投注计奖";
 
+// odds.
+inline constexpr const char* kOddsTakesNoInput = "odds 不读取投注号码（用 --tickets 给出注数）";
+inline constexpr const char* kOddsTickets = "--tickets 取投注注数（0 至 1000000000 的整数）";
+inline constexpr const char* kOddsPool = "--pool 取上期开奖后的奖池金额（元，非负整数）";
+
 // The history file.
 inline constexpr const char* kHistoryReadFailed = "历史数据文件读取失败：";
 inline constexpr const char* kHistoryWriteFailed = "历史数据文件写入失败：";

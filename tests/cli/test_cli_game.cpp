@@ -224,7 +224,7 @@ TEST(CliGame, UnknownGamesAndCommandsWithoutDlt) {
     for (const auto& command : mirelk::cli::Commands())
         if (command.playsDlt) playing.push_back(command.name);
     EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "recommend", "screen", "score", "check",
-                                                 "replay", "history"}));
+                                                 "replay", "odds", "history"}));
 }
 
 // history import --game dlt reads a 大乐透 table into a dlt.xml (made when it is
