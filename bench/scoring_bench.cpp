@@ -17,6 +17,7 @@
 #include "core/text.h"
 #include "prize/check_run.h"
 #include "prize/dlt_check_run.h"
+#include "scoring/dlt_scoring_run.h"
 #include "scoring/scoring_run.h"
 #include "scoring/ticket_random.h"
 
@@ -152,6 +153,19 @@ void BM_DltCheckRun(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_DltCheckRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 大乐透 scoring run: tables from the 大乐透 history, twenty-four sub-scores a line.
+void BM_DltScoringRun(benchmark::State& state) {
+    const DrawHistory& history = RealDltHistory();
+    const std::string& input = TypedDltInput();
+    for (auto _ : state) {
+        DltScoringRun run = RunDltScoring(history, input);
+        benchmark::DoNotOptimize(run.rows.data());
+        if (run.RowCount() != kLines) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_DltScoringRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A click on "总得分值" right after scoring: the rows start in input order.
 void BM_SortByTotal(benchmark::State& state) {

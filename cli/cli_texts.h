@@ -36,8 +36,9 @@ inline constexpr const char* kUnexpectedError = "意外错误";
 inline std::string UnknownGame(const std::string& key) {
     return "未知的彩种“" + key + "”：--game 取 ssq（双色球）或 dlt（大乐透）";
 }
-inline std::string DltNotSupported(const std::string& command) {
-    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：conditions、stats、screen、check、replay、history）";
+// `available`: the commands that do run for 大乐透, joined with "、".
+inline std::string DltNotSupported(const std::string& command, const std::string& available) {
+    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：" + available + "）";
 }
 
 // screen for each game: the options of the other game are refused by name.
@@ -62,6 +63,11 @@ inline constexpr const char* kAdditionalNotInSsq = "双色球没有追加投注�
 inline constexpr const char* kNoDltTicketToReplay =
     "输入中没有符合规则的投注（5 个不同的前区号码 1 至 35，再接 2 个不同的后区号码 1 至 12）";
 inline constexpr const char* kAllAdditional = "每注均按追加投注计奖";
+
+// odds.
+inline constexpr const char* kOddsTakesNoInput = "odds 不读取投注号码（用 --tickets 给出注数）";
+inline constexpr const char* kOddsTickets = "--tickets 取投注注数（0 至 1000000000 的整数）";
+inline constexpr const char* kOddsPool = "--pool 取上期开奖后的奖池金额（元，非负整数）";
 
 // The history file.
 inline constexpr const char* kHistoryReadFailed = "历史数据文件读取失败：";

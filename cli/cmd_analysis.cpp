@@ -130,7 +130,8 @@ int RunRecommend(const Args& args, CommandIo& io) {
     DrawHistory history;
     if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
     const Recommendations rec = ComputeRecommendations(history);
-    io.out << "Group\tRed1\tRed2\tRed3\tRed4\tBlue1\tBlue2\n";
+    io.out << (history.Game().id == GameId::Dlt ? "Group\tFront1\tFront2\tFront3\tFront4\tBack1\tBack2\n"
+                                                : "Group\tRed1\tRed2\tRed3\tRed4\tBlue1\tBlue2\n");
     const std::pair<const char*, const RecommendationGroup*> groups[] = {
         {kOmissionGroupName, &rec.omission}, {kHotGroupName, &rec.hot}, {kProbabilityGroupName, &rec.probability}};
     for (const auto& [name, group] : groups) {
@@ -185,9 +186,12 @@ Command StatsCommand() {
 Command RecommendCommand() {
     return {"recommend",
             "[--history FILE]",
-            "The three recommended groups (遗漏推荐, 热号推荐, 概率推荐): four reds and two blues each.",
+            "The three recommended groups (遗漏推荐, 热号推荐, 概率推荐): four reds and two blues each.\n"
+            "With --game dlt four front numbers and two back numbers each (columns Front1..Front4,\n"
+            "Back1, Back2), read from the 大乐透 history the same way.",
             {{"history", true, "FILE", kHistoryOptionHelp}},
-            RunRecommend};
+            RunRecommend,
+            true};
 }
 
 }  // namespace mirelk::cli

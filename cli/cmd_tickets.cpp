@@ -8,11 +8,25 @@
 #include "prize/check_run.h"
 #include "prize/dlt_check_run.h"
 #include "prize/rule_texts.h"
+#include "scoring/dlt_scoring_run.h"
 #include "scoring/scoring_run.h"
 
 namespace mirelk::cli {
 
 namespace {
+
+// score --game dlt: the same table with the twenty-four 大乐透 sub-scores.
+int PrintDltScores(CommandIo& io, const DltScoringRun& run) {
+    for (int c = 0; c < kDltScoringColumnCount; ++c) io.out << (c ? "\t" : "") << DltScoringColumnTitle(c);
+    io.out << '\n';
+    std::string row;
+    for (int r = 0; r < run.RowCount(); ++r) {
+        row.clear();
+        for (int c = 0; c < kDltScoringColumnCount; ++c) row.append(c ? "\t" : "").append(run.CellText(r, c));
+        io.out << row << '\n';
+    }
+    return kExitOk;
+}
 
 int RunScore(const Args& args, CommandIo& io) {
     if (args.Positional().size() > 1) return UsageError(io, "score", "最多一个 INPUT 输入");
@@ -20,6 +34,7 @@ int RunScore(const Args& args, CommandIo& io) {
     if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
     std::string text;
     if (!ReadTicketText(args, io, text)) return kExitBadInput;
+    if (history.Game().id == GameId::Dlt) return PrintDltScores(io, RunDltScoring(history, std::move(text)));
     const ScoringRun run = RunScoring(history, std::move(text));
     for (int c = 0; c < kScoringColumnCount; ++c) io.out << (c ? "\t" : "") << ScoringColumnTitle(c);
     io.out << '\n';
@@ -120,9 +135,13 @@ Command ScoreCommand() {
             "One row per input line: number, the line, the total (%.2f, or 输入错误) and the\n"
             "twenty sub-scores with their condition values. INPUT is a file, or - (the\n"
             "default) for standard input; it is read as UTF-16 with its byte-order mark,\n"
-            "else UTF-8, else GB18030.",
+            "else UTF-8, else GB18030.\n"
+            "With --game dlt the lines are 大乐透 tickets, scored against the 大乐透 history\n"
+            "on twenty-four sub-scores: the twenty front conditions, then the back sum,\n"
+            "span, odd count and big count (后区和值得分 … 后区大号得分).",
             {{"history", true, "FILE", kHistoryOptionHelp}},
-            RunScore};
+            RunScore,
+            true};
 }
 
 Command CheckCommand() {

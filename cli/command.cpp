@@ -38,13 +38,21 @@ void PrintCommandHelp(const Command& c, std::ostream& out) {
     out << "  --help                show this help\n";
 }
 
+// The commands that run for 大乐透, in help order, joined with "、".
+std::string DltCommandNames() {
+    std::string names;
+    for (const auto& c : Commands())
+        if (c.playsDlt) names.append(names.empty() ? "" : "、").append(c.name);
+    return names;
+}
+
 void PrintOverview(std::ostream& out) {
     out << "usage: mirelk-cli COMMAND [OPTIONS]\n\n"
            "Mirelk's jobs from the command line: tables go to standard output as UTF-8,\n"
            "tab-separated, with a header line; summaries and messages go to standard error.\n"
            "Exit status: 0 success, 1 bad input or unreadable/unwritable file, 2 wrong usage.\n"
-           "Every command takes --game ssq|dlt (双色球, the default, or 大乐透; for 大乐透\n"
-           "conditions, stats and history export run, the others say it is not yet supported).\n"
+           "Every command takes --game ssq|dlt (双色球, the default, or 大乐透; the commands\n"
+           "that do not run for 大乐透 yet say so and name the ones that do).\n"
            "Without --history a command reads the game's his.xml or dlt.xml of the per-user\n"
            "data folder ($XDG_DATA_HOME/Velto/Mirelk, else ~/.local/share/Velto/Mirelk),\n"
            "written there from the bundled history when missing.\n\n"
@@ -91,7 +99,7 @@ int RunCli(const std::vector<std::string>& argv, CommandIo& io) {
         const GameDescription* game = FindGame(key);
         if (!game) return UsageError(io, command.name, texts::UnknownGame(ShownCell(key)));
         if (game->id == GameId::Dlt && !command.playsDlt)
-            return UsageError(io, command.name, texts::DltNotSupported(command.name));
+            return UsageError(io, command.name, texts::DltNotSupported(command.name, DltCommandNames()));
         return command.run(args, io);
     }
     io.err << "mirelk-cli：" << texts::UnknownCommand(ShownCell(argv[0])) << '\n' << texts::kOverviewHint << '\n';

@@ -4,8 +4,8 @@ namespace mirelk::cli {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        ConditionsCommand(), StatsCommand(), RecommendCommand(), ScreenCommand(), BacktestCommand(),
-        WheelCommand(),      ScoreCommand(), CheckCommand(),     ReplayCommand(), HistoryCommand(),
+        ConditionsCommand(), StatsCommand(), RecommendCommand(), ScreenCommand(), BacktestCommand(), WheelCommand(),
+        ScoreCommand(),      CheckCommand(), ReplayCommand(),    OddsCommand(),   HistoryCommand(),
     };
     return commands;
 }

@@ -14,6 +14,7 @@ Command WheelCommand();
 Command ScreenCommand();
 Command BacktestCommand();
 Command ReplayCommand();
+Command OddsCommand();
 Command HistoryCommand();
 
 }  // namespace mirelk::cli

@@ -40,6 +40,7 @@ int PickExtreme(const std::array<int, kBallSlots>& counts, int firstSlot, int nu
 }
 
 RecommendationGroup PickByFrequency(const DrawHistory& history, bool largest) {
+    const GameDescription& game = history.Game();
     const auto f10 = WindowCounts(history, 10);
     const auto f30 = WindowCounts(history, 30);
     const auto f70 = WindowCounts(history, 70);
@@ -47,9 +48,10 @@ RecommendationGroup PickByFrequency(const DrawHistory& history, bool largest) {
     RecommendationGroup group;
     std::vector<int> reds;
     for (const auto* table : {&f10, &f30, &f70, &f150})
-        reds.push_back(PickExtreme(*table, RedSlot(1), kRedMax, largest, reds));
+        reds.push_back(PickExtreme(*table, FrontSlot(1), game.front.pool, largest, reds));
     std::vector<int> blues;
-    for (const auto* table : {&f70, &f150}) blues.push_back(PickExtreme(*table, BlueSlot(1), kBlueMax, largest, blues));
+    for (const auto* table : {&f70, &f150})
+        blues.push_back(PickExtreme(*table, BackSlot(game, 1), game.back.pool, largest, blues));
     for (size_t i = 0; i < group.reds.size(); ++i) group.reds[i] = reds[i];
     for (size_t i = 0; i < group.blues.size(); ++i) group.blues[i] = blues[i];
     return group;
@@ -60,9 +62,10 @@ Recommendations ComputeRecommendations(const DrawHistory& history) {
     Recommendations result;
     if (history.Count() < kRecommendationMinDraws) return result;
 
+    const GameDescription& game = history.Game();
     std::vector<int> redOmission, blueOmission;
-    for (int r = 1; r <= kRedMax; ++r) redOmission.push_back(RedOmission(history, r));
-    for (int b = 1; b <= kBlueMax; ++b) blueOmission.push_back(BlueOmission(history, b));
+    for (int r = 1; r <= game.front.pool; ++r) redOmission.push_back(FrontOmission(history, r));
+    for (int b = 1; b <= game.back.pool; ++b) blueOmission.push_back(BackOmission(history, b));
     PickByOmission(redOmission, result.omission.reds);
     PickByOmission(blueOmission, result.omission.blues);
 

@@ -1,6 +1,13 @@
 #pragma once
 // The three recommended groups of four reds and two blues, computed once from the
 // history: longest absent, most frequent, least frequent in recent windows.
+//
+// A history of another game gets groups of the same size over its own zones
+// (大乐透: four front numbers 1..35, two back numbers 1..12). The size follows
+// each zone's pool rather than its picks: four of 33 reds and two of 16 blues
+// are each about an eighth of their pool, and so are four of 35 front numbers
+// and two of 12 back numbers. Both games draw three times a week, so the
+// windows (10, 30, 70, 150 draws) and the 150 draws needed cover the same time.
 
 #include <array>
 
@@ -8,7 +15,8 @@
 
 namespace mirelk {
 
-// Six numbers per group: reds 1-4, then blues 1-2; 0 where nothing was computed.
+// Six numbers per group: reds 1-4, then blues 1-2 (大乐透: front numbers, then
+// back numbers); 0 where nothing was computed.
 struct RecommendationGroup {
     std::array<int, 4> reds{};
     std::array<int, 2> blues{};

@@ -6,17 +6,17 @@ namespace mirelk {
 
 namespace {
 
-// Reds 1-4, then blues 1-2, as ball slots; −1 where the group holds 0.
-std::array<int, 6> SlotsOf(const RecommendationGroup& group) {
+// Front numbers 1-4, then back numbers 1-2, as ball slots of the game; −1 where the group holds 0.
+std::array<int, 6> SlotsOf(const GameDescription& game, const RecommendationGroup& group) {
     std::array<int, 6> slots{};
-    for (size_t i = 0; i < 4; ++i) slots[i] = group.reds[i] > 0 ? RedSlot(group.reds[i]) : -1;
-    for (size_t i = 0; i < 2; ++i) slots[4 + i] = group.blues[i] > 0 ? BlueSlot(group.blues[i]) : -1;
+    for (size_t i = 0; i < 4; ++i) slots[i] = group.reds[i] > 0 ? FrontSlot(group.reds[i]) : -1;
+    for (size_t i = 0; i < 2; ++i) slots[4 + i] = group.blues[i] > 0 ? BackSlot(game, group.blues[i]) : -1;
     return slots;
 }
 
 RecommendationTexts ExplainByWindow(const DrawHistory& history, const RecommendationGroup& group) {
     RecommendationTexts texts;
-    const std::array<int, 6> slots = SlotsOf(group);
+    const std::array<int, 6> slots = SlotsOf(history.Game(), group);
     for (size_t i = 0; i < slots.size(); ++i) {
         if (slots[i] < 0) continue;
         const int window = kRecommendationWindows[i];
@@ -32,11 +32,11 @@ RecommendationFigures ExplainRecommendations(const DrawHistory& history, const R
     RecommendationFigures figures;
     for (size_t i = 0; i < 4; ++i) {
         const int red = picks.omission.reds[i];
-        if (red > 0) figures.omission[i] = "已遗漏 " + std::to_string(RedOmission(history, red)) + " 期";
+        if (red > 0) figures.omission[i] = "已遗漏 " + std::to_string(FrontOmission(history, red)) + " 期";
     }
     for (size_t i = 0; i < 2; ++i) {
         const int blue = picks.omission.blues[i];
-        if (blue > 0) figures.omission[4 + i] = "已遗漏 " + std::to_string(BlueOmission(history, blue)) + " 期";
+        if (blue > 0) figures.omission[4 + i] = "已遗漏 " + std::to_string(BackOmission(history, blue)) + " 期";
     }
     figures.hot = ExplainByWindow(history, picks.hot);
     figures.probability = ExplainByWindow(history, picks.probability);

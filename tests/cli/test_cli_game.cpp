@@ -216,13 +216,15 @@ TEST(CliGame, UnknownGamesAndCommandsWithoutDlt) {
         if (command.playsDlt) continue;
         const CliRun dlt = Cli({command.name, "--game", "dlt"});
         EXPECT_EQ(dlt.status, 2);
-        EXPECT_TRUE(Has(dlt.err, "大乐透暂不支持 " + command.name + " 命令")) << dlt.err;
+        EXPECT_TRUE(Has(dlt.err, "大乐透暂不支持 " + command.name + " 命令（大乐透目前可用：conditions、stats、"))
+            << dlt.err;
         EXPECT_EQ(dlt.out, "");
     }
     std::vector<std::string> playing;
     for (const auto& command : mirelk::cli::Commands())
         if (command.playsDlt) playing.push_back(command.name);
-    EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "screen", "check", "replay", "history"}));
+    EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "recommend", "screen", "score", "check",
+                                                 "replay", "odds", "history"}));
 }
 
 // history import --game dlt reads a 大乐透 table into a dlt.xml (made when it is

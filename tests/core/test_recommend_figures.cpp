@@ -35,3 +35,18 @@ TEST(RecommendationFigures, NothingToExplainBelow150Draws) {
     for (const auto* texts : {&figures.omission, &figures.hot, &figures.probability})
         for (const std::string& text : *texts) EXPECT_EQ(text, "");
 }
+
+TEST(RecommendationFigures, DltFiguresReadTheBackZoneOfItsOwnGame) {
+    DrawHistory history(Dlt);
+    ASSERT_TRUE(history.LoadFile(MIRELK_TEST_DATA_DIR "/dlt-his.xml").Whole());
+    const Recommendations picks = ComputeRecommendations(history);
+    const RecommendationFigures figures = ExplainRecommendations(history, picks);
+    EXPECT_EQ(figures.omission[4], "已遗漏 " + std::to_string(BackOmission(history, picks.omission.blues[0])) + " 期");
+    const auto f150 = WindowCounts(history, 150);
+    EXPECT_EQ(figures.hot[5], "最近 150 期出现 " +
+                                  std::to_string(f150[static_cast<size_t>(BackSlot(Dlt, picks.hot.blues[1]))]) + " 次");
+    EXPECT_EQ(figures.probability[0],
+              "最近 10 期出现 " +
+                  std::to_string(WindowCounts(history, 10)[static_cast<size_t>(FrontSlot(picks.probability.reds[0]))]) +
+                  " 次");
+}
