@@ -111,9 +111,8 @@ void PaidPrizes::Put(PaidDraw draw) {
     std::sort(draw.levels.begin(), draw.levels.end(), [](const PaidLevel& a, const PaidLevel& b) {
         return a.level != b.level ? a.level < b.level : a.additional < b.additional;
     });
-    const auto it = std::lower_bound(draws_.begin(), draws_.end(), draw.issue, [](const PaidDraw& d, const std::string& i) {
-        return IssueBefore(d.issue, i);
-    });
+    const auto it = std::lower_bound(draws_.begin(), draws_.end(), draw.issue,
+                                     [](const PaidDraw& d, const std::string& i) { return IssueBefore(d.issue, i); });
     for (auto at = it; at != draws_.end() && !IssueBefore(draw.issue, at->issue); ++at) {
         if (at->issue == draw.issue) {
             *at = std::move(draw);

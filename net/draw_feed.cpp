@@ -39,7 +39,8 @@ public:
         if (value.isString()) return value.toString().trimmed();
         if (value.isDouble()) {
             const double number = value.toDouble();
-            if (number == static_cast<double>(static_cast<qint64>(number))) return QString::number(static_cast<qint64>(number));
+            if (number == static_cast<double>(static_cast<qint64>(number)))
+                return QString::number(static_cast<qint64>(number));
             return QString::number(number, 'f', 2);
         }
         if (!required && (value.isUndefined() || value.isNull())) return QString();

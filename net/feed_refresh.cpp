@@ -16,8 +16,7 @@ QString TransferAdvice(const DownloadError& error, bool official) {
     switch (error.failure) {
         case DownloadFailure::HostNotFound:
         case DownloadFailure::IdleDeadline:
-        case DownloadFailure::OverallDeadline:
-            return official ? Utf8(kFeedMaybeAbroad) : Utf8(kFeedRetryLater);
+        case DownloadFailure::OverallDeadline: return official ? Utf8(kFeedMaybeAbroad) : Utf8(kFeedRetryLater);
         case DownloadFailure::NoNetwork:
         case DownloadFailure::NetworkError: return Utf8(kFeedCheckNetwork);
         case DownloadFailure::ErrorStatus:

@@ -29,11 +29,14 @@ TEST(PaidPrizes, YuanReadWithCommasAndDecimalsOnly) {
         std::optional<Fen> fen;
     };
     const Case cases[] = {
-        {"6841671", 684167100},      {"982,320,278.84", 98232027884}, {"7,523,067", 752306700},
-        {"0.5", 50},                 {"12.05", 1205},                 {"", std::nullopt},
-        {"1,2345", std::nullopt},    {"1234,567", std::nullopt},      {",123", std::nullopt},
-        {"12.", std::nullopt},       {"1.234", std::nullopt},         {"-5", std::nullopt},
-        {"12 3", std::nullopt},      {"--", std::nullopt},            {"123,", std::nullopt},
+        {"6841671", 684167100},   {"982,320,278.84", 98232027884},
+        {"7,523,067", 752306700}, {"0.5", 50},
+        {"12.05", 1205},          {"", std::nullopt},
+        {"1,2345", std::nullopt}, {"1234,567", std::nullopt},
+        {",123", std::nullopt},   {"12.", std::nullopt},
+        {"1.234", std::nullopt},  {"-5", std::nullopt},
+        {"12 3", std::nullopt},   {"--", std::nullopt},
+        {"123,", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseYuan(c.text), c.fen) << c.text;
     EXPECT_EQ(YuanText(98232027884), "982320278.84");
@@ -102,7 +105,8 @@ TEST(PaidPrizes, RowsThatDoNotFitAreRefusedWithTheirLine) {
 
 TEST(PaidPrizes, FileBesideTheHistoryIsOptionalAndWrittenWhole) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("paid-prizes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::temp_directory_path() /
+        ("paid-prizes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto file = PaidPrizesFileBeside(folder / "dlt.xml", Dlt);

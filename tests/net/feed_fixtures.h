@@ -71,8 +71,9 @@ inline std::string Joined(const std::vector<int>& numbers, const char* separator
 }
 
 inline std::string SsqRecord(const MadeDraw& d) {
-    return R"~({"name":"双色球","code":")~" + d.issue + R"~(","date":"2022-01-01(六)","red":")~" + Joined(d.front, ",") +
-           R"~(","blue":")~" + Joined(d.back, ",") + R"~(","blue2":"","sales":"300000000","poolmoney":"1000000000",)~" +
+    return R"~({"name":"双色球","code":")~" + d.issue + R"~(","date":"2022-01-01(六)","red":")~" +
+           Joined(d.front, ",") + R"~(","blue":")~" + Joined(d.back, ",") +
+           R"~(","blue2":"","sales":"300000000","poolmoney":"1000000000",)~" +
            R"~("prizegrades":[{"type":1,"typenum":"3","typemoney":"5000000"},{"type":3,"typenum":"100","typemoney":"3000"}]})~";
 }
 

@@ -123,7 +123,8 @@ void FeedRefreshTest::pageThatDoesNotFitNamesTheField_data() {
     QTest::newRow("no result") << false << QByteArray(R"({"state":0})") << U("字段“result”不符");
     QTest::newRow("site refuses") << false << QByteArray(R"({"state":1,"message":"访问过于频繁"})")
                                   << U("开奖公告返回错误：访问过于频繁。");
-    QTest::newRow("red not a number") << false << ssqWith("\"red\":\"06", "\"red\":\"x6") << U("字段“result[1].red”不符");
+    QTest::newRow("red not a number") << false << ssqWith("\"red\":\"06", "\"red\":\"x6")
+                                      << U("字段“result[1].red”不符");
     QTest::newRow("issue not digits") << false << ssqWith("\"code\":\"2022005", "\"code\":\"2022O05")
                                       << U("字段“result[1].code”不符");
     QTest::newRow("blue missing") << false << ssqWith("\"blue\":", "\"blau\":") << U("字段“result[1].blue”不符");
@@ -242,8 +243,8 @@ void FeedRefreshTest::conflictIsShownAndNeverApplied() {
 void FeedRefreshTest::malformedRecordOnALaterPageFailsTheWholeRefresh() {
     FeedServer server([](const FeedRequest& request) {
         if (request.page() == 1)
-            return FeedReply{200, SsqPageOf({SsqRecord(MadeSsqDraw(9)), SsqRecord(MadeSsqDraw(8)),
-                                             SsqRecord(MadeSsqDraw(7))})};
+            return FeedReply{
+                200, SsqPageOf({SsqRecord(MadeSsqDraw(9)), SsqRecord(MadeSsqDraw(8)), SsqRecord(MadeSsqDraw(7))})};
         const std::string broken = Replaced(SsqRecord(MadeSsqDraw(6)), "\"red\":\"", "\"red\":[],\"was\":\"");
         return FeedReply{200, SsqPageOf({broken})};
     });
