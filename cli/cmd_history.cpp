@@ -9,6 +9,7 @@
 #include "cli/cli_texts.h"
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/history_refresh.h"
 #include "cli/shown_text.h"
 #include "core/draw_import.h"
 #include "core/fileio.h"
@@ -16,9 +17,6 @@
 #include "core/history_merge.h"
 
 namespace mirelk::cli {
-
-namespace {
-constexpr const char* kName = "history";
 
 // The history merged into: HIS when it exists, else an empty one (HIS is then
 // made). A HIS that cannot be read whole is refused: writing the merge over it
@@ -36,6 +34,10 @@ bool LoadInto(const std::string& file, CommandIo& io, DrawHistory& history) {
     }
     return true;
 }
+
+namespace {
+constexpr const char* kName = "history";
+}  // namespace
 
 // A save temporary ("his.xml.tmp-a1B2c3") left beside the file by a run killed
 // while writing it is removed before the next write, as the window's start-up
@@ -59,6 +61,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
         std::filesystem::remove(it->path(), status);
     }
 }
+
+namespace {
 
 // The merged history on standard output, some thousands of lines at a time.
 void PrintHistory(const DrawHistory& history, CommandIo& io) {
@@ -143,43 +147,60 @@ int RunHistory(const Args& args, CommandIo& io) {
     const auto& positional = args.Positional();
     if (!positional.empty() && positional[0] == "import") return RunImport(args, io);
     if (!positional.empty() && positional[0] == "export") return RunExport(args, io);
-    return UsageError(io, kName, "请指明 import 或 export");
+    if (!positional.empty() && positional[0] == "refresh") return RunHistoryRefresh(args, io);
+    return UsageError(io, kName, "请指明 import、export 或 refresh");
 }
 }  // namespace
 
 Command HistoryCommand() {
-    return {kName,
-            "import FILE [--into HIS] [--take-theirs] | export [--history HIS]",
-            "Imports draws from a table kept elsewhere, or exports the history as CSV.\n"
-            "import reads FILE whatever its layout: cells separated by tab, comma,\n"
-            "semicolon, spaces, |, : or +; a header row in Chinese or English or none; an\n"
-            "issue 2003001, 2003001期, 第2003001期 or 2003-001; a date (2003-02-23,\n"
-            "2003/2/23, 2003年2月23日, 20030223, also with a time) in any column; the six\n"
-            "reds in six cells or one; the blue last or where the header names it; UTF-8,\n"
-            "UTF-16 with its byte-order mark, or GB18030. A layout not recognised (no header\n"
-            "naming the columns, and not most rows readable) imports nothing.\n"
-            "The draws are merged by issue: new issues are\n"
-            "added, the same ones skipped, other numbers for an issue are a conflict that\n"
-            "keeps the history's numbers unless --take-theirs. The merged history, ordered\n"
-            "by issue, goes to standard output in the history file's line form\n"
-            "(2003001:10 11 12 13 26 28|11), or with --into replaces HIS through a temporary\n"
-            "file (HIS is made when it does not exist; a temporary left beside it by a run\n"
-            "killed while writing, older than ten minutes, is removed first). Every line of\n"
-            "HIS is written back with CR LF. The layout found, every line not read and why\n"
-            "(a cell shown with its control bytes escaped, cut to 40 bytes), and the counts go\n"
-            "to standard error; a FILE without a readable draw writes nothing (exit 1).\n"
-            "export writes HIS as CSV for spreadsheets: UTF-8 with its byte-order mark,\n"
-            "CR LF, header 期号,红1,红2,红3,红4,红5,红6,蓝 (with --game dlt: dlt.xml by\n"
-            "default, header 期号,前区1,前区2,前区3,前区4,前区5,后区1,后区2). A HIS of the\n"
-            "other game is refused (exit 1), naming the game it is of. With --game dlt,\n"
-            "import reads 大乐透 tables (five front and two back numbers; a table of the\n"
-            "other game gives no draw) into a dlt.xml.",
-            {{"into", true, "HIS", "import: merge into this history file and write it"},
-             {"take-theirs", false, "", "import: a conflict takes the file's numbers"},
-             {"history", true, "HIS",
-              "export: the history file to write as CSV (default: the game's file of the data folder)"}},
-            RunHistory,
-            true};
+    return {
+        kName,
+        "import FILE [--into HIS] [--take-theirs] | export [--history HIS] | refresh --into HIS "
+        "[--source official|address] [--feed-address URL] [--address URL]",
+        "Imports draws from a table kept elsewhere, or exports the history as CSV.\n"
+        "import reads FILE whatever its layout: cells separated by tab, comma,\n"
+        "semicolon, spaces, |, : or +; a header row in Chinese or English or none; an\n"
+        "issue 2003001, 2003001期, 第2003001期 or 2003-001; a date (2003-02-23,\n"
+        "2003/2/23, 2003年2月23日, 20030223, also with a time) in any column; the six\n"
+        "reds in six cells or one; the blue last or where the header names it; UTF-8,\n"
+        "UTF-16 with its byte-order mark, or GB18030. A layout not recognised (no header\n"
+        "naming the columns, and not most rows readable) imports nothing.\n"
+        "The draws are merged by issue: new issues are\n"
+        "added, the same ones skipped, other numbers for an issue are a conflict that\n"
+        "keeps the history's numbers unless --take-theirs. The merged history, ordered\n"
+        "by issue, goes to standard output in the history file's line form\n"
+        "(2003001:10 11 12 13 26 28|11), or with --into replaces HIS through a temporary\n"
+        "file (HIS is made when it does not exist; a temporary left beside it by a run\n"
+        "killed while writing, older than ten minutes, is removed first). Every line of\n"
+        "HIS is written back with CR LF. The layout found, every line not read and why\n"
+        "(a cell shown with its control bytes escaped, cut to 40 bytes), and the counts go\n"
+        "to standard error; a FILE without a readable draw writes nothing (exit 1).\n"
+        "export writes HIS as CSV for spreadsheets: UTF-8 with its byte-order mark,\n"
+        "CR LF, header 期号,红1,红2,红3,红4,红5,红6,蓝 (with --game dlt: dlt.xml by\n"
+        "default, header 期号,前区1,前区2,前区3,前区4,前区5,后区1,后区2). A HIS of the\n"
+        "other game is refused (exit 1), naming the game it is of. With --game dlt,\n"
+        "import reads 大乐透 tables (five front and two back numbers; a table of the\n"
+        "other game gives no draw) into a dlt.xml.\n"
+        "refresh brings HIS up to date from the network and merges as import does\n"
+        "(conflicts always keep HIS's numbers): --source official (the default) asks\n"
+        "the game's official draw notices (福彩 for 双色球, 体彩 for 大乐透) only\n"
+        "for the draws after the newest one HIS holds, page after page with a pause\n"
+        "between pages; --feed-address URL puts a mirror's scheme and host in place of\n"
+        "the official one's (path and parameters kept). --source address fetches a\n"
+        "history file (his.xml form) from --address URL. The draws added go to standard\n"
+        "output in the history's line form; the money each draw paid goes into the\n"
+        "game's prize file beside HIS (ssq-prizes.csv, dlt-prizes.csv). A failure\n"
+        "says why and what to do, and writes nothing (exit 1).",
+        {{"into", true, "HIS", "import: merge into this history file and write it"},
+         {"take-theirs", false, "", "import: a conflict takes the file's numbers"},
+         {"source", true, "official|address", "refresh: the official feed (default) or a history file at --address"},
+         {"feed-address", true, "URL", "refresh: scheme and host to ask instead of the official feed's"},
+         {"address", true, "URL", "refresh --source address: the history file to fetch"},
+         {"page-pause", true, "MS", "refresh: milliseconds between two pages of the feed (default 2000)"},
+         {"history", true, "HIS",
+          "export: the history file to write as CSV (default: the game's file of the data folder)"}},
+        RunHistory,
+        true};
 }
 
 }  // namespace mirelk::cli

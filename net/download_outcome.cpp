@@ -31,6 +31,7 @@ QString ReasonText(const DownloadError& error) {
             return Utf8("下载地址“%1”无效，只能使用 http 或 https 地址。").arg(error.detail);
         case DownloadFailure::HostNotFound: return Utf8("找不到服务器“%1”。").arg(error.detail);
         case DownloadFailure::Refused: return Utf8("服务器“%1”拒绝连接。").arg(error.detail);
+        case DownloadFailure::NoNetwork: return Utf8("没有网络连接。");
         case DownloadFailure::NetworkError: return Utf8("网络连接失败（%1）。").arg(error.detail);
         case DownloadFailure::ErrorStatus:
             if (error.status == 404) return Utf8("服务器上没有这个文件（HTTP 404）。");

@@ -20,6 +20,7 @@ enum class DownloadFailure {
     BadAddress,       // no http or https address with a host (detail: the address)
     HostNotFound,     // the server's name does not resolve (detail: the host)
     Refused,          // nothing listens there (detail: host and port)
+    NoNetwork,        // the machine has no network connection
     NetworkError,     // any other network failure (detail: the network layer's text)
     ErrorStatus,      // the server answered with an error status (status)
     IdleDeadline,     // nothing arrived for `milliseconds`

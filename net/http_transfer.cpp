@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
@@ -85,6 +86,8 @@ DownloadError NetworkFailure(const QNetworkReply& reply, const QUrl& url, bool a
             error.failure = DownloadFailure::Refused;
             error.detail = url.port() >= 0 ? QStringLiteral("%1:%2").arg(url.host()).arg(url.port()) : url.host();
             break;
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError: error.failure = DownloadFailure::NoNetwork; break;
         case QNetworkReply::HostNotFoundError:
             error.failure = DownloadFailure::HostNotFound;
             error.detail = url.host();
@@ -190,7 +193,39 @@ TransferDeadlines HttpTransfer::DefaultDeadlines() {
     return deadlines;
 }
 
-void HttpTransfer::cancel() { stop(DownloadFailure::Cancelled); }
+void HttpTransfer::cancel() {
+    if (pausing_) {
+        error_.failure = DownloadFailure::Cancelled;
+        pausing_->quit();
+        return;
+    }
+    stop(DownloadFailure::Cancelled);
+}
+
+bool HttpTransfer::pause(int milliseconds) {
+    error_ = {};
+    if (milliseconds <= 0) {
+        if (cancelFlag_ && cancelFlag_->load()) error_.failure = DownloadFailure::Cancelled;
+        return error_.failure != DownloadFailure::Cancelled;
+    }
+    QEventLoop loop;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer watchTimer;
+    connect(&watchTimer, &QTimer::timeout, &loop, [&] {
+        if (cancelFlag_ && cancelFlag_->load()) {
+            error_.failure = DownloadFailure::Cancelled;
+            loop.quit();
+        } else if (elapsed.elapsed() >= milliseconds) {
+            loop.quit();
+        }
+    });
+    watchTimer.start(std::min(kWatchMs, milliseconds));
+    pausing_ = &loop;
+    loop.exec();
+    pausing_ = nullptr;
+    return error_.failure != DownloadFailure::Cancelled;
+}
 
 void HttpTransfer::stop(DownloadFailure failure, int milliseconds) {
     if (!running_) return;
@@ -225,6 +260,7 @@ DownloadOutcome HttpTransfer::run(const QString& address, const ResponseBody::St
     // came, and ResponseBody unpacks it within the size limit. Qt's own
     // unpacking has no such limit and fails late and obscurely on a gzip bomb.
     request.setRawHeader("Accept-Encoding", kAcceptedEncodings);
+    for (const auto& [name, value] : headers_) request.setRawHeader(name, value);
     QNetworkReply* reply = manager.get(request);  // owned by the manager
     // Qt stops reading from the socket while this much waits unread, so a fast
     // server cannot pile the body up in memory faster than it reaches the file.

@@ -17,10 +17,13 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "net/download_outcome.h"
 #include "net/response_body.h"
 
+class QEventLoop;
 class QNetworkReply;
 
 namespace mirelk {
@@ -84,6 +87,11 @@ public:
     static void SetDefaultDeadlines(const TransferDeadlines& deadlines);
     static TransferDeadlines DefaultDeadlines();
 
+    // Headers sent with every request made afterwards, besides (or, for
+    // "User-Agent", instead of) the transfer's own: what a feed expects.
+    using RequestHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
+    void setRequestHeaders(RequestHeaders headers) { headers_ = std::move(headers); }
+
     // A flag another thread sets to cancel the running transfer, looked at a few
     // times a second; null: none. The flag must outlive the transfers.
     void watchCancelFlag(const std::atomic<bool>* flag) { cancelFlag_ = flag; }
@@ -104,6 +112,11 @@ public:
     // Fetches at most `maxBytes` of the body into memory; a longer body is cut
     // there. nullopt when the address cannot be fetched.
     std::optional<QByteArray> toMemory(const QString& address, qint64 maxBytes);
+
+    // Waits `milliseconds` between two transfers (the pause a feed asks for
+    // between pages), on the thread's event loop; false, with the error
+    // Cancelled, when it is cancelled meanwhile (cancel or the cancel flag).
+    bool pause(int milliseconds);
 
     // True when the last transfer ended because it was cancelled.
     bool wasCancelled() const { return error_.failure == DownloadFailure::Cancelled; }
@@ -131,10 +144,12 @@ private:
     void stop(DownloadFailure failure, int milliseconds = 0);
 
     TransferDeadlines deadlines_;
+    RequestHeaders headers_;
     const std::atomic<bool>* cancelFlag_ = nullptr;
     DownloadError error_;
     QString fileError_;
     QNetworkReply* running_ = nullptr;
+    QEventLoop* pausing_ = nullptr;
 };
 
 // One download with a default transfer (no progress display, no cancel).

@@ -15,6 +15,7 @@ bool Unreachable(DownloadFailure failure) {
     switch (failure) {
         case DownloadFailure::HostNotFound:
         case DownloadFailure::Refused:
+        case DownloadFailure::NoNetwork:
         case DownloadFailure::NetworkError:
         case DownloadFailure::IdleDeadline:
         case DownloadFailure::OverallDeadline: return true;
