@@ -27,14 +27,12 @@ std::vector<SettingKey> MakeFilterKeys(GameId game) {
         return SettingKey{SettingsFile::Config, section, std::move(name), role, index};
     };
     std::vector<SettingKey> keys;
-    for (int k = 0; k < count; ++k)
-        keys.push_back(key(Numbered("Check", k + 1), SettingRole::ConditionEnabled, k));
+    for (int k = 0; k < count; ++k) keys.push_back(key(Numbered("Check", k + 1), SettingRole::ConditionEnabled, k));
     for (int k = 0; k < count; ++k) {
         keys.push_back(key(Numbered("Sel", 2 * k + 1), SettingRole::ConditionLower, k));
         keys.push_back(key(Numbered("Sel", 2 * k + 2), SettingRole::ConditionUpper, k));
     }
-    for (int k = 0; k < count; ++k)
-        keys.push_back(key(Numbered("Allow", k + 1), SettingRole::ConditionAllowed, k));
+    for (int k = 0; k < count; ++k) keys.push_back(key(Numbered("Allow", k + 1), SettingRole::ConditionAllowed, k));
     for (int g = 0; g < kMaxNumberGroups; ++g) keys.push_back(key(Numbered("Group", g + 1), SettingRole::Group, g));
     // The tolerance is kept with the condition keys it belongs to.
     keys.push_back(key("RongCuo", SettingRole::Tolerance, -1));
@@ -54,7 +52,8 @@ BoundList ListOf(GameId game, int condition) {
     const bool zone = KindAt(condition) == ConditionKind::ZoneRatio;
     const auto c = static_cast<size_t>(condition);
     if (game == GameId::Ssq)
-        return {&FrontConditionDomains<SsqShape>().at(c), zone ? std::span<const int>(kZoneRatioCodes) : std::span<const int>()};
+        return {&FrontConditionDomains<SsqShape>().at(c),
+                zone ? std::span<const int>(kZoneRatioCodes) : std::span<const int>()};
     return {&FrontConditionDomains<DltShape>().at(c),
             zone ? std::span<const int>(FrontRules<DltShape>::kZoneRatioCodes) : std::span<const int>()};
 }
@@ -158,14 +157,9 @@ void ReadFilterKeys(const IniDocument& config, FilterSettings& settings) {
             case SettingRole::ConditionAllowed:
                 settings.conditions[row].allowed = StoredText(config, key).value_or("");
                 break;
-            case SettingRole::Group:
-                settings.groups[row] = StoredText(config, key).value_or("");
-                break;
-            case SettingRole::Tolerance:
-                settings.tolerance = StoredInt(config, key).value_or(0);
-                break;
-            default:
-                break;
+            case SettingRole::Group: settings.groups[row] = StoredText(config, key).value_or(""); break;
+            case SettingRole::Tolerance: settings.tolerance = StoredInt(config, key).value_or(0); break;
+            default: break;
         }
     }
 }
@@ -176,26 +170,17 @@ void WriteFilterKeys(const FilterSettings& settings, IniDocument& config) {
         const auto row = static_cast<size_t>(key.index);
         std::string text;
         switch (key.role) {
-            case SettingRole::ConditionEnabled:
-                text = std::to_string(settings.conditions[row].enabled ? 1 : 0);
-                break;
+            case SettingRole::ConditionEnabled: text = std::to_string(settings.conditions[row].enabled ? 1 : 0); break;
             case SettingRole::ConditionLower:
                 text = std::to_string(PositionOfBound(game, key.index, settings.conditions[row].lower));
                 break;
             case SettingRole::ConditionUpper:
                 text = std::to_string(PositionOfBound(game, key.index, settings.conditions[row].upper));
                 break;
-            case SettingRole::ConditionAllowed:
-                text = settings.conditions[row].allowed;
-                break;
-            case SettingRole::Group:
-                text = settings.groups[row];
-                break;
-            case SettingRole::Tolerance:
-                text = std::to_string(settings.tolerance);
-                break;
-            default:
-                continue;
+            case SettingRole::ConditionAllowed: text = settings.conditions[row].allowed; break;
+            case SettingRole::Group: text = settings.groups[row]; break;
+            case SettingRole::Tolerance: text = std::to_string(settings.tolerance); break;
+            default: continue;
         }
         config.Set(key.section, key.name, text);
     }
@@ -221,11 +206,8 @@ void ReadProgramKeys(const IniDocument& config, const IniDocument& sysData, AppS
             case SettingRole::HistoryAddress:
                 settings.historyAddress = StoredText(document, key).value_or(defaults.historyAddress);
                 break;
-            case SettingRole::Version:
-                settings.version = StoredText(document, key).value_or(defaults.version);
-                break;
-            default:
-                break;
+            case SettingRole::Version: settings.version = StoredText(document, key).value_or(defaults.version); break;
+            default: break;
         }
     }
 }
@@ -235,23 +217,12 @@ void WriteProgramKeys(const AppSettings& settings, SettingsFile file, IniDocumen
         if (key.file != file) continue;
         std::string text;
         switch (key.role) {
-            case SettingRole::AnalysisWindow:
-                text = std::to_string(settings.analysisWindow);
-                break;
-            case SettingRole::NumberSeparator:
-                text = std::to_string(settings.numberSeparator);
-                break;
-            case SettingRole::ZoneSeparator:
-                text = std::to_string(settings.zoneSeparator);
-                break;
-            case SettingRole::CoverageRate:
-                text = std::to_string(settings.coverageRate);
-                break;
-            case SettingRole::HistoryAddress:
-                text = settings.historyAddress;
-                break;
-            default:
-                continue;  // Version is the program's, not the user's
+            case SettingRole::AnalysisWindow: text = std::to_string(settings.analysisWindow); break;
+            case SettingRole::NumberSeparator: text = std::to_string(settings.numberSeparator); break;
+            case SettingRole::ZoneSeparator: text = std::to_string(settings.zoneSeparator); break;
+            case SettingRole::CoverageRate: text = std::to_string(settings.coverageRate); break;
+            case SettingRole::HistoryAddress: text = settings.historyAddress; break;
+            default: continue;  // Version is the program's, not the user's
         }
         document.Set(key.section, key.name, text);
     }

@@ -378,9 +378,7 @@ TEST(SettingsKeys, EveryKeyRoundTripsOnItsOwn) {
     for (const SettingKey& key : keys) {
         std::string value;
         switch (key.role) {
-            case SettingRole::ConditionEnabled:
-                value = Info(KindAt(key.index)).onByDefault ? "0" : "1";
-                break;
+            case SettingRole::ConditionEnabled: value = Info(KindAt(key.index)).onByDefault ? "0" : "1"; break;
             case SettingRole::ConditionLower:
             case SettingRole::ConditionUpper:
                 value = "1";  // no default bound is at position 1 of both lists
@@ -390,18 +388,10 @@ TEST(SettingsKeys, EveryKeyRoundTripsOnItsOwn) {
                                         : defaults.ssqFilter.conditions[static_cast<size_t>(key.index)].upper) == 1)
                     value = "0";
                 break;
-            case SettingRole::ConditionAllowed:
-                value = "1";
-                break;
-            case SettingRole::Group:
-                value = "1,2:1";
-                break;
-            case SettingRole::HistoryAddress:
-                value = "http://example.invalid/a.xml";
-                break;
-            default:
-                value = "20";
-                break;
+            case SettingRole::ConditionAllowed: value = "1"; break;
+            case SettingRole::Group: value = "1,2:1"; break;
+            case SettingRole::HistoryAddress: value = "http://example.invalid/a.xml"; break;
+            default: value = "20"; break;
         }
         ScratchDir dir;
         const std::string text = "[" + key.section + "]\r\n" + key.name + "=" + value + "\r\n";
@@ -432,9 +422,12 @@ TEST(SettingsKeys, TodaysKeyNamesAndSections) {
         EXPECT_EQ(key.file, SettingsFile::Config) << key.name;
     }
     const std::pair<SettingRole, const char*> program[] = {
-        {SettingRole::AnalysisWindow, "Sys/FenXiTimes"},       {SettingRole::NumberSeparator, "Sys/NumSplit"},
-        {SettingRole::ZoneSeparator, "Sys/RedBlueSplit"},      {SettingRole::CoverageRate, "Sys/PerCover"},
-        {SettingRole::HistoryAddress, "Config/DownLoadHisAddress"}, {SettingRole::Version, "Config/Version"},
+        {SettingRole::AnalysisWindow, "Sys/FenXiTimes"},
+        {SettingRole::NumberSeparator, "Sys/NumSplit"},
+        {SettingRole::ZoneSeparator, "Sys/RedBlueSplit"},
+        {SettingRole::CoverageRate, "Sys/PerCover"},
+        {SettingRole::HistoryAddress, "Config/DownLoadHisAddress"},
+        {SettingRole::Version, "Config/Version"},
     };
     for (const auto& [role, where] : program) {
         const SettingKey& key = ProgramKey(role);
