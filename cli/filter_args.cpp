@@ -72,9 +72,9 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
         groups.push_back(group);
     }
 
-    AppSettings settings = AppSettings::Defaults();
+    FilterSettings settings = FilterSettings::Defaults(GameId::Ssq);
     if (filterName == "none") {
-        settings.check.fill(0);
+        for (ConditionSetting& row : settings.conditions) row.enabled = false;
     } else if (filterName != "default") {
         std::string configText;
         if (!ReadBoundedFile(filterName, kMaxIniFileBytes, io, configText)) return kExitBadInput;
@@ -83,7 +83,7 @@ int BuildFilterFromArgs(const Args& args, const std::string& command, const std:
             return kExitBadInput;
         }
     }
-    if (tolerance) settings.rongCuo = *tolerance;
+    if (tolerance) settings.tolerance = *tolerance;
     std::string problem;
     ConditionFilter built = FilterOfSettings(settings, kNoPreviousDraw, &problem);
     if (!problem.empty()) {

@@ -1,9 +1,10 @@
 #pragma once
 // The red-ball conditions and the one table of their facts: labels, value
-// domain, calculator, chart axis, whether they compare with the previous draw,
-// settings keys. The filter, backtest, funnel, tolerance, charts and the command
-// line all read this table; adding a condition is one enumerator and one row
-// (README, "Adding a condition").
+// domain, calculator, chart axis, whether they compare with the previous draw.
+// Their settings keys follow from their order (settings/settings_keys.h). The
+// filter, backtest, funnel, tolerance, charts and the command line all read
+// this table; adding a condition is one enumerator and one row (README,
+// "Adding a condition").
 //
 // Every calculator works on the six reds as a set, so the same six numbers give
 // the same values whatever order they are stored in. The reds must be six
@@ -76,15 +77,6 @@ struct ConditionAxis {
     int labelEvery;
 };
 
-// The keys of a condition under "GuoLv" of "config": its check box, its two
-// bound positions, and its allowed-value set (absent: bounds only).
-struct ConditionKeys {
-    std::string_view check;
-    std::string_view lower;
-    std::string_view upper;
-    std::string_view allowed;
-};
-
 // Everything the pages, settings, scoring and charts need to know about one
 // condition. Bound lists hold one item per integer from listFirst to listLast,
 // except ZoneRatio, whose lists hold the 28 zone codes (listFirst/listLast are
@@ -98,7 +90,7 @@ struct ConditionInfo {
     int maxValue;
     int listFirst;  // bound drop-down lists: first and last item
     int listLast;
-    int defaultLowerPos;  // default positions in those lists (Sel2k-1, Sel2k)
+    int defaultLowerPos;  // default positions in those lists
     int defaultUpperPos;
     int scoreFirst;  // score table: value of bin 0 and number of bins (0 for an unscored condition)
     int scoreBins;
@@ -106,7 +98,6 @@ struct ConditionInfo {
     ConditionAxis axis;           // the analysis histogram and the trend chart
     bool needsPrevious;           // compares with the previous draw
     bool onByDefault;             // checked when the settings have no key for it
-    ConditionKeys keys;
     // The plain calculator: the reds in ascending order and the previous draw.
     int (*compute)(const RedCombo& ascending, PreviousReds previous);
 };

@@ -674,7 +674,7 @@ std::string ScreeningEngine::CoverageTipText() const {
 
 ScreeningOutcome ScreeningEngine::ApplySettings(const AppSettings& settings) {
     ScreeningOutcome out;
-    separators_ = Separators{settings.numSplit, settings.redBlueSplit};
+    separators_ = Separators{settings.numberSeparator, settings.zoneSeparator};
     out.separatorsChanged = true;
     return out;
 }

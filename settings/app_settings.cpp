@@ -1,24 +1,19 @@
 #include "settings/app_settings.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "core/condition_sets.h"
 #include "core/fileio.h"
 #include "settings/cini.h"
 #include "settings/ini_document.h"
 #include "settings/ini_rewrite.h"
+#include "settings/settings_keys.h"
 
 namespace mirelk {
 
 namespace {
-constexpr const char* kGuoLv = "GuoLv";
-// The filter's tolerance (容错), kept with the condition keys it belongs to.
-constexpr const char* kRongCuo = "RongCuo";
-constexpr const char* kSys = "Sys";
-constexpr const char* kConfig = "Config";
-
-std::string GroupKey(int g) { return "Group" + std::to_string(g + 1); }
-const ConditionKeys& KeysOf(int k) { return ConditionTable()[static_cast<size_t>(k)].keys; }
 
 // A missing file reads as an empty one; any other failure is kept in `error`
 // (the first one only) and also reads as empty, so the defaults apply.
@@ -31,52 +26,46 @@ IniDocument ReadDocument(const std::filesystem::path& path, FileError* error) {
     return IniDocument(text.value_or(std::string()));
 }
 
-void ReadConditionKeys(const IniDocument& config, AppSettings& s) {
-    const AppSettings defaults = AppSettings::Defaults();
-    for (int k = 0; k < kConditionCount; ++k) {
-        const auto i = static_cast<size_t>(k);
-        const ConditionKeys& keys = KeysOf(k);
-        s.check[i] = config.GetInt(kGuoLv, keys.check, defaults.check[i]);
-        s.sel[2 * i] = config.GetInt(kGuoLv, keys.lower, defaults.sel[2 * i]);
-        s.sel[2 * i + 1] = config.GetInt(kGuoLv, keys.upper, defaults.sel[2 * i + 1]);
-        s.allowed[i] = config.GetText(kGuoLv, keys.allowed, "");
-    }
-    for (int g = 0; g < kMaxNumberGroups; ++g)
-        s.groups[static_cast<size_t>(g)] = config.GetText(kGuoLv, GroupKey(g), "");
-    s.rongCuo = config.GetInt(kGuoLv, kRongCuo, 0);
+// A row on or off at its default bounds, with no set.
+ConditionSetting DefaultRow(bool on, int lower, int upper) {
+    return {on, BoundSetting::Of(lower), BoundSetting::Of(upper), {}};
 }
+
 }  // namespace
 
-AppSettings AppSettings::Defaults() {
-    AppSettings s;
+int FilterConditionCount(GameId game) {
+    return game == GameId::Ssq ? kConditionCount : kConditionCount + kBackConditionCount;
+}
+
+FilterSettings FilterSettings::Defaults(GameId game) {
+    FilterSettings s;
+    s.game = game;
+    const ConditionDomains& front =
+        game == GameId::Ssq ? FrontConditionDomains<SsqShape>() : FrontConditionDomains<DltShape>();
     for (int k = 0; k < kConditionCount; ++k) {
-        const auto& info = ConditionTable()[static_cast<size_t>(k)];
-        s.check[static_cast<size_t>(k)] = info.onByDefault ? 1 : 0;
-        s.sel[static_cast<size_t>(2 * k)] = info.defaultLowerPos;
-        s.sel[static_cast<size_t>(2 * k + 1)] = info.defaultUpperPos;
+        const ConditionDomain& d = front[static_cast<size_t>(k)];
+        s.conditions.push_back(DefaultRow(Info(KindAt(k)).onByDefault, d.defaultLower, d.defaultUpper));
     }
+    if (game == GameId::Dlt)
+        for (const BackConditionInfo& info : DltBackConditionTable())
+            s.conditions.push_back(DefaultRow(true, info.domain.defaultLower, info.domain.defaultUpper));
     return s;
 }
 
 AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* error) {
     // Each file is read once; the values are those key-by-key reads would give.
-    AppSettings s = AppSettings::Defaults();
+    AppSettings s;
     const IniDocument config = ReadDocument(directory / kConfigFileName, error);
-    ReadConditionKeys(config, s);
-    s.fenXiTimes = config.GetInt(kSys, "FenXiTimes", kDefaultAnalysisWindow);
-    s.numSplit = config.GetInt(kSys, "NumSplit", 0);
-    s.redBlueSplit = config.GetInt(kSys, "RedBlueSplit", 0);
-    s.perCover = config.GetInt(kSys, "PerCover", 0);
+    ReadFilterKeys(config, s.ssqFilter);
     const IniDocument sysData = ReadDocument(directory / kSysDataFileName, error);
-    s.downLoadHisAddress = sysData.GetText(kConfig, "DownLoadHisAddress", kDefaultHistoryAddress);
-    s.version = sysData.GetText(kConfig, "Version", kDefaultVersion);
+    ReadProgramKeys(config, sysData, s);
     return s;
 }
 
-bool ReadConditionSettings(std::string_view configText, AppSettings& settings) {
+bool ReadConditionSettings(std::string_view configText, FilterSettings& settings) {
     const IniDocument config(configText);
-    ReadConditionKeys(config, settings);
-    return config.HasSection(kGuoLv);
+    ReadFilterKeys(config, settings);
+    return config.HasSection(FilterSection(settings.game));
 }
 
 bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& s, FileError* error) {
@@ -87,44 +76,48 @@ bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& 
     FileError configError;
     std::optional<IniDocument> read = ReadIniForRewrite(configPath, &configError);
     IniDocument config = read.value_or(IniDocument());
-    // Today's twenty keep their places in the file: all Check keys, then all Sel keys.
-    for (int k = 0; k < kConditionCount; ++k)
-        config.Set(kGuoLv, KeysOf(k).check, std::to_string(s.check[static_cast<size_t>(k)]));
-    for (int k = 0; k < kConditionCount; ++k) {
-        config.Set(kGuoLv, KeysOf(k).lower, std::to_string(s.sel[static_cast<size_t>(2 * k)]));
-        config.Set(kGuoLv, KeysOf(k).upper, std::to_string(s.sel[static_cast<size_t>(2 * k + 1)]));
-    }
-    for (int k = 0; k < kConditionCount; ++k) config.Set(kGuoLv, KeysOf(k).allowed, s.allowed[static_cast<size_t>(k)]);
-    for (int g = 0; g < kMaxNumberGroups; ++g) config.Set(kGuoLv, GroupKey(g), s.groups[static_cast<size_t>(g)]);
-    config.Set(kGuoLv, kRongCuo, std::to_string(s.rongCuo));
-    config.Set(kSys, "FenXiTimes", std::to_string(s.fenXiTimes));
-    config.Set(kSys, "NumSplit", std::to_string(s.numSplit));
-    config.Set(kSys, "RedBlueSplit", std::to_string(s.redBlueSplit));
-    config.Set(kSys, "PerCover", std::to_string(s.perCover));
+    WriteFilterKeys(s.ssqFilter, config);
+    WriteProgramKeys(s, SettingsFile::Config, config);
     const bool configOk = read && WriteFileAtomically(configPath, config.Serialize(), &configError);
-    const bool addressOk = SaveHistoryAddress(directory, s.downLoadHisAddress, configOk ? error : nullptr);
+    const bool addressOk = SaveHistoryAddress(directory, s.historyAddress, configOk ? error : nullptr);
     if (!configOk && error) *error = std::move(configError);
     return configOk && addressOk;
 }
 
 bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address, FileError* error) {
-    return CIni(directory, kSysDataFileName, kConfig).WriteText("DownLoadHisAddress", address, error);
+    // Through the table, so the key is written as a whole save writes it.
+    const std::filesystem::path path = directory / kSysDataFileName;
+    std::optional<IniDocument> document = ReadIniForRewrite(path, error);
+    if (!document) return false;
+    AppSettings only;
+    only.historyAddress = address;
+    WriteProgramKeys(only, SettingsFile::SysData, *document);
+    return WriteFileAtomically(path, document->Serialize(), error);
 }
 
-ConditionFilter FilterOfSettings(const AppSettings& s, PreviousReds previous, std::string* problem) {
-    ConditionFilter filter = MakeConditionFilter(s.check, s.sel, s.rongCuo);
+ConditionFilter::Entry BoundsEntryOf(const ConditionSetting& setting) {
+    // A bound outside its list is one no value reaches from its side.
+    return ConditionFilter::Entry(setting.enabled, setting.lower.Listed() ? setting.lower.value : INT_MAX,
+                                  setting.upper.Listed() ? setting.upper.value : INT_MIN);
+}
+
+ConditionFilter FilterOfSettings(const FilterSettings& s, PreviousReds previous, std::string* problem) {
+    ConditionFilter filter;
+    filter.tolerance = std::clamp(s.tolerance, 0, kMaxTolerance);
     filter.previous = previous;
     const auto report = [&](const std::string& what, const std::string& token) {
         if (problem && problem->empty()) *problem = what + ": 无法识别“" + token + "”";
     };
     for (int k = 0; k < kConditionCount; ++k) {
-        const std::string& text = s.allowed[static_cast<size_t>(k)];
-        if (text.empty()) continue;
+        const ConditionSetting& row = s.conditions[static_cast<size_t>(k)];
         auto& entry = filter.entries[static_cast<size_t>(k)];
+        entry = BoundsEntryOf(row);
+        if (row.allowed.empty()) continue;
         std::string bad;
-        if (ParseAllowedValues(KindAt(k), text, entry.allowed, bad)) {
+        if (ParseAllowedValues(KindAt(k), row.allowed, entry.allowed, bad)) {
             entry.useAllowed = true;
         } else {
+            entry.allowed.clear();
             report(std::string(Info(KindAt(k)).chartLabel), bad);
         }
     }
@@ -142,12 +135,12 @@ ConditionFilter FilterOfSettings(const AppSettings& s, PreviousReds previous, st
     return filter;
 }
 
-std::vector<UnparsedStoredSet> TakeUnparsedSets(AppSettings& s) {
+std::vector<UnparsedStoredSet> TakeUnparsedSets(FilterSettings& s) {
     std::vector<UnparsedStoredSet> found;
     for (int k = 0; k < kConditionCount; ++k) {
-        std::string& text = s.allowed[static_cast<size_t>(k)];
+        std::string& text = s.conditions[static_cast<size_t>(k)].allowed;
         if (text.empty()) continue;
-        UnparsedStoredSet bad{std::string(KeysOf(k).allowed), text, k, -1, {}, {}};
+        UnparsedStoredSet bad{FilterKey(s.game, SettingRole::ConditionAllowed, k).name, text, k, -1, {}, {}};
         std::vector<int> values;
         if (ParseAllowedValues(KindAt(k), text, values, bad.badToken, &bad.problem)) continue;
         text.clear();
@@ -156,7 +149,7 @@ std::vector<UnparsedStoredSet> TakeUnparsedSets(AppSettings& s) {
     for (int g = 0; g < kMaxNumberGroups; ++g) {
         std::string& text = s.groups[static_cast<size_t>(g)];
         if (text.empty()) continue;
-        UnparsedStoredSet bad{GroupKey(g), text, -1, g, {}, {}};
+        UnparsedStoredSet bad{FilterKey(s.game, SettingRole::Group, g).name, text, -1, g, {}, {}};
         NumberGroup group;
         if (ParseNumberGroup(text, group, bad.badToken, &bad.problem)) continue;
         text.clear();

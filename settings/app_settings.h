@@ -1,9 +1,12 @@
 #pragma once
 // The user's lasting choices in the INI files "config" and "sysData" of the data
-// directory. Read at start-up and on request; written only on request.
+// directory, as typed values. Read at start-up and on request; written only on
+// request. Which key keeps which value, and how its text becomes the value, is
+// the one key table of settings/settings_keys.h.
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,8 @@
 #include "core/condition_sets.h"
 #include "core/conditions.h"
 #include "core/fileio.h"
+#include "core/game.h"
+#include "core/game_conditions.h"
 
 namespace mirelk {
 
@@ -23,34 +28,85 @@ inline constexpr int kDefaultAnalysisWindow = 100;
 inline constexpr int kAnalysisWindowStep = 10;
 inline constexpr int kAnalysisWindowMax = 3000;
 
-// One field per key, values as read (not range-checked).
-struct AppSettings {
-    std::array<int, kConditionCount> check{};    // the rows' keys.check (Check1 …)
-    std::array<int, 2 * kConditionCount> sel{};  // keys.lower, keys.upper (Sel1 …): lower, upper per condition
-    // keys.allowed (Allow1 …): a condition's allowed-value set as text
-    // (condition_sets.h); empty: bounds only.
-    std::array<std::string, kConditionCount> allowed{};
-    // Group1..Group6: the number groups as text ("1,5,9:1-2"); empty: no group.
-    std::array<std::string, kMaxNumberGroups> groups{};
-    int rongCuo = 0;                                          // RongCuo: enabled items a ticket may fail (容错 0..3)
-    int fenXiTimes = kDefaultAnalysisWindow;                  // FenXiTimes
-    int numSplit = 0;                                         // NumSplit
-    int redBlueSplit = 0;                                     // RedBlueSplit
-    int perCover = 0;                                         // PerCover
-    std::string downLoadHisAddress = kDefaultHistoryAddress;  // DownLoadHisAddress
-    std::string version = kDefaultVersion;                    // Version
+// One bound of a condition: a value of the condition's bound list (a zone code
+// for ZoneRatio). A file edited by hand may hold a position outside the list:
+// such a bound holds no value, admits no value from its side, and keeps the
+// position as read, so that it is written back unchanged.
+struct BoundSetting {
+    int value = 0;
+    std::optional<int> unlistedPosition;
 
-    // Every key at its default: today's twenty conditions on, the appended ones
-    // off (ConditionInfo::onByDefault), the default bound positions, no sets,
-    // no groups.
-    static AppSettings Defaults();
+    static BoundSetting Of(int listedValue) { return {listedValue, std::nullopt}; }
+    static BoundSetting Unlisted(int position) { return {0, position}; }
+    bool Listed() const { return !unlistedPosition; }
+    bool operator==(const BoundSetting&) const = default;
 };
 
-// The filter the settings describe, comparing with `previous`. A stored set or
-// group that does not parse is left out (a hand-edited file); the first such is
-// described in `problem` when given: «<condition or 定胆组n>: 无法识别“<token>”».
-ConditionFilter FilterOfSettings(const AppSettings& settings, PreviousReds previous = kNoPreviousDraw,
+// One condition's row of a filter as the settings keep it.
+struct ConditionSetting {
+    bool enabled = false;
+    BoundSetting lower;
+    BoundSetting upper;
+    // The allowed-value set as text (core/condition_sets.h); empty: bounds only.
+    std::string allowed;
+    bool operator==(const ConditionSetting&) const = default;
+};
+
+// A game's filter as the settings keep it, values not parsed: the sets and
+// groups are texts, parsed where a filter is built (FilterOfSettings).
+struct FilterSettings {
+    GameId game = GameId::Ssq;
+    // The game's conditions in order: for 双色球 the 26 of ConditionKind; for
+    // 大乐透 those 26 on the front numbers, then the four of BackConditionKind.
+    std::vector<ConditionSetting> conditions;
+    // The number groups as text ("1,5,9:1-2"), without gaps; empty: no group.
+    std::array<std::string, kMaxNumberGroups> groups{};
+    // Enabled items a ticket may fail (容错 0..kMaxTolerance); a value read from
+    // a file stays as it was, the filters clamp it.
+    int tolerance = 0;
+
+    ConditionSetting& operator[](ConditionKind kind) { return conditions[static_cast<size_t>(Index(kind))]; }
+    const ConditionSetting& operator[](ConditionKind kind) const {
+        return conditions[static_cast<size_t>(Index(kind))];
+    }
+    bool operator==(const FilterSettings&) const = default;
+
+    // Every row at its default: for 双色球 today's twenty conditions on, the
+    // appended ones off (ConditionInfo::onByDefault), the default bounds, no
+    // sets, no groups, tolerance 0; for 大乐透 the same front rows with the
+    // 大乐透 default bounds, and the back rows on.
+    static FilterSettings Defaults(GameId game);
+};
+
+// The number of conditions of a game's filter: 26 for 双色球, 30 for 大乐透.
+int FilterConditionCount(GameId game);
+
+struct AppSettings {
+    // The 双色球 filter ("GuoLv" of "config"). A second game's filter is kept
+    // beside it under that game's own section (settings/settings_keys.h).
+    FilterSettings ssqFilter = FilterSettings::Defaults(GameId::Ssq);
+    // The statistics' window in draws, as stored (AnalysisWindowFromSetting).
+    int analysisWindow = kDefaultAnalysisWindow;
+    // The default separators of exported tickets: positions in the settings
+    // page's lists of them (between numbers; between the zones).
+    int numberSeparator = 0;
+    int zoneSeparator = 0;
+    int coverageRate = 0;  // 0..5: the coverage rate of the wheel reduction
+    std::string historyAddress = kDefaultHistoryAddress;
+    std::string version = kDefaultVersion;  // read only: never written
+
+    static AppSettings Defaults() { return {}; }
+    bool operator==(const AppSettings&) const = default;
+};
+
+// The filter the 双色球 settings describe, comparing with `previous`. A stored
+// set or group that does not parse is left out (a hand-edited file); the first
+// such is described in `problem` when given: «<condition or 定胆组n>: 无法识别“<token>”».
+ConditionFilter FilterOfSettings(const FilterSettings& settings, PreviousReds previous = kNoPreviousDraw,
                                  std::string* problem = nullptr);
+// The row of one condition without its set: its check box and bounds (a bound
+// outside its list admits no value from its side).
+ConditionFilter::Entry BoundsEntryOf(const ConditionSetting& setting);
 
 // A stored set or group that does not parse (a hand-edited file): its key and
 // value as stored, and why (core/condition_sets.h).
@@ -62,24 +118,24 @@ struct UnparsedStoredSet {
     std::string badToken;
     SetProblem problem{};
 };
-// Removes every such set and group from `settings`, so that what the settings
-// hold is what filters: the row falls back to its bounds, the group is none.
-// Returns them in key order (Allow keys, then Group keys).
-std::vector<UnparsedStoredSet> TakeUnparsedSets(AppSettings& settings);
+// Removes every such set and group from the 双色球 `settings`, so that what the
+// settings hold is what filters: the row falls back to its bounds, the group is
+// none. Returns them in key order (Allow keys, then Group keys).
+std::vector<UnparsedStoredSet> TakeUnparsedSets(FilterSettings& settings);
 
 // Reads both files; a missing file, section or key gives the default. A file
 // that exists but cannot be read (no regular file, longer than kMaxIniFileBytes,
 // no permission) gives the defaults too, and the first such failure is kept in
 // `error` when given.
 AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* error = nullptr);
-// Reads the condition keys (section "GuoLv": every row's Check, Sel and Allow
-// keys, Group1..Group6, RongCuo) of the text of a "config" file into
-// `settings`; missing keys give the defaults (files written before RongCuo
-// existed lack it: tolerance 0; before sets and groups: bounds only, no groups;
-// before the appended conditions: those off). Returns whether the text has the
-// section at all: without it every key is a default, which a file meant as a
-// filter should not silently give.
-bool ReadConditionSettings(std::string_view configText, AppSettings& settings);
+// Reads the filter keys of `settings.game` (for 双色球, section "GuoLv": every
+// row's Check, Sel and Allow keys, Group1..Group6, RongCuo) of the text of a
+// "config" file into `settings`; missing keys give the defaults (files written
+// before RongCuo existed lack it: tolerance 0; before sets and groups: bounds
+// only, no groups; before the appended conditions: those off). Returns whether
+// the text has the section at all: without it every key is a default, which a
+// file meant as a filter should not silently give.
+bool ReadConditionSettings(std::string_view configText, FilterSettings& settings);
 // Writes every key except "Version": "config" (GuoLv, then Sys) and "sysData"
 // (Config), each file replaced at once. A file that could not be read is kept as
 // "config.bak" / "sysData.bak" first; something that is no regular file (a FIFO,

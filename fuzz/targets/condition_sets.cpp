@@ -15,6 +15,7 @@
 #include "fuzz_check.h"
 #include "settings/app_settings.h"
 #include "settings/ini_document.h"
+#include "settings/settings_keys.h"
 
 using namespace mirelk;
 
@@ -36,7 +37,7 @@ ConditionFilter FilterOfConfig(const std::string& key, std::string_view text, st
                                std::vector<UnparsedStoredSet>& unparsed) {
     IniDocument config;
     config.Set("GuoLv", key, text);
-    AppSettings settings = AppSettings::Defaults();
+    FilterSettings settings = FilterSettings::Defaults(GameId::Ssq);
     FUZZ_CHECK(ReadConditionSettings(config.Serialize(), settings));
     stored = IniDocument(config.Serialize()).GetText("GuoLv", key, "");
     unparsed = TakeUnparsedSets(settings);
@@ -80,7 +81,8 @@ void CheckSet(ConditionKind kind, std::string_view text) {
     if (!FitsOneLine(text)) return;
     std::string stored;
     std::vector<UnparsedStoredSet> unparsed;
-    const ConditionFilter fromFile = FilterOfConfig(std::string(info.keys.allowed), text, stored, unparsed);
+    const ConditionFilter fromFile =
+        FilterOfConfig(FilterKey(GameId::Ssq, SettingRole::ConditionAllowed, Index(kind)).name, text, stored, unparsed);
     std::vector<int> storedValues;
     const bool storedParses = !stored.empty() && ParseAllowedValues(kind, stored, storedValues, token);
     FUZZ_CHECK(fromFile[kind].useAllowed == storedParses);

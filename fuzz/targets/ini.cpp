@@ -9,6 +9,7 @@
 #include "screening/screening_engine.h"
 #include "settings/app_settings.h"
 #include "settings/ini_document.h"
+#include "settings/settings_keys.h"
 
 using namespace mirelk;
 
@@ -55,22 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The settings of a "config" file, applied to the screening engine as the
     // settings page applies them, whatever their values.
     AppSettings settings = AppSettings::Defaults();
-    ReadConditionSettings(text, settings);
-    settings.numSplit = document.GetInt("Sys", "NumSplit", 0);
-    settings.redBlueSplit = document.GetInt("Sys", "RedBlueSplit", 0);
-    settings.perCover = document.GetInt("Sys", "PerCover", 0);
-    (void)AnalysisWindowFromSetting(document.GetInt("Sys", "FenXiTimes", 100));
+    ReadConditionSettings(text, settings.ssqFilter);
+    ReadProgramKeys(document, IniDocument(), settings);
+    (void)AnalysisWindowFromSetting(settings.analysisWindow);
     // One engine for the run: it preallocates every ticket list, which would
     // dominate each input's time. The settings and the selection below set all
     // the state a run depends on.
     static int perCover = 0;
     static ScreeningEngine engine(1, [] { return perCover; });
-    perCover = settings.perCover;
+    perCover = settings.coverageRate;
     engine.ClearReds();
     engine.ClearBlues();
     engine.ApplySettings(settings);
     // The stored sets and groups are parsed too.
-    const ConditionFilter filter = FilterOfSettings(settings);
+    const ConditionFilter filter = FilterOfSettings(settings.ssqFilter);
     // Coverage rate and separators take part in a reduction and its rows.
     for (int red = 1; red <= 8; ++red) engine.RedLeftClick(red);
     engine.BlueClick(1);

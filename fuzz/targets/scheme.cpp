@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.WaterChoiceClosed(WaterBox::Second, scheme.water2);
     engine.InjectWaterButton();
     // A filter keeps a subset of its source.
-    const AppSettings defaults = AppSettings::Defaults();
-    const ConditionFilter filter = MakeConditionFilter(defaults.check, defaults.sel, defaults.rongCuo);
+    const ConditionFilter filter = FilterOfSettings(FilterSettings::Defaults(GameId::Ssq));
     if (engine.FilterCommand(FilterSource::Reduction, filter).resultItemCount)
         FUZZ_CHECK(engine.filteredCount() <= engine.reducedCount());
     if (engine.FilterCommand(FilterSource::Water, filter).resultItemCount)

@@ -33,10 +33,7 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
-ConditionFilter DefaultFilter() {
-    const AppSettings defaults = AppSettings::Defaults();
-    return MakeConditionFilter(defaults.check, defaults.sel);
-}
+ConditionFilter DefaultFilter() { return FilterOfSettings(FilterSettings::Defaults(GameId::Ssq)); }
 }  // namespace
 
 // The default bounds on the bundled history: the command prints what the engine

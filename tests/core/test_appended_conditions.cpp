@@ -132,10 +132,6 @@ TEST(ConditionTable, TodaysTwentyKeepTheirNumbersAndKeys) {
         const ConditionInfo& info = Info(KindAt(k));
         EXPECT_EQ(info.kind, KindAt(k));
         EXPECT_EQ(info.name, names[k]);
-        EXPECT_EQ(info.keys.check, "Check" + std::to_string(k + 1));
-        EXPECT_EQ(info.keys.lower, "Sel" + std::to_string(2 * k + 1));
-        EXPECT_EQ(info.keys.upper, "Sel" + std::to_string(2 * k + 2));
-        EXPECT_EQ(info.keys.allowed, "Allow" + std::to_string(k + 1));
         EXPECT_EQ(info.onByDefault, k < kScoredConditionCount) << info.name;
         EXPECT_EQ(info.needsPrevious,
                   info.kind == ConditionKind::RepeatCount || info.kind == ConditionKind::NeighbourCount)

@@ -10,6 +10,7 @@
 #include "screening/screening_texts.h"
 #include "screening/ticket_filter.h"
 #include "settings/app_settings.h"
+#include "settings/settings_keys.h"
 
 namespace mirelk {
 namespace {
@@ -139,10 +140,13 @@ TEST(FilterBounds, EqualBoundsAndZoneCodes) {
 
 TEST(FilterBounds, BoundPositionsOutsideTheirListsSelectNothing) {
     ScreeningEngine engine(1);
-    AppSettings settings = AppSettings::Defaults();
-    settings.check = OnlyCondition(ConditionKind::BigCount);
-    settings.sel[2] = 99;  // BigCount lower: no such item
-    const ConditionFilter filter = MakeConditionFilter(settings.check, settings.sel, settings.rongCuo);
+    mirelk::FilterSettings settings = mirelk::FilterSettings::Defaults(GameId::Ssq);
+    const ConditionFlags only = OnlyCondition(ConditionKind::BigCount);
+    for (int k = 0; k < kConditionCount; ++k)
+        settings.conditions[static_cast<size_t>(k)].enabled = only[static_cast<size_t>(k)] != 0;
+    // BigCount lower, as a file holding "Sel3=99" gives it: no such item.
+    settings[ConditionKind::BigCount].lower = BoundAtPosition(GameId::Ssq, Index(ConditionKind::BigCount), 99);
+    const ConditionFilter filter = FilterOfSettings(settings);
     EXPECT_EQ(FirstCrossedCondition(filter), -1);
     SelectRedRange(engine, 1, 8);
     engine.BlueClick(1);

@@ -174,12 +174,15 @@ TEST(ToleranceEngine, FilterCommandsFollowTheBruteForceCount) {
 }
 
 TEST(ToleranceEngine, ClampedAndTakenFromTheSettings) {
-    AppSettings settings = AppSettings::Defaults();
-    settings.rongCuo = 2;
-    EXPECT_EQ(MakeConditionFilter(settings.check, settings.sel, settings.rongCuo).tolerance, 2);
-    settings.rongCuo = 99;  // as a hand-edited file may hold it
-    EXPECT_EQ(MakeConditionFilter(settings.check, settings.sel, settings.rongCuo).tolerance, kMaxTolerance);
-    EXPECT_EQ(MakeConditionFilter(settings.check, settings.sel, -4).tolerance, 0);
+    mirelk::FilterSettings settings = mirelk::FilterSettings::Defaults(GameId::Ssq);
+    settings.tolerance = 2;
+    EXPECT_EQ(FilterOfSettings(settings).tolerance, 2);
+    settings.tolerance = 99;  // as a hand-edited file may hold it
+    EXPECT_EQ(FilterOfSettings(settings).tolerance, kMaxTolerance);
+    settings.tolerance = -4;
+    EXPECT_EQ(FilterOfSettings(settings).tolerance, 0);
+    EXPECT_EQ(MakeConditionFilter({}, {}, 99).tolerance, kMaxTolerance);
+    EXPECT_EQ(MakeConditionFilter({}, {}, -4).tolerance, 0);
     EXPECT_EQ(DefaultConditionFilter(7).tolerance, kMaxTolerance);
 }
 

@@ -12,6 +12,7 @@
 #include "settings/app_settings.h"
 #include "settings/cini.h"
 #include "settings/ini_document.h"
+#include "settings/settings_keys.h"
 #include "support/scratch_dir.h"
 
 using namespace mirelk;
@@ -21,19 +22,27 @@ TEST(AppSettings, DefaultsWithoutFiles) {
     ScratchDir dir;
     const AppSettings s = LoadAppSettings(dir.path());
     // Today's twenty on, the appended conditions off; their bounds span their domains.
-    for (int k = 0; k < kConditionCount; ++k) EXPECT_EQ(s.check[static_cast<size_t>(k)], k < 20 ? 1 : 0) << k;
-    const std::array<int, 52> defaults = {2, 4,  1, 4,  39, 139, 15, 35, 16, 27, 0, 11, 0, 3, 0, 3, 13, 24,
-                                          0, 19, 0, 3,  4,  10,  0,  3,  0,  2,  1, 3,  3, 6, 0, 4, 0,  4,
-                                          0, 4,  0, 27, 0,  6,   0,  6,  0,  6,  0, 6,  0, 6, 0, 9};
-    EXPECT_EQ(s.sel, defaults);
-    for (const std::string& set : s.allowed) EXPECT_EQ(set, "");
-    for (const std::string& group : s.groups) EXPECT_EQ(group, "");
-    EXPECT_EQ(s.fenXiTimes, 100);
-    EXPECT_EQ(s.numSplit, 0);
-    EXPECT_EQ(s.redBlueSplit, 0);
-    EXPECT_EQ(s.perCover, 0);
-    EXPECT_EQ(s.rongCuo, 0);
-    EXPECT_EQ(s.downLoadHisAddress, "http://127.0.0.1:8080/his.xml");
+    ASSERT_EQ(s.ssqFilter.conditions.size(), static_cast<size_t>(kConditionCount));
+    for (int k = 0; k < kConditionCount; ++k)
+        EXPECT_EQ(s.ssqFilter.conditions[static_cast<size_t>(k)].enabled, k < 20) << k;
+    // The default bounds as values (ZoneRatio: zone codes); stored as the
+    // positions 2, 4, 1, 4, 39, 139 … of today's files.
+    const std::array<int, 52> defaults = {2, 4,  1, 4,   60, 160, 18, 38, 22, 33, 1, 12, 0, 3, 0, 3, 18, 29,
+                                          1, 20, 1, 4,   4,  10,  0,  3,  0,  2,  1, 3,  3, 6, 0, 4, 0,  4,
+                                          0, 4,  6, 600, 0,  6,   0,  6,  0,  6,  0, 6,  0, 6, 0, 9};
+    for (int k = 0; k < kConditionCount; ++k) {
+        const ConditionSetting& row = s.ssqFilter.conditions[static_cast<size_t>(k)];
+        EXPECT_EQ(row.lower, BoundSetting::Of(defaults[static_cast<size_t>(2 * k)])) << k;
+        EXPECT_EQ(row.upper, BoundSetting::Of(defaults[static_cast<size_t>(2 * k + 1)])) << k;
+        EXPECT_EQ(row.allowed, "") << k;
+    }
+    for (const std::string& group : s.ssqFilter.groups) EXPECT_EQ(group, "");
+    EXPECT_EQ(s.analysisWindow, 100);
+    EXPECT_EQ(s.numberSeparator, 0);
+    EXPECT_EQ(s.zoneSeparator, 0);
+    EXPECT_EQ(s.coverageRate, 0);
+    EXPECT_EQ(s.ssqFilter.tolerance, 0);
+    EXPECT_EQ(s.historyAddress, "http://127.0.0.1:8080/his.xml");
     EXPECT_EQ(s.version, "V2.0427");
 }
 
@@ -41,18 +50,19 @@ TEST(AppSettings, SaveWritesEveryKeyButVersionAndReadsBack) {
     ScratchDir dir;
     dir.Write("config", "; user note\r\n[Other]\r\nkeep=1\r\n");
     AppSettings s = AppSettings::Defaults();
-    s.check[2] = 0;
-    s.sel[5] = 100;
-    s.fenXiTimes = 250;
-    s.numSplit = 2;
-    s.redBlueSplit = 3;
-    s.perCover = 4;
-    s.downLoadHisAddress = "http://example.invalid/his.xml";
+    s.ssqFilter[ConditionKind::Sum].enabled = false;
+    s.ssqFilter[ConditionKind::Sum].upper = BoundSetting::Of(121);  // position 100 of 21..183
+    s.analysisWindow = 250;
+    s.numberSeparator = 2;
+    s.zoneSeparator = 3;
+    s.coverageRate = 4;
+    s.historyAddress = "http://example.invalid/his.xml";
     ASSERT_TRUE(SaveAppSettings(dir.path(), s));
 
     const IniDocument config(dir.Read("config"));
     EXPECT_EQ(config.Get("Other", "keep"), "1");
     EXPECT_EQ(config.Get("GuoLv", "Check3"), "0");
+    EXPECT_EQ(config.Get("GuoLv", "Sel6"), "100");
     EXPECT_EQ(config.Get("GuoLv", "Sel40"), "27");
     EXPECT_EQ(config.Get("Sys", "PerCover"), "4");
     const std::string text = dir.Read("config");
@@ -66,11 +76,11 @@ TEST(AppSettings, SaveWritesEveryKeyButVersionAndReadsBack) {
 
     AppSettings back = LoadAppSettings(dir.path());
     back.version = s.version;
-    EXPECT_EQ(back.check, s.check);
-    EXPECT_EQ(back.sel, s.sel);
-    EXPECT_EQ(back.fenXiTimes, 250);
-    EXPECT_EQ(back.redBlueSplit, 3);
-    EXPECT_EQ(back.downLoadHisAddress, s.downLoadHisAddress);
+    EXPECT_EQ(back.ssqFilter, s.ssqFilter);
+    EXPECT_EQ(back.analysisWindow, 250);
+    EXPECT_EQ(back.zoneSeparator, 3);
+    EXPECT_EQ(back.historyAddress, s.historyAddress);
+    EXPECT_EQ(back, s);
 }
 
 TEST(AppSettings, ValuesAsStored) {
@@ -78,17 +88,17 @@ TEST(AppSettings, ValuesAsStored) {
     dir.Write("config", "[GuoLv]\r\nCheck3=abc\r\nCheck4=0\r\nSel5=999\r\n[Sys]\r\nFenXiTimes=105\r\n");
     dir.Write("sysData", "[config]\r\nVersion=V3.0001\r\nDownLoadHisAddress=" + std::string(300, 'a') + "\r\n");
     const AppSettings s = LoadAppSettings(dir.path());
-    EXPECT_EQ(s.check[2], 0);
-    EXPECT_EQ(s.check[3], 0);
-    EXPECT_EQ(s.check[4], 1);
-    EXPECT_EQ(s.sel[4], 999);  // not range-checked when read
-    EXPECT_EQ(s.fenXiTimes, 105);
-    EXPECT_EQ(s.rongCuo, 0);  // a file written before the tolerance existed
+    EXPECT_FALSE(s.ssqFilter.conditions[2].enabled);
+    EXPECT_FALSE(s.ssqFilter.conditions[3].enabled);
+    EXPECT_TRUE(s.ssqFilter.conditions[4].enabled);
+    EXPECT_EQ(s.ssqFilter.conditions[2].lower, BoundSetting::Unlisted(999));  // kept as read
+    EXPECT_EQ(s.analysisWindow, 105);
+    EXPECT_EQ(s.ssqFilter.tolerance, 0);  // a file written before the tolerance existed
     EXPECT_EQ(s.version, "V3.0001");
-    EXPECT_EQ(s.downLoadHisAddress, std::string(255, 'a'));
+    EXPECT_EQ(s.historyAddress, std::string(255, 'a'));
 
     ASSERT_TRUE(SaveHistoryAddress(dir.path(), "http://h/his.xml"));
-    EXPECT_EQ(LoadAppSettings(dir.path()).downLoadHisAddress, "http://h/his.xml");
+    EXPECT_EQ(LoadAppSettings(dir.path()).historyAddress, "http://h/his.xml");
     EXPECT_EQ(LoadAppSettings(dir.path()).version, "V3.0001");  // kept by the address write
 }
 
@@ -96,8 +106,8 @@ TEST(AppSettings, ToleranceRoundTripsBesideTheConditionKeys) {
     ScratchDir dir;
     dir.Write("config", "[GuoLv]\r\nCheck1=0\r\n[Sys]\r\nFenXiTimes=200\r\n");
     AppSettings s = LoadAppSettings(dir.path());
-    ASSERT_EQ(s.rongCuo, 0);
-    s.rongCuo = 2;
+    ASSERT_EQ(s.ssqFilter.tolerance, 0);
+    s.ssqFilter.tolerance = 2;
     ASSERT_TRUE(SaveAppSettings(dir.path(), s));
     const IniDocument config(dir.Read("config"));
     EXPECT_EQ(config.Get("GuoLv", "RongCuo"), "2");
@@ -107,15 +117,15 @@ TEST(AppSettings, ToleranceRoundTripsBesideTheConditionKeys) {
     EXPECT_LT(text.find("RongCuo=2"), text.find("[Sys]"));
 
     const AppSettings back = LoadAppSettings(dir.path());
-    EXPECT_EQ(back.rongCuo, 2);
-    EXPECT_EQ(back.check[0], 0);
-    EXPECT_EQ(back.fenXiTimes, 200);
+    EXPECT_EQ(back.ssqFilter.tolerance, 2);
+    EXPECT_FALSE(back.ssqFilter.conditions[0].enabled);
+    EXPECT_EQ(back.analysisWindow, 200);
     // The condition keys of a filter file carry it too.
-    AppSettings fromText = AppSettings::Defaults();
+    FilterSettings fromText = FilterSettings::Defaults(GameId::Ssq);
     ReadConditionSettings(text, fromText);
-    EXPECT_EQ(fromText.rongCuo, 2);
+    EXPECT_EQ(fromText.tolerance, 2);
     ReadConditionSettings("[GuoLv]\r\nCheck2=0\r\n", fromText);
-    EXPECT_EQ(fromText.rongCuo, 0);
+    EXPECT_EQ(fromText.tolerance, 0);
 }
 
 TEST(AppSettings, AnalysisWindowFromStoredValue) {
@@ -155,8 +165,8 @@ TEST(AppSettings, UnreadableFilesGiveTheDefaultsWithoutBlockingOrFillingMemory) 
             EXPECT_EQ(error.code, c.code) << c.name << ' ' << file;
             EXPECT_EQ(error.text, FileErrorText(c.code, dir.path() / file)) << c.name << ' ' << file;
             const bool configRead = std::string(file) != kConfigFileName;
-            EXPECT_EQ(s.fenXiTimes, configRead ? 200 : kDefaultAnalysisWindow) << c.name << ' ' << file;
-            EXPECT_EQ(s.downLoadHisAddress, configRead ? kDefaultHistoryAddress : "http://example.org/his.xml")
+            EXPECT_EQ(s.analysisWindow, configRead ? 200 : kDefaultAnalysisWindow) << c.name << ' ' << file;
+            EXPECT_EQ(s.historyAddress, configRead ? kDefaultHistoryAddress : "http://example.org/his.xml")
                 << c.name << ' ' << file;
             // The accessor of one key reads through the same bound.
             EXPECT_EQ(CIni(dir.path(), file, "Sys").ReadInt("FenXiTimes", -1), -1) << c.name << ' ' << file;
@@ -177,15 +187,15 @@ TEST(AppSettings, SavingThroughLinksKeepsTheLinks) {
     for (const char* file : {kConfigFileName, kSysDataFileName})
         std::filesystem::create_symlink(shared.path() / file, data.path() / file);
     AppSettings s = AppSettings::Defaults();
-    s.fenXiTimes = 500;
-    s.downLoadHisAddress = "http://example.org/his.xml";
+    s.analysisWindow = 500;
+    s.historyAddress = "http://example.org/his.xml";
     FileError error;
     ASSERT_TRUE(SaveAppSettings(data.path(), s, &error)) << error.text;
     for (const char* file : {kConfigFileName, kSysDataFileName})
         EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(data.path() / file))) << file;
     const AppSettings back = LoadAppSettings(shared.path());
-    EXPECT_EQ(back.fenXiTimes, 500);
-    EXPECT_EQ(back.downLoadHisAddress, "http://example.org/his.xml");
+    EXPECT_EQ(back.analysisWindow, 500);
+    EXPECT_EQ(back.historyAddress, "http://example.org/his.xml");
     EXPECT_EQ(shared.Read(kConfigFileName).substr(0, 10), "; shared\r\n");
 }
 
@@ -217,12 +227,20 @@ TEST(AppSettings, TodaysConfigLoadsUnchangedAndRoundTrips) {
     std::array<int, 40> sels{};
     for (int k = 0; k < 20; ++k) checks[static_cast<size_t>(k)] = (k + 1) % 3 ? 1 : 0;
     for (int i = 0; i < 40; ++i) sels[static_cast<size_t>(i)] = (i + 1) % 2 ? 1 : 3;
-    EXPECT_TRUE(std::equal(checks.begin(), checks.end(), s.check.begin()));
-    EXPECT_TRUE(std::equal(sels.begin(), sels.end(), s.sel.begin()));
-    for (int k = 20; k < kConditionCount; ++k) EXPECT_EQ(s.check[static_cast<size_t>(k)], 0);
-    const ConditionFilter filter = FilterOfSettings(s);
+    std::array<int, kConditionCount> flags{};
+    std::array<int, 2 * kConditionCount> positions{};
+    for (int k = 0; k < kConditionCount; ++k) {
+        const ConditionSetting& row = s.ssqFilter.conditions[static_cast<size_t>(k)];
+        flags[static_cast<size_t>(k)] = row.enabled;
+        positions[static_cast<size_t>(2 * k)] = PositionOfBound(GameId::Ssq, k, row.lower);
+        positions[static_cast<size_t>(2 * k + 1)] = PositionOfBound(GameId::Ssq, k, row.upper);
+    }
+    EXPECT_TRUE(std::equal(checks.begin(), checks.end(), flags.begin()));
+    EXPECT_TRUE(std::equal(sels.begin(), sels.end(), positions.begin()));
+    for (int k = 20; k < kConditionCount; ++k) EXPECT_FALSE(s.ssqFilter.conditions[static_cast<size_t>(k)].enabled);
+    const ConditionFilter filter = FilterOfSettings(s.ssqFilter);
     const ConditionFilter before =
-        MakeConditionFilter(s.check, s.sel, 1);  // what the bounds alone give, as before sets existed
+        MakeConditionFilter(flags, positions, 1);  // what the bounds alone give, as before sets existed
     for (int k = 0; k < kConditionCount; ++k) {
         const auto& a = filter.entries[static_cast<size_t>(k)];
         const auto& b = before.entries[static_cast<size_t>(k)];
@@ -239,11 +257,8 @@ TEST(AppSettings, TodaysConfigLoadsUnchangedAndRoundTrips) {
     for (int k = 1; k <= 20; ++k) EXPECT_EQ(saved.Get("GuoLv", "Check" + std::to_string(k)), k % 3 ? "1" : "0") << k;
     for (int i = 1; i <= 40; ++i) EXPECT_EQ(saved.Get("GuoLv", "Sel" + std::to_string(i)), i % 2 ? "1" : "3") << i;
     const AppSettings back = LoadAppSettings(dir.path());
-    EXPECT_EQ(back.check, s.check);
-    EXPECT_EQ(back.sel, s.sel);
-    EXPECT_EQ(back.allowed, s.allowed);
-    EXPECT_EQ(back.groups, s.groups);
-    EXPECT_EQ(back.rongCuo, 1);
+    EXPECT_EQ(back.ssqFilter, s.ssqFilter);
+    EXPECT_EQ(back.ssqFilter.tolerance, 1);
 }
 
 // Sets and groups are kept under their own keys and read back; a stored text
@@ -251,10 +266,10 @@ TEST(AppSettings, TodaysConfigLoadsUnchangedAndRoundTrips) {
 TEST(AppSettings, SetsAndGroupsRoundTrip) {
     ScratchDir dir;
     AppSettings s = AppSettings::Defaults();
-    s.allowed[static_cast<size_t>(Index(ConditionKind::Sum))] = "90-110,120-130";
-    s.allowed[static_cast<size_t>(Index(ConditionKind::ZoneRatio))] = "231,321,330";
-    s.groups[0] = "1,5,9,13,17:1-2";
-    s.check[static_cast<size_t>(Index(ConditionKind::SumTail))] = 1;
+    s.ssqFilter[ConditionKind::Sum].allowed = "90-110,120-130";
+    s.ssqFilter[ConditionKind::ZoneRatio].allowed = "231,321,330";
+    s.ssqFilter.groups[0] = "1,5,9,13,17:1-2";
+    s.ssqFilter[ConditionKind::SumTail].enabled = true;
     ASSERT_TRUE(SaveAppSettings(dir.path(), s));
     const IniDocument saved(dir.Read("config"));
     EXPECT_EQ(saved.Get("GuoLv", "Allow3"), "90-110,120-130");
@@ -262,17 +277,16 @@ TEST(AppSettings, SetsAndGroupsRoundTrip) {
     EXPECT_EQ(saved.Get("GuoLv", "Group1"), "1,5,9,13,17:1-2");
     EXPECT_EQ(saved.Get("GuoLv", "Check26"), "1");
     const AppSettings back = LoadAppSettings(dir.path());
-    EXPECT_EQ(back.allowed, s.allowed);
-    EXPECT_EQ(back.groups, s.groups);
-    const ConditionFilter filter = FilterOfSettings(back);
+    EXPECT_EQ(back.ssqFilter, s.ssqFilter);
+    const ConditionFilter filter = FilterOfSettings(back.ssqFilter);
     EXPECT_TRUE(filter[ConditionKind::Sum].useAllowed);
     EXPECT_EQ(filter[ConditionKind::Sum].allowed.size(), 32u);
     EXPECT_EQ(filter[ConditionKind::ZoneRatio].allowed, (std::vector<int>{231, 321, 330}));
     ASSERT_EQ(filter.groups.size(), 1u);
     EXPECT_EQ(filter.groups[0].most, 2);
 
-    AppSettings broken = back;
-    broken.allowed[static_cast<size_t>(Index(ConditionKind::Sum))] = "90-1x0";
+    FilterSettings broken = back.ssqFilter;
+    broken[ConditionKind::Sum].allowed = "90-1x0";
     std::string problem;
     const ConditionFilter partial = FilterOfSettings(broken, kNoPreviousDraw, &problem);
     EXPECT_FALSE(partial[ConditionKind::Sum].useAllowed);
@@ -306,8 +320,8 @@ TEST(AppSettings, SavingNeverReplacesWhatCouldNotBeRead) {
             c.make(path);
             const auto typeBefore = fs::symlink_status(path).type();
             AppSettings s = AppSettings::Defaults();
-            s.fenXiTimes = 500;
-            s.downLoadHisAddress = "http://example.org/his.xml";
+            s.analysisWindow = 500;
+            s.historyAddress = "http://example.org/his.xml";
             FileError error;
             const bool saved = SaveAppSettings(dir.path(), s, &error);
             FileError addressError;
@@ -334,8 +348,8 @@ TEST(AppSettings, SavingNeverReplacesWhatCouldNotBeRead) {
                               " 字节，超过设置文件的上限 1 MiB，这里只保留了它的前 1 MiB。\r\n")
                     << c.name << ' ' << file;
                 const AppSettings back = LoadAppSettings(dir.path());
-                EXPECT_EQ(back.fenXiTimes, 500) << file;
-                EXPECT_EQ(back.downLoadHisAddress, "http://example.org/b.xml") << file;
+                EXPECT_EQ(back.analysisWindow, 500) << file;
+                EXPECT_EQ(back.historyAddress, "http://example.org/b.xml") << file;
             }
         }
 }
@@ -349,14 +363,14 @@ TEST(AppSettings, TheBackupOfAHugeFileIsBounded) {
     const std::uintmax_t huge = std::uintmax_t{600} << 20;
     std::filesystem::resize_file(path, huge);
     AppSettings s = AppSettings::Defaults();
-    s.fenXiTimes = 500;
+    s.analysisWindow = 500;
     FileError error;
     ASSERT_TRUE(SaveAppSettings(dir.path(), s, &error)) << error.text;
     const std::string backup = dir.Read(std::string(kConfigFileName) + ".bak");
     EXPECT_LT(backup.size(), kMaxIniFileBytes + 200);
     EXPECT_EQ(backup.substr(0, head.size()), head);
     EXPECT_NE(backup.find("原文件共 " + std::to_string(huge) + " 字节"), std::string::npos);
-    EXPECT_EQ(LoadAppSettings(dir.path()).fenXiTimes, 500);
+    EXPECT_EQ(LoadAppSettings(dir.path()).analysisWindow, 500);
 }
 
 TEST(AppSettings, AFileThatCannotBeCopiedIsNotReplaced) {
@@ -374,7 +388,7 @@ TEST(AppSettings, AFileThatCannotBeCopiedIsNotReplaced) {
 // Stored sets and groups that do not parse are taken out, with their keys,
 // values and why; those that parse stay.
 TEST(AppSettings, UnparsedSetsAreTakenOut) {
-    AppSettings settings = AppSettings::Defaults();
+    FilterSettings settings = FilterSettings::Defaults(GameId::Ssq);
     ReadConditionSettings(
         "[GuoLv]\r\nAllow1=abc\r\nAllow3=90-110\r\nAllow20=13-14\r\nGroup2=1,40:1\r\n"
         "Group3=1,5:1-2\r\n",
@@ -391,9 +405,9 @@ TEST(AppSettings, UnparsedSetsAreTakenOut) {
     EXPECT_EQ(bad[2].key, "Group2");
     EXPECT_EQ(bad[2].group, 1);
     EXPECT_EQ(bad[2].badToken, "40");
-    EXPECT_EQ(settings.allowed[0], "");
-    EXPECT_EQ(settings.allowed[2], "90-110");
-    EXPECT_EQ(settings.allowed[19], "");
+    EXPECT_EQ(settings.conditions[0].allowed, "");
+    EXPECT_EQ(settings.conditions[2].allowed, "90-110");
+    EXPECT_EQ(settings.conditions[19].allowed, "");
     EXPECT_EQ(settings.groups[1], "");
     EXPECT_EQ(settings.groups[2], "1,5:1-2");
     EXPECT_TRUE(TakeUnparsedSets(settings).empty());

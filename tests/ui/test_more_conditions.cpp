@@ -121,9 +121,9 @@ private slots:
         QVERIFY2(problem.contains(QStringLiteral("定胆组1")) && problem.contains(QStringLiteral("40")),
                  qPrintable(problem));
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(workspace_->Settings().check, before.check);
-        QCOMPARE(workspace_->Settings().allowed, before.allowed);
-        QCOMPARE(workspace_->Settings().groups, before.groups);
+        // Every row (check box, bounds, set) and every group as it was.
+        QVERIFY(workspace_->Settings().ssqFilter.conditions == before.ssqFilter.conditions);
+        QCOMPARE(workspace_->Settings().ssqFilter.groups, before.ssqFilter.groups);
 
         // A picture of the dialog for the documentation, when asked for.
         if (const QByteArray shot = qgetenv("MIRELK_MORE_CONDITIONS_SHOT"); !shot.isEmpty()) {

@@ -917,11 +917,11 @@ private slots:
         // The workspace holds what the controls show, ready to be saved.
         Child<QCheckBox>("conditionCheck07")->setChecked(false);
         Child<QComboBox>("conditionUpper01")->setCurrentIndex(6);
-        const AppSettings& collected = shared.Settings();
-        QCOMPARE(collected.check[6], 0);
-        QCOMPARE(collected.check[19], 0);
-        QCOMPARE(collected.sel[1], 6);
-        QCOMPARE(collected.sel[4], AppSettings::Defaults().sel[4]);
+        const FilterSettings& collected = shared.Settings().ssqFilter;
+        QVERIFY(!collected.conditions[6].enabled);
+        QVERIFY(!collected.conditions[19].enabled);
+        QVERIFY(collected[ConditionKind::OddCount].upper == BoundSetting::Of(6));
+        QVERIFY(collected[ConditionKind::Sum].lower == FilterSettings::Defaults(GameId::Ssq)[ConditionKind::Sum].lower);
     }
 
     // The fixture's sums: 183 once, 57 in 24 draws, 21 in the newest draw.

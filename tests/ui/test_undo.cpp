@@ -72,7 +72,7 @@ private:
         shown.flags = Shared().ConditionFlags();
         shown.bounds = Shared().BoundPositions();
         shown.tolerance = Shared().Tolerance();
-        shown.sets = Shared().Settings().allowed;
+        shown.sets = Shared().AllowedSets();
         shown.groups = Shared().NumberGroups();
         for (const char* label : {"countLabel", "reductionLabel", "waterLabel"}) {
             const auto* l = page->findChild<QLabel*>(QString::fromLatin1(label));

@@ -16,6 +16,7 @@
 #include "screening/backtest_texts.h"
 #include "screening/screening_texts.h"
 #include "screening/set_problem_texts.h"
+#include "settings/settings_keys.h"
 #include "ui/common/named_combo_accessible.h"
 #include "ui/state/edit_commands.h"
 #include "ui/state/filter_steps.h"
@@ -195,34 +196,33 @@ void MoreConditionsDialog::Fill() {
 
 void MoreConditionsDialog::ShowPendingState() {
     if (filling_) return;
-    AppSettings pending = workspace_.Settings();
+    // The filter the dialog shows, parsed here from its own entries: the
+    // workspace's filter with its rows, sets and groups as they stand.
+    ConditionFilter filter = workspace_.CurrentConditionFilter();
     std::array<bool, kMaxNumberGroups> groupGiven{};
-    int given = 0;
     for (int k = 0; k < kConditionCount; ++k) {
         const auto i = static_cast<size_t>(k);
-        pending.check[i] = on_[i]->isChecked() ? 1 : 0;
-        pending.sel[2 * i] = bounds_[2 * i]->currentIndex();
-        pending.sel[2 * i + 1] = bounds_[2 * i + 1]->currentIndex();
+        const int lower = bounds_[2 * i]->currentIndex(), upper = bounds_[2 * i + 1]->currentIndex();
+        ConditionFilter::Entry& entry = filter.entries[i];
+        entry = BoundsEntryOf(
+            {on_[i]->isChecked(), BoundAtPosition(GameId::Ssq, k, lower), BoundAtPosition(GameId::Ssq, k, upper), {}});
         const std::string text = sets_[i]->text().trimmed().toStdString();
-        std::vector<int> values;
         std::string bad;
-        pending.allowed[i] = !text.empty() && ParseAllowedValues(KindAt(k), text, values, bad)
-                                 ? FormatAllowedValues(KindAt(k), values)
-                                 : "";
+        entry.useAllowed = !text.empty() && ParseAllowedValues(KindAt(k), text, entry.allowed, bad);
+        if (!entry.useAllowed) entry.allowed.clear();
         // A row holding a set rests its drop-downs, as on the page.
         bounds_[2 * i]->setEnabled(text.empty());
         bounds_[2 * i + 1]->setEnabled(text.empty());
     }
-    pending.groups = {};
+    filter.groups.clear();
     for (int g = 0; g < kMaxNumberGroups; ++g) {
         const std::string text = groupEdits_[static_cast<size_t>(g)]->text().trimmed().toStdString();
         NumberGroup group;
         std::string bad;
         if (text.empty() || !ParseNumberGroup(text, group, bad)) continue;
-        pending.groups[static_cast<size_t>(given++)] = FormatNumberGroup(group);
+        filter.groups.push_back(group);
         groupGiven[static_cast<size_t>(g)] = true;
     }
-    const ConditionFilter filter = FilterOfSettings(pending, workspace_.CurrentConditionFilter().previous);
     const ConditionBacktest backtest = RunConditionBacktest(filter, workspace_.History(), workspace_.AnalysisWindow());
     for (int k = 0; k < kConditionCount; ++k) {
         const QString tip = Q(st::BacktestConditionTip(backtest, KindAt(k)));

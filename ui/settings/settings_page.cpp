@@ -176,10 +176,10 @@ void SettingsPage::ConnectFields() {
 
 void SettingsPage::ShowSettings() {
     const AppSettings& settings = workspace_.Settings();
-    SelectQuietly(window_, AnalysisWindowPosition(settings.fenXiTimes));
-    SelectQuietly(numberSeparator_, settings.numSplit);
-    SelectQuietly(redBlueSeparator_, settings.redBlueSplit);
-    SelectQuietly(coverage_, settings.perCover);
+    SelectQuietly(window_, AnalysisWindowPosition(settings.analysisWindow));
+    SelectQuietly(numberSeparator_, settings.numberSeparator);
+    SelectQuietly(redBlueSeparator_, settings.zoneSeparator);
+    SelectQuietly(coverage_, settings.coverageRate);
     address_->setText(workspace_.HistoryAddress());
 }
 

@@ -3,6 +3,7 @@
 #include <QUndoStack>
 #include <algorithm>
 
+#include "settings/settings_keys.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
 
@@ -31,9 +32,11 @@ void EditCommands::SetConditionChoices(const ConditionChoices& after) {
 void EditCommands::RestoreDefaultBounds() {
     const ConditionRows before = CurrentConditionRows(workspace_);
     ConditionRows after = before;
+    const FilterSettings defaults = FilterSettings::Defaults(GameId::Ssq);
     for (int k = 0; k < kConditionCount; ++k) {
-        after.bounds[static_cast<size_t>(2 * k)] = Info(KindAt(k)).defaultLowerPos;
-        after.bounds[static_cast<size_t>(2 * k + 1)] = Info(KindAt(k)).defaultUpperPos;
+        const ConditionSetting& row = defaults[KindAt(k)];
+        after.bounds[static_cast<size_t>(2 * k)] = PositionOfBound(GameId::Ssq, k, row.lower);
+        after.bounds[static_cast<size_t>(2 * k + 1)] = PositionOfBound(GameId::Ssq, k, row.upper);
     }
     Push(workspace_.SelectionUndo(),
          std::make_unique<ConditionFilterStep>(workspace_, before, after, texts::Q(texts::kRestoreDefaults)));

@@ -101,7 +101,7 @@ bool ToleranceStep::mergeWith(const QUndoCommand* other) {
 }
 
 ConditionChoices CurrentConditionChoices(const Workspace& workspace) {
-    return {CurrentConditionRows(workspace), workspace.Settings().allowed, workspace.NumberGroups()};
+    return {CurrentConditionRows(workspace), workspace.AllowedSets(), workspace.NumberGroups()};
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "core/unsaved_history.h"
 #include "screening/set_problem_texts.h"
+#include "settings/settings_keys.h"
 
 #include "ui/state/edit_commands.h"
 #include "ui/state/history_files.h"
@@ -128,7 +129,8 @@ Workspace::Workspace(QObject* parent)
       historyUndo_(new QUndoStack(undo_)),
       selectionUndo_(new QUndoStack(undo_)),
       commands_(std::make_unique<EditCommands>(*this)) {
-    settings_.fenXiTimes = kInitialAnalysisWindow;
+    settings_.analysisWindow = kInitialAnalysisWindow;
+    filter_ = FilterOfSettings(settings_.ssqFilter);
     historyUndo_->setObjectName(QStringLiteral("historyUndoStack"));
     selectionUndo_->setObjectName(QStringLiteral("selectionUndoStack"));
     undo_->addStack(historyUndo_);
@@ -312,7 +314,7 @@ void Workspace::DoSwapHistory(DrawHistory& other) {
 }
 
 void Workspace::SetAnalysisWindow(int window) {
-    settings_.fenXiTimes = window;
+    settings_.analysisWindow = window;
     RecomputeStats();
 }
 
@@ -323,12 +325,13 @@ void Workspace::RecomputeStats() {
 
 void Workspace::LoadSettings(const std::filesystem::path& directory, FileError* error) {
     settings_ = LoadAppSettings(directory, error);
-    unparsedSets_ = TakeUnparsedSets(settings_);
-    settings_.fenXiTimes = AnalysisWindowFromSetting(settings_.fenXiTimes);
+    unparsedSets_ = TakeUnparsedSets(settings_.ssqFilter);
+    settings_.analysisWindow = AnalysisWindowFromSetting(settings_.analysisWindow);
+    filter_ = FilterOfSettings(settings_.ssqFilter);
     RecomputeStats();
     emit settingsChanged();
     emit conditionFilterChanged();
-    emit coverageRateChanged(settings_.perCover);
+    emit coverageRateChanged(settings_.coverageRate);
 }
 
 QString Workspace::UnparsedSetsReport() const {
@@ -348,15 +351,15 @@ QString Workspace::UnparsedSetsReport() const {
     return sentences.join(QString());
 }
 
-void Workspace::SetCoverageRate(int perCover) {
-    if (perCover == settings_.perCover) return;
-    settings_.perCover = perCover;
-    emit coverageRateChanged(perCover);
+void Workspace::SetCoverageRate(int rate) {
+    if (rate == settings_.coverageRate) return;
+    settings_.coverageRate = rate;
+    emit coverageRateChanged(rate);
 }
 
-void Workspace::SetDefaultSeparators(int numSplit, int redBlueSplit) {
-    settings_.numSplit = numSplit;
-    settings_.redBlueSplit = redBlueSplit;
+void Workspace::SetDefaultSeparators(int numberSeparator, int zoneSeparator) {
+    settings_.numberSeparator = numberSeparator;
+    settings_.zoneSeparator = zoneSeparator;
 }
 
 ConditionFilter Workspace::CurrentConditionFilter() const {
@@ -364,51 +367,90 @@ ConditionFilter Workspace::CurrentConditionFilter() const {
     PreviousReds previous = kNoPreviousDraw;
     for (int d = history_.Count() - 1; d >= 0 && previous == kNoPreviousDraw; --d)
         if (const auto draw = history_.DrawAt(d)) previous = PreviousRedsOf(draw->reds);
-    return FilterOfSettings(settings_, previous);
+    ConditionFilter filter = filter_;
+    filter.previous = previous;
+    return filter;
+}
+
+std::array<std::string, kConditionCount> Workspace::AllowedSets() const {
+    std::array<std::string, kConditionCount> sets;
+    for (int k = 0; k < kConditionCount; ++k) sets[static_cast<size_t>(k)] = AllowedValues(KindAt(k));
+    return sets;
+}
+
+std::array<int, kConditionCount> Workspace::ConditionFlags() const {
+    std::array<int, kConditionCount> flags{};
+    for (int k = 0; k < kConditionCount; ++k) flags[static_cast<size_t>(k)] = settings_.ssqFilter[KindAt(k)].enabled;
+    return flags;
+}
+
+std::array<int, 2 * kConditionCount> Workspace::BoundPositions() const {
+    std::array<int, 2 * kConditionCount> positions{};
+    for (int k = 0; k < kConditionCount; ++k) {
+        const ConditionSetting& row = settings_.ssqFilter[KindAt(k)];
+        positions[static_cast<size_t>(2 * k)] = PositionOfBound(GameId::Ssq, k, row.lower);
+        positions[static_cast<size_t>(2 * k + 1)] = PositionOfBound(GameId::Ssq, k, row.upper);
+    }
+    return positions;
+}
+
+namespace {
+// The rows as the controls show them, in `settings`.
+void TakeRows(FilterSettings& settings, const std::array<int, kConditionCount>& flags,
+              const std::array<int, 2 * kConditionCount>& positions) {
+    for (int k = 0; k < kConditionCount; ++k) {
+        ConditionSetting& row = settings[KindAt(k)];
+        row.enabled = flags[static_cast<size_t>(k)] != 0;
+        row.lower = BoundAtPosition(GameId::Ssq, k, positions[static_cast<size_t>(2 * k)]);
+        row.upper = BoundAtPosition(GameId::Ssq, k, positions[static_cast<size_t>(2 * k + 1)]);
+    }
+}
+}  // namespace
+
+void Workspace::SetFilterSettings(FilterSettings next) {
+    if (next == settings_.ssqFilter) return;
+    settings_.ssqFilter = std::move(next);
+    filter_ = FilterOfSettings(settings_.ssqFilter);
+    emit conditionFilterChanged();
 }
 
 void Workspace::SetConditionChoices(const std::array<int, kConditionCount>& flags,
                                     const std::array<int, 2 * kConditionCount>& bounds,
                                     const std::array<std::string, kConditionCount>& sets,
                                     const std::array<std::string, kMaxNumberGroups>& groups) {
-    SetConditionSettings(flags, bounds, sets, groups, settings_.rongCuo);
+    SetConditionSettings(flags, bounds, sets, groups, settings_.ssqFilter.tolerance);
 }
 
 void Workspace::SetConditionSettings(const std::array<int, kConditionCount>& flags,
                                      const std::array<int, 2 * kConditionCount>& bounds,
                                      const std::array<std::string, kConditionCount>& sets,
                                      const std::array<std::string, kMaxNumberGroups>& groups, int tolerance) {
-    if (flags == settings_.check && bounds == settings_.sel && sets == settings_.allowed &&
-        groups == settings_.groups && tolerance == settings_.rongCuo)
-        return;
-    settings_.check = flags;
-    settings_.sel = bounds;
-    settings_.allowed = sets;
-    settings_.groups = groups;
-    settings_.rongCuo = tolerance;
-    emit conditionFilterChanged();
+    FilterSettings next = settings_.ssqFilter;
+    TakeRows(next, flags, bounds);
+    for (int k = 0; k < kConditionCount; ++k) next[KindAt(k)].allowed = sets[static_cast<size_t>(k)];
+    next.groups = groups;
+    next.tolerance = tolerance;
+    SetFilterSettings(std::move(next));
 }
 
 void Workspace::SetConditionFilter(const std::array<int, kConditionCount>& flags,
                                    const std::array<int, 2 * kConditionCount>& bounds) {
-    if (flags == settings_.check && bounds == settings_.sel) return;
-    settings_.check = flags;
-    settings_.sel = bounds;
-    emit conditionFilterChanged();
+    FilterSettings next = settings_.ssqFilter;
+    TakeRows(next, flags, bounds);
+    SetFilterSettings(std::move(next));
 }
 
 // A value outside 0..kMaxTolerance read from a file stays stored as it was
 // until the user chooses; the filters use it clamped.
-int Workspace::Tolerance() const { return std::clamp(settings_.rongCuo, 0, kMaxTolerance); }
+int Workspace::Tolerance() const { return filter_.tolerance; }
 
 void Workspace::SetTolerance(int tolerance) {
-    tolerance = std::clamp(tolerance, 0, kMaxTolerance);
-    if (tolerance == settings_.rongCuo) return;
-    settings_.rongCuo = tolerance;
-    emit conditionFilterChanged();
+    FilterSettings next = settings_.ssqFilter;
+    next.tolerance = std::clamp(tolerance, 0, kMaxTolerance);
+    SetFilterSettings(std::move(next));
 }
 
-void Workspace::SetHistoryAddress(const QString& address) { settings_.downLoadHisAddress = address.toStdString(); }
+void Workspace::SetHistoryAddress(const QString& address) { settings_.historyAddress = address.toStdString(); }
 
 void Workspace::SetUpdateFound(const QString& newVersion, const QString& notes) {
     newVersion_ = newVersion;

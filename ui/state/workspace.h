@@ -159,9 +159,10 @@ public:
     // BallStats over the newest AnalysisWindow() draws, recomputed after every
     // change of the history and of the window.
     const BallStats& Stats() const { return ballStats_; }
-    // Kept once, as the settings' FenXiTimes: the window before the settings are
-    // read, then the window they give (a value not in the list reads as 0).
-    int AnalysisWindow() const { return settings_.fenXiTimes; }
+    // Kept once, as the settings' analysis window: the window before the
+    // settings are read, then the window they give (a value not in the list
+    // reads as 0).
+    int AnalysisWindow() const { return settings_.analysisWindow; }
     // Takes effect at once (statsChanged); written with the other settings only.
     void SetAnalysisWindow(int window);
 
@@ -182,31 +183,35 @@ public:
     QString UnparsedSetsReport() const;
     // (Saving: SaveAppSettings of a copy of Settings(), which a worker may write.)
 
-    // PerCover 0..5: the coverage rate of the wheel reduction.
-    int CoverageRate() const { return settings_.perCover; }
-    void SetCoverageRate(int perCover);
-    // The default separators of exported tickets (NumSplit, RedBlueSplit).
-    void SetDefaultSeparators(int numSplit, int redBlueSplit);
+    // 0..5: the coverage rate of the wheel reduction.
+    int CoverageRate() const { return settings_.coverageRate; }
+    void SetCoverageRate(int rate);
+    // The default separators of exported tickets (positions in their lists).
+    void SetDefaultSeparators(int numberSeparator, int zoneSeparator);
 
-    // The condition filter: per condition its check box, the positions of its
-    // two bounds and its allowed-value set, the number groups, the tolerance,
-    // and the newest draw as the previous draw.
+    // The condition filter: per condition whether it is on, its two bounds and
+    // its allowed-value set, the number groups and the tolerance, parsed once
+    // whenever they change; with the newest draw as the previous draw.
     ConditionFilter CurrentConditionFilter() const;
+    // The same as the settings keep it (sets and groups as text).
+    const FilterSettings& ConditionFilterSettings() const { return settings_.ssqFilter; }
     // A condition's allowed-value set as text (core/condition_sets.h); empty:
-    // bounds only. The caller has checked that it parses.
-    const std::string& AllowedValues(ConditionKind kind) const {
-        return settings_.allowed[static_cast<size_t>(Index(kind))];
-    }
-    // Group1..Group6 as text; empty: no group.
-    const std::array<std::string, kMaxNumberGroups>& NumberGroups() const { return settings_.groups; }
-    const std::array<int, kConditionCount>& ConditionFlags() const { return settings_.check; }
-    const std::array<int, 2 * kConditionCount>& BoundPositions() const { return settings_.sel; }
-    // RongCuo (容错): how many enabled conditions a ticket may fail and still
-    // pass, 0..kMaxTolerance; every filter of the window applies it.
+    // bounds only. It parses: a set that does not is never taken.
+    const std::string& AllowedValues(ConditionKind kind) const { return settings_.ssqFilter[kind].allowed; }
+    std::array<std::string, kConditionCount> AllowedSets() const;
+    // The number groups as text, without gaps; empty: no group.
+    const std::array<std::string, kMaxNumberGroups>& NumberGroups() const { return settings_.ssqFilter.groups; }
+    // What the condition rows show: each check box (1 on), and each bound's
+    // position in its drop-down list (lower, upper per condition; a position
+    // outside the list as a hand-edited file gave it).
+    std::array<int, kConditionCount> ConditionFlags() const;
+    std::array<int, 2 * kConditionCount> BoundPositions() const;
+    // 容错: how many enabled conditions a ticket may fail and still pass,
+    // 0..kMaxTolerance; every filter of the window applies it.
     int Tolerance() const;
 
     // DownLoadHisAddress, and the program's version as the settings give it.
-    QString HistoryAddress() const { return QString::fromStdString(settings_.downLoadHisAddress); }
+    QString HistoryAddress() const { return QString::fromStdString(settings_.historyAddress); }
     void SetHistoryAddress(const QString& address);
     QString Version() const { return QString::fromStdString(settings_.version); }
 
@@ -228,7 +233,7 @@ signals:
     // settings were read).
     void conditionFilterChanged();
     // The coverage rate changed (also when the settings were read).
-    void coverageRateChanged(int perCover);
+    void coverageRateChanged(int rate);
 
 private:
     // The condition filter's setters, each announced once (conditionFilterChanged)
@@ -251,6 +256,9 @@ private:
                               const std::array<std::string, kConditionCount>& sets,
                               const std::array<std::string, kMaxNumberGroups>& groups, int tolerance);
     void SetTolerance(int tolerance);
+    // Takes `next` as the filter's settings and parses it, announcing the change
+    // once; nothing when it is the same.
+    void SetFilterSettings(FilterSettings next);
 
     friend class HistoryStep;  // the undo steps change the store through the Do… functions
     void DoAppendDraw(const std::string& issue, const std::string& numbers);
@@ -274,6 +282,8 @@ private:
     std::filesystem::path unsavedFile_;
     BallStats ballStats_{};
     AppSettings settings_ = AppSettings::Defaults();
+    // settings_.ssqFilter parsed, without the previous draw.
+    ConditionFilter filter_;
     std::vector<UnparsedStoredSet> unparsedSets_;
     QString newVersion_;
     QString updateNotes_;

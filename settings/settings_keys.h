@@ -1,0 +1,83 @@
+#pragma once
+// The one table of the settings files' keys: for every typed setting of
+// settings/app_settings.h, the file, section and key that keep it, and how the
+// stored text becomes the value and back. A condition's bounds are stored as
+// positions in its drop-down lists of values; the mapping between the two is
+// here too. Reading and writing "config" and "sysData" go through this table
+// alone, key by key in its order, which is the order a new file gets them.
+//
+// Each game's filter has its own section: 双色球 "GuoLv" with today's keys, 大乐透
+// "GuoLvDlt" with the same kinds of keys over its thirty conditions.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game.h"
+#include "settings/app_settings.h"
+#include "settings/ini_document.h"
+
+namespace mirelk {
+
+enum class SettingsFile : std::uint8_t { Config, SysData };
+
+// What one key keeps.
+enum class SettingRole : std::uint8_t {
+    // Per condition of a game's filter (index: the condition in the game's order).
+    ConditionEnabled,  // Check<n>: 1 on, 0 off
+    ConditionLower,    // Sel<2n-1>: the lower bound's position in the drop-down list
+    ConditionUpper,    // Sel<2n>: the upper bound's position
+    ConditionAllowed,  // Allow<n>: the allowed-value set as text
+    Group,             // Group<g>: a number group as text (index: the group)
+    Tolerance,         // RongCuo
+    // The program's settings.
+    AnalysisWindow,   // FenXiTimes
+    NumberSeparator,  // NumSplit
+    ZoneSeparator,    // RedBlueSplit
+    CoverageRate,     // PerCover
+    HistoryAddress,   // DownLoadHisAddress
+    Version,          // Version: read, never written
+};
+
+struct SettingKey {
+    SettingsFile file;
+    std::string section;
+    std::string name;
+    SettingRole role;
+    int index = -1;  // the condition or group of a per-row key, else -1
+};
+
+// The section of a game's filter keys in "config".
+std::string_view FilterSection(GameId game);
+// A game's filter keys in the order a new file gets them: every Check key,
+// then every Sel key (lower and upper of each condition), every Allow key,
+// Group1..Group6, RongCuo. n counts the game's conditions from 1.
+const std::vector<SettingKey>& FilterKeys(GameId game);
+// The one filter key of `role` (and row `index`) of a game.
+const SettingKey& FilterKey(GameId game, SettingRole role, int index = -1);
+// The program's keys: "Sys" of "config" (FenXiTimes, NumSplit, RedBlueSplit,
+// PerCover), then "Config" of "sysData" (DownLoadHisAddress, Version).
+const std::vector<SettingKey>& ProgramKeys();
+const SettingKey& ProgramKey(SettingRole role);
+
+// The drop-down list of a condition's bounds in a game: its size, the value at
+// a position, and the position of a value (-1 when it is no item).
+int BoundListLength(GameId game, int condition);
+bool BoundListValueAt(GameId game, int condition, int position, int& value);
+int BoundListPositionOf(GameId game, int condition, int value);
+// A stored position as a bound, and the position a bound is stored as: a
+// position outside the list gives an unlisted bound that keeps it.
+BoundSetting BoundAtPosition(GameId game, int condition, int position);
+int PositionOfBound(GameId game, int condition, const BoundSetting& bound);
+
+// A game's filter keys of `config` into `settings` (whose game says which),
+// each key missing giving its default.
+void ReadFilterKeys(const IniDocument& config, FilterSettings& settings);
+void WriteFilterKeys(const FilterSettings& settings, IniDocument& config);
+// The program's keys of both files into `settings`, each key missing giving its
+// default; and every one that is written, of one file.
+void ReadProgramKeys(const IniDocument& config, const IniDocument& sysData, AppSettings& settings);
+void WriteProgramKeys(const AppSettings& settings, SettingsFile file, IniDocument& document);
+
+}  // namespace mirelk
