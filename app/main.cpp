@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/game.h"
 #include "net/program_directory.h"
 #include "settings/app_settings.h"
 #include "ui/shell/data_folder_access.h"
@@ -31,11 +32,17 @@ QCommandLineOption DataDirOption() {
     return {QStringLiteral("data-dir"), Q(mirelk::texts::kOptionDataDir), Q(mirelk::texts::kOptionDataDirValue)};
 }
 
-void AddOptions(QCommandLineParser& parser, const QCommandLineOption& dataDir) {
+// --game ssq|dlt: the game of this run, whatever the window was last left on.
+QCommandLineOption GameOption() {
+    return {QStringLiteral("game"), Q(mirelk::texts::kOptionGame), Q(mirelk::texts::kOptionGameValue)};
+}
+
+void AddOptions(QCommandLineParser& parser, const QCommandLineOption& dataDir, const QCommandLineOption& game) {
     parser.setApplicationDescription(Q(mirelk::texts::kAppDescription));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(dataDir);
+    parser.addOption(game);
 }
 
 // True when the arguments ask for the help or the version text, which print and
@@ -59,7 +66,8 @@ int main(int argc, char* argv[]) {
         SetIdentity();
         QCommandLineParser parser;
         const QCommandLineOption dataDir = DataDirOption();
-        AddOptions(parser, dataDir);
+        const QCommandLineOption game = GameOption();
+        AddOptions(parser, dataDir, game);
         parser.process(text);  // prints and ends
         return 0;
     }
@@ -72,8 +80,20 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     const QCommandLineOption dataDir = DataDirOption();
-    AddOptions(parser, dataDir);
+    const QCommandLineOption gameOption = GameOption();
+    AddOptions(parser, dataDir, gameOption);
     parser.process(app);
+
+    const mirelk::GameDescription* game = nullptr;
+    if (parser.isSet(gameOption)) {
+        const QString key = parser.value(gameOption);
+        game = mirelk::FindGame(key.toStdString());
+        if (!game) {
+            const QString message = Q(mirelk::texts::kOptionGameUnknown).arg(key);
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+            return 1;
+        }
+    }
 
     const QString requested = parser.value(dataDir);
     const QString directory = mirelk::ChooseDataDirectory(requested);
@@ -100,6 +120,7 @@ int main(int argc, char* argv[]) {
 
     mirelk::MainWindow frame;
     mirelk::ApplyDataFolderAccess(access, directory, *frame.View());
+    if (game) frame.View()->SetStartGame(*game);
     // Holding the folder's lock, the window answers a second start on it.
     std::unique_ptr<mirelk::RaiseServer> raiser;
     if (access.lock)

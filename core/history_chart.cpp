@@ -1,5 +1,6 @@
 #include "core/history_chart.h"
 
+#include "core/history_line.h"
 #include "core/text.h"
 
 namespace mirelk {
@@ -15,6 +16,33 @@ std::vector<ChartMark> ChartMarks(std::string_view numbersText) {
         marks.push_back({blue ? BlueCellLeft(value) : RedCellLeft(value), blue, token});
     }
     return marks;
+}
+
+std::vector<ChartMark> ChartMarks(std::string_view numbersText, const GameDescription& game) {
+    if (game.id == GameId::Ssq) return ChartMarks(numbersText);
+    std::vector<ChartMark> marks;
+    if (!ParseDrawLine(numbersText, game)) return marks;
+    // The rule holds: the tokens are the game's numbers, fronts first, each
+    // token's own text kept for its cell.
+    int pos = 0;
+    const int count = game.front.picks + game.back.picks;
+    for (int k = 0; k < count; ++k) {
+        const std::string_view token = Tokenize(numbersText, kTokenSeparators, pos);
+        const int value = ParseNumber(token);
+        const bool back = k >= game.front.picks;
+        marks.push_back({back ? BackCellLeft(game, value) : FrontCellLeft(value), back, token});
+    }
+    return marks;
+}
+
+std::vector<int> ChartColumnLines(const GameDescription& game) {
+    std::vector<int> lines;
+    for (int number = 1; number <= game.front.pool; ++number) lines.push_back(FrontCellLeft(number) - 1);
+    lines.push_back(FrontCellLeft(game.front.pool) + kChartCellWidth);
+    lines.push_back(FrontCellLeft(game.front.pool) + kChartCellWidth + 1);
+    for (int number = 1; number <= game.back.pool; ++number)
+        lines.push_back(BackCellLeft(game, number) + kChartCellWidth);
+    return lines;
 }
 
 namespace {

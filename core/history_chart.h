@@ -1,12 +1,13 @@
 #pragma once
 // Geometry of the history chart: 33 rows of 14 pixels beside the draw list, one
-// 9-pixel cell per red number and per blue number.
+// 9-pixel cell per front (red) number and per back (blue) number of the game.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "core/game.h"
 #include "core/ticket.h"
 
 namespace mirelk {
@@ -52,6 +53,21 @@ constexpr int RedCellLeft(int red) { return 10 * red - 9; }
 constexpr int BlueCellLeft(int blue) { return RedCellLeft(kRedMax) + 1 + 10 * blue; }
 inline constexpr int kChartWidth = BlueCellLeft(kBlueMax) + 10;  // 492
 
+// The same for any game: front number n at FrontCellLeft(n) (as RedCellLeft),
+// back number b one pixel further right after the last front (大乐透: front 35
+// at 341, back 1 at 352, back 12 at 462, the chart 472 wide).
+constexpr int FrontCellLeft(int number) { return 10 * number - 9; }
+constexpr int BackCellLeft(const GameDescription& game, int number) {
+    return FrontCellLeft(game.front.pool) + 1 + 10 * number;
+}
+constexpr int ChartWidthOf(const GameDescription& game) { return BackCellLeft(game, game.back.pool) + 10; }
+static_assert(ChartWidthOf(Ssq) == kChartWidth && BackCellLeft(Ssq, 1) == BlueCellLeft(1));
+static_assert(ChartWidthOf(Dlt) == 472 && ChartWidthOf(Dlt) <= kChartWidth, "the widest chart is 双色球's");
+// The grid's vertical lines, left to right: 0, 10 … around the front columns,
+// one line more after the last, then every 10 pixels around the back columns
+// (双色球: 0, 10 … 330, 331, 341 … 491).
+std::vector<int> ChartColumnLines(const GameDescription& game);
+
 // One filled cell of a chart row: its left pixel, its colour and the token's own
 // text (e.g. "06", "6" or "7a") written into it.
 struct ChartMark {
@@ -63,6 +79,9 @@ struct ChartMark {
 // The seven marks of a numbers text, in token order: six reds, then the blue.
 // None for a text that breaks the line rule: it has no cells to fill.
 std::vector<ChartMark> ChartMarks(std::string_view numbersText);
+// The marks of a draw of `game`: its front numbers, then its back numbers (the
+// blue cells), by the game's line rule; none for a text that breaks it.
+std::vector<ChartMark> ChartMarks(std::string_view numbersText, const GameDescription& game);
 
 // Where the chart stands beside the draw list, in page pixels. The list is
 // placed first (its header takes what its frame and the 33 rows leave of its

@@ -137,6 +137,7 @@ inline constexpr const char* kHistoryDownload = "下载最新开奖结果";
 inline constexpr const char* kHistoryListName = "开奖结果列表";
 inline constexpr const char* kHistoryChartName = "开奖号码分布图";
 inline constexpr const char* kHistoryChartStripName = "号码表头：红球01-33，蓝球01-16";
+inline constexpr const char* kHistoryChartStripNameDlt = "号码表头：前区01-35，后区01-12";
 inline constexpr const char* kDeleteNothingSelected = "请选择要删除的内容!";
 // After the format message of a load that stopped at a malformed line.
 inline constexpr const char* kHistoryMalformedLine = "\n（“his.xml”第%1行，此行及其后的内容没有载入）";
@@ -236,6 +237,9 @@ inline constexpr const char* kAddDrawIssueLabel = "开奖期号:";
 inline constexpr const char* kAddDrawNumbersLabel = "开奖结果:";
 inline constexpr const char* kAddDrawHint = "(开奖结果以'-'隔开，红球在前，篮球在后)";
 inline constexpr const char* kAddDrawExample = "(例如：6-12-17-19-31-32-6)";
+// 大乐透: five front numbers, then the two back numbers after a '+'.
+inline constexpr const char* kAddDrawHintDlt = "(前区5个在前，后区2个在后，前后区以'+'隔开)";
+inline constexpr const char* kAddDrawExampleDlt = "(例如：3-12-17-25-33+4-11)";
 inline constexpr const char* kAddDrawMissingField = "请填写期号和开奖结果";
 inline constexpr const char* kAddDrawBadFormat = "请按照格式填写开奖结果";
 inline constexpr const char* kOk = "确定";
@@ -387,5 +391,21 @@ inline constexpr const char* kRedBallName = "红球 %1";
 inline constexpr const char* kBlueBallName = "蓝球 %1";
 inline constexpr const char* kBallOmission = "遗漏 %1 期";
 inline constexpr const char* kBallDescriptionJoin = "，";
+
+// The game in play: the 游戏 menu and the tool bar's drop-down, the title.
+inline constexpr const char* kMenuGame = "游戏(&Y)";
+inline constexpr const char* kGameChoiceName = "游戏";
+inline constexpr const char* kGameChoiceTip = "选择彩种：双色球或大乐透";
+// "Mirelk — 大乐透", with " *" while its history differs from its file.
+inline constexpr const char* kWindowTitleOfGame = "Mirelk — %1";
+inline constexpr const char* kWindowTitleOfGameModified = "Mirelk — %1 *";
+inline constexpr const char* kOptionGame = "本次运行的彩种：ssq（双色球）或 dlt（大乐透）。";
+inline constexpr const char* kOptionGameValue = "ssq|dlt";
+inline constexpr const char* kOptionGameUnknown = "未知的彩种“%1”：请用 ssq（双色球）或 dlt（大乐透）。";
+inline constexpr const char* kGameSwitched = "已切换到%1。";
+// A page that does not serve the game in play yet.
+inline constexpr const char* kPageNotForGame = "“%1”页暂不支持%2。\n请在“游戏”菜单或工具栏中切换到双色球使用此页。";
+inline constexpr const char* kPageNotForGameName = "%1：暂不支持%2";
+inline constexpr const char* kDownloadNotForGame = "%1的开奖数据下载尚未提供：请用“导入…”读入开奖表格。";
 
 }  // namespace mirelk::texts

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
@@ -76,7 +77,7 @@ private slots:
     void windowIsFixedAt800x650WithoutMaximise() {
         auto frame = test::StartProgram(data_->path());
         frame->show();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Mirelk"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Mirelk — 双色球"));
         QCOMPARE(frame->size(), QSize(800, 650));
         QCOMPARE(frame->minimumSize(), QSize(800, 650));
         QCOMPARE(frame->maximumSize(), QSize(800, 650));
@@ -133,6 +134,7 @@ private slots:
             {"工具(&G)",
              {"复式筛选(&P)", "单式评分(&P)", "历史开奖(&L)", "数据分析(&S)", "走势分析(&F)", "智能推荐(&Z)",
               "中将核对(&H)"}},
+            {"游戏(&Y)", {"双色球", "大乐透"}},
             {"帮助(&H)", {"关于 Mirelk(&A)..."}},
         };
         const QList<QAction*> menus = frame->menuBar()->actions();
@@ -147,12 +149,18 @@ private slots:
 
     void toolbarShowsLabelsImagesAndSeparatorsInOrder() {
         auto frame = test::StartProgram(data_->path());
-        const QStringList expected = {"复式筛选", "单式评分", "历史开奖", "统计分析", "走势分析", "智能推荐",
-                                      "中奖核对", "|",        "软件设置", "|",        "关于",     "退出"};
+        const QStringList expected = {"复式筛选", "单式评分", "历史开奖", "统计分析", "走势分析",
+                                      "智能推荐", "中奖核对", "|",        "软件设置", "|",
+                                      "关于",     "退出",     "|",        "[游戏]"};
         QStringList labels;
         for (QAction* action : frame->ToolBar()->actions()) {
             if (action->isSeparator()) {
                 labels << QStringLiteral("|");
+                continue;
+            }
+            // The game's drop-down, named for assistive tools.
+            if (auto* combo = qobject_cast<QComboBox*>(frame->ToolBar()->widgetForAction(action))) {
+                labels << QStringLiteral("[%1]").arg(combo->accessibleName());
                 continue;
             }
             labels << action->iconText();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -145,7 +146,9 @@ private slots:
         view->InitialUpdate();
         QCOMPARE(view->PageAt(0), first);
         QCOMPARE(view->Shared().History().Count(), 20);
-        QCOMPARE(view->findChild<QStackedWidget*>()->count(), kPageCount);
+        // The pages, then the notice that stands in for a page not serving the game in play.
+        QCOMPARE(view->findChild<QStackedWidget*>()->count(), kPageCount + 1);
+        QCOMPARE(view->findChild<QStackedWidget*>()->widget(kPageCount), static_cast<QWidget*>(view->GameNotice()));
     }
 
     void startUpMakesTheThreeFolders() {

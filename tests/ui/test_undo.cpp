@@ -238,7 +238,7 @@ private slots:
     void theEditMenuNamesTheStepAndFollowsThePage() {
         Start<ScreeningPage>();
         const QList<QAction*> menus = frame_->menuBar()->actions();
-        QCOMPARE(menus.size(), 6);
+        QCOMPARE(menus.size(), 7);
         QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("menuFile"));
         QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("menuEdit"));
         QCOMPARE(menus[1]->text(), QStringLiteral("编辑(&E)"));
@@ -297,11 +297,11 @@ private slots:
         auto* page = Start<HistoryPage>();
         auto* deleteButton = page->findChild<QPushButton*>(QStringLiteral("deleteButton"));
         QAction* undo = Action("actionUndo");
-        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk — 双色球"));
         QVERIFY(!undo->isEnabled());  // the start-up load is no step
 
         Shared().AppendDraw("2099001", "01 02 03 04 05 06|07");
-        QCOMPARE(Title(), QStringLiteral("Mirelk *"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk — 双色球 *"));
         const QString deleted = QString::fromStdString(Shared().History().IssueText(3));
         page->List()->selectRow(3);
         deleteButton->click();
@@ -313,7 +313,7 @@ private slots:
         undo->trigger();
         QCOMPARE(QByteArray::fromStdString(Shared().History().ToText()), original);
         QVERIFY(!Shared().HistoryModified());
-        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk — 双色球"));
         {
             // Back at the saved history: leaving asks nothing.
             test::MessageBoxAnswerer answerer(QMessageBox::Cancel);
@@ -330,19 +330,19 @@ private slots:
         page->List()->selectRow(0);
         page->findChild<QPushButton*>(QStringLiteral("deleteButton"))->click();
         page->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
-        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk — 双色球"));
         const QByteArray saved = test::ReadFile(DataFile("his.xml"));
 
         // Undoing past the save: the history differs from the file again.
         stack.undo();
-        QCOMPARE(Title(), QStringLiteral("Mirelk *"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk — 双色球 *"));
         {
             test::MessageBoxAnswerer cancel(QMessageBox::Cancel);
             QVERIFY(!frame_->close());
             QCOMPARE(cancel.texts, QStringList{QStringLiteral("开奖数据已修改，是否保存？")});
         }
         stack.redo();
-        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk — 双色球"));
 
         // 载入 is one step holding the history it replaced; its end is clean.
         Shared().AppendDraw("2099001", "01 02 03 04 05 06|07");
@@ -350,25 +350,25 @@ private slots:
             test::MessageBoxAnswerer yes(QMessageBox::Yes);
             page->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
         }
-        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk — 双色球"));
         QCOMPARE(QByteArray::fromStdString(Shared().History().ToText()), saved);
         QCOMPARE(Action("actionUndo")->text(), QStringLiteral("撤销 载入开奖数据"));
         stack.undo();
         QCOMPARE(Shared().History().Count(), 30);
         QCOMPARE(Shared().History().IssueText(29), std::string("2099001"));
-        QCOMPARE(Title(), QStringLiteral("Mirelk *"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk — 双色球 *"));
         stack.redo();
-        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk — 双色球"));
 
         // An import replaces the whole history as one step.
         DrawHistory imported;
         imported.Append("2100001", "01 02 03 04 05 06|07");
         Shared().ReplaceHistory(std::move(imported), QStringLiteral("导入"));
         QCOMPARE(Shared().History().Count(), 1);
-        QCOMPARE(Title(), QStringLiteral("Mirelk *"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk — 双色球 *"));
         stack.undo();
         QCOMPARE(QByteArray::fromStdString(Shared().History().ToText()), saved);
-        QCOMPARE(Title(), QStringLiteral("Mirelk"));
+        QCOMPARE(Title(), QStringLiteral("Mirelk — 双色球"));
     }
 
     // 清空输入区, 随机N注到输入, the filter and 从文件导入 replace the player's lines

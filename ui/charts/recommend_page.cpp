@@ -97,6 +97,9 @@ RecommendPage::RecommendPage(Workspace& workspace, QWidget* parent) : Page(works
 }
 
 void RecommendPage::Recompute() {
+    // The recommendations are of 双色球 numbers; the page follows again when
+    // 双色球 is back in play.
+    if (workspace_.Game().id != GameId::Ssq) return;
     const DrawHistory& history = workspace_.History();
     picks_ = ComputeRecommendations(history);
     figures_ = ExplainRecommendations(history, picks_);

@@ -15,7 +15,11 @@
 namespace mirelk {
 
 AddDrawDialog::AddDrawDialog(const QString& issue, const QString& numbers, StatusLine& status, QWidget* parent)
-    : QDialog(parent), status_(status) {
+    : AddDrawDialog(Ssq, issue, numbers, status, parent) {}
+
+AddDrawDialog::AddDrawDialog(const GameDescription& game, const QString& issue, const QString& numbers,
+                             StatusLine& status, QWidget* parent)
+    : QDialog(parent), status_(status), game_(game) {
     setObjectName(QStringLiteral("addDrawDialog"));
     setWindowTitle(texts::Q(texts::kAddDrawCaption));
     setFont(DialogFont());
@@ -35,8 +39,9 @@ AddDrawDialog::AddDrawDialog(const QString& issue, const QString& numbers, Statu
     numbers_->setAccessibleName(texts::Q(texts::kAddDrawNumbersLabel));
     numbers_->setGeometry(DluRect(72, 44, 149, 14));
 
-    PlaceFittedLabel(this, texts::kAddDrawHint, {71, 62, 148, 8}, "hintLabel");
-    PlaceFittedLabel(this, texts::kAddDrawExample, {71, 72, 94, 8}, "exampleLabel");
+    const bool dlt = game.id == GameId::Dlt;
+    PlaceFittedLabel(this, dlt ? texts::kAddDrawHintDlt : texts::kAddDrawHint, {71, 62, 148, 8}, "hintLabel");
+    PlaceFittedLabel(this, dlt ? texts::kAddDrawExampleDlt : texts::kAddDrawExample, {71, 72, 94, 8}, "exampleLabel");
 
     QPushButton* ok = PlaceButton(this, texts::kOk, {46, 85, 50, 14}, "okButton");
     ok->setDefault(true);
@@ -52,7 +57,7 @@ QString AddDrawDialog::IssueText() const { return issue_->text(); }
 QString AddDrawDialog::NumbersText() const { return numbers_->text(); }
 
 void AddDrawDialog::accept() {
-    switch (CheckNewDraw(IssueText().toStdString(), NumbersText().toStdString())) {
+    switch (CheckNewDraw(IssueText().toStdString(), NumbersText().toStdString(), game_)) {
         case NewDrawCheck::MissingField: status_.Show(texts::Q(texts::kAddDrawMissingField)); return;
         case NewDrawCheck::BadNumbers: status_.Show(texts::Q(texts::kAddDrawBadFormat)); return;
         case NewDrawCheck::Accepted: break;

@@ -10,12 +10,16 @@ class QLineEdit;
 namespace mirelk {
 
 class StatusLine;
+struct GameDescription;
 
 class AddDrawDialog : public QDialog {
     Q_OBJECT
 public:
-    // Says why a draw is refused in `status`.
+    // Says why a draw is refused in `status`. A draw of `game`: its hint and
+    // example, and its line rule.
     AddDrawDialog(const QString& issue, const QString& numbers, StatusLine& status, QWidget* parent = nullptr);
+    AddDrawDialog(const GameDescription& game, const QString& issue, const QString& numbers, StatusLine& status,
+                  QWidget* parent = nullptr);
 
     QString IssueText() const;
     QString NumbersText() const;
@@ -27,6 +31,7 @@ private:
     QLineEdit* issue_ = nullptr;
     QLineEdit* numbers_ = nullptr;
     StatusLine& status_;
+    const GameDescription& game_;
 };
 
 }  // namespace mirelk

@@ -51,13 +51,12 @@ void DrawCellText(QPainter& painter, std::string_view text, int left, int top, i
     }
 }
 
-// The vertical lines of the grid and of the strip: x = 0, 10 .. 330 around the
-// red columns, 331, then 341 .. 491 around the blue columns.
+// The vertical lines of the grid and of the strip (ChartColumnLines): 双色球
+// x = 0, 10 .. 330 around the red columns, 331, then 341 .. 491 around the blue
+// columns.
 template <typename Draw>
-void ForEachColumnLine(Draw draw) {
-    for (int x = 0; x <= 330; x += 10) draw(x);
-    draw(331);
-    for (int x = 341; x <= 491; x += 10) draw(x);
+void ForEachColumnLine(const GameDescription& game, Draw draw) {
+    for (int x : ChartColumnLines(game)) draw(x);
 }
 }  // namespace
 
@@ -75,9 +74,11 @@ void HistoryChart::SetFirstRow(int row) {
 
 void HistoryChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(0, 0, kChartWidth, kChartHeight, Qt::white);
-    ForEachColumnLine([&](int x) { painter.fillRect(x, 0, 1, kChartHeight, kChartGridColour); });
-    for (int y = 0; y < kChartHeight; y += kChartRowHeight) painter.fillRect(0, y, kChartWidth, 1, kChartGridColour);
+    const GameDescription& game = history_.Game();
+    const int width = ChartWidthOf(game);
+    painter.fillRect(rect(), Qt::white);
+    ForEachColumnLine(game, [&](int x) { painter.fillRect(x, 0, 1, kChartHeight, kChartGridColour); });
+    for (int y = 0; y < kChartHeight; y += kChartRowHeight) painter.fillRect(0, y, width, 1, kChartGridColour);
 
     painter.setFont(ChartFont());
     for (int k = 0; k < kChartRows; ++k) {
@@ -86,7 +87,7 @@ void HistoryChart::paintEvent(QPaintEvent*) {
         const int top = kChartRowHeight * k;
         // The marks' texts point into the numbers text, which must outlive them.
         const std::string numbers = history_.NumbersText(entry);
-        for (const ChartMark& mark : ChartMarks(numbers)) {
+        for (const ChartMark& mark : ChartMarks(numbers, game)) {
             painter.fillRect(mark.left, top + 1, kChartCellWidth, kChartRowHeight - 1,
                              mark.blue ? kChartBlueColour : kChartRedColour);
             DrawCellText(painter, mark.text, mark.left, top + 1, kChartRowHeight - 1, Qt::white);
@@ -101,20 +102,31 @@ void HistoryChart::wheelEvent(QWheelEvent* event) {
 
 HistoryChartStrip::HistoryChartStrip(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("historyChartStrip"));
-    setAccessibleName(texts::Q(texts::kHistoryChartStripName));
+    FollowGame();
+}
+
+HistoryChartStrip::HistoryChartStrip(const DrawHistory& history, QWidget* parent) : HistoryChartStrip(parent) {
+    history_ = &history;
+    FollowGame();
+}
+
+void HistoryChartStrip::FollowGame() {
+    const bool dlt = history_ && history_->Game().id == GameId::Dlt;
+    setAccessibleName(texts::Q(dlt ? texts::kHistoryChartStripNameDlt : texts::kHistoryChartStripName));
 }
 
 void HistoryChartStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(0, 0, kChartWidth, kChartStripHeight, Qt::white);
-    ForEachColumnLine([&](int x) { painter.fillRect(x, 0, 1, kChartStripHeight, kChartGridColour); });
+    const GameDescription& game = history_ ? history_->Game() : Ssq;
+    painter.fillRect(rect(), Qt::white);
+    ForEachColumnLine(game, [&](int x) { painter.fillRect(x, 0, 1, kChartStripHeight, kChartGridColour); });
     painter.setFont(ChartFont());
     const auto label = [&](int left, int number, const QColor& colour) {
         const char digits[] = {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
         DrawCellText(painter, std::string_view(digits, 2), left, 0, kChartStripHeight, colour);
     };
-    for (int red = 1; red <= kRedMax; ++red) label(RedCellLeft(red), red, kChartRedColour);
-    for (int blue = 1; blue <= kBlueMax; ++blue) label(BlueCellLeft(blue), blue, kChartBlueColour);
+    for (int front = 1; front <= game.front.pool; ++front) label(FrontCellLeft(front), front, kChartRedColour);
+    for (int back = 1; back <= game.back.pool; ++back) label(BackCellLeft(game, back), back, kChartBlueColour);
 }
 
 }  // namespace mirelk

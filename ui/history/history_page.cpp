@@ -40,7 +40,7 @@ HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace
     list_->setModel(model_);
     list_->setGeometry(DluRect(7, 7, 169, 299));
 
-    strip_ = new HistoryChartStrip(this);
+    strip_ = new HistoryChartStrip(workspace_.History(), this);
     // The chart's left edge is that of the hidden picture that marks it; its rows
     // lie on the list's rows (placed below, once the list's header is set).
     chart_ = new HistoryChart(workspace_.History(), this);
@@ -82,14 +82,27 @@ HistoryPage::HistoryPage(Workspace& workspace, QWidget* parent) : Page(workspace
     const QRect listRect = list_->geometry();
     const ChartPlacement placement = ChartBesideList(listRect.top(), listRect.height(), list_->frameWidth());
     header->setFixedHeight(placement.listHeaderHeight);
-    const int chartLeft = DluRect(177, 19, 328, 289).left();
-    strip_->setGeometry(chartLeft, placement.stripTop, kChartWidth, kChartStripHeight);
-    chart_->setGeometry(chartLeft, placement.chartTop, kChartWidth, kChartHeight);
+    chartLeft_ = DluRect(177, 19, 328, 289).left();
+    chartTop_ = placement.chartTop;
+    stripTop_ = placement.stripTop;
+    PlaceChartForGame();
+    connect(&workspace_, &Workspace::gameChanged, this, &HistoryPage::PlaceChartForGame);
 
     // The wheel over the chart scrolls the list, and the chart with it.
     connect(chart_, &HistoryChart::wheelTurned, this,
             [this](QWheelEvent* event) { QCoreApplication::sendEvent(list_->verticalScrollBar(), event); });
 }
+
+void HistoryPage::PlaceChartForGame() {
+    const int width = ChartWidthOf(workspace_.Game());
+    strip_->setGeometry(chartLeft_, stripTop_, width, kChartStripHeight);
+    chart_->setGeometry(chartLeft_, chartTop_, width, kChartHeight);
+    strip_->FollowGame();
+    strip_->update();
+    chart_->update();
+}
+
+bool HistoryPage::ServesGame(const GameDescription&) const { return true; }
 
 void HistoryPage::ShowNewestAfterLoad() {
     const int firstRow = ChartFirstRowAfterLoad(workspace_.History().Count());
@@ -115,7 +128,8 @@ void HistoryPage::OnLoad() { workspace_.Files().LoadAsked(window()); }
 
 void HistoryPage::OnAdd() {
     const DrawHistory& history = workspace_.History();
-    AddDrawDialog dialog(QString::fromStdString(ProposedIssue(history)), QString(), workspace_.Status(), window());
+    AddDrawDialog dialog(history.Game(), QString::fromStdString(ProposedIssue(history)), QString(), workspace_.Status(),
+                         window());
     if (dialog.exec() != QDialog::Accepted) return;
     const std::string issue = dialog.IssueText().toStdString();
     // Two draws of one issue make the prize check's choice ambiguous.

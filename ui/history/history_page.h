@@ -23,6 +23,8 @@ public:
     HistoryChart* Chart() const { return chart_; }
     // 添加, 删除 and 载入 are steps of the workspace's history stack.
     QUndoStack* UndoStack() const override;
+    // Both games: the draws, the chart and the commands of the game in play.
+    bool ServesGame(const GameDescription& game) const override;
 
     // The buttons.
     void OnLoad();
@@ -43,11 +45,16 @@ private:
     // After a load the list shows the newest rows and the chart starts at the
     // same row.
     void ShowNewestAfterLoad();
+    // The chart and its strip as wide as the game's numbers need.
+    void PlaceChartForGame();
 
     HistoryListModel* model_ = nullptr;
     DrawListView* list_ = nullptr;
     HistoryChartStrip* strip_ = nullptr;
     HistoryChart* chart_ = nullptr;
+    int chartLeft_ = 0;
+    int chartTop_ = 0;
+    int stripTop_ = 0;
 };
 
 }  // namespace mirelk

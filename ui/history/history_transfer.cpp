@@ -40,8 +40,9 @@ void ReadAndMerge(const std::filesystem::path& file, const DrawHistory& history,
     }
     ImportText text = DecodeImportBytes(*bytes);
     bytes.reset();
-    run.read =
-        ReadDrawImport(text.text, std::move(text.encoding), job.ForText(static_cast<std::int64_t>(text.text.size())));
+    // A table of the history's game: one of the other game gives no draw.
+    run.read = ReadDrawImport(text.text, std::move(text.encoding),
+                              job.ForText(static_cast<std::int64_t>(text.text.size())), history.Game());
     if (run.read.cancelled || job.Cancelled()) return;
     run.merge = MergeImportedDraws(history, run.read.draws, false);
 }
@@ -67,7 +68,7 @@ bool ImportHistoryFile(QWidget* window, Workspace& workspace, const QString& fil
         workspace.Status().Show(Q(texts::kImportFileFailed).arg(QString::fromStdString(run.fileError)));
         return false;
     }
-    ImportPreviewDialog preview(file, run.read, run.merge, window);
+    ImportPreviewDialog preview(file, run.read, run.merge, window, workspace.Game());
     if (preview.exec() != QDialog::Accepted) {
         workspace.Status().Show(Q(texts::kImportCancelled));
         return false;
@@ -100,7 +101,9 @@ bool ChooseAndExportHistory(QWidget* window, const Workspace& workspace) {
     MakeDirectories(folder);  // the user may have deleted it since start-up
     const QString file =
         ChooseFile(window, {FileChoice::Mode::Save, Q(texts::kExportFileTitle),
-                            QDir(folder).filePath(Q(texts::kExportFileName)), Q(texts::kExportFileFilter)});
+                            QDir(folder).filePath(Q(workspace.Game().id == GameId::Dlt ? texts::kExportFileNameDlt
+                                                                                       : texts::kExportFileName)),
+                            Q(texts::kExportFileFilter)});
     if (file.isEmpty()) return false;
     return ExportHistoryFile(window, workspace, file);
 }

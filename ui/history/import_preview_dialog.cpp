@@ -46,7 +46,7 @@ QString FateText(DrawFate fate) {
 }
 
 // The conflicts, then the unreadable lines, at most kListedDetails of them.
-QString Details(const DrawImport& read, const HistoryMerge& merge) {
+QString Details(const DrawImport& read, const HistoryMerge& merge, const GameDescription& game) {
     QStringList lines;
     const auto limit = static_cast<std::size_t>(ImportPreviewDialog::kListedDetails);
     for (std::size_t i = 0; i < merge.conflicts.size() && i < limit; ++i) {
@@ -59,7 +59,7 @@ QString Details(const DrawImport& read, const HistoryMerge& merge) {
     for (std::size_t i = 0; i < read.unreadable.size() && lines.size() < static_cast<qsizetype>(limit); ++i)
         lines << Q(texts::kPreviewUnreadable)
                      .arg(read.unreadable[i].line)
-                     .arg(QString::fromStdString(ImportRefusalText(read.unreadable[i])));
+                     .arg(QString::fromStdString(ImportRefusalText(read.unreadable[i], game)));
     const std::size_t all = merge.conflicts.size() + read.unreadable.size();
     if (all > static_cast<std::size_t>(lines.size()))
         lines << Q(texts::kPreviewMore).arg(static_cast<qulonglong>(all - static_cast<std::size_t>(lines.size())));
@@ -68,7 +68,7 @@ QString Details(const DrawImport& read, const HistoryMerge& merge) {
 }  // namespace
 
 ImportPreviewDialog::ImportPreviewDialog(const QString& fileName, const DrawImport& read, const HistoryMerge& merge,
-                                         QWidget* parent)
+                                         QWidget* parent, const GameDescription& game)
     : QDialog(parent), added_(merge.added), conflicts_(static_cast<int>(merge.conflicts.size())) {
     setObjectName(QStringLiteral("importPreviewDialog"));
     setWindowTitle(Q(texts::kPreviewTitle));
@@ -96,7 +96,7 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& fileName, const DrawImpo
             rows->setItem(r, 0, Cell(QString::number(draw.line)));
             rows->setItem(r, 1, Cell(QString::fromStdString(draw.issue)));
             rows->setItem(r, 2, Cell(QString::fromStdString(FormatImportDate(draw.date))));
-            rows->setItem(r, 3, Cell(QString::fromStdString(ImportedNumbersText(draw))));
+            rows->setItem(r, 3, Cell(QString::fromStdString(ImportedNumbersText(draw, game))));
             if (static_cast<std::size_t>(r) < merge.fates.size())
                 rows->setItem(r, 4, Cell(FateText(merge.fates[static_cast<std::size_t>(r)])));
         }
@@ -123,7 +123,7 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& fileName, const DrawImpo
         layout->addWidget(NamedLabel(Q(texts::kPreviewNoChange), "importNothingLabel", this));
 
     if (!merge.conflicts.empty() || !read.unreadable.empty()) {
-        auto* details = new QPlainTextEdit(Details(read, merge), this);
+        auto* details = new QPlainTextEdit(Details(read, merge, game), this);
         details->setObjectName(QStringLiteral("importDetails"));
         details->setAccessibleName(Q(texts::kPreviewDetailsName));
         details->setReadOnly(true);

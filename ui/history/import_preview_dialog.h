@@ -25,8 +25,9 @@ public:
 
     // `merge` is the file's draws merged into the history as it stands, the
     // conflicts kept.
+    // The draws are of `game`, the history's.
     ImportPreviewDialog(const QString& fileName, const DrawImport& read, const HistoryMerge& merge,
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, const GameDescription& game = Ssq);
 
     // Whether the player chose to take the file's numbers for the conflicts.
     bool TakeTheirs() const;

@@ -10,6 +10,7 @@ inline constexpr const char* kImportFileFilter = "开奖数据 (*.csv *.txt *.ts
 inline constexpr const char* kExportFileTitle = "导出开奖数据";
 inline constexpr const char* kExportFileFilter = "CSV 文件 (*.csv)";
 inline constexpr const char* kExportFileName = "开奖数据.csv";
+inline constexpr const char* kExportFileNameDlt = "大乐透开奖数据.csv";
 inline constexpr const char* kReadingImport = "正在读取导入的开奖数据……";
 inline constexpr const char* kMergingImport = "正在合并开奖数据……";
 inline constexpr const char* kImportCancelled = "已取消导入，开奖数据未改变。";

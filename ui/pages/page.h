@@ -9,7 +9,8 @@ class QUndoStack;
 
 namespace mirelk {
 class TicketEdit;
-}
+struct GameDescription;
+}  // namespace mirelk
 
 namespace mirelk {
 
@@ -34,6 +35,10 @@ public:
     // view, for a page whose only edits are those of its box; its commands
     // (清空, 导入, …) are steps of the box like typing.
     virtual TicketEdit* UndoBox() const { return nullptr; }
+    // Whether the page serves `game`: a page that does not is not shown while
+    // that game is in play, a notice stands in its place (no figure of another
+    // game on the screen). 双色球 only, unless the page says otherwise.
+    virtual bool ServesGame(const GameDescription& game) const;
 
 protected:
     // The workspace's status line (see StatusLine).

@@ -269,6 +269,8 @@ void ScreeningPage::ShowBallStates() {
 }
 
 void ScreeningPage::ShowOmissions() {
+    // The balls are 双色球's: the figures of another game's draws are not theirs.
+    if (workspace_.Game().id != GameId::Ssq) return;
     const DrawHistory& history = workspace_.History();
     for (int red = 1; red <= kRedMax; ++red)
         redButtons_[static_cast<size_t>(red - 1)]->SetOmission(RedOmission(history, red));
@@ -315,6 +317,8 @@ std::array<int, 2 * kConditionCount> ScreeningPage::SelectedBounds() const {
 }
 
 void ScreeningPage::ShowBacktestTips() {
+    // The conditions are 双色球's; the page follows again when 双色球 is back in play.
+    if (workspace_.Game().id != GameId::Ssq) return;
     const ConditionBacktest backtest =
         RunConditionBacktest(workspace_.CurrentConditionFilter(), workspace_.History(), workspace_.AnalysisWindow());
     for (int k = 0; k < kScoredConditionCount; ++k) {

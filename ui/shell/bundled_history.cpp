@@ -15,8 +15,10 @@
 
 namespace mirelk {
 
-BundledHistoryResult WriteBundledHistoryIfMissing(const QString& directory) {
-    const QString target = QDir(directory).filePath(QString::fromUtf8(kHistoryFileName));
+BundledHistoryResult WriteBundledHistoryIfMissing(const QString& directory, const GameDescription& game) {
+    const std::string_view name = game.historyFileName;
+    const QString target =
+        QDir(directory).filePath(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     const QByteArray native = QFile::encodeName(target);
     struct stat entry {};
     if (::lstat(native.constData(), &entry) == 0) {
@@ -26,7 +28,7 @@ BundledHistoryResult WriteBundledHistoryIfMissing(const QString& directory) {
     }
 
     InitResources();
-    QFile bundled(QString::fromUtf8(kBundledHistoryResource));
+    QFile bundled(QString::fromUtf8(game.id == GameId::Dlt ? kBundledDltHistoryResource : kBundledHistoryResource));
     if (!bundled.open(QIODevice::ReadOnly)) return {BundledHistoryOutcome::WriteFailed, bundled.errorString()};
     const QByteArray bytes = bundled.readAll();
 

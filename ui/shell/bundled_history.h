@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "core/game.h"
+
 namespace mirelk {
 
 enum class BundledHistoryOutcome {
@@ -22,6 +24,7 @@ struct BundledHistoryResult {
 // temporary file, so an interrupted write never leaves a partial history behind.
 // A dangling link gets its file where it points; a link loop is refused, never
 // replaced, since the player made it and a start cannot tell what it was for.
-BundledHistoryResult WriteBundledHistoryIfMissing(const QString& directory);
+// Of `game`: its own file ("his.xml", "dlt.xml") from its own bundled history.
+BundledHistoryResult WriteBundledHistoryIfMissing(const QString& directory, const GameDescription& game = Ssq);
 
 }  // namespace mirelk

@@ -1,8 +1,10 @@
 #include "ui/shell/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
@@ -76,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), textTips_(ReadTex
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    CreateGameChoice();
     ApplyToolBarLayout(true);
 
     view_->Shared().SetStatusLine(this);
@@ -149,25 +152,33 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!view_->Shared().HistoryModified()) {
-        QMainWindow::closeEvent(event);
-        return;
+    Workspace& shared = view_->Shared();
+    // The game in play first; then the other one when its draws have edits not
+    // yet saved, put in play, so the question is about the draws shown and 是
+    // saves them.
+    const GameDescription& first = shared.Game();
+    const GameDescription& other = first.id == GameId::Ssq ? Dlt : Ssq;
+    for (const GameDescription* game : {&first, &other}) {
+        if (shared.HistoryUndoOf(game->id).isClean()) continue;
+        view_->SwitchGame(*game);
+        QMessageBox question(QMessageBox::Question, Q(texts::kWindowTitle), Q(texts::kHistoryModifiedSaveQuestion),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        question.setObjectName(QStringLiteral("unsavedHistoryQuestion"));
+        question.setDefaultButton(QMessageBox::Yes);
+        const int answer = question.exec();
+        const bool leave = answer == QMessageBox::No || (answer == QMessageBox::Yes && shared.Files().Save(this));
+        if (!leave) {
+            event->ignore();
+            return;
+        }
     }
-    QMessageBox question(QMessageBox::Question, Q(texts::kWindowTitle), Q(texts::kHistoryModifiedSaveQuestion),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    question.setObjectName(QStringLiteral("unsavedHistoryQuestion"));
-    question.setDefaultButton(QMessageBox::Yes);
-    const int answer = question.exec();
-    const bool leave = answer == QMessageBox::No || (answer == QMessageBox::Yes && view_->Shared().Files().Save(this));
-    if (leave)
-        QMainWindow::closeEvent(event);
-    else
-        event->ignore();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::KeepUnsavedEditsForSessionEnd() {
     Workspace& shared = view_->Shared();
-    if (!shared.HistoryModified()) return;
+    // "his.xml.unsaved" keeps 双色球 draws: 大乐透 edits are not kept this way.
+    if (shared.Game().id != GameId::Ssq || !shared.HistoryModified()) return;
     std::filesystem::path movedTo;
     const HistoryFileReport report = shared.KeepUnsavedHistory(ToFsPath(ProgramDirectory()), &movedTo);
     if (!report.ok) std::fprintf(stderr, "%s\n", report.statusText.c_str());
@@ -185,7 +196,9 @@ MainWindow::~MainWindow() {
     // The undo stacks go with the page stack, after this part of the window, and
     // still signal while they go: nothing of theirs may reach it then.
     disconnect(&view_->Shared().Undo(), nullptr, this, nullptr);
-    disconnect(&view_->Shared().HistoryUndo(), nullptr, this, nullptr);
+    for (const GameDescription* game : kGames)
+        disconnect(&view_->Shared().HistoryUndoOf(game->id), nullptr, this, nullptr);
+    disconnect(&view_->Shared(), nullptr, this, nullptr);
     WriteTextTips(textTips_);
 }
 
@@ -489,13 +502,16 @@ void MainWindow::CreateEditActions() {
     for (auto changed : {&QUndoGroup::undoTextChanged, &QUndoGroup::redoTextChanged})
         connect(&group, changed, this, &MainWindow::UpdateEditActions);
     connect(&group, &QUndoGroup::activeStackChanged, this, &MainWindow::UpdateEditActions);
-    connect(&view_->Shared().HistoryUndo(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
+    for (const GameDescription* game : kGames)
+        connect(&view_->Shared().HistoryUndoOf(game->id), &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
     connect(view_, &PageStack::pagesCreated, this, &MainWindow::FollowUndoBoxes);
     connect(view_, &PageStack::currentPageChanged, this, &MainWindow::UpdateEditActions);
     UpdateEditActions();
 }
 
 TicketEdit* MainWindow::PageUndoBox() const {
+    // A page standing behind the game notice takes no step.
+    if (!view_->CurrentPageServesGame()) return nullptr;
     const Page* page = view_->PageAt(view_->CurrentPage());
     return page && !page->UndoStack() ? page->UndoBox() : nullptr;
 }
@@ -554,7 +570,53 @@ void MainWindow::FollowUndoBoxes() {
 }
 
 void MainWindow::UpdateTitle() {
-    setWindowTitle(Q(view_->Shared().HistoryModified() ? texts::kWindowTitleModified : texts::kWindowTitle));
+    const Workspace& shared = view_->Shared();
+    setWindowTitle(Q(shared.HistoryModified() ? texts::kWindowTitleOfGameModified : texts::kWindowTitleOfGame)
+                       .arg(Q(shared.Game().chineseName)));
+}
+
+void MainWindow::CreateGameChoice() {
+    // 游戏, before 帮助; the drop-down at the end of the tool bar.
+    QMenu* menu = new QMenu(Q(texts::kMenuGame), menuBar());
+    menu->setObjectName(QStringLiteral("menuGame"));
+    menuBar()->insertMenu(menuBar()->actions().constLast(), menu);
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    gameCombo_ = new QComboBox(toolBar_);
+    gameCombo_->setObjectName(QStringLiteral("gameCombo"));
+    gameCombo_->setAccessibleName(Q(texts::kGameChoiceName));
+    gameCombo_->setToolTip(Q(texts::kGameChoiceTip));
+    gameCombo_->setStatusTip(Q(texts::kGameChoiceTip));
+    gameCombo_->setFocusPolicy(Qt::TabFocus);
+    for (const GameDescription* game : kGames) {
+        auto* action = new QAction(Q(game->chineseName), group);
+        action->setObjectName(QStringLiteral("actionGame_%1").arg(Q(game->key)));
+        action->setCheckable(true);
+        action->setStatusTip(Q(texts::kGameChoiceTip));
+        connect(action, &QAction::triggered, this, [this, game] { view_->SwitchGame(*game); });
+        menu->addAction(action);
+        gameActions_[static_cast<size_t>(game->id)] = action;
+        gameCombo_->addItem(Q(game->chineseName), Q(game->key));
+    }
+    connect(gameCombo_, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < static_cast<int>(kGames.size()))
+            view_->SwitchGame(*kGames[static_cast<size_t>(index)]);
+    });
+    toolBar_->addSeparator();
+    toolBar_->addWidget(gameCombo_)->setObjectName(QStringLiteral("actionGameCombo"));
+    connect(&view_->Shared(), &Workspace::gameChanged, this, &MainWindow::ShowGameInPlay);
+    ShowGameInPlay();
+}
+
+void MainWindow::ShowGameInPlay() {
+    const GameDescription& game = view_->Shared().Game();
+    for (const GameDescription* each : kGames) gameActions_[static_cast<size_t>(each->id)]->setChecked(each == &game);
+    gameCombo_->setCurrentIndex(static_cast<int>(game.id));
+    // The texts of the other game's pages no longer tell of the draws shown.
+    pageStatus_.clear();
+    ShowPageStatus(view_->CurrentPage());
+    UpdateTitle();
+    UpdateEditActions();
 }
 
 void MainWindow::ShowAbout() {

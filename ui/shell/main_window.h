@@ -10,10 +10,13 @@
 #include <map>
 #include <utility>
 
+#include "core/game.h"
 #include "ui/shell/page_registry.h"
 #include "ui/state/status_line.h"
 
 class QAction;
+class QActionGroup;
+class QComboBox;
 class QLabel;
 class QScrollArea;
 class QToolBar;
@@ -66,6 +69,10 @@ public:
     void FitInto(const QSize& room);
 
     QToolBar* ToolBar() const { return toolBar_; }
+    // The 游戏 menu's items (双色球, 大乐透: checkable, one checked) and the tool
+    // bar's drop-down of the same games; both follow the game in play.
+    QAction* GameAction(GameId game) const { return gameActions_[static_cast<size_t>(game)]; }
+    QComboBox* GameCombo() const { return gameCombo_; }
     QAction* PageAction(int page) const { return pageActions_[static_cast<size_t>(page)]; }
 
 protected:
@@ -107,6 +114,9 @@ private:
     void ShowStatusPane(const QString& text, const QString& writtenFolder);
     // "Mirelk *" while the draw history differs from "his.xml".
     void UpdateTitle();
+    // 游戏: the menu, the drop-down, and both kept in step with the game in play.
+    void CreateGameChoice();
+    void ShowGameInPlay();
 
     int textTips_ = 1;
     QSize labelSize_;
@@ -124,6 +134,8 @@ private:
     std::map<int, std::pair<QString, QString>> pageStatus_;
     std::array<QLabel*, 3> lockPanes_{};  // CAP, NUM, SCRL
     std::array<QAction*, kPageCount> pageActions_{};
+    std::array<QAction*, 2> gameActions_{};
+    QComboBox* gameCombo_ = nullptr;
     QAction* textLabelsAction_ = nullptr;
     QAction* statusBarAction_ = nullptr;
     QAction* aboutAction_ = nullptr;

@@ -4,15 +4,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QUndoGroup>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cstdio>
+#include <utility>
 
 #include "core/ball_tips.h"
 #include "core/unsaved_history.h"
 #include "net/program_directory.h"
+#include "settings/game_choice.h"
 #include "ui/common/fs_path.h"
 #include "ui/screening/ball_tips_popup.h"
 #include "ui/screening/screening_page.h"
@@ -36,7 +41,22 @@ void PageStack::InitialUpdate() {
     initialised_ = true;
 
     bundledHistory_ = WriteBundledHistoryIfMissing(ProgramDirectory());
+    // In a folder that opened read-only nothing is written; "dlt.xml" is then
+    // missing only when 大乐透 comes into play, and its load says so.
+    if (!workspace_.ReadOnly()) bundledDltHistory_ = WriteBundledHistoryIfMissing(ProgramDirectory(), Dlt);
+    // The game is in play before any page is made: each shows it from the start.
+    workspace_.SetGame(startGame_ ? *startGame_ : LoadGameChoice(ToFsPath(ProgramDirectory())));
     CreatePages();
+    notice_ = new QLabel(stack_);
+    notice_->setObjectName(QStringLiteral("gameNotice"));
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);
+    stack_->addWidget(notice_);
+    connect(&workspace_, &Workspace::gameChanged, this, [this] {
+        ShowBallTips(0);
+        ApplyCurrentPage();
+    });
     ApplyCurrentPage();
     emit pagesCreated();
     ballTips_ = new BallTipsPopup(this);
@@ -60,7 +80,7 @@ void PageStack::InitialUpdate() {
     workspace_.LoadSettings(ToFsPath(ProgramDirectory()), &settingsError);
     // What start-up found beyond the load's own report, all of it in one line.
     QStringList found;
-    if (const QString bundled = BundledHistoryReport(); !bundled.isEmpty()) found << bundled;
+    if (const QString bundled = BundledHistoriesReport(); !bundled.isEmpty()) found << bundled;
     if (!settingsError.text.empty())
         found << texts::Q(texts::kSettingsNotRead).arg(QString::fromStdString(settingsError.text));
     if (const QString unused = workspace_.UnparsedSetsReport(); !unused.isEmpty()) found << unused;
@@ -71,6 +91,8 @@ void PageStack::InitialUpdate() {
 }
 
 QString PageStack::OfferUnsavedHistory() {
+    // "his.xml.unsaved" holds 双色球 draws: offered while 双色球 is in play.
+    if (workspace_.Game().id != GameId::Ssq) return {};
     const std::filesystem::path directory = ToFsPath(ProgramDirectory());
     const auto offer = ExamineUnsavedHistory(directory, workspace_.History());
     if (!offer) return {};
@@ -101,10 +123,39 @@ void PageStack::CreatePages() {
 }
 
 void PageStack::ApplyCurrentPage() {
-    if (stack_->count() != kPageCount) return;
-    stack_->setCurrentIndex(currentPage_);
-    // 撤销 and 重做 act on the edits of the page in view.
-    workspace_.Undo().setActiveStack(PageAt(currentPage_)->UndoStack());
+    if (!notice_) return;
+    Page* page = PageAt(currentPage_);
+    const GameDescription& game = workspace_.Game();
+    if (page->ServesGame(game)) {
+        stack_->setCurrentWidget(page);
+        // 撤销 and 重做 act on the edits of the page in view.
+        workspace_.Undo().setActiveStack(page->UndoStack());
+        return;
+    }
+    // Nothing of the page shows, and nothing of it is taken back or made again.
+    QString label;
+    for (const PageRow& row : PageRows())
+        if (row.page == currentPage_) label = texts::Q(row.label);
+    notice_->setText(texts::Q(texts::kPageNotForGame).arg(label, texts::Q(game.chineseName)));
+    notice_->setAccessibleName(texts::Q(texts::kPageNotForGameName).arg(label, texts::Q(game.chineseName)));
+    stack_->setCurrentWidget(notice_);
+    workspace_.Undo().setActiveStack(nullptr);
+}
+
+bool PageStack::CurrentPageServesGame() const {
+    const Page* page = PageAt(currentPage_);
+    return page && page->ServesGame(workspace_.Game());
+}
+
+void PageStack::SwitchGame(const GameDescription& game) {
+    if (&game == &workspace_.Game()) return;
+    workspace_.SetGame(game);
+    // Each game's file is read once, the first time it comes into play; after
+    // that its draws and edits stay as they were left.
+    if (!workspace_.HistoryRead()) workspace_.Files().Load(window());
+    if (workspace_.ReadOnly()) return;
+    FileError error;
+    if (!SaveGameChoice(ToFsPath(ProgramDirectory()), game, &error)) std::fprintf(stderr, "%s\n", error.text.c_str());
 }
 
 void PageStack::SetCurrentPage(int index) {
@@ -115,16 +166,27 @@ void PageStack::SetCurrentPage(int index) {
     emit currentPageChanged(index);
 }
 
-QString PageStack::BundledHistoryReport() const {
-    switch (bundledHistory_.outcome) {
+QString PageStack::BundledHistoryReport(const BundledHistoryResult& result, const GameDescription& game) const {
+    const bool inPlay = &game == &workspace_.Game();
+    switch (result.outcome) {
         case BundledHistoryOutcome::AlreadyPresent: break;
         case BundledHistoryOutcome::Written:
-            return texts::Q(texts::kBundledHistoryWritten).arg(workspace_.History().Count());
-        case BundledHistoryOutcome::WriteFailed:
-            return texts::Q(texts::kBundledHistoryFailed).arg(bundledHistory_.error);
-        case BundledHistoryOutcome::Refused: return texts::Q(texts::kBundledHistoryRefused).arg(bundledHistory_.error);
+            // The other game's draws are counted when it comes into play.
+            return inPlay ? texts::Q(texts::kBundledHistoryWritten).arg(workspace_.History().Count()) : QString();
+        case BundledHistoryOutcome::WriteFailed: return texts::Q(texts::kBundledHistoryFailed).arg(result.error);
+        case BundledHistoryOutcome::Refused:
+            return texts::Q(texts::kBundledHistoryRefused)
+                .arg(result.error)
+                .replace(QStringLiteral("his.xml"), texts::Q(game.historyFileName));
     }
     return {};
+}
+
+QString PageStack::BundledHistoriesReport() const {
+    QStringList reports;
+    for (const auto& [result, game] : {std::pair{&bundledHistory_, &Ssq}, std::pair{&bundledDltHistory_, &Dlt}})
+        if (const QString report = BundledHistoryReport(*result, *game); !report.isEmpty()) reports << report;
+    return reports.join(QStringLiteral("  "));
 }
 
 void PageStack::ShowBallTips(int ball) {

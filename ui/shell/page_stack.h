@@ -9,6 +9,7 @@
 #include "ui/shell/page_registry.h"
 #include "ui/state/workspace.h"
 
+class QLabel;
 class QStackedWidget;
 
 namespace mirelk {
@@ -35,6 +36,12 @@ public:
     // found about the data folder before the window was made).
     void SetStartNotice(const QString& notice) { startNotice_ = notice; }
     bool StartupDone() const { return startupDone_; }
+    // The game start-up puts in play (the command line's --game); without one,
+    // the game the window was last left on (sysData). Before InitialUpdate.
+    void SetStartGame(const GameDescription& game) { startGame_ = &game; }
+    // Puts `game` in play (Workspace::SetGame), reads its history file the first
+    // time, remembers the choice in sysData and shows the page in view for it.
+    void SwitchGame(const GameDescription& game);
 
     Workspace& Shared() { return workspace_; }
     const Workspace& Shared() const { return workspace_; }
@@ -53,6 +60,10 @@ public:
     // nothing else: no page is reloaded or recomputed.
     int CurrentPage() const { return currentPage_; }
     void SetCurrentPage(int index);
+    // Whether the page in view serves the game in play; when not, the notice
+    // (object name "gameNotice") stands in its place.
+    bool CurrentPageServesGame() const;
+    QLabel* GameNotice() const { return notice_; }
 
     // Number of the ball whose tips popup is shown, 0 for none.
     int ShownBall() const { return shownBall_; }
@@ -74,8 +85,10 @@ signals:
 private:
     void CreatePages();
     void ApplyCurrentPage();
+    // What start-up says of the bundled histories of both games; empty when both were there.
+    QString BundledHistoriesReport() const;
     // What the status line says about the bundled history; empty when it was there.
-    QString BundledHistoryReport() const;
+    QString BundledHistoryReport(const BundledHistoryResult& result, const GameDescription& game) const;
     // A kept "his.xml.unsaved" that holds other draws than "his.xml" is offered
     // back; returns what the status line says after a restore, else empty.
     QString OfferUnsavedHistory();
@@ -89,6 +102,9 @@ private:
     int shownBall_ = 0;
     BallTipsPopup* ballTips_ = nullptr;
     BundledHistoryResult bundledHistory_{};
+    BundledHistoryResult bundledDltHistory_{};
+    const GameDescription* startGame_ = nullptr;
+    QLabel* notice_ = nullptr;
     QString startNotice_;
 };
 

@@ -18,6 +18,15 @@
 
 namespace mirelk {
 
+namespace {
+// The history file of the game in play ("his.xml", "dlt.xml").
+QString HistoryFileName(const Workspace& workspace) { return texts::Q(workspace.Game().historyFileName); }
+// A text that names "his.xml", for the game in play.
+QString OfGame(const Workspace& workspace, QString text) {
+    return text.replace(QStringLiteral("his.xml"), HistoryFileName(workspace));
+}
+}  // namespace
+
 HistoryFiles::HistoryFiles(Workspace& workspace, QObject* parent) : QObject(parent), workspace_(workspace) {}
 
 void HistoryFiles::ReportFileError(const HistoryFileReport& report) {
@@ -38,6 +47,7 @@ bool HistoryFiles::Load(QWidget* window) {
         workspace_.Status().Show(texts::Q(texts::kHistoryLoadCancelled));
         return false;
     }
+    workspace_.SetHistoryRead();
     const HistoryFileReport report = workspace_.AdoptHistory(std::move(read));
     if (!report.ok) {
         ReportFileError(report);
@@ -47,7 +57,8 @@ bool HistoryFiles::Load(QWidget* window) {
     if (!report.messageBox.empty()) {
         // Which line stopped the load, as the command line says too: the player can find it in the file.
         QString text = QString::fromStdString(report.messageBox);
-        if (report.malformedLine > 0) text += texts::Q(texts::kHistoryMalformedLine).arg(report.malformedLine);
+        if (report.malformedLine > 0)
+            text += OfGame(workspace_, texts::Q(texts::kHistoryMalformedLine).arg(report.malformedLine));
         QMessageBox::warning(window, texts::Q(texts::kWindowTitle), text);
     }
     return true;
@@ -62,14 +73,16 @@ bool HistoryFiles::MayDiscardEdits(QWidget* window, const char* command) {
 
 bool HistoryFiles::FileNotHeldWhole() const {
     if (workspace_.HistoryWhole()) return false;
-    return QFileInfo::exists(QDir(ProgramDirectory()).filePath(QString::fromUtf8(kHistoryFileName)));
+    return QFileInfo::exists(QDir(ProgramDirectory()).filePath(HistoryFileName(workspace_)));
 }
 
-bool HistoryFiles::BackUpHistoryFile(const QString& directory, QString* error) {
+bool HistoryFiles::BackUpHistoryFile(const QString& directory, const QString& fileName, QString* error) {
     const QDir folder(directory);
     std::string reason;
-    if (CopyFileAtomically(ToFsPath(folder.filePath(QString::fromUtf8(kHistoryFileName))),
-                           ToFsPath(folder.filePath(QString::fromUtf8(kHistoryBackupFileName))), &reason))
+    // "his.xml.bak", "dlt.xml.bak".
+    static_assert(std::string_view(kHistoryBackupFileName) == "his.xml.bak");
+    if (CopyFileAtomically(ToFsPath(folder.filePath(fileName)),
+                           ToFsPath(folder.filePath(fileName + QStringLiteral(".bak"))), &reason))
         return true;
     *error = texts::Q(texts::kHistoryBackupFailed).arg(QString::fromStdString(reason));
     return false;
@@ -84,19 +97,21 @@ bool HistoryFiles::Save(QWidget* window) {
         // them without a word.
         const int line = workspace_.IncompleteLoadLine();
         const int count = workspace_.History().Count();
-        const QString question = line > 0 ? texts::Q(texts::kSaveAfterIncompleteLoad).arg(line).arg(count)
-                                          : texts::Q(texts::kSaveAfterFailedLoad).arg(count);
+        const QString question =
+            OfGame(workspace_, line > 0 ? texts::Q(texts::kSaveAfterIncompleteLoad).arg(line).arg(count)
+                                        : texts::Q(texts::kSaveAfterFailedLoad).arg(count));
         if (!AskYesNo(window, question, "incompleteSaveQuestion")) return false;
     }
     // Millions of draws take a moment to write, and the copy kept first as much:
     // off the window's thread. The file is replaced whole or not at all, so a
     // save that was cancelled but had finished is reported as what it is, saved.
     const QString folder = ProgramDirectory();
+    const QString fileName = HistoryFileName(workspace_);
     const std::filesystem::path directory = ToFsPath(folder);
     HistoryFileReport report;
     QString backupError;
     RunInBackground(window, texts::Q(texts::kSavingHistory), [&](JobControl&) {
-        if (backUp && !BackUpHistoryFile(folder, &backupError)) return;
+        if (backUp && !BackUpHistoryFile(folder, fileName, &backupError)) return;
         report = workspace_.WriteHistory(directory);
     });
     if (!backupError.isEmpty()) {
@@ -121,6 +136,11 @@ HistoryReplaceChoice HistoryFiles::AskReplaceWithFewerDraws(QWidget* window, int
 void HistoryFiles::Download(QWidget* window) {
     // A download replaces "his.xml": nothing to fetch where it cannot be kept.
     if (RefusedAsReadOnly(workspace_)) return;
+    // The address of the settings serves "his.xml"; 大乐透 has none yet.
+    if (workspace_.Game().id != GameId::Ssq) {
+        workspace_.Status().Show(texts::Q(texts::kDownloadNotForGame).arg(texts::Q(workspace_.Game().chineseName)));
+        return;
+    }
     if (!MayDiscardEdits(window, texts::kDiscardByDownload)) return;
     const bool backUp = FileNotHeldWhole();
     if (backUp && !AskYesNo(window, texts::Q(texts::kDownloadAfterIncompleteLoad), "incompleteDownloadQuestion"))
@@ -132,16 +152,17 @@ void HistoryFiles::Download(QWidget* window) {
     // the file and the list as they were, and a download never stands on disk
     // while the list shows other draws.
     const QString directory = ProgramDirectory();
+    const QString fileName = HistoryFileName(workspace_);
     const QString address = workspace_.HistoryAddress();
     QString backupError;
     FetchedHistory fetched;
-    const bool finished = RunTransferInBackground(window, texts::Q(texts::kDownloadingHistory),
-                                                  [&](HttpTransfer& transfer, JobControl& job) {
-                                                      if (job.Cancelled()) return;
-                                                      if (backUp && !BackUpHistoryFile(directory, &backupError)) return;
-                                                      if (job.Cancelled()) return;
-                                                      fetched = FetchHistory(transfer, address, directory);
-                                                  });
+    const bool finished = RunTransferInBackground(
+        window, texts::Q(texts::kDownloadingHistory), [&](HttpTransfer& transfer, JobControl& job) {
+            if (job.Cancelled()) return;
+            if (backUp && !BackUpHistoryFile(directory, fileName, &backupError)) return;
+            if (job.Cancelled()) return;
+            fetched = FetchHistory(transfer, address, directory);
+        });
     if (!backupError.isEmpty()) {
         workspace_.Status().Show(backupError);
         return;

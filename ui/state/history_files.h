@@ -1,8 +1,8 @@
 #pragma once
-// Loading, saving and downloading "his.xml" of the data directory into the
-// workspace's history, with the questions each of them asks and the reports
-// they give in the status line. The history page's buttons, start-up and the
-// window's close all go through here, so each rule stands once.
+// Loading, saving and downloading the history file of the game in play
+// ("his.xml", "dlt.xml") of the data directory into the workspace's history, with the questions each of them asks and
+// the reports they give in the status line. The history page's buttons, start-up and the window's close all go through
+// here, so each rule stands once.
 
 #include <QObject>
 
@@ -45,9 +45,9 @@ private:
     // Whether "his.xml" is a file the history does not hold whole: replacing it
     // would lose what is only in the file.
     bool FileNotHeldWhole() const;
-    // Keeps "his.xml" of `directory` as "his.xml.bak"; false, with the status
+    // Keeps `fileName` ("his.xml") of `directory` as "his.xml.bak"; false, with the status
     // text saying why in `error`, when it cannot. Safe on any thread.
-    static bool BackUpHistoryFile(const QString& directory, QString* error);
+    static bool BackUpHistoryFile(const QString& directory, const QString& fileName, QString* error);
     // The Yes/No question before a download with fewer draws than the loaded
     // history replaces it.
     static HistoryReplaceChoice AskReplaceWithFewerDraws(QWidget* window, int newCount, int loadedCount);

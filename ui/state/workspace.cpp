@@ -135,7 +135,31 @@ Workspace::Workspace(QObject* parent)
     selectionUndo_->setObjectName(QStringLiteral("selectionUndoStack"));
     undo_->addStack(historyUndo_);
     undo_->addStack(selectionUndo_);
+    parked_.history = DrawHistory(Dlt);
+    parked_.undo = new QUndoStack(undo_);
+    parked_.undo->setObjectName(QStringLiteral("dltHistoryUndoStack"));
+    undo_->addStack(parked_.undo);
 }
+
+void Workspace::SetGame(const GameDescription& game) {
+    if (&game == game_) return;
+    const bool historyActive = undo_->activeStack() == historyUndo_;
+    ChangeHistory({HistoryChange::Replaced, -1}, [&] {
+        std::swap(history_, parked_.history);
+        std::swap(historyWhole_, parked_.whole);
+        std::swap(historyRead_, parked_.read);
+        std::swap(incompleteLoadLine_, parked_.incompleteLoadLine);
+        std::swap(unsavedFile_, parked_.unsavedFile);
+        std::swap(historyUndo_, parked_.undo);
+        game_ = &game;
+    });
+    if (historyActive) undo_->setActiveStack(historyUndo_);
+    emit gameChanged();
+}
+
+QUndoStack& Workspace::HistoryUndoOf(GameId game) const { return game == game_->id ? *historyUndo_ : *parked_.undo; }
+
+const DrawHistory& Workspace::HistoryOf(GameId game) const { return game == game_->id ? history_ : parked_.history; }
 
 Workspace::~Workspace() = default;
 
@@ -163,7 +187,8 @@ HistoryFileReport Workspace::LoadHistory(const std::filesystem::path& directory)
 }
 
 Workspace::ReadResult Workspace::ReadHistory(const std::filesystem::path& directory, const DrawHistory* store) {
-    ReadResult read;
+    // The file of the store's game ("his.xml" without a store).
+    ReadResult read{DrawHistory(store ? store->Game() : Ssq), {}, {}};
     read.report = read.history.Load(directory);
     if (store && read.report.ok) read.sameAsStore = read.history == *store;
     return read;

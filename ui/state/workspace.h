@@ -57,6 +57,24 @@ public:
     StatusLine& Status() const { return status_ ? *status_ : SilentStatusLine(); }
     void SetStatusLine(StatusLine* status) { status_ = status; }
 
+    // --- Game in play -------------------------------------------------------
+    // The game every page serves (双色球 at first). Each game has its own draw
+    // history with its file ("his.xml", "dlt.xml"), whether it was read whole,
+    // and its own history undo stack: SetGame parks those of the game left and
+    // brings back those of `game` as they were left, then announces the store
+    // (historyChanged, Replaced), the statistics and gameChanged. The same game
+    // again changes nothing.
+    const GameDescription& Game() const { return *game_; }
+    void SetGame(const GameDescription& game);
+    // Whether the game in play had its history file read (or tried) since
+    // start: the first switch to a game reads its file.
+    bool HistoryRead() const { return historyRead_; }
+    void SetHistoryRead() { historyRead_ = true; }
+    // The history undo stack of a game, in play or parked.
+    QUndoStack& HistoryUndoOf(GameId game) const;
+    // A game's store, in play or parked.
+    const DrawHistory& HistoryOf(GameId game) const;
+
     // --- Undo -------------------------------------------------------------------
     // One undo stack per thing the player edits: the draw history (the history
     // page; its clean state is "his.xml" as last loaded or saved) and the
@@ -224,6 +242,8 @@ signals:
     // Before and after every change of the store.
     void historyAboutToChange(const mirelk::HistoryChange& change);
     void historyChanged(const mirelk::HistoryChange& change);
+    // Another game is in play (after its history and statistics were announced).
+    void gameChanged();
     // BallStats were recomputed: whatever is worked out over the newest draws is
     // out of date.
     void statsChanged();
@@ -273,6 +293,19 @@ private:
     static StatusLine& SilentStatusLine();
     void RecomputeStats();
     void ChangeHistory(const HistoryChange& change, const std::function<void()>& apply);
+
+    // What a game keeps while another is in play (see SetGame).
+    struct ParkedGame {
+        DrawHistory history;
+        bool whole = false;
+        bool read = false;
+        int incompleteLoadLine = 0;
+        std::filesystem::path unsavedFile;
+        QUndoStack* undo = nullptr;
+    };
+    const GameDescription* game_ = &Ssq;
+    ParkedGame parked_;  // the game not in play (大乐透 at first)
+    bool historyRead_ = false;
 
     DrawHistory history_;
     bool historyWhole_ = false;
