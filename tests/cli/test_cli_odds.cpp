@@ -45,7 +45,8 @@ TEST(CliOdds, SsqLevelsAndTheReturnOfOneTicket) {
 }
 
 TEST(CliOdds, TheNextDrawOfTheHistoryAndAListOfTickets) {
-    const CliRun run = Cli({"odds", "--game", "dlt", "--history", kDltHistory, "--tickets", "10", "--pool", "801740000"});
+    const CliRun run =
+        Cli({"odds", "--game", "dlt", "--history", kDltHistory, "--tickets", "10", "--pool", "801740000"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.out).size(), 8u);  // seven levels from 26014
     EXPECT_TRUE(Has(run.err, "奖级规则：大乐透 26014 起（按 26133 期计）")) << run.err;
