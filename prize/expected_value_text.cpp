@@ -21,6 +21,13 @@ std::string Yuan(const Fraction& yuan, int decimals) { return FixedDecimals(yuan
 
 std::string Percent(double rate) { return FixedDecimals(rate * 100.0, 2) + "%"; }
 
+// Whether some level of the version pays 追加 by a rule not known.
+bool AdditionalRuleUnknown(const PrizeRuleVersion& version) {
+    for (const PrizeLevelRule& level : version.levels)
+        if (level.additional.kind == AdditionalKind::Unknown) return true;
+    return false;
+}
+
 std::string RateAndEdge(double rate) {
     return "返奖率 " + Percent(rate) + "，庄家优势（1 − 返奖率）" + Percent(1.0 - rate);
 }
@@ -77,6 +84,7 @@ std::vector<std::string> ExpectationSummary(const TicketExpectation& one, std::i
     lines.push_back(expected);
     lines.push_back(RateAndEdge(one.ReturnRate()));
     if (!estimated.empty()) lines.push_back(EstimatedLevelsText(estimated));
+    if (one.additional && AdditionalRuleUnknown(*version)) lines.push_back(kAdditionalRuleUnknown);
 
     if (one.pool) {
         std::string pool = "按奖池 " + std::to_string(one.pool->pool) + " 元估计：一等奖按 " +
