@@ -19,12 +19,7 @@ namespace {
 int PrintDltScores(CommandIo& io, const DltScoringRun& run) {
     for (int c = 0; c < kDltScoringColumnCount; ++c) io.out << (c ? "\t" : "") << DltScoringColumnTitle(c);
     io.out << '\n';
-    std::string row;
-    for (int r = 0; r < run.RowCount(); ++r) {
-        row.clear();
-        for (int c = 0; c < kDltScoringColumnCount; ++c) row.append(c ? "\t" : "").append(run.CellText(r, c));
-        io.out << row << '\n';
-    }
+    for (int r = 0; r < run.RowCount(); ++r) io.out << run.RowText(r) << '\n';
     return kExitOk;
 }
 

@@ -129,8 +129,7 @@ ListExpectation ExpectationOfList(const TicketExpectation& one, std::int64_t tic
     list.tickets = tickets;
     list.cost = tickets * one.price;
     list.expectedWinnings = Reduced(tickets * one.expectedReturn.numerator, one.expectedReturn.denominator);
-    if (one.pool)
-        list.poolWinnings = Reduced(tickets * one.pool->expected.numerator, one.pool->expected.denominator);
+    if (one.pool) list.poolWinnings = Reduced(tickets * one.pool->expected.numerator, one.pool->expected.denominator);
     return list;
 }
 

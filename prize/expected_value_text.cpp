@@ -21,7 +21,16 @@ std::string Yuan(const Fraction& yuan, int decimals) { return FixedDecimals(yuan
 
 std::string Percent(double rate) { return FixedDecimals(rate * 100.0, 2) + "%"; }
 
-std::string RateAndEdge(double rate) { return "返奖率 " + Percent(rate) + "，庄家优势（1 − 返奖率）" + Percent(1.0 - rate); }
+// Whether some level of the version pays 追加 by a rule not known.
+bool AdditionalRuleUnknown(const PrizeRuleVersion& version) {
+    for (const PrizeLevelRule& level : version.levels)
+        if (level.additional.kind == AdditionalKind::Unknown) return true;
+    return false;
+}
+
+std::string RateAndEdge(double rate) {
+    return "返奖率 " + Percent(rate) + "，庄家优势（1 − 返奖率）" + Percent(1.0 - rate);
+}
 
 }  // namespace
 
@@ -31,8 +40,8 @@ std::string FractionText(const Fraction& fraction) {
 
 std::string OneInText(const Fraction& probability) {
     if (probability.numerator <= 0) return "-";
-    return "1/" + ShortDecimal(static_cast<double>(probability.denominator) /
-                               static_cast<double>(probability.numerator));
+    return "1/" +
+           ShortDecimal(static_cast<double>(probability.denominator) / static_cast<double>(probability.numerator));
 }
 
 std::string HitsText(const std::vector<HitPair>& hits) {
@@ -65,8 +74,8 @@ std::vector<std::string> ExpectationSummary(const TicketExpectation& one, std::i
     std::vector<std::string_view> estimated;
     for (const LevelOdds& level : one.levels) {
         if (level.floating)
-            floating += (floating.empty() ? "" : "、") + std::string(level.name) + "按 " +
-                        std::to_string(level.amount) + " 元";
+            floating +=
+                (floating.empty() ? "" : "、") + std::string(level.name) + "按 " + std::to_string(level.amount) + " 元";
         if (level.estimate) estimated.push_back(level.name);
     }
     std::string expected = "单注期望奖金 " + Yuan(one.expectedReturn, 4) + "：固定奖级 " + Yuan(one.fixedReturn, 4) +
@@ -75,6 +84,7 @@ std::vector<std::string> ExpectationSummary(const TicketExpectation& one, std::i
     lines.push_back(expected);
     lines.push_back(RateAndEdge(one.ReturnRate()));
     if (!estimated.empty()) lines.push_back(EstimatedLevelsText(estimated));
+    if (one.additional && AdditionalRuleUnknown(*version)) lines.push_back(kAdditionalRuleUnknown);
 
     if (one.pool) {
         std::string pool = "按奖池 " + std::to_string(one.pool->pool) + " 元估计：一等奖按 " +
@@ -87,7 +97,8 @@ std::vector<std::string> ExpectationSummary(const TicketExpectation& one, std::i
     if (tickets != 1) {
         const ListExpectation list = ExpectationOfList(one, tickets);
         std::string text = std::to_string(tickets) + " 注：成本 " + std::to_string(list.cost) + " 元，期望奖金 " +
-                           Yuan(list.expectedWinnings, 2) + "（" + std::to_string(tickets) + " × 单注期望），期望亏损 " +
+                           Yuan(list.expectedWinnings, 2) + "（" + std::to_string(tickets) +
+                           " × 单注期望），期望亏损 " +
                            FixedDecimals(static_cast<double>(list.cost) - list.expectedWinnings.Value(), 2) + " 元";
         if (list.poolWinnings) text += "，按奖池估计 " + Yuan(*list.poolWinnings, 2);
         lines.push_back(text);

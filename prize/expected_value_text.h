@@ -28,6 +28,9 @@ std::string AmountKindText(const LevelOdds& level);
 // issue without rules.
 std::vector<std::string> ExpectationSummary(const TicketExpectation& one, std::int64_t tickets);
 
+// Said with 追加 under a version whose 追加 rule is not known for some level.
+inline constexpr const char* kAdditionalRuleUnknown = "这一版规则的追加奖金未核实：这些奖级按不含追加的奖金计（估计）";
+
 // The line on overlapping tickets, said with every list of more than one ticket.
 inline constexpr const char* kOverlapDoesNotChangeExpectation =
     "期望只取决于注数：不论这些号码是否重叠、是否来自复式、胆拖或旋转矩阵缩水，N 注的期望奖金都是单注的 N "

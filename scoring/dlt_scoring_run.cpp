@@ -53,6 +53,15 @@ DltTicketScore DltScoringRun::ScoreOf(int row) const {
     return score;
 }
 
+namespace {
+// Sub-score k of a scored ticket, "%.2f(value)"; only the front ZoneRatio is
+// shown as a three-digit code.
+void AppendSubScoreCell(std::string& out, const DltTicketScore& score, int k) {
+    const ConditionKind kind = k < kDltScoredFrontCount ? KindAt(k) : ConditionKind::OddCount;
+    AppendSubScore(out, kind, score.subScores[static_cast<size_t>(k)], score.values[static_cast<size_t>(k)]);
+}
+}  // namespace
+
 std::string DltScoringRun::CellText(int row, int column) const {
     const auto& r = rows[static_cast<size_t>(row)];
     if (column == kNumberColumn) return std::to_string(row + 1);
@@ -60,12 +69,25 @@ std::string DltScoringRun::CellText(int row, int column) const {
     if (column == kTotalColumn) return r.valid ? Fixed2(r.total) : kInputErrorText;
     const int k = column - kFirstSubScoreColumn;
     if (!r.valid || k < 0 || k >= kDltScoredCount) return {};
-    const DltTicketScore score = ScoreOf(row);
-    // Only the front ZoneRatio is shown as a three-digit code.
-    const ConditionKind kind = k < kDltScoredFrontCount ? KindAt(k) : ConditionKind::OddCount;
     std::string cell;
-    AppendSubScore(cell, kind, score.subScores[static_cast<size_t>(k)], score.values[static_cast<size_t>(k)]);
+    AppendSubScoreCell(cell, ScoreOf(row), k);
     return cell;
+}
+
+std::string DltScoringRun::RowText(int row) const {
+    std::string line;
+    for (int column = kNumberColumn; column <= kTotalColumn; ++column)
+        line.append(column ? "\t" : "").append(CellText(row, column));
+    if (!rows[static_cast<size_t>(row)].valid) {
+        line.append(static_cast<size_t>(kDltScoredCount), '\t');
+        return line;
+    }
+    const DltTicketScore score = ScoreOf(row);
+    for (int k = 0; k < kDltScoredCount; ++k) {
+        line += '\t';
+        AppendSubScoreCell(line, score, k);
+    }
+    return line;
 }
 
 namespace {

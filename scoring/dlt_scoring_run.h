@@ -46,6 +46,8 @@ struct DltScoringRun {
     // "%d" row number, the line as typed, the total "%.2f" or "输入错误", the
     // sub-scores "%.2f(value)" (ZoneRatio "%.2f(%03d)"), empty for an invalid row.
     std::string CellText(int row, int column) const;
+    // Every cell of a row, tab-separated, scoring the row once.
+    std::string RowText(int row) const;
 };
 
 // Scores each line with tables the caller has built; nullopt when cancelled.

@@ -381,6 +381,9 @@ inline constexpr const char* kReplayExpectedNote = "期望中奖：同样的注�
 inline constexpr const char* kReplayChartName = "每期奖金柱状图";
 inline constexpr const char* kReplayChartTip = "%1 期: 奖金 %2 元";
 inline constexpr const char* kReplayChartTop = "%1 元";
+// The "期望" panel beside the replay: what one ticket and the list are worth at the next draw.
+inline constexpr const char* kReplayExpectationTitle = "期望";
+inline constexpr const char* kReplayExpectationColumns[] = {"奖级", "中奖条件", "概率", "约", "奖金(元)"};
 inline constexpr const char* kClose = "关闭";
 
 // What assistive tools hear of a ball button's state.

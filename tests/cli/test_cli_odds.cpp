@@ -45,7 +45,8 @@ TEST(CliOdds, SsqLevelsAndTheReturnOfOneTicket) {
 }
 
 TEST(CliOdds, TheNextDrawOfTheHistoryAndAListOfTickets) {
-    const CliRun run = Cli({"odds", "--game", "dlt", "--history", kDltHistory, "--tickets", "10", "--pool", "801740000"});
+    const CliRun run =
+        Cli({"odds", "--game", "dlt", "--history", kDltHistory, "--tickets", "10", "--pool", "801740000"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.out).size(), 8u);  // seven levels from 26014
     EXPECT_TRUE(Has(run.err, "奖级规则：大乐透 26014 起（按 26133 期计）")) << run.err;
@@ -58,6 +59,11 @@ TEST(CliOdds, TheNextDrawOfTheHistoryAndAListOfTickets) {
     EXPECT_EQ(Lines(extra.out)[1], "一等奖\t5+2\t1/21425712\t1/21425712\t9000000\t浮动（估计）\t0.4201");
     EXPECT_EQ(Lines(extra.out).size(), 10u);
     EXPECT_TRUE(Has(extra.err, "单注 3 元（追加投注）")) << extra.err;
+    EXPECT_FALSE(Has(extra.err, "追加奖金未核实")) << extra.err;
+    // From 26014 how 追加 pays is not known: said, and priced without it.
+    const CliRun unknown = Cli({"odds", "--game", "dlt", "--issue", "26133", "--additional"});
+    EXPECT_TRUE(Has(unknown.err, "追加奖金未核实")) << unknown.err;
+    EXPECT_EQ(Lines(unknown.out)[1], "一等奖\t5+2\t1/21425712\t1/21425712\t5000000\t浮动（估计）\t0.2334");
     // A 双色球 history gives the 双色球 next issue.
     const CliRun ssq = Cli({"odds", "--history", kSsqHistory});
     ASSERT_EQ(ssq.status, 0) << ssq.err;

@@ -177,8 +177,9 @@ TEST(ExpectedValue, OverlappingTicketsExpectTheCountTimesOneTicket) {
     const PrizeRuleVersion& version = *VersionAt(PrizeRulesOf(GameId::Ssq), "2026001");
     std::array<std::array<std::int64_t, 2>, 7> amount{};
     for (int f = 0; f <= 6; ++f)
-        for (int b = 0; b <= 1; ++b) amount[static_cast<std::size_t>(f)][static_cast<std::size_t>(b)] =
-            AwardOf(version, f, b, false, "2026001").amount;
+        for (int b = 0; b <= 1; ++b)
+            amount[static_cast<std::size_t>(f)][static_cast<std::size_t>(b)] =
+                AwardOf(version, f, b, false, "2026001").amount;
     std::vector<std::uint64_t> compound;  // six of the reds 1..7, blue 1
     for (int left = 1; left <= 7; ++left) compound.push_back(0b11111110 & ~(std::uint64_t{1} << left));
     std::int64_t won = 0;

@@ -141,6 +141,12 @@ TEST(DltScoringRun, RowsOfTypedLines) {
     EXPECT_EQ(run.CellText(0, 3 + kZoneRatio),
               FormatSubScore(ConditionKind::ZoneRatio, expected.subScores[kZoneRatio], 311));
     EXPECT_EQ(run.CellText(0, 3 + kBackSum), Fixed2(expected.subScores[kBackSum]) + "(12)");
+    // A row's text is its cells, tab-separated.
+    for (int row = 0; row < run.RowCount(); ++row) {
+        std::string cells;
+        for (int c = 0; c < kDltScoringColumnCount; ++c) cells.append(c ? "\t" : "").append(run.CellText(row, c));
+        EXPECT_EQ(run.RowText(row), cells) << row;
+    }
     EXPECT_EQ(DltScoringColumnTitle(3 + kBackSum), "后区和值得分");
     EXPECT_EQ(DltScoringColumnTitle(kDltScoringColumnCount), "");
 }

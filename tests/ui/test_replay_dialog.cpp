@@ -150,6 +150,32 @@ private slots:
             });
     }
 
+    // The "期望" panel prices the draw after the newest one: every level's
+    // exact odds, one ticket's expected return and house edge, and the list of
+    // the two valid tickets, whose expectation is twice one ticket's.
+    void theExpectationPanelPricesTheNextDraw() {
+        ScoringPage* page = Start<ScoringPage>(false);
+        page->InputArea()->Edit()->setPlainText(QString::fromUtf8(kTickets));
+        WithReplayDialog(
+            [&] { Click("replayButton"); },
+            [&](ReplayDialog* dialog) {
+                auto* levels = dialog->findChild<QTableWidget*>(QStringLiteral("replayExpectationTable"));
+                QVERIFY(levels);
+                QCOMPARE(levels->rowCount(), kPrizeLevelCount);
+                const QStringList first = {QStringLiteral("一等奖"), QStringLiteral("6+1"),
+                                           QStringLiteral("1/17721088"), QStringLiteral("1/17721088"),
+                                           QStringLiteral("5,000,000")};
+                for (int column = 0; column < first.size(); ++column)
+                    QCOMPARE(CellText(levels, 0, column), first[column]);
+                QCOMPARE(CellText(levels, 3, 1), QStringLiteral("5+0、4+1"));
+                const QString text = dialog->findChild<QLabel*>(QStringLiteral("replayExpectation"))->text();
+                for (const char* part : {"奖级规则：双色球 2003001 起（按 2020016 期计）", "单注期望奖金 0.9377 元",
+                                         "返奖率 46.89%，庄家优势（1 − 返奖率）53.11%",
+                                         "2 注：成本 4 元，期望奖金 1.88 元（2 × 单注期望）", "期望只取决于注数"})
+                    QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text));
+            });
+    }
+
     // The screening page replays the list it shows; the prize check page its
     // input lines. An empty list or input says so and opens nothing.
     void theOtherPagesReplayTheirOwnTickets() {

@@ -24,6 +24,6 @@ sleep 3
 DIALOG=$(xdotool search --name '历史回测' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$DIALOG")"
 # The pointer on the best draw's bar would need the chart's figures; a bar in
-# the middle of the chart shows how the tooltip reads.
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 95)); sleep 1.5
+# the middle of the chart (the left half of the dialog) shows how the tooltip reads.
+xdotool mousemove $((X + WIDTH / 4)) $((Y + HEIGHT - 95)); sleep 1.5
 import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage docs/screenshot-replay.png

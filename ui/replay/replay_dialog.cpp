@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "prize/expected_value.h"
+#include "prize/expected_value_text.h"
 #include "prize/prize_rule.h"
 #include "replay/replay_chart.h"
 #include "replay/replay_texts.h"
@@ -156,7 +159,9 @@ ReplayDialog::ReplayDialog(const DrawHistory& history, int window, TicketSource 
     setWindowTitle(Q(texts::kReplayCaption));
     setFont(DialogFont());
 
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    auto* layout = new QVBoxLayout;
     layout->addLayout(MakeWindowRow(window));
     layout->addWidget(MakeTable());
     layout->addWidget(NamedLabel(this, texts::kReplayExpectedNote, "replayExpectedNote"));
@@ -166,19 +171,22 @@ ReplayDialog::ReplayDialog(const DrawHistory& history, int window, TicketSource 
     note_ = NamedLabel(this, {}, "replayNote");
     for (QLabel* label : {summary_, bestDraw_, left_, note_}) layout->addWidget(label);
     layout->addWidget(MakeChartArea());
+    columns->addLayout(layout, 1);
+    columns->addWidget(MakeExpectationPanel(), 1);
+    outer->addLayout(columns);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(Q(texts::kClose), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("replayCloseButton"));
     close->setAccessibleName(close->text());
-    layout->addWidget(buttons);
+    outer->addWidget(buttons);
 
     connect(run_, &QPushButton::clicked, this, &ReplayDialog::Run);
     // Another window is another replay: run it at once (off the window's thread,
     // as every run), so the figures shown always belong to the window chosen.
     connect(window_, &QComboBox::currentIndexChanged, this, [this] { Run(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    resize(620, sizeHint().height());
+    resize(1000, sizeHint().height());
     ShowResult();
 }
 
@@ -235,6 +243,59 @@ QScrollArea* ReplayDialog::MakeChartArea() {
     return chartArea_;
 }
 
+QGroupBox* ReplayDialog::MakeExpectationPanel() {
+    QGroupBox* panel = NamedGroup(this, texts::kReplayExpectationTitle, "replayExpectationPanel");
+    auto* layout = new QVBoxLayout(panel);
+    expectationTable_ = new QTableWidget(0, static_cast<int>(std::size(texts::kReplayExpectationColumns)), panel);
+    expectationTable_->setObjectName(QStringLiteral("replayExpectationTable"));
+    expectationTable_->setAccessibleName(Q(texts::kReplayExpectationTitle));
+    QStringList headers;
+    for (const char* header : texts::kReplayExpectationColumns) headers << Q(header);
+    expectationTable_->setHorizontalHeaderLabels(headers);
+    expectationTable_->verticalHeader()->hide();
+    expectationTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    expectationTable_->horizontalHeader()->setStretchLastSection(true);
+    expectationTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    expectationTable_->setSelectionMode(QAbstractItemView::NoSelection);
+    expectationTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    expectationTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    expectationTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    expectationTable_->verticalHeader()->setDefaultSectionSize(expectationTable_->fontMetrics().height() + 6);
+    expectation_ = NamedLabel(panel, {}, "replayExpectation");
+    expectation_->setWordWrap(true);
+    expectation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(expectationTable_);
+    layout->addWidget(expectation_);
+    layout->addStretch(1);
+    return panel;
+}
+
+void ReplayDialog::ShowExpectation() {
+    // A few dozen hit pairs: computed here, at once, on every showing.
+    const std::string newest = history_.Count() > 0 ? history_.IssueText(history_.Count() - 1) : std::string();
+    std::string issue = NextIssueAfter(newest);
+    if (issue.empty()) issue = std::string(PrizeRulesOf(history_.Game().id).versions.back().firstIssue);
+    const TicketExpectation one = ExpectationAt(history_.Game(), issue, false);
+    expectationTable_->setRowCount(static_cast<int>(one.levels.size()));
+    for (int row = 0; row < expectationTable_->rowCount(); ++row) {
+        const LevelOdds& level = one.levels[static_cast<size_t>(row)];
+        expectationTable_->setItem(row, 0, Cell(Q(level.name), false));
+        expectationTable_->setItem(row, 1, Cell(Q(HitsText(level.hits)), false));
+        expectationTable_->setItem(row, 2, Cell(Q(FractionText(level.probability)), true));
+        expectationTable_->setItem(row, 3, Cell(Q(OneInText(level.probability)), true));
+        expectationTable_->setItem(row, 4, Cell(Grouped(level.amount), true));
+    }
+    // Every level in sight: the table never scrolls.
+    expectationTable_->setFixedHeight(expectationTable_->horizontalHeader()->sizeHint().height() +
+                                      expectationTable_->rowCount() *
+                                          expectationTable_->verticalHeader()->defaultSectionSize() +
+                                      2 * expectationTable_->frameWidth());
+    const std::int64_t tickets = ticketsRead_ && !tickets_.empty() ? static_cast<std::int64_t>(tickets_.size()) : 1;
+    QStringList lines;
+    for (const std::string& line : ExpectationSummary(one, tickets)) lines << Q(line);
+    expectation_->setText(lines.join(QLatin1Char('\n')));
+}
+
 int ReplayDialog::Window() const { return AnalysisWindowAt(std::max(window_->currentIndex(), 0)); }
 
 void ReplayDialog::SetWindow(int window) {
@@ -283,6 +344,7 @@ void ReplayDialog::ShowResult() {
     bestDraw_->clear();
     left_->clear();
     left_->hide();
+    ShowExpectation();
     if (!result_) {
         chart_->SetDraws({});
         return;

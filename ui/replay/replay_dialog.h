@@ -3,7 +3,9 @@
 // history. The dialog chooses the window, runs the replay off the window's
 // thread behind the job progress dialog, and shows the engine's figures: the
 // table per prize class (actual against expected hits, prize totals), the
-// summary and a per-draw chart of winnings.
+// summary and a per-draw chart of winnings; beside them the "期望" panel: the
+// exact odds of every level at the next draw, what one ticket and the list are
+// expected to win, and the house edge.
 
 #include <QDialog>
 #include <QString>
@@ -16,6 +18,7 @@
 #include "replay/replay_chart.h"
 
 class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -89,7 +92,11 @@ private:
     QHBoxLayout* MakeWindowRow(int window);
     QTableWidget* MakeTable();
     QScrollArea* MakeChartArea();
+    QGroupBox* MakeExpectationPanel();
     void ShowResult();
+    // The panel for the game of the history at the issue after its newest
+    // draw, and the tickets read (one ticket before they are).
+    void ShowExpectation();
 
     const DrawHistory& history_;
     TicketSource source_;
@@ -99,15 +106,17 @@ private:
     std::int64_t rejectedTickets_ = 0;
     std::optional<ReplayResult> result_;
 
-    QComboBox* window_ = nullptr;       // "replayWindowCombo"
-    QPushButton* run_ = nullptr;        // "replayRunButton"
-    QTableWidget* table_ = nullptr;     // "replayTable"
-    QLabel* summary_ = nullptr;         // "replaySummary"
-    QLabel* bestDraw_ = nullptr;        // "replayBestDraw"
-    QLabel* left_ = nullptr;            // "replaySkipped": draws and tickets left out
-    QLabel* note_ = nullptr;            // "replayNote": cancelled, no ticket
-    ReplayChart* chart_ = nullptr;      // "replayChart"
-    QScrollArea* chartArea_ = nullptr;  // "replayChartArea"
+    QComboBox* window_ = nullptr;               // "replayWindowCombo"
+    QPushButton* run_ = nullptr;                // "replayRunButton"
+    QTableWidget* table_ = nullptr;             // "replayTable"
+    QLabel* summary_ = nullptr;                 // "replaySummary"
+    QLabel* bestDraw_ = nullptr;                // "replayBestDraw"
+    QLabel* left_ = nullptr;                    // "replaySkipped": draws and tickets left out
+    QLabel* note_ = nullptr;                    // "replayNote": cancelled, no ticket
+    ReplayChart* chart_ = nullptr;              // "replayChart"
+    QScrollArea* chartArea_ = nullptr;          // "replayChartArea"
+    QTableWidget* expectationTable_ = nullptr;  // "replayExpectationTable": a row per level
+    QLabel* expectation_ = nullptr;             // "replayExpectation": the summary lines
 };
 
 // Replays the tickets `tickets` gives over the workspace's history, the window
