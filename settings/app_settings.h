@@ -82,8 +82,8 @@ struct FilterSettings {
 int FilterConditionCount(GameId game);
 
 struct AppSettings {
-    // The 双色球 filter ("GuoLv" of "config"). A second game's filter is kept
-    // beside it under that game's own section (settings/settings_keys.h).
+    // The 双色球 filter ("GuoLv" of "config"). A second game's filter becomes a
+    // member beside it; its keys are the table's for that game (大乐透: "GuoLvDlt").
     FilterSettings ssqFilter = FilterSettings::Defaults(GameId::Ssq);
     // The statistics' window in draws, as stored (AnalysisWindowFromSetting).
     int analysisWindow = kDefaultAnalysisWindow;
