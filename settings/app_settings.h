@@ -69,6 +69,13 @@ struct FilterSettings {
     const ConditionSetting& operator[](ConditionKind kind) const {
         return conditions[static_cast<size_t>(Index(kind))];
     }
+    // 大乐透's back rows.
+    ConditionSetting& operator[](BackConditionKind kind) {
+        return conditions[static_cast<size_t>(kConditionCount + Index(kind))];
+    }
+    const ConditionSetting& operator[](BackConditionKind kind) const {
+        return conditions[static_cast<size_t>(kConditionCount + Index(kind))];
+    }
     bool operator==(const FilterSettings&) const = default;
 
     // Every row at its default: for 双色球 today's twenty conditions on, the

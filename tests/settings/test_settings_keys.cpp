@@ -508,7 +508,7 @@ TEST(SettingsKeys, TheSecondGameHasItsOwnSection) {
     // Written and read back beside the 双色球 section, each game reads its own.
     FilterSettings dlt = defaults;
     dlt[ConditionKind::Sum].lower = BoundSetting::Of(60);
-    dlt.conditions[kConditionCount + Index(BackConditionKind::BackSum)].allowed = "5-9";
+    dlt[BackConditionKind::BackSum].allowed = "5-9";
     dlt.tolerance = 2;
     IniDocument config(kDefaultsConfigSaved);
     WriteFilterKeys(dlt, config);
