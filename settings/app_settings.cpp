@@ -140,7 +140,7 @@ std::vector<UnparsedStoredSet> TakeUnparsedSets(FilterSettings& s) {
     for (int k = 0; k < kConditionCount; ++k) {
         std::string& text = s.conditions[static_cast<size_t>(k)].allowed;
         if (text.empty()) continue;
-        UnparsedStoredSet bad{FilterKey(s.game, SettingRole::ConditionAllowed, k).name, text, k, -1, {}, {}};
+        UnparsedStoredSet bad{FilterKey(s.game, FilterRole::Allowed, k).name, text, k, -1, {}, {}};
         std::vector<int> values;
         if (ParseAllowedValues(KindAt(k), text, values, bad.badToken, &bad.problem)) continue;
         text.clear();
@@ -149,7 +149,7 @@ std::vector<UnparsedStoredSet> TakeUnparsedSets(FilterSettings& s) {
     for (int g = 0; g < kMaxNumberGroups; ++g) {
         std::string& text = s.groups[static_cast<size_t>(g)];
         if (text.empty()) continue;
-        UnparsedStoredSet bad{FilterKey(s.game, SettingRole::Group, g).name, text, -1, g, {}, {}};
+        UnparsedStoredSet bad{FilterKey(s.game, FilterRole::Group, g).name, text, -1, g, {}, {}};
         NumberGroup group;
         if (ParseNumberGroup(text, group, bad.badToken, &bad.problem)) continue;
         text.clear();

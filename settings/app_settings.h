@@ -69,6 +69,13 @@ struct FilterSettings {
     const ConditionSetting& operator[](ConditionKind kind) const {
         return conditions[static_cast<size_t>(Index(kind))];
     }
+    // 大乐透's back rows.
+    ConditionSetting& operator[](BackConditionKind kind) {
+        return conditions[static_cast<size_t>(kConditionCount + Index(kind))];
+    }
+    const ConditionSetting& operator[](BackConditionKind kind) const {
+        return conditions[static_cast<size_t>(kConditionCount + Index(kind))];
+    }
     bool operator==(const FilterSettings&) const = default;
 
     // Every row at its default: for 双色球 today's twenty conditions on, the
@@ -82,8 +89,8 @@ struct FilterSettings {
 int FilterConditionCount(GameId game);
 
 struct AppSettings {
-    // The 双色球 filter ("GuoLv" of "config"). A second game's filter is kept
-    // beside it under that game's own section (settings/settings_keys.h).
+    // The 双色球 filter ("GuoLv" of "config"). A second game's filter becomes a
+    // member beside it; its keys are the table's for that game (大乐透: "GuoLvDlt").
     FilterSettings ssqFilter = FilterSettings::Defaults(GameId::Ssq);
     // The statistics' window in draws, as stored (AnalysisWindowFromSetting).
     int analysisWindow = kDefaultAnalysisWindow;

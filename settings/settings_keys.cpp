@@ -6,6 +6,10 @@
 
 #include "core/game_conditions.h"
 
+// A role without its case in a switch below is a setting never read or never
+// written: the build stops, whatever the warning flags.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace mirelk {
 
 namespace {
@@ -20,22 +24,22 @@ std::string Numbered(std::string_view prefix, int number) {
     return name;
 }
 
-std::vector<SettingKey> MakeFilterKeys(GameId game) {
+std::vector<FilterKeyRow> MakeFilterKeys(GameId game) {
     const std::string section(FilterSection(game));
     const int count = FilterConditionCount(game);
-    const auto key = [&](std::string name, SettingRole role, int index) {
-        return SettingKey{SettingsFile::Config, section, std::move(name), role, index};
+    const auto key = [&](std::string name, FilterRole role, int index) {
+        return FilterKeyRow{SettingsFile::Config, section, std::move(name), role, index};
     };
-    std::vector<SettingKey> keys;
-    for (int k = 0; k < count; ++k) keys.push_back(key(Numbered("Check", k + 1), SettingRole::ConditionEnabled, k));
+    std::vector<FilterKeyRow> keys;
+    for (int k = 0; k < count; ++k) keys.push_back(key(Numbered("Check", k + 1), FilterRole::Enabled, k));
     for (int k = 0; k < count; ++k) {
-        keys.push_back(key(Numbered("Sel", 2 * k + 1), SettingRole::ConditionLower, k));
-        keys.push_back(key(Numbered("Sel", 2 * k + 2), SettingRole::ConditionUpper, k));
+        keys.push_back(key(Numbered("Sel", 2 * k + 1), FilterRole::Lower, k));
+        keys.push_back(key(Numbered("Sel", 2 * k + 2), FilterRole::Upper, k));
     }
-    for (int k = 0; k < count; ++k) keys.push_back(key(Numbered("Allow", k + 1), SettingRole::ConditionAllowed, k));
-    for (int g = 0; g < kMaxNumberGroups; ++g) keys.push_back(key(Numbered("Group", g + 1), SettingRole::Group, g));
+    for (int k = 0; k < count; ++k) keys.push_back(key(Numbered("Allow", k + 1), FilterRole::Allowed, k));
+    for (int g = 0; g < kMaxNumberGroups; ++g) keys.push_back(key(Numbered("Group", g + 1), FilterRole::Group, g));
     // The tolerance is kept with the condition keys it belongs to.
-    keys.push_back(key("RongCuo", SettingRole::Tolerance, -1));
+    keys.push_back(key("RongCuo", FilterRole::Tolerance, -1));
     return keys;
 }
 
@@ -60,12 +64,14 @@ BoundList ListOf(GameId game, int condition) {
 
 // The leading integer of a key's text, as the private-profile readers give it;
 // nullopt when the key is missing.
-std::optional<int> StoredInt(const IniDocument& document, const SettingKey& key) {
+template <class Role>
+std::optional<int> StoredInt(const IniDocument& document, const SettingKey<Role>& key) {
     if (!document.Get(key.section, key.name)) return std::nullopt;
     return document.GetInt(key.section, key.name, 0);
 }
 
-std::optional<std::string> StoredText(const IniDocument& document, const SettingKey& key) {
+template <class Role>
+std::optional<std::string> StoredText(const IniDocument& document, const SettingKey<Role>& key) {
     if (!document.Get(key.section, key.name)) return std::nullopt;
     return document.GetText(key.section, key.name, "");
 }
@@ -74,32 +80,32 @@ std::optional<std::string> StoredText(const IniDocument& document, const Setting
 
 std::string_view FilterSection(GameId game) { return game == GameId::Ssq ? "GuoLv" : "GuoLvDlt"; }
 
-const std::vector<SettingKey>& FilterKeys(GameId game) {
-    static const std::vector<SettingKey> ssq = MakeFilterKeys(GameId::Ssq);
-    static const std::vector<SettingKey> dlt = MakeFilterKeys(GameId::Dlt);
+const std::vector<FilterKeyRow>& FilterKeys(GameId game) {
+    static const std::vector<FilterKeyRow> ssq = MakeFilterKeys(GameId::Ssq);
+    static const std::vector<FilterKeyRow> dlt = MakeFilterKeys(GameId::Dlt);
     return game == GameId::Ssq ? ssq : dlt;
 }
 
-const SettingKey& FilterKey(GameId game, SettingRole role, int index) {
-    for (const SettingKey& key : FilterKeys(game))
+const FilterKeyRow& FilterKey(GameId game, FilterRole role, int index) {
+    for (const FilterKeyRow& key : FilterKeys(game))
         if (key.role == role && key.index == index) return key;
     throw std::out_of_range("no such filter key");
 }
 
-const std::vector<SettingKey>& ProgramKeys() {
-    static const std::vector<SettingKey> keys = {
-        {SettingsFile::Config, kSys, "FenXiTimes", SettingRole::AnalysisWindow},
-        {SettingsFile::Config, kSys, "NumSplit", SettingRole::NumberSeparator},
-        {SettingsFile::Config, kSys, "RedBlueSplit", SettingRole::ZoneSeparator},
-        {SettingsFile::Config, kSys, "PerCover", SettingRole::CoverageRate},
-        {SettingsFile::SysData, kConfig, "DownLoadHisAddress", SettingRole::HistoryAddress},
-        {SettingsFile::SysData, kConfig, "Version", SettingRole::Version},
+const std::vector<ProgramKeyRow>& ProgramKeys() {
+    static const std::vector<ProgramKeyRow> keys = {
+        {SettingsFile::Config, kSys, "FenXiTimes", ProgramRole::AnalysisWindow},
+        {SettingsFile::Config, kSys, "NumSplit", ProgramRole::NumberSeparator},
+        {SettingsFile::Config, kSys, "RedBlueSplit", ProgramRole::ZoneSeparator},
+        {SettingsFile::Config, kSys, "PerCover", ProgramRole::CoverageRate},
+        {SettingsFile::SysData, kConfig, "DownLoadHisAddress", ProgramRole::HistoryAddress},
+        {SettingsFile::SysData, kConfig, "Version", ProgramRole::Version},
     };
     return keys;
 }
 
-const SettingKey& ProgramKey(SettingRole role) {
-    for (const SettingKey& key : ProgramKeys())
+const ProgramKeyRow& ProgramKey(ProgramRole role) {
+    for (const ProgramKeyRow& key : ProgramKeys())
         if (key.role == role) return key;
     throw std::out_of_range("no such program key");
 }
@@ -140,47 +146,43 @@ int PositionOfBound(GameId game, int condition, const BoundSetting& bound) {
 void ReadFilterKeys(const IniDocument& config, FilterSettings& settings) {
     const GameId game = settings.game;
     settings = FilterSettings::Defaults(game);
-    for (const SettingKey& key : FilterKeys(game)) {
+    for (const FilterKeyRow& key : FilterKeys(game)) {
         const auto row = static_cast<size_t>(key.index);
         switch (key.role) {
-            case SettingRole::ConditionEnabled:
+            case FilterRole::Enabled:
                 if (const auto stored = StoredInt(config, key)) settings.conditions[row].enabled = *stored != 0;
                 break;
-            case SettingRole::ConditionLower:
+            case FilterRole::Lower:
                 if (const auto stored = StoredInt(config, key))
                     settings.conditions[row].lower = BoundAtPosition(game, key.index, *stored);
                 break;
-            case SettingRole::ConditionUpper:
+            case FilterRole::Upper:
                 if (const auto stored = StoredInt(config, key))
                     settings.conditions[row].upper = BoundAtPosition(game, key.index, *stored);
                 break;
-            case SettingRole::ConditionAllowed:
-                settings.conditions[row].allowed = StoredText(config, key).value_or("");
-                break;
-            case SettingRole::Group: settings.groups[row] = StoredText(config, key).value_or(""); break;
-            case SettingRole::Tolerance: settings.tolerance = StoredInt(config, key).value_or(0); break;
-            default: break;
+            case FilterRole::Allowed: settings.conditions[row].allowed = StoredText(config, key).value_or(""); break;
+            case FilterRole::Group: settings.groups[row] = StoredText(config, key).value_or(""); break;
+            case FilterRole::Tolerance: settings.tolerance = StoredInt(config, key).value_or(0); break;
         }
     }
 }
 
 void WriteFilterKeys(const FilterSettings& settings, IniDocument& config) {
     const GameId game = settings.game;
-    for (const SettingKey& key : FilterKeys(game)) {
+    for (const FilterKeyRow& key : FilterKeys(game)) {
         const auto row = static_cast<size_t>(key.index);
         std::string text;
         switch (key.role) {
-            case SettingRole::ConditionEnabled: text = std::to_string(settings.conditions[row].enabled ? 1 : 0); break;
-            case SettingRole::ConditionLower:
+            case FilterRole::Enabled: text = std::to_string(settings.conditions[row].enabled ? 1 : 0); break;
+            case FilterRole::Lower:
                 text = std::to_string(PositionOfBound(game, key.index, settings.conditions[row].lower));
                 break;
-            case SettingRole::ConditionUpper:
+            case FilterRole::Upper:
                 text = std::to_string(PositionOfBound(game, key.index, settings.conditions[row].upper));
                 break;
-            case SettingRole::ConditionAllowed: text = settings.conditions[row].allowed; break;
-            case SettingRole::Group: text = settings.groups[row]; break;
-            case SettingRole::Tolerance: text = std::to_string(settings.tolerance); break;
-            default: continue;
+            case FilterRole::Allowed: text = settings.conditions[row].allowed; break;
+            case FilterRole::Group: text = settings.groups[row]; break;
+            case FilterRole::Tolerance: text = std::to_string(settings.tolerance); break;
         }
         config.Set(key.section, key.name, text);
     }
@@ -188,41 +190,40 @@ void WriteFilterKeys(const FilterSettings& settings, IniDocument& config) {
 
 void ReadProgramKeys(const IniDocument& config, const IniDocument& sysData, AppSettings& settings) {
     const AppSettings defaults;
-    for (const SettingKey& key : ProgramKeys()) {
+    for (const ProgramKeyRow& key : ProgramKeys()) {
         const IniDocument& document = key.file == SettingsFile::Config ? config : sysData;
         switch (key.role) {
-            case SettingRole::AnalysisWindow:
+            case ProgramRole::AnalysisWindow:
                 settings.analysisWindow = StoredInt(document, key).value_or(defaults.analysisWindow);
                 break;
-            case SettingRole::NumberSeparator:
+            case ProgramRole::NumberSeparator:
                 settings.numberSeparator = StoredInt(document, key).value_or(defaults.numberSeparator);
                 break;
-            case SettingRole::ZoneSeparator:
+            case ProgramRole::ZoneSeparator:
                 settings.zoneSeparator = StoredInt(document, key).value_or(defaults.zoneSeparator);
                 break;
-            case SettingRole::CoverageRate:
+            case ProgramRole::CoverageRate:
                 settings.coverageRate = StoredInt(document, key).value_or(defaults.coverageRate);
                 break;
-            case SettingRole::HistoryAddress:
+            case ProgramRole::HistoryAddress:
                 settings.historyAddress = StoredText(document, key).value_or(defaults.historyAddress);
                 break;
-            case SettingRole::Version: settings.version = StoredText(document, key).value_or(defaults.version); break;
-            default: break;
+            case ProgramRole::Version: settings.version = StoredText(document, key).value_or(defaults.version); break;
         }
     }
 }
 
 void WriteProgramKeys(const AppSettings& settings, SettingsFile file, IniDocument& document) {
-    for (const SettingKey& key : ProgramKeys()) {
+    for (const ProgramKeyRow& key : ProgramKeys()) {
         if (key.file != file) continue;
         std::string text;
         switch (key.role) {
-            case SettingRole::AnalysisWindow: text = std::to_string(settings.analysisWindow); break;
-            case SettingRole::NumberSeparator: text = std::to_string(settings.numberSeparator); break;
-            case SettingRole::ZoneSeparator: text = std::to_string(settings.zoneSeparator); break;
-            case SettingRole::CoverageRate: text = std::to_string(settings.coverageRate); break;
-            case SettingRole::HistoryAddress: text = settings.historyAddress; break;
-            default: continue;  // Version is the program's, not the user's
+            case ProgramRole::AnalysisWindow: text = std::to_string(settings.analysisWindow); break;
+            case ProgramRole::NumberSeparator: text = std::to_string(settings.numberSeparator); break;
+            case ProgramRole::ZoneSeparator: text = std::to_string(settings.zoneSeparator); break;
+            case ProgramRole::CoverageRate: text = std::to_string(settings.coverageRate); break;
+            case ProgramRole::HistoryAddress: text = settings.historyAddress; break;
+            case ProgramRole::Version: continue;  // the program's, not the user's
         }
         document.Set(key.section, key.name, text);
     }

@@ -22,16 +22,20 @@ namespace mirelk {
 
 enum class SettingsFile : std::uint8_t { Config, SysData };
 
-// What one key keeps.
-enum class SettingRole : std::uint8_t {
-    // Per condition of a game's filter (index: the condition in the game's order).
-    ConditionEnabled,  // Check<n>: 1 on, 0 off
-    ConditionLower,    // Sel<2n-1>: the lower bound's position in the drop-down list
-    ConditionUpper,    // Sel<2n>: the upper bound's position
-    ConditionAllowed,  // Allow<n>: the allowed-value set as text
-    Group,             // Group<g>: a number group as text (index: the group)
-    Tolerance,         // RongCuo
-    // The program's settings.
+// What a key of a game's filter keeps.
+enum class FilterRole : std::uint8_t {
+    // Per condition (index: the condition in the game's order).
+    Enabled,    // Check<n>: 1 on, 0 off
+    Lower,      // Sel<2n-1>: the lower bound's position in the drop-down list
+    Upper,      // Sel<2n>: the upper bound's position
+    Allowed,    // Allow<n>: the allowed-value set as text
+    Group,      // Group<g>: a number group as text (index: the group)
+    Tolerance,  // RongCuo
+};
+
+// What a key of the program's settings keeps. Every switch over it has a case
+// for each, so a role added without its reading and writing stops the build.
+enum class ProgramRole : std::uint8_t {
     AnalysisWindow,   // FenXiTimes
     NumberSeparator,  // NumSplit
     ZoneSeparator,    // RedBlueSplit
@@ -40,26 +44,29 @@ enum class SettingRole : std::uint8_t {
     Version,          // Version: read, never written
 };
 
+template <class Role>
 struct SettingKey {
     SettingsFile file;
     std::string section;
     std::string name;
-    SettingRole role;
+    Role role;
     int index = -1;  // the condition or group of a per-row key, else -1
 };
+using FilterKeyRow = SettingKey<FilterRole>;
+using ProgramKeyRow = SettingKey<ProgramRole>;
 
 // The section of a game's filter keys in "config".
 std::string_view FilterSection(GameId game);
 // A game's filter keys in the order a new file gets them: every Check key,
 // then every Sel key (lower and upper of each condition), every Allow key,
 // Group1..Group6, RongCuo. n counts the game's conditions from 1.
-const std::vector<SettingKey>& FilterKeys(GameId game);
+const std::vector<FilterKeyRow>& FilterKeys(GameId game);
 // The one filter key of `role` (and row `index`) of a game.
-const SettingKey& FilterKey(GameId game, SettingRole role, int index = -1);
+const FilterKeyRow& FilterKey(GameId game, FilterRole role, int index = -1);
 // The program's keys: "Sys" of "config" (FenXiTimes, NumSplit, RedBlueSplit,
 // PerCover), then "Config" of "sysData" (DownLoadHisAddress, Version).
-const std::vector<SettingKey>& ProgramKeys();
-const SettingKey& ProgramKey(SettingRole role);
+const std::vector<ProgramKeyRow>& ProgramKeys();
+const ProgramKeyRow& ProgramKey(ProgramRole role);
 
 // The drop-down list of a condition's bounds in a game: its size, the value at
 // a position, and the position of a value (-1 when it is no item).

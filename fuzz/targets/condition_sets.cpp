@@ -82,7 +82,7 @@ void CheckSet(ConditionKind kind, std::string_view text) {
     std::string stored;
     std::vector<UnparsedStoredSet> unparsed;
     const ConditionFilter fromFile =
-        FilterOfConfig(FilterKey(GameId::Ssq, SettingRole::ConditionAllowed, Index(kind)).name, text, stored, unparsed);
+        FilterOfConfig(FilterKey(GameId::Ssq, FilterRole::Allowed, Index(kind)).name, text, stored, unparsed);
     std::vector<int> storedValues;
     const bool storedParses = !stored.empty() && ParseAllowedValues(kind, stored, storedValues, token);
     FUZZ_CHECK(fromFile[kind].useAllowed == storedParses);

@@ -368,31 +368,42 @@ TEST(SettingsKeys, AHandEditedFileAsValues) {
 // its default gives a setting other than the default, and a save writes the
 // key back as it was stored.
 TEST(SettingsKeys, EveryKeyRoundTripsOnItsOwn) {
-    std::vector<SettingKey> keys = FilterKeys(GameId::Ssq);
-    for (const SettingKey& key : ProgramKeys())
-        if (key.role != SettingRole::Version) keys.push_back(key);
+    struct Case {
+        SettingsFile file;
+        std::string section;
+        std::string name;
+        std::string value;  // other than the key's default
+    };
+    std::vector<Case> cases;
+    const AppSettings defaults = AppSettings::Defaults();
+    for (const FilterKeyRow& key : FilterKeys(GameId::Ssq)) {
+        std::string value;
+        const auto row = static_cast<size_t>(key.index);
+        switch (key.role) {
+            case FilterRole::Enabled: value = Info(KindAt(key.index)).onByDefault ? "0" : "1"; break;
+            case FilterRole::Lower:
+            case FilterRole::Upper: {
+                const BoundSetting& bound = key.role == FilterRole::Lower ? defaults.ssqFilter.conditions[row].lower
+                                                                          : defaults.ssqFilter.conditions[row].upper;
+                value = PositionOfBound(GameId::Ssq, key.index, bound) == 1 ? "0" : "1";
+                break;
+            }
+            case FilterRole::Allowed: value = "1"; break;
+            case FilterRole::Group: value = "1,2:1"; break;
+            case FilterRole::Tolerance: value = "2"; break;
+        }
+        cases.push_back({key.file, key.section, key.name, value});
+    }
+    for (const ProgramKeyRow& key : ProgramKeys()) {
+        if (key.role == ProgramRole::Version) continue;  // never written
+        const bool text = key.role == ProgramRole::HistoryAddress;
+        cases.push_back({key.file, key.section, key.name, text ? "http://example.invalid/a.xml" : "20"});
+    }
     // 26 Check, 52 Sel, 26 Allow, 6 Group, RongCuo; FenXiTimes, NumSplit,
     // RedBlueSplit, PerCover, DownLoadHisAddress.
-    ASSERT_EQ(keys.size(), 26u + 52u + 26u + 6u + 1u + 5u);
-    const AppSettings defaults = AppSettings::Defaults();
-    for (const SettingKey& key : keys) {
-        std::string value;
-        switch (key.role) {
-            case SettingRole::ConditionEnabled: value = Info(KindAt(key.index)).onByDefault ? "0" : "1"; break;
-            case SettingRole::ConditionLower:
-            case SettingRole::ConditionUpper:
-                value = "1";  // no default bound is at position 1 of both lists
-                if (PositionOfBound(GameId::Ssq, key.index,
-                                    key.role == SettingRole::ConditionLower
-                                        ? defaults.ssqFilter.conditions[static_cast<size_t>(key.index)].lower
-                                        : defaults.ssqFilter.conditions[static_cast<size_t>(key.index)].upper) == 1)
-                    value = "0";
-                break;
-            case SettingRole::ConditionAllowed: value = "1"; break;
-            case SettingRole::Group: value = "1,2:1"; break;
-            case SettingRole::HistoryAddress: value = "http://example.invalid/a.xml"; break;
-            default: value = "20"; break;
-        }
+    ASSERT_EQ(cases.size(), 26u + 52u + 26u + 6u + 1u + 5u);
+    for (const Case& key : cases) {
+        const std::string& value = key.value;
         ScratchDir dir;
         const std::string text = "[" + key.section + "]\r\n" + key.name + "=" + value + "\r\n";
         dir.Write(key.file == SettingsFile::Config ? kConfigFileName : kSysDataFileName, text);
@@ -407,30 +418,30 @@ TEST(SettingsKeys, EveryKeyRoundTripsOnItsOwn) {
 
 // The keys of 双色球 are today's, in the order a new file has them.
 TEST(SettingsKeys, TodaysKeyNamesAndSections) {
-    const std::vector<SettingKey>& keys = FilterKeys(GameId::Ssq);
+    const std::vector<FilterKeyRow>& keys = FilterKeys(GameId::Ssq);
     for (int k = 0; k < kConditionCount; ++k) {
-        EXPECT_EQ(FilterKey(GameId::Ssq, SettingRole::ConditionEnabled, k).name, "Check" + std::to_string(k + 1));
-        EXPECT_EQ(FilterKey(GameId::Ssq, SettingRole::ConditionLower, k).name, "Sel" + std::to_string(2 * k + 1));
-        EXPECT_EQ(FilterKey(GameId::Ssq, SettingRole::ConditionUpper, k).name, "Sel" + std::to_string(2 * k + 2));
-        EXPECT_EQ(FilterKey(GameId::Ssq, SettingRole::ConditionAllowed, k).name, "Allow" + std::to_string(k + 1));
+        EXPECT_EQ(FilterKey(GameId::Ssq, FilterRole::Enabled, k).name, "Check" + std::to_string(k + 1));
+        EXPECT_EQ(FilterKey(GameId::Ssq, FilterRole::Lower, k).name, "Sel" + std::to_string(2 * k + 1));
+        EXPECT_EQ(FilterKey(GameId::Ssq, FilterRole::Upper, k).name, "Sel" + std::to_string(2 * k + 2));
+        EXPECT_EQ(FilterKey(GameId::Ssq, FilterRole::Allowed, k).name, "Allow" + std::to_string(k + 1));
     }
     for (int g = 0; g < kMaxNumberGroups; ++g)
-        EXPECT_EQ(FilterKey(GameId::Ssq, SettingRole::Group, g).name, "Group" + std::to_string(g + 1));
+        EXPECT_EQ(FilterKey(GameId::Ssq, FilterRole::Group, g).name, "Group" + std::to_string(g + 1));
     EXPECT_EQ(keys.back().name, "RongCuo");
-    for (const SettingKey& key : keys) {
+    for (const FilterKeyRow& key : keys) {
         EXPECT_EQ(key.section, "GuoLv") << key.name;
         EXPECT_EQ(key.file, SettingsFile::Config) << key.name;
     }
-    const std::pair<SettingRole, const char*> program[] = {
-        {SettingRole::AnalysisWindow, "Sys/FenXiTimes"},
-        {SettingRole::NumberSeparator, "Sys/NumSplit"},
-        {SettingRole::ZoneSeparator, "Sys/RedBlueSplit"},
-        {SettingRole::CoverageRate, "Sys/PerCover"},
-        {SettingRole::HistoryAddress, "Config/DownLoadHisAddress"},
-        {SettingRole::Version, "Config/Version"},
+    const std::pair<ProgramRole, const char*> program[] = {
+        {ProgramRole::AnalysisWindow, "Sys/FenXiTimes"},
+        {ProgramRole::NumberSeparator, "Sys/NumSplit"},
+        {ProgramRole::ZoneSeparator, "Sys/RedBlueSplit"},
+        {ProgramRole::CoverageRate, "Sys/PerCover"},
+        {ProgramRole::HistoryAddress, "Config/DownLoadHisAddress"},
+        {ProgramRole::Version, "Config/Version"},
     };
     for (const auto& [role, where] : program) {
-        const SettingKey& key = ProgramKey(role);
+        const ProgramKeyRow& key = ProgramKey(role);
         EXPECT_EQ(key.section + "/" + key.name, where);
         EXPECT_EQ(key.file, key.section == "Sys" ? SettingsFile::Config : SettingsFile::SysData) << where;
     }
@@ -474,11 +485,11 @@ TEST(SettingsKeys, PositionsAndValues) {
 // thirty conditions; its defaults are its domains' default bounds. A 双色球
 // save does not write it, so today's files stay as they are.
 TEST(SettingsKeys, TheSecondGameHasItsOwnSection) {
-    const std::vector<SettingKey>& keys = FilterKeys(GameId::Dlt);
+    const std::vector<FilterKeyRow>& keys = FilterKeys(GameId::Dlt);
     ASSERT_EQ(keys.size(), 30u + 60u + 30u + 6u + 1u);
-    for (const SettingKey& key : keys) EXPECT_EQ(key.section, "GuoLvDlt") << key.name;
-    EXPECT_EQ(FilterKey(GameId::Dlt, SettingRole::ConditionEnabled, 29).name, "Check30");
-    EXPECT_EQ(FilterKey(GameId::Dlt, SettingRole::ConditionUpper, 29).name, "Sel60");
+    for (const FilterKeyRow& key : keys) EXPECT_EQ(key.section, "GuoLvDlt") << key.name;
+    EXPECT_EQ(FilterKey(GameId::Dlt, FilterRole::Enabled, 29).name, "Check30");
+    EXPECT_EQ(FilterKey(GameId::Dlt, FilterRole::Upper, 29).name, "Sel60");
 
     const FilterSettings defaults = FilterSettings::Defaults(GameId::Dlt);
     ASSERT_EQ(defaults.conditions.size(), 30u);
@@ -497,7 +508,7 @@ TEST(SettingsKeys, TheSecondGameHasItsOwnSection) {
     // Written and read back beside the 双色球 section, each game reads its own.
     FilterSettings dlt = defaults;
     dlt[ConditionKind::Sum].lower = BoundSetting::Of(60);
-    dlt.conditions[kConditionCount + Index(BackConditionKind::BackSum)].allowed = "5-9";
+    dlt[BackConditionKind::BackSum].allowed = "5-9";
     dlt.tolerance = 2;
     IniDocument config(kDefaultsConfigSaved);
     WriteFilterKeys(dlt, config);
