@@ -5,26 +5,7 @@
 namespace mirelk {
 
 SsqPrizeTable BuildSsqPrizeTable(const PrizeRuleVersion& version, std::string_view issue) {
-    SsqPrizeTable table;
-    table.version = &version;
-    for (int matched = 0; matched <= kRedsPerTicket; ++matched) {
-        for (int blue = 0; blue <= 1; ++blue) {
-            const PrizeAward award = AwardOf(version, matched, blue, false, issue);
-            // A level without a column (see kPrizeLevelCount) is left out rather
-            // than written past the columns; the prize tests keep that from happening.
-            if (award.level <= kNoPrize || award.level > kPrizeLevelCount) continue;
-            const auto lvl = static_cast<std::size_t>(award.level);
-            table.level[static_cast<std::size_t>(matched)][static_cast<std::size_t>(blue)] =
-                static_cast<std::int8_t>(award.level);
-            table.name[lvl] = award.name;
-            table.amount[lvl] = static_cast<std::int32_t>(award.amount);
-            table.estimate[lvl] = award.estimate;
-        }
-    }
-    // Names of levels no hit pair reaches (none today) still title their columns.
-    for (std::size_t lvl = 1; lvl <= kPrizeLevelCount && lvl <= version.levels.size(); ++lvl)
-        if (table.name[lvl].empty()) table.name[lvl] = version.levels[lvl - 1].name;
-    return table;
+    return BuildPrizeTableOf<SsqShape, kPrizeLevelCount, std::int32_t>(version, false, issue);
 }
 
 namespace {
