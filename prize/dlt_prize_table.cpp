@@ -7,10 +7,7 @@ DltPrizeTable BuildDltPrizeTable(const PrizeRuleVersion& version, bool additiona
 }
 
 DltPrizeTable DltPrizeTableAt(std::string_view issue, bool additional) {
-    const PrizeRuleBook& book = PrizeRulesOf(GameId::Dlt);
-    const PrizeRuleVersion* version = VersionAt(book, issue);
-    if (version == nullptr) version = &book.versions.front();
-    return BuildDltPrizeTable(*version, additional, issue);
+    return PrizeTableAt<DltShape, kDltLevelMax, std::int64_t>(issue, additional);
 }
 
 }  // namespace mirelk

@@ -28,7 +28,8 @@ using DltPrizeTable = GamePrizeTable<DltShape, kDltLevelMax, std::int64_t>;
 DltPrizeTable BuildDltPrizeTable(const PrizeRuleVersion& version, bool additional, std::string_view issue);
 
 // The table in force at a 大乐透 draw of `issue`. An issue that cannot be placed
-// is priced with the first version.
+// is priced with the first version. Cheap: a version whose levels do not depend
+// on the issue is built once and shared.
 DltPrizeTable DltPrizeTableAt(std::string_view issue, bool additional);
 
 }  // namespace mirelk

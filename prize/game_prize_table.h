@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/game.h"
 #include "prize/prize_rules.h"
@@ -70,6 +71,39 @@ GamePrizeTable<Shape, LevelMax, Amount> BuildPrizeTableOf(const PrizeRuleVersion
     for (std::size_t lvl = 1; lvl <= static_cast<std::size_t>(LevelMax) && lvl <= version.levels.size(); ++lvl)
         if (table.name[lvl].empty()) table.name[lvl] = version.levels[lvl - 1].name;
     return table;
+}
+
+// A version whose amounts or levels depend on the draw: a level paid at listed
+// issues only, or a second scale of amounts.
+bool DependsOnIssue(const PrizeRuleVersion& version);
+
+// The issue-free table of each version of the shape's game, oldest first, with
+// and without 追加, built once.
+template <class Shape, int LevelMax, class Amount>
+const std::vector<GamePrizeTable<Shape, LevelMax, Amount>>& SharedPrizeTables(bool additional) {
+    using Table = GamePrizeTable<Shape, LevelMax, Amount>;
+    static const std::array<std::vector<Table>, 2> tables = [] {
+        std::array<std::vector<Table>, 2> out;
+        for (const bool played : {false, true})
+            for (const PrizeRuleVersion& version : PrizeRulesOf(Shape::kId).versions)
+                out[played ? 1 : 0].push_back(BuildPrizeTableOf<Shape, LevelMax, Amount>(version, played, {}));
+        return out;
+    }();
+    return tables[additional ? 1 : 0];
+}
+
+// The table in force at a draw of `issue` of the shape's game. An issue that
+// cannot be placed (unreadable, or before the first version) is priced with the
+// first version, as every draw was before the rules were kept by issue. Cheap:
+// a version whose levels do not depend on the issue is built once and shared.
+template <class Shape, int LevelMax, class Amount>
+GamePrizeTable<Shape, LevelMax, Amount> PrizeTableAt(std::string_view issue, bool additional) {
+    const PrizeRuleBook& book = PrizeRulesOf(Shape::kId);
+    const PrizeRuleVersion* version = VersionAt(book, issue);
+    if (version == nullptr) version = &book.versions.front();
+    if (DependsOnIssue(*version)) return BuildPrizeTableOf<Shape, LevelMax, Amount>(*version, additional, issue);
+    return SharedPrizeTables<Shape, LevelMax, Amount>(
+        additional)[static_cast<std::size_t>(version - book.versions.data())];
 }
 
 }  // namespace mirelk
