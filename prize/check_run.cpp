@@ -1,10 +1,8 @@
 #include "prize/check_run.h"
 
 #include <array>
-#include <bit>
 #include <numeric>
 
-#include "core/condition_bits.h"
 #include "prize/check_chunks.h"
 
 namespace mirelk {
@@ -84,67 +82,16 @@ std::string CheckRun::CellText(int row, int column) const {
     return r.level != kNoPrize && column == kCheckAmountColumn + r.level ? kPrizeMark : "";
 }
 
-namespace {
-
-// The draw's prize table by reds matched (0..6) and blue equal, laid out once per run.
-struct PrizeTable {
-    std::array<std::array<PrizeOutcome, 2>, kRedsPerTicket + 1> outcomes{};
-    explicit PrizeTable(const SsqPrizeTable& prizes) {
-        for (int matched = 0; matched <= kRedsPerTicket; ++matched)
-            for (int blue = 0; blue < 2; ++blue) {
-                const int level = prizes.LevelOf(matched, blue != 0);
-                outcomes[static_cast<size_t>(matched)][static_cast<size_t>(blue)] = {level, prizes.AmountOf(level)};
-            }
-    }
-};
-
-using ChunkTally = CheckTally<kPrizeLevelCount + 1>;
-
-MIRELK_POPCOUNT_CLONES
-ChunkTally CheckChunk(std::string_view text, const LineChunk& chunk, const DrawMatcher& draw, const PrizeTable& table,
-                      CheckRow* rows, const RunControl& control) {
-    const std::uint64_t drawReds = draw.RedMask();
-    const int drawBlue = draw.Blue();
-    ChunkTally tally;
-    ForEachChunkTicketLine(
-        text, chunk, control,
-        [&](const TicketRead& read, std::string_view line, std::uint32_t lineNumber, std::size_t index)
-            __attribute__((always_inline)) {
-                CheckRow& row = rows[index];
-                row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
-                row.lineLength = static_cast<std::uint32_t>(line.size());
-                row.lineNumber = lineNumber;
-                if (!read.accepted()) {
-                    ++tally.refused;
-                    return;
-                }
-                // Six distinct reds: each found among the draw's counts once, as DrawMatcher::Check counts.
-                const int matched = std::popcount(read.redBits & drawReds);
-                const bool blueEqual = read.ticket.blue == drawBlue;
-                const PrizeOutcome outcome = table.outcomes[static_cast<size_t>(matched)][blueEqual ? 1 : 0];
-                row.valid = true;
-                row.blueEqual = blueEqual;
-                row.matchedReds = static_cast<std::int8_t>(matched);
-                row.level = static_cast<std::int8_t>(outcome.level);
-                tally.total += outcome.amount;
-                ++tally.levelCounts[static_cast<size_t>(outcome.level)];
-            });
-    return tally;
-}
-
-}  // namespace
-
 std::optional<CheckRun> CheckLines(const DrawMatcher& draw, const SsqPrizeTable& prizes, std::string inputText,
                                    const RunControl& control) {
     CheckRun run;
     run.text = std::move(inputText);
     run.prizes = prizes;
-    const PrizeTable table(prizes);
-    const std::string_view text = run.text;
-    ChunkTally sum;
-    if (!CheckInChunks(text, control, run.rows, sum, [&](const LineChunk& chunk) {
-            return CheckChunk(text, chunk, draw, table, run.rows.data(), control);
-        }))
+    const HitOutcomes<SsqShape> outcomes([&](int reds, int blue) { return prizes.LevelOf(reds, blue != 0); },
+                                         [&](int level) { return prizes.AmountOf(level); });
+    CheckTally<kPrizeLevelCount + 1> sum;
+    if (!CheckTicketLines(std::string_view(run.text), draw.RedMask(), NumberBit(draw.Blue()), outcomes, control,
+                          run.rows, sum))
         return std::nullopt;
     run.total = sum.total;
     run.refusedCount = sum.refused;

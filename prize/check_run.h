@@ -74,6 +74,14 @@ struct CheckRow {
     bool blueEqual = false;
     std::int8_t matchedReds = 0;
     std::int8_t level = kNoPrize;  // the amount follows from it and the run's prizes
+
+    // An accepted line's hits (the check's kernel writes them).
+    void SetHits(int reds, int blueHits, int lvl) {
+        valid = true;
+        blueEqual = blueHits != 0;
+        matchedReds = static_cast<std::int8_t>(reds);
+        level = static_cast<std::int8_t>(lvl);
+    }
 };
 
 struct CheckRun {

@@ -1,7 +1,5 @@
 #include "prize/dlt_check_run.h"
 
-#include <bit>
-
 #include "core/history_line.h"
 #include "prize/check_chunks.h"
 #include "prize/check_run.h"
@@ -20,56 +18,19 @@ std::int64_t DltCheckRun::AmountOf(int row) const {
 
 LineRefusal DltCheckRun::RefusalOf(int row) const { return ReadDltTicketLine(LineText(row)).refusal; }
 
-namespace {
-
-using ChunkTally = CheckTally<kDltLevelMax + 1>;
-
-std::uint64_t BackBits(const Ticket& ticket) {
-    return std::uint64_t{1} << ticket.reds[DltShape::kFrontPicks] | std::uint64_t{1} << ticket.blue;
-}
-
-ChunkTally CheckChunk(std::string_view text, const LineChunk& chunk, std::uint64_t drawFront, std::uint64_t drawBack,
-                      const DltPrizeTable& table, DltCheckRow* rows, const RunControl& control) {
-    ChunkTally tally;
-    ForEachChunkTicketLine<&text_reader::ReadNormalizedDltLine>(
-        text, chunk, control,
-        [&](const TicketRead& read, std::string_view line, std::uint32_t lineNumber, std::size_t index) {
-            DltCheckRow& row = rows[index];
-            row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
-            row.lineLength = static_cast<std::uint32_t>(line.size());
-            row.lineNumber = lineNumber;
-            if (!read.accepted()) {
-                ++tally.refused;
-                return;
-            }
-            const int front = std::popcount(read.redBits & drawFront);
-            const int back = std::popcount(BackBits(read.ticket) & drawBack);
-            const int level = table.LevelOf(front, back);
-            row.valid = true;
-            row.frontHits = static_cast<std::int8_t>(front);
-            row.backHits = static_cast<std::int8_t>(back);
-            row.level = static_cast<std::int8_t>(level);
-            tally.total += table.AmountOf(level);
-            ++tally.levelCounts[static_cast<size_t>(level)];
-        });
-    return tally;
-}
-
-}  // namespace
-
 std::optional<DltCheckRun> CheckDltLines(const Ticket& draw, const DltPrizeTable& prizes, std::string inputText,
                                          const RunControl& control) {
     DltCheckRun run;
     run.text = std::move(inputText);
     run.prizes = prizes;
     std::uint64_t drawFront = 0;
-    for (int i = 0; i < DltShape::kFrontPicks; ++i) drawFront |= std::uint64_t{1} << draw.reds[static_cast<size_t>(i)];
-    const std::uint64_t drawBack = BackBits(draw);
-    const std::string_view text = run.text;
-    ChunkTally sum;
-    if (!CheckInChunks(text, control, run.rows, sum, [&](const LineChunk& chunk) {
-            return CheckChunk(text, chunk, drawFront, drawBack, prizes, run.rows.data(), control);
-        }))
+    for (int i = 0; i < DltShape::kFrontPicks; ++i) drawFront |= NumberBit(SlotOf(draw, FrontSlot<DltShape>(i)));
+    std::uint64_t drawBack = 0;
+    for (int j = 0; j < DltShape::kBackPicks; ++j) drawBack |= NumberBit(SlotOf(draw, BackSlot<DltShape>(j)));
+    const HitOutcomes<DltShape> outcomes([&](int front, int back) { return prizes.LevelOf(front, back); },
+                                         [&](int level) { return prizes.AmountOf(level); });
+    CheckTally<kDltLevelMax + 1> sum;
+    if (!CheckTicketLines(std::string_view(run.text), drawFront, drawBack, outcomes, control, run.rows, sum))
         return std::nullopt;
     run.total = sum.total;
     run.refusedCount = sum.refused;

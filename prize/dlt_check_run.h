@@ -24,6 +24,14 @@ struct DltCheckRow {
     std::int8_t frontHits = 0;
     std::int8_t backHits = 0;
     std::int8_t level = 0;  // 0: no prize
+
+    // An accepted line's hits (the check's kernel writes them).
+    void SetHits(int front, int back, int lvl) {
+        valid = true;
+        frontHits = static_cast<std::int8_t>(front);
+        backHits = static_cast<std::int8_t>(back);
+        level = static_cast<std::int8_t>(lvl);
+    }
 };
 
 struct DltCheckRun {

@@ -127,8 +127,8 @@ bool CountHitGroups(std::span<const TicketT> tickets, std::span<const SlicedDraw
     return !stopped.load();
 }
 
-template bool CountHitGroups<SsqShape, ReplayTicket>(std::span<const ReplayTicket>, std::span<const SlicedDraw<SsqShape>>,
-                                                     int, const ReplayProgress*,
+template bool CountHitGroups<SsqShape, ReplayTicket>(std::span<const ReplayTicket>,
+                                                     std::span<const SlicedDraw<SsqShape>>, int, const ReplayProgress*,
                                                      std::vector<HitGroupCounts<SsqShape>>&);
 template bool CountHitGroups<DltShape, DltReplayTicket>(std::span<const DltReplayTicket>,
                                                         std::span<const SlicedDraw<DltShape>>, int,

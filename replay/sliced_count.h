@@ -38,8 +38,8 @@ struct HitGroups;
 template <>
 struct HitGroups<SsqShape> {
     static constexpr int kCount = 6;
-    static constexpr std::array<std::array<std::int8_t, SsqShape::kBackPicks + 1>, SsqShape::kFrontPicks + 1>
-        kGroupOf = {{{0, 6}, {0, 6}, {0, 6}, {0, 5}, {5, 4}, {4, 3}, {2, 1}}};
+    static constexpr std::array<std::array<std::int8_t, SsqShape::kBackPicks + 1>, SsqShape::kFrontPicks + 1> kGroupOf =
+        {{{0, 6}, {0, 6}, {0, 6}, {0, 5}, {5, 4}, {4, 3}, {2, 1}}};
 
     [[gnu::always_inline]] static inline std::array<std::uint64_t, kCount> Masks(
         const std::array<const std::uint64_t*, SsqShape::kFrontPicks>& front,
@@ -60,12 +60,9 @@ struct HitGroups<SsqShape> {
         const std::uint64_t five = fourOrFive & bit0, four = fourOrFive & ~bit0;
         const std::uint64_t three = ~bit2 & bit1 & bit0;
         const std::uint64_t upToTwo = ~bit2 & ~(bit1 & bit0);
-        return {six & blue,
-                six & ~blue,
-                five & blue,
-                (five & ~blue) | (four & blue),
-                (four & ~blue) | (three & blue),
-                upToTwo & blue};
+        return {
+            six & blue,    six & ~blue, five & blue, (five & ~blue) | (four & blue), (four & ~blue) | (three & blue),
+            upToTwo & blue};
     }
 };
 
@@ -78,8 +75,8 @@ struct HitGroups<SsqShape> {
 template <>
 struct HitGroups<DltShape> {
     static constexpr int kCount = 9;
-    static constexpr std::array<std::array<std::int8_t, DltShape::kBackPicks + 1>, DltShape::kFrontPicks + 1>
-        kGroupOf = {{{0, 0, 9}, {0, 0, 9}, {0, 9, 8}, {9, 8, 6}, {7, 5, 4}, {3, 2, 1}}};
+    static constexpr std::array<std::array<std::int8_t, DltShape::kBackPicks + 1>, DltShape::kFrontPicks + 1> kGroupOf =
+        {{{0, 0, 9}, {0, 0, 9}, {0, 9, 8}, {9, 8, 6}, {7, 5, 4}, {3, 2, 1}}};
 
     [[gnu::always_inline]] static inline std::array<std::uint64_t, kCount> Masks(
         const std::array<const std::uint64_t*, DltShape::kFrontPicks>& front,

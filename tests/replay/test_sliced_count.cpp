@@ -31,7 +31,8 @@ TYPED_TEST(SlicedCount, EveryHitPairLandsInItsGroupOnly) {
     for (unsigned t = 0; t < 128; ++t)
         for (int i = 0; i < F + B; ++i)
             if (t >> i & 1u) {
-                auto& word = i < F ? frontWords[static_cast<std::size_t>(i)] : backWords[static_cast<std::size_t>(i - F)];
+                auto& word =
+                    i < F ? frontWords[static_cast<std::size_t>(i)] : backWords[static_cast<std::size_t>(i - F)];
                 word[t / 64] |= std::uint64_t{1} << (t % 64);
             }
     std::array<const std::uint64_t*, F> front;
