@@ -37,7 +37,8 @@ inline std::string UnknownGame(const std::string& key) {
     return "未知的彩种“" + key + "”：--game 取 ssq（双色球）或 dlt（大乐透）";
 }
 inline std::string DltNotSupported(const std::string& command) {
-    return "大乐透暂不支持 " + command + " 命令（大乐透目前可用：conditions、stats、screen、check、replay、history）";
+    return "大乐透暂不支持 " + command +
+           " 命令（大乐透目前可用：conditions、stats、screen、backtest、check、replay、history）";
 }
 
 // screen for each game: the options of the other game are refused by name.
