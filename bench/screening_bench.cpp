@@ -184,7 +184,7 @@ void RunDltFilterEverything(benchmark::State& state, bool keepFunnel) {
     filter[BackConditionKind::BackSum].useAllowed = true;
     filter[BackConditionKind::BackSum].allowed = {5, 7, 9, 11, 13, 15, 17, 19};
     for (int n : {3, 8, 14, 27, 33}) filter.previous |= PreviousReds{1} << n;
-    const DltTicketFilter judge(filter);
+    DltTicketFilter judge(filter);
     DltFilterFunnel funnel;
     int kept = 0;
     for (auto _ : state) {

@@ -85,7 +85,6 @@ bool DltItemByName(const std::string& name, int& item) {
     return false;
 }
 
-
 std::string DltItemName(int item) {
     if (item < kConditionCount) return std::string(Info(KindAt(item)).name);
     return std::string(DltBackConditionTable()[static_cast<size_t>(item - kConditionCount)].name);

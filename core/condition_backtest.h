@@ -10,16 +10,21 @@
 #include <array>
 
 #include "core/condition_filter.h"
+#include "core/game_filter.h"
 #include "core/history.h"
 
 namespace mirelk {
 
-struct ConditionBacktest {
-    ConditionFilter filter;  // the filter the figures are for
-    int window = 0;          // draws looked at: the newest min(W, draws in the history)
-    int judged = 0;          // of them, the draws that follow the line rule
-    int skipped = 0;         // of them, the draws that break it: left out of every figure
-    int passedAll = 0;       // judged draws that fail at most filter.tolerance enabled conditions
+// The figures of one game's filter (GameFilter<Shape>); its items are the
+// game's (core/game_filter.h): 大乐透's front conditions, back conditions, then
+// groups.
+template <class Shape>
+struct GameConditionBacktest {
+    GameFilter<Shape> filter;  // the filter the figures are for
+    int window = 0;            // draws looked at: the newest min(W, draws in the history)
+    int judged = 0;            // of them, the draws that follow the line rule
+    int skipped = 0;           // of them, the draws that break it: left out of every figure
+    int passedAll = 0;         // judged draws that fail at most filter.tolerance enabled conditions
 
     struct Figure {
         // Judged draws whose value lies within the condition's bounds.
@@ -30,15 +35,22 @@ struct ConditionBacktest {
         // draws it would remove from passedAll if it were switched on.
         int marginalRejects = 0;
     };
-    // By filter item: the conditions, then the groups (GroupItem).
-    std::array<Figure, kFilterItemCount> conditions{};
+    // By filter item: the conditions, then the groups (GroupItemOf).
+    std::array<Figure, kFilterItemsOf<Shape>> conditions{};
 
     const Figure& operator[](ConditionKind kind) const { return conditions[static_cast<size_t>(Index(kind))]; }
-    const Figure& Group(int group) const { return conditions[static_cast<size_t>(GroupItem(group))]; }
+    const Figure& operator[](BackConditionKind kind) const requires(kBackConditionsOf<Shape> > 0) {
+        return conditions[static_cast<size_t>(kConditionCount + Index(kind))];
+    }
+    const Figure& Group(int group) const { return conditions[static_cast<size_t>(GroupItemOf<Shape>(group))]; }
 };
+using ConditionBacktest = GameConditionBacktest<SsqShape>;
+using DltConditionBacktest = GameConditionBacktest<DltShape>;
 
-// A window of 0 or less looks at no draw.
+// A window of 0 or less looks at no draw. The history is read as a history of
+// the filter's game.
 ConditionBacktest RunConditionBacktest(const ConditionFilter& filter, const DrawHistory& history, int window);
+DltConditionBacktest RunConditionBacktest(const DltConditionFilter& filter, const DrawHistory& history, int window);
 
 // part * 100 / whole, 0 when whole is 0.
 double SharePercent(int part, int whole);

@@ -126,7 +126,7 @@ ConditionValues ConditionValuesOfBits(std::uint64_t bits, PreviousReds previous)
 }
 
 template <class Shape>
-GameConditionJudge<Shape>::GameConditionJudge(const Filter& filter) : previous_(filter.previous) {
+GameConditionJudge<Shape>::GameConditionJudge(const FilterType& filter) : previous_(filter.previous) {
     const auto& codes = FrontRules<Shape>::kZoneRatioCodes;
     for (int k = 0; k < kConditionCount; ++k) {
         const auto& entry = filter.entries[static_cast<size_t>(k)];

@@ -94,9 +94,9 @@ struct JudgeGroups {
 template <class Shape>
 class GameConditionJudge {
 public:
-    using Filter = GameFilter<Shape>;
-    GameConditionJudge() : GameConditionJudge(Filter{}) {}
-    explicit GameConditionJudge(const Filter& filter);
+    using FilterType = GameFilter<Shape>;
+    GameConditionJudge() : GameConditionJudge(FilterType{}) {}
+    explicit GameConditionJudge(const FilterType& filter);
 
     // Items whose value the filter does not admit, whether enabled or not (a
     // group not given admits everything; so do the previous-draw conditions

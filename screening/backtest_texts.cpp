@@ -43,12 +43,18 @@ std::string FilterItemLabel(int item) {
     return std::string(kGroupLabel) + std::to_string(item - kConditionCount + 1);
 }
 
-std::string BacktestFilterTip(const ConditionBacktest& backtest) {
-    std::string text = WindowText(backtest) + "开奖号码中有 " + std::to_string(backtest.passedAll) + " 期 " +
-                       ShareText(backtest.passedAll, backtest.judged) + " 能通过当前全部条件";
+namespace {
+template <class Backtest>
+std::string FilterTipOf(const Backtest& backtest) {
+    std::string text = "近" + std::to_string(backtest.window) + "期开奖号码中有 " + std::to_string(backtest.passedAll) +
+                       " 期 " + ShareText(backtest.passedAll, backtest.judged) + " 能通过当前全部条件";
     if (backtest.filter.tolerance > 0) text += "（" + ToleranceText(backtest.filter.tolerance) + "）";
     return text;
 }
+}  // namespace
+
+std::string BacktestFilterTip(const ConditionBacktest& backtest) { return FilterTipOf(backtest); }
+std::string BacktestFilterTip(const DltConditionBacktest& backtest) { return FilterTipOf(backtest); }
 
 std::string ToleranceText(int tolerance) {
     return "容错 " + std::to_string(tolerance) + "：至多 " + std::to_string(tolerance) + " 个条件不符";

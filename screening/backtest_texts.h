@@ -30,6 +30,7 @@ std::string FilterItemLabel(int item);
 // The whole filter: «近100期开奖号码中有 61 期 (61.0%) 能通过当前全部条件», with a
 // tolerance followed by «（容错 1：至多 1 个条件不符）».
 std::string BacktestFilterTip(const ConditionBacktest& backtest);
+std::string BacktestFilterTip(const DltConditionBacktest& backtest);
 
 // «容错 1：至多 1 个条件不符».
 std::string ToleranceText(int tolerance);

@@ -14,6 +14,8 @@
 #include "core/condition_judge.h"
 #include "core/game_conditions.h"
 #include "core/game_filter.h"
+#include "screening/filter_funnel.h"
+#include "screening/ticket_filter.h"
 #include "screening/ticket_store.h"
 
 namespace mirelk {
@@ -24,42 +26,7 @@ namespace mirelk {
 // conditions on where the 双色球 page has them on by default, the back ones on.
 DltConditionFilter DefaultDltFilter(int tolerance = 0);
 
-// The funnel of one run, as FilterFunnel: the removals by the first enabled
-// item failed beyond the tolerance; a record that is no 大乐透 ticket (five
-// distinct front numbers 1..35, two distinct back numbers 1..12) never passes
-// and counts in notATicket. The removals add up to sourceCount - keptCount.
-struct DltFilterFunnel {
-    int sourceCount = 0;
-    int keptCount = 0;
-    int tolerance = 0;
-    int notATicket = 0;
-    std::array<int, kDltFilterItemCount> removed{};
-};
-
-class DltTicketFilter {
-public:
-    explicit DltTicketFilter(const DltConditionFilter& filter);
-
-    // The enabled items the ticket fails; kNotARedSet (with the enabled items
-    // of the zone that is none) when it is no ticket.
-    ConditionMask Rejections(const Ticket& ticket) const;
-
-    // Writes to `out` from position 0 the tickets of `source` that pass, in
-    // their order, and sets its length (which must hold source.length()
-    // tickets; otherwise nothing is written); returns it. Neighbours with the
-    // same front numbers (an expansion's) are judged in front once.
-    int Filter(const TicketStore& source, TicketStore& out, DltFilterFunnel* funnel = nullptr) const;
-    // The same for a list made as ExpandDltCompound makes one: blocks of
-    // `backCombinations` tickets, one front set each, every block holding the
-    // back numbers of the first block in the same order. Each front set and each
-    // back pair is judged once, and a block whose front fails is skipped whole.
-    // A list of another length (not whole blocks) goes through Filter.
-    int FilterExpansion(const TicketStore& source, int backCombinations, TicketStore& out,
-                        DltFilterFunnel* funnel = nullptr) const;
-
-private:
-    GameConditionJudge<DltShape> judge_;
-    int tolerance_ = 0;
-};
+// The list filter: DltTicketFilter, the 大乐透 instance of GameTicketListFilter
+// (screening/ticket_filter.h).
 
 }  // namespace mirelk

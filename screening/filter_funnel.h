@@ -8,7 +8,10 @@
 
 #include <array>
 
+#include <type_traits>
+
 #include "core/condition_filter.h"
+#include "core/game_filter.h"
 
 namespace mirelk {
 
@@ -21,5 +24,21 @@ struct FilterFunnel {
     int Removed(ConditionKind kind) const { return removed[static_cast<size_t>(Index(kind))]; }
     int RemovedByGroup(int group) const { return removed[static_cast<size_t>(GroupItem(group))]; }
 };
+
+// The funnel of a 大乐透 run, as FilterFunnel over the 大乐透 items (front
+// conditions, back conditions, groups); a record that is no 大乐透 ticket (five
+// distinct front numbers 1..35, two distinct back numbers 1..12) never passes
+// and counts in notATicket. The removals and notATicket add up to
+// sourceCount - keptCount.
+struct DltFilterFunnel {
+    int sourceCount = 0;
+    int keptCount = 0;
+    int tolerance = 0;
+    int notATicket = 0;
+    std::array<int, kDltFilterItemCount> removed{};
+};
+
+template <class Shape>
+using GameFilterFunnel = std::conditional_t<Shape::kId == GameId::Ssq, FilterFunnel, DltFilterFunnel>;
 
 }  // namespace mirelk

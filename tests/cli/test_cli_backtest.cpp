@@ -14,6 +14,7 @@
 #include "cli_run.h"
 #include "core/condition_backtest.h"
 #include "screening/backtest_texts.h"
+#include "screening/dlt_filter.h"
 #include "screening/screening_engine.h"
 #include "settings/app_settings.h"
 #include "settings/ini_document.h"
@@ -358,4 +359,78 @@ TEST(CliSetsAndGroups, ConditionsTakeThePreviousDraw) {
     EXPECT_EQ(values[20], std::to_string(want[20]));
     EXPECT_EQ(values[21], std::to_string(want[21]));
     EXPECT_EQ(Cli({"conditions", "--previous", "1 2 3", "03 09 14 20 27 33|05"}).status, 2);
+}
+
+// --game dlt: the 大乐透 front conditions, then the back ones, then the groups,
+// each row the engine's figures over dlt.xml; the 大乐透 filter options.
+TEST(CliBacktest, DltRowsAreTheEnginesFiguresOfItsFrontAndBackConditions) {
+    const std::string dltHistory = std::string(MIRELK_RES_DIR) + "/dlt.xml";
+    DrawHistory history(Dlt);
+    ASSERT_TRUE(history.LoadFile(dltHistory).ok);
+    ASSERT_EQ(history.Count(), 2950);
+    struct Case {
+        std::vector<std::string> extra;
+        DltConditionFilter filter;
+        int window;
+    };
+    DltConditionFilter grouped = DefaultDltFilter(1);
+    grouped[BackConditionKind::BackSum].useAllowed = true;
+    grouped[BackConditionKind::BackSum].allowed = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    grouped.groups = {NumberGroup{(std::uint64_t{1} << 13) - 2, 1, 3}};
+    DltConditionFilter none;
+    none[BackConditionKind::BackOddCount].enabled = true;
+    none[BackConditionKind::BackOddCount].useAllowed = true;
+    none[BackConditionKind::BackOddCount].allowed = {1};
+    const Case cases[] = {
+        {{}, DefaultDltFilter(), 100},
+        {{"--window", "5000"}, DefaultDltFilter(), 5000},
+        {{"--group", "1-12:1-3", "--allow", "BackSum=5-18", "--tolerance", "1", "--window", "200"}, grouped, 200},
+        {{"--filter", "none", "--allow", "BackOddCount=1"}, none, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        std::vector<std::string> args = {"backtest", "--game", "dlt", "--history", dltHistory};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const CliRun run = Cli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const DltConditionBacktest engine = RunConditionBacktest(c.filter, history, c.window);
+        const auto lines = cli::SplitLines(run.out);
+        ASSERT_EQ(lines.size(), 1u + kDltConditionItemCount + c.filter.groups.size());
+        EXPECT_EQ(lines[0], "condition\tenabled\tlower\tupper\tpassed\tshare\tmarginal_rejects\tallowed");
+        for (size_t k = 0; k + 1 < lines.size(); ++k) {
+            const auto fields = Fields(lines[k + 1]);
+            ASSERT_GE(fields.size(), 7u);
+            const auto& figure = engine.conditions[k < static_cast<size_t>(kDltConditionItemCount)
+                                                       ? k
+                                                       : static_cast<size_t>(DltGroupItem(0)) +
+                                                             (k - static_cast<size_t>(kDltConditionItemCount))];
+            EXPECT_EQ(fields[4], std::to_string(figure.passedAlone)) << fields[0];
+            EXPECT_EQ(fields[6], std::to_string(figure.marginalRejects)) << fields[0];
+        }
+        EXPECT_EQ(run.err, screening_texts::BacktestFilterTip(engine) + "\n");
+    }
+    // The rows by name, bounds as values of the 大乐透 domains.
+    const auto lines = cli::SplitLines(
+        Cli({"backtest", "--game", "dlt", "--history", dltHistory, "--group", "1-12:1-3", "--allow", "BackSum=5-18"})
+            .out);
+    EXPECT_EQ(Fields(lines[1 + Index(ConditionKind::ZoneRatio)])[0], "ZoneRatio");
+    EXPECT_EQ(Fields(lines[1 + Index(ConditionKind::ZoneRatio)])[3], "320");
+    EXPECT_EQ(Fields(lines[1 + BackItem(BackConditionKind::BackSum)])[0], "BackSum");
+    EXPECT_EQ(Fields(lines[1 + BackItem(BackConditionKind::BackSum)])[7], "5-18");
+    EXPECT_EQ(Fields(lines[1 + BackItem(BackConditionKind::BackBigCount)])[0], "BackBigCount");
+    const auto group = Fields(lines[1 + kDltConditionItemCount]);
+    EXPECT_EQ(group[0], "Group1");
+    EXPECT_EQ(group[7], "1-12:1-3");
+    // The refusals: a filter file (it holds 双色球 bounds), a 双色球 history,
+    // a group of a number beyond 35.
+    const CliRun file = Cli({"backtest", "--game", "dlt", "--history", dltHistory, "--filter", "config.ini"});
+    EXPECT_EQ(file.status, 2);
+    EXPECT_NE(file.err.find("大乐透的 --filter 取 default"), std::string::npos) << file.err;
+    const CliRun ssq = Cli({"backtest", "--game", "dlt", "--history", kBundledHistory});
+    EXPECT_EQ(ssq.status, 1);
+    EXPECT_NE(ssq.err.find("看来是双色球的历史数据"), std::string::npos) << ssq.err;
+    const CliRun badGroup = Cli({"backtest", "--game", "dlt", "--history", dltHistory, "--group", "30-36:1-2"});
+    EXPECT_EQ(badGroup.status, 2);
+    EXPECT_NE(badGroup.err.find("1 至 35 的前区号码"), std::string::npos) << badGroup.err;
+    EXPECT_EQ(badGroup.out, "");
 }

@@ -268,7 +268,7 @@ TEST(DltFilter, ListsAndFunnelsMatchThePlainJudge) {
                 filter.previous |= std::uint64_t{1} << (SlotOf(draw, FrontSlot<DltShape>(i)) & 63);
             filter.previous &= ~std::uint64_t{1};
         }
-        const DltTicketFilter judge(filter);
+        DltTicketFilter judge(filter);
         for (const TicketStore* source : {&expansion, &shuffled}) {
             std::vector<Ticket> kept;
             DltFilterFunnel expected;
