@@ -358,7 +358,8 @@ private slots:
             test::ServedFolder empty;  // no version file: 404
             View()->Shared().SetHistoryAddress(empty.address(QStringLiteral("his.xml")));
             Click("checkUpdateButton");
-            QCOMPARE(frame_->StatusText(), QStringLiteral("检查更新失败。服务器上没有这个文件（HTTP 404）。"));
+            QCOMPARE(frame_->StatusText(), QStringLiteral("检查更新失败。服务器上没有这个文件（HTTP 404）。地址：") +
+                                               empty.address(QStringLiteral("version.xml")));
             QVERIFY(View()->Shared().NewVersion().isEmpty());
         }
         {
@@ -378,7 +379,8 @@ private slots:
         QCOMPARE(View()->Shared().NewVersion(), QStringLiteral("V2.0501"));
 
         Click("downloadUpdateButton");  // no archive on the server
-        QCOMPARE(frame_->StatusText(), QStringLiteral("升级失败。服务器上没有这个文件（HTTP 404）。"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("升级失败。服务器上没有这个文件（HTTP 404）。地址：") +
+                                           served.address(QStringLiteral("MirelkV2.0501.rar")));
 
         test::ServedFolder stalled(test::StallFault());
         QVERIFY(stalled.put(QStringLiteral("MirelkV2.0501.rar"), test::BinaryBytes(200000)));
