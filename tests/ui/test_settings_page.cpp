@@ -83,7 +83,7 @@ private slots:
         QStringList groups;
         for (QGroupBox* group : Page()->findChildren<QGroupBox*>()) groups << group->title();
         QCOMPARE(groups, (QStringList{"历史开奖数据文件", "复式筛选页面中的复式选择推荐依据近期历史开奖",
-                                      "缩水过滤的条件", "默认分隔符", "软件更新"}));
+                                      "缩水过滤的条件", "默认分隔符", "软件更新", "开奖数据来源（下载最新开奖结果）"}));
         for (QLabel* label : Page()->findChildren<QLabel*>())
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));
