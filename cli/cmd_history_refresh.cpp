@@ -37,8 +37,8 @@ std::string Continued(const QString& reason) {
 
 // The draws of a history file at `address`, as the import reads draws; false
 // with the reason written.
-bool FetchHistoryFile(HttpTransfer& transfer, const std::string& address, const GameDescription& game,
-                      CommandIo& io, std::vector<FeedDraw>& draws) {
+bool FetchHistoryFile(HttpTransfer& transfer, const std::string& address, const GameDescription& game, CommandIo& io,
+                      std::vector<FeedDraw>& draws) {
     const std::optional<QByteArray> body =
         transfer.toMemory(QString::fromStdString(address), static_cast<qint64>(kMaxHistoryFileBytes) + 1);
     if (!body) {
@@ -54,8 +54,9 @@ bool FetchHistoryFile(HttpTransfer& transfer, const std::string& address, const 
     const HistoryFileReport report = fetched.LoadText(std::string_view(body->constData(), body->size()));
     if (!report.ok || report.malformedLine > 0 || fetched.Count() == 0) {
         const std::string why = !report.ok ? EscapeControls(report.statusText)
-                                : report.malformedLine > 0 ? "第 " + std::to_string(report.malformedLine) + " 行格式不对"
-                                                           : std::string("其中没有开奖记录");
+                                : report.malformedLine > 0
+                                    ? "第 " + std::to_string(report.malformedLine) + " 行格式不对"
+                                    : std::string("其中没有开奖记录");
         io.err << "下载的文件不是" << game.chineseName << "的开奖数据：" << why << texts::kNothingWritten << '\n';
         return false;
     }

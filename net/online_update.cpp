@@ -23,9 +23,11 @@ bool Unreachable(DownloadFailure failure) {
     }
 }
 
-UpdateReport CheckFailed(const DownloadError& error) {
+QString AddressAsked(const QString& address) { return QString::fromUtf8(kUpdateAddressAsked).arg(address); }
+
+UpdateReport CheckFailed(const DownloadError& error, const QString& address) {
     const char* what = Unreachable(error.failure) ? kUpdateServerUnreachable : kUpdateCheckFailed;
-    return Status(QString::fromUtf8(what) + DownloadErrorText(error));
+    return Status(QString::fromUtf8(what) + DownloadErrorText(error) + AddressAsked(address));
 }
 
 UpdateReport AlreadyNewest(const UpdateState& state) {
@@ -35,8 +37,9 @@ UpdateReport AlreadyNewest(const UpdateState& state) {
 
 UpdateReport CheckForUpdate(HttpTransfer& transfer, UpdateState& state, const QString& historyAddress) {
     // One byte more than is kept tells whether the file was longer.
-    std::optional<QByteArray> body = transfer.toMemory(VersionFileAddress(historyAddress), kMaxVersionFileBytes + 1);
-    if (!body) return transfer.wasCancelled() ? Status(kUpdateCheckCancelled) : CheckFailed(transfer.error());
+    const QString address = VersionFileAddress(historyAddress);
+    std::optional<QByteArray> body = transfer.toMemory(address, kMaxVersionFileBytes + 1);
+    if (!body) return transfer.wasCancelled() ? Status(kUpdateCheckCancelled) : CheckFailed(transfer.error(), address);
     if (body->isEmpty()) return {};
     if (body->size() > kMaxVersionFileBytes) *body = WithoutPartialLastLine(body->left(kMaxVersionFileBytes));
 
@@ -59,12 +62,13 @@ UpdateReport DownloadUpdate(HttpTransfer& transfer, const UpdateState& state, co
 
     MakeDirectories(UpdateFolder(programDirectory));  // a failure shows as CreateFailed below
     const QString localPath = UpdateArchivePath(programDirectory, state.newVersion);
-    switch (transfer.toFile(UpdateArchiveAddress(historyAddress, state.newVersion), localPath, {},
-                            kMaxUpdateArchiveBytes)) {
+    const QString address = UpdateArchiveAddress(historyAddress, state.newVersion);
+    switch (transfer.toFile(address, localPath, {}, kMaxUpdateArchiveBytes)) {
         case DownloadOutcome::Downloaded: return {{}, QString::fromUtf8(kUpdateDownloaded).arg(localPath)};
         case DownloadOutcome::ConnectFailed:
             if (transfer.wasCancelled()) return Status(kUpdateDownloadCancelled);
-            return Status(QString::fromUtf8(kUpdateFailed) + DownloadErrorText(transfer.error()));
+            return Status(QString::fromUtf8(kUpdateFailed) + DownloadErrorText(transfer.error()) +
+                          AddressAsked(address));
         case DownloadOutcome::CreateFailed: return Status(kUpdateFileCreateFailed);
     }
     return Status(kUpdateFailed);

@@ -26,7 +26,10 @@ struct UpdateReport {
 // download gives it (DownloadErrorText): "连接升级服务器失败。" where the server
 // could not be reached ("连接升级服务器失败。服务器“…”拒绝连接。"), "检查更新失败。"
 // where it answered ("检查更新失败。服务器上没有这个文件（HTTP 404）。").
+// Each failure ends with the address it asked ("…（HTTP 404）。地址：http://…/version.xml"),
+// so the player sees which server failed.
 inline constexpr const char* kUpdateServerUnreachable = "连接升级服务器失败。";
+inline constexpr const char* kUpdateAddressAsked = "地址：%1";
 inline constexpr const char* kUpdateCheckFailed = "检查更新失败。";
 inline constexpr const char* kInvalidServerVersion = "升级服务器返回的版本信息无效。";
 inline constexpr const char* kCheckForUpdateFirst = "请先检查是否有新版本。";

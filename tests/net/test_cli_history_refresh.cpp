@@ -80,14 +80,13 @@ void CliHistoryRefreshTest::conflictIsReportedAndTheHistoryKeepsItsNumbers() {
     QTemporaryDir dir;
     const QString his = dir.filePath(QStringLiteral("his.xml"));
     QVERIFY(WriteBytes(his, "2022057:01 02 03 04 05 06|07\r\n"));
-    const Run run = Cli({"history", "refresh", "--into", his.toStdString(), "--feed-address",
-                         server.base().toStdString()});
+    const Run run =
+        Cli({"history", "refresh", "--into", his.toStdString(), "--feed-address", server.base().toStdString()});
     QCOMPARE(run.status, 0);
     QVERIFY2(Has(run.err, "冲突：期号2022057原为 01 02 03 04 05 06|07，下载的为 01 05 09 16 22 28|12，保留原号码"),
              run.err.c_str());
     QVERIFY2(Has(run.err, "新增1期，相同0期，冲突1期"), run.err.c_str());
-    QCOMPARE(ReadBytes(his),
-             QByteArray("2022057:01 02 03 04 05 06|07\r\n2022058:06 13 14 23 31 33|01\r\n"));
+    QCOMPARE(ReadBytes(his), QByteArray("2022057:01 02 03 04 05 06|07\r\n2022058:06 13 14 23 31 33|01\r\n"));
     QVERIFY(!ReadBytes(dir.filePath(QStringLiteral("ssq-prizes.csv"))).contains("2022057"));
 }
 

@@ -174,8 +174,8 @@ void OnlineUpdateTest::checkForUpdate_data() {
     QTest::newRow("empty file: no message") << QByteArray() << true << QString() << "Vprevious"
                                             << "previous";
     // The reasons of the history download: the server answered, but had no file.
-    QTest::newRow("no version file") << QByteArray() << false << U("检查更新失败。服务器上没有这个文件（HTTP 404）。")
-                                     << "Vprevious"
+    QTest::newRow("no version file") << QByteArray() << false
+                                     << U("检查更新失败。服务器上没有这个文件（HTTP 404）。地址：%1") << "Vprevious"
                                      << "previous";
 }
 
@@ -192,6 +192,8 @@ void OnlineUpdateTest::checkForUpdate() {
     UpdateState state{QStringLiteral("V2.0427"), QStringLiteral("Vprevious"), QStringLiteral("previous")};
     HttpTransfer transfer;
     const UpdateReport report = CheckForUpdate(transfer, state, served.address(QStringLiteral("his.xml")));
+    // A failure names the address it asked.
+    if (status.contains(QStringLiteral("%1"))) status = status.arg(served.address(QStringLiteral("version.xml")));
     QCOMPARE(report.statusText, status);
     QVERIFY(report.messageBox.isEmpty());
     QCOMPARE(state.currentVersion, QStringLiteral("V2.0427"));
@@ -213,10 +215,11 @@ void OnlineUpdateTest::checkFailuresSayWhy() {
         QString status;
     } cases[] = {
         {QStringLiteral("http://127.0.0.1:%1/his.xml").arg(closed),
-         U("连接升级服务器失败。服务器“127.0.0.1:%1”拒绝连接。").arg(closed)},
-        {failing.address(QStringLiteral("his.xml")), U("检查更新失败。服务器返回错误（HTTP 500）。")},
+         U("连接升级服务器失败。服务器“127.0.0.1:%1”拒绝连接。地址：http://127.0.0.1:%1/version.xml").arg(closed)},
+        {failing.address(QStringLiteral("his.xml")),
+         U("检查更新失败。服务器返回错误（HTTP 500）。地址：%1").arg(failing.address(QStringLiteral("version.xml")))},
         {redirecting.address(QStringLiteral("his.xml")),
-         U("检查更新失败。服务器转向次数过多（可能是循环转向），已停在“%1”。")
+         U("检查更新失败。服务器转向次数过多（可能是循环转向），已停在“%1”。地址：%1")
              .arg(redirecting.address(QStringLiteral("version.xml")))},
     };
     for (const auto& c : cases) {
@@ -296,7 +299,7 @@ void OnlineUpdateTest::downloadFailures_data() {
                                   << true << false << U("当前版本:V2.0427,已是最新版。");
     QTest::newRow("archive missing") << UpdateState{fresh.currentVersion, QStringLiteral("V2.0501"),
                                                     QStringLiteral("n")}
-                                     << false << false << U("升级失败。服务器上没有这个文件（HTTP 404）。");
+                                     << false << false << U("升级失败。服务器上没有这个文件（HTTP 404）。地址：%1");
     QTest::newRow("update folder cannot be made")
         << UpdateState{fresh.currentVersion, QStringLiteral("V2.0501"), QStringLiteral("n")} << true << true
         << U("建立升级文件失败。");
@@ -325,6 +328,7 @@ void OnlineUpdateTest::downloadFailures() {
     HttpTransfer transfer;
     const UpdateReport report =
         DownloadUpdate(transfer, state, served.address(QStringLiteral("his.xml")), programDirectory);
+    if (status.contains(QStringLiteral("%1"))) status = status.arg(served.address(QStringLiteral("MirelkV2.0501.rar")));
     QCOMPARE(report.statusText, status);
     QVERIFY(report.messageBox.isEmpty());
     QStringList after = EntryNames(data.path());

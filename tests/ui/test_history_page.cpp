@@ -126,6 +126,8 @@ private:
     // Starts the program on `history` and shows the history page.
     void Start(const QByteArray& history) {
         test::WriteFile(DataFile("his.xml"), history);
+        // These tests download a history file from the address (the official feeds have tests of their own).
+        test::WriteFile(DataFile("sysData"), "[HistorySource]\r\nSsq=address\r\nDlt=address\r\n");
         PageTest::Start<HistoryPage>();
     }
     QImage ChartImage() const { return Page()->Chart()->grab().toImage(); }

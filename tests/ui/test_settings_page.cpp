@@ -83,7 +83,7 @@ private slots:
         QStringList groups;
         for (QGroupBox* group : Page()->findChildren<QGroupBox*>()) groups << group->title();
         QCOMPARE(groups, (QStringList{"历史开奖数据文件", "复式筛选页面中的复式选择推荐依据近期历史开奖",
-                                      "缩水过滤的条件", "默认分隔符", "软件更新"}));
+                                      "缩水过滤的条件", "默认分隔符", "软件更新", "开奖数据来源（下载最新开奖结果）"}));
         for (QLabel* label : Page()->findChildren<QLabel*>())
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));
@@ -358,7 +358,8 @@ private slots:
             test::ServedFolder empty;  // no version file: 404
             View()->Shared().SetHistoryAddress(empty.address(QStringLiteral("his.xml")));
             Click("checkUpdateButton");
-            QCOMPARE(frame_->StatusText(), QStringLiteral("检查更新失败。服务器上没有这个文件（HTTP 404）。"));
+            QCOMPARE(frame_->StatusText(), QStringLiteral("检查更新失败。服务器上没有这个文件（HTTP 404）。地址：") +
+                                               empty.address(QStringLiteral("version.xml")));
             QVERIFY(View()->Shared().NewVersion().isEmpty());
         }
         {
@@ -378,7 +379,8 @@ private slots:
         QCOMPARE(View()->Shared().NewVersion(), QStringLiteral("V2.0501"));
 
         Click("downloadUpdateButton");  // no archive on the server
-        QCOMPARE(frame_->StatusText(), QStringLiteral("升级失败。服务器上没有这个文件（HTTP 404）。"));
+        QCOMPARE(frame_->StatusText(), QStringLiteral("升级失败。服务器上没有这个文件（HTTP 404）。地址：") +
+                                           served.address(QStringLiteral("MirelkV2.0501.rar")));
 
         test::ServedFolder stalled(test::StallFault());
         QVERIFY(stalled.put(QStringLiteral("MirelkV2.0501.rar"), test::BinaryBytes(200000)));

@@ -16,6 +16,7 @@
 #include "ui/history/draw_list_view.h"
 #include "ui/history/history_chart_view.h"
 #include "ui/history/history_list_model.h"
+#include "ui/history/history_source_download.h"
 #include "ui/history/history_transfer.h"
 #include "ui/history/import_texts.h"
 #include "ui/state/history_files.h"
@@ -158,7 +159,7 @@ void HistoryPage::OnDelete() {
 
 void HistoryPage::OnSave() { workspace_.Files().Save(window()); }
 
-void HistoryPage::OnDownload() { workspace_.Files().Download(window()); }
+void HistoryPage::OnDownload() { DownloadFromChosenSource(window(), workspace_); }
 
 // The merged history replaces the old one in one step, and the list then shows
 // the newest rows as after a load.

@@ -26,6 +26,7 @@
 #include "ui/common/fs_path.h"
 #include "ui/common/transfer_progress.h"
 #include "ui/controls/placed_controls.h"
+#include "ui/settings/history_source_group.h"
 #include "ui/state/edit_commands.h"
 #include "ui/state/read_only_folder.h"
 #include "ui/state/workspace.h"
@@ -57,6 +58,8 @@ SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspa
     column->setContentsMargins(0, 0, 0, 0);
     for (QGroupBox* group : {AddressGroup(), WindowGroup(), ConditionGroup(), SeparatorGroup(), UpdateGroup()})
         column->addWidget(group);
+    // Each game's source of draws, below the address one of them uses.
+    column->insertWidget(1, new HistorySourceGroup(workspace_));
     column->addLayout(SettingsRow());
 
     auto* page = new QVBoxLayout(this);

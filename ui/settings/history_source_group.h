@@ -1,0 +1,37 @@
+#pragma once
+// The settings page's "开奖数据来源": per game, where "下载最新开奖结果" takes
+// the draws from (the official feed, the history file at the address above, or
+// a file on disk), and the feed's address when a mirror stands in for the
+// official host. Each choice is written into "sysData" at once, as the history
+// address's "确定" writes it.
+
+#include <QGroupBox>
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+
+namespace mirelk {
+
+class Workspace;
+
+class HistorySourceGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit HistorySourceGroup(Workspace& workspace, QWidget* parent = nullptr);
+
+    // Shows the choices stored in the data folder.
+    void ShowStored();
+
+private:
+    // Writes the choices shown; an invalid feed address is refused with the
+    // reason in the status line and nothing written.
+    void Store();
+
+    Workspace& workspace_;
+    std::array<QComboBox*, 2> source_{};  // by GameId
+    QLineEdit* feedAddress_ = nullptr;
+};
+
+}  // namespace mirelk
