@@ -78,7 +78,7 @@ std::string ParseScreenOptions(const Args& args, ScreenOptions& o) {
     }
     if (const auto g = args.Value("guarantee")) {
         const auto parsed = ParseGuaranteeArg(*g);
-        if (!parsed) return "--guarantee 为 6-5、5-5 或 5-4";
+        if (!parsed) return "--guarantee 为 6-5、5-5、5-4、6-4 或 4-4";
         o.guarantee = *parsed;
         o.guaranteeGiven = true;
     }
@@ -212,7 +212,9 @@ Command ScreenCommand() {
                      {"bankers", true, "LIST", "bankers: numbers every ticket holds (at most 6)"},
                      {"blues", true, "LIST", "blue numbers"},
                      {"mode", true, "M", "blue expansion: product (default), sequential, random"},
-                     {"guarantee", true, "G", "wheel reduction: 6-5 (中6保5), 5-5 (中5保5), 5-4 (中5保4)"},
+                     {"guarantee", true, "G",
+                      "wheel reduction: 6-5 (中6保5), 5-5 (中5保5), 5-4 (中5保4), 6-4 (中6保4, 7..20 reds), 4-4 "
+                      "(中4保4, 7..20 reds); 大乐透 fronts: 5-4, 4-4, 4-3, 3-3 (6..20 front numbers)"},
                      {"with-bankers", false, "", "reduction keeps the bankers in every ticket (加胆缩水)"},
                      {"cover", true, "0..5", "coverage rate: 0 100% (default) ... 5 50%"},
                      {"water", true, "N[,M]", "one or two water numbers added to the reduction"},

@@ -8,6 +8,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/dlt_filter_args.h"
+#include "cli/dlt_wheel_args.h"
 #include "cli/filter_args.h"
 #include "cli/screen_dlt.h"
 #include "cli/screening_args.h"
@@ -27,8 +28,7 @@ namespace {
 // 大乐透 counterparts, the others (blue expansion, wheels, water, number
 // the seed of its random choices) are refused as 双色球 only.
 constexpr const char* kSsqPickOptions[] = {"reds", "bankers", "blues"};
-constexpr const char* kSsqOnlyOptions[] = {"mode",  "guarantee", "with-bankers", "cover",
-                                           "water", "list",      "shuffle",      "seed"};
+constexpr const char* kSsqOnlyOptions[] = {"mode", "with-bankers", "water", "list", "shuffle", "seed"};
 
 struct DltScreenOptions {
     std::vector<int> front, frontBankers, back, backBankers;
@@ -37,6 +37,7 @@ struct DltScreenOptions {
     bool funnel = false;
     DltConditionFilter conditions;  // when filtered: without the previous draw
     Separators separators;
+    DltWheelOptions wheel;  // --guarantee: the front wheel reduction
 };
 
 std::string ParseDltScreenOptions(const Args& args, DltScreenOptions& o) {
@@ -72,7 +73,7 @@ std::string ParseDltScreenOptions(const Args& args, DltScreenOptions& o) {
     if (args.Has("tolerance") && !o.filtered) return "--tolerance 需要 --filter default、--allow 或 --group";
     if (std::string error = BuildDltFilterFromArgs(args, o.filter, o.conditions); !error.empty()) return error;
     if (std::string error = ParseSeparatorArgs(args, o.separators); !error.empty()) return error;
-    return {};
+    return ParseDltWheelArgs(args, o.wheel);
 }
 
 DltCompound CompoundOf(const DltScreenOptions& o) {
@@ -132,9 +133,23 @@ int RunDltScreen(const Args& args, CommandIo& io) {
     std::vector<std::uint64_t> fronts, backs;
     ExpandDltCompound(compound, expansion, fronts, backs);
     const TicketStore* shown = &expansion;
+    std::optional<TicketStore> reduction;
+    if (o.wheel.guarantee) {
+        std::string error;
+        reduction = DltWheelReduction(compound, o.wheel, error);
+        if (!reduction) {
+            io.err << error << '\n';
+            return kExitBadInput;
+        }
+        shown = &*reduction;
+    }
     std::optional<TicketStore> filtered;
     DltFilterFunnel funnel;
-    if (o.filtered) {
+    if (o.filtered && reduction) {
+        filtered.emplace(reduction->length());
+        DltTicketFilter(filter).Filter(*reduction, *filtered, o.funnel ? &funnel : nullptr);
+        shown = &*filtered;
+    } else if (o.filtered) {
         filtered.emplace(expansion.length());
         DltTicketFilter(filter).FilterExpansion(expansion, BackCombinations(compound), *filtered,
                                                 o.funnel ? &funnel : nullptr);
@@ -144,7 +159,9 @@ int RunDltScreen(const Args& args, CommandIo& io) {
     PrintTicketLines(shown->tickets(), o.separators, io.out,
                      [](const Ticket& t, const Separators& s, char* line) { return FormatDltTicketTo(t, s, line); });
     io.err << screening_texts::CountLabel(expansion.length()) << '\n';
-    if (o.filtered) io.err << screening_texts::FilterLabel(shown->length(), expansion.length()) << '\n';
+    if (reduction) io.err << screening_texts::ReductionLabel(reduction->length(), expansion.length()) << '\n';
+    const int filteredFrom = reduction ? reduction->length() : expansion.length();
+    if (o.filtered) io.err << screening_texts::FilterLabel(shown->length(), filteredFrom) << '\n';
     if (o.funnel)
         for (const std::string& text : screening_texts::DltFunnelLines(funnel)) io.err << text << '\n';
     return kExitOk;

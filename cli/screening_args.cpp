@@ -10,11 +10,11 @@
 namespace mirelk::cli {
 
 namespace {
-constexpr const char* kGuaranteeShort[kWheelGuaranteeCount] = {"6-5", "5-5", "5-4"};
+constexpr const char* kGuaranteeShort[kGuaranteeChoices] = {"6-5", "5-5", "5-4", "6-4", "4-4"};
 }  // namespace
 
 std::optional<WheelGuarantee> ParseGuaranteeArg(const std::string& text) {
-    for (int g = 0; g < kWheelGuaranteeCount; ++g)
+    for (int g = 0; g < kGuaranteeChoices; ++g)
         if (text == kGuaranteeShort[g] || text == screening_texts::kGuaranteeItems[static_cast<size_t>(g)])
             return static_cast<WheelGuarantee>(g);
     return std::nullopt;

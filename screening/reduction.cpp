@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "screening/ticket_words.h"
+#include "screening/wheel_catalogue.h"
 
 namespace mirelk {
 
@@ -34,6 +35,21 @@ void SortFrom(RedCombo& reds, int first) {
 }
 
 }  // namespace
+
+WheelTable ReductionTable(WheelGuarantee g, int n) {
+    const int gi = static_cast<int>(g);
+    if (gi >= 0 && gi < kWheelGuaranteeCount) return GetWheelTable(g, n);
+    if (gi < 0 || gi >= kGuaranteeChoices) return {g, n, 0, nullptr};
+    const WheelRows rows = FindShippedWheel(SsqGuarantee(g), n);
+    return {g, n, rows.rowCount, rows.data};
+}
+
+WheelCoverage ReductionCoverage(WheelGuarantee g, int n, int perCover) {
+    const int gi = static_cast<int>(g);
+    if (gi >= 0 && gi < kWheelGuaranteeCount) return ComputeWheelCoverage(g, n, perCover);
+    if (gi < 0 || gi >= kGuaranteeChoices) return {};
+    return ComputeRowsCoverage(FindShippedWheel(SsqGuarantee(g), n), perCover);
+}
 
 int ReduceWithTable(const WheelTable& table, int rowsUsed, const CompoundSelection& selection, ReductionMode mode,
                     ExpansionMode expansion, ScreeningRandom& random, TicketStore& list) {

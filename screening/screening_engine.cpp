@@ -311,7 +311,7 @@ void ScreeningEngine::DoReduceByWheel(ScreeningOutcome& out) {
     out.waterLabel = std::string();
     if (!selection_.IsCountable()) return;
 
-    const WheelTable table = GetWheelTable(guarantee_, selection_.redCount);
+    const WheelTable table = ReductionTable(guarantee_, selection_.redCount);
     const int rows = table.data != nullptr ? RowsUsed(table.rows, coverageRate()) : 0;
     ReduceWithTable(table, rows, selection_, reductionMode_, expansionMode_, random_, lists_.reduction);
     out.reductionLabel = texts::ReductionLabel(lists_.reduction.length(), expandedCount_);

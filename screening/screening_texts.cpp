@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/decimal_text.h"
+#include "screening/reduction.h"
 
 namespace mirelk::screening_texts {
 
@@ -66,7 +67,7 @@ std::string BoundItem(ConditionKind kind, int position) {
 }
 
 std::string CoverageTip(WheelGuarantee guarantee, int redCount, int perCover) {
-    const WheelCoverage coverage = ComputeWheelCoverage(guarantee, redCount, perCover);
+    const WheelCoverage coverage = ReductionCoverage(guarantee, redCount, perCover);
     if (coverage.rowsUsed == 0) return {};
     const auto g = static_cast<size_t>(guarantee);
     if (g >= kGuaranteeItems.size()) return {};

@@ -49,7 +49,7 @@ inline constexpr std::string_view kSchemeFileFilter = "Scheme Files(*.sch)|*.sch
 
 // Drop-down and radio items, in position order.
 inline constexpr std::array<std::string_view, 3> kExpansionModeItems = {"乘积展开", "顺序展开", "随机展开"};
-inline constexpr std::array<std::string_view, 3> kGuaranteeItems = {"中6保5", "中5保5", "中5保4"};
+inline constexpr std::array<std::string_view, 5> kGuaranteeItems = {"中6保5", "中5保5", "中5保4", "中6保4", "中4保4"};
 inline constexpr std::array<std::string_view, 2> kReductionModeItems = {"标准缩水:忽略胆码", "加胆缩水"};
 
 // "filterMenu": one pop-up with the three filter sources in FilterSource order.

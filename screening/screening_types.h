@@ -22,8 +22,8 @@ inline constexpr int kExpansionModeCount = 3;
 enum class ReductionMode : int { Standard = 0, WithBankers = 1 };
 inline constexpr int kReductionModeCount = 2;
 
-// Items of the guarantee "guaranteeCombo" (WheelGuarantee values 0..2).
-inline constexpr int kGuaranteeChoices = 3;
+// Items of the guarantee "guaranteeCombo" (WheelGuarantee values 0..4).
+inline constexpr int kGuaranteeChoices = 5;
 
 // The list a filter run starts from ("filterMenu").
 enum class FilterSource : int { None = -1, Expansion = 0, Reduction = 1, Water = 2 };

@@ -91,6 +91,8 @@ constexpr void ForEachSatisfiedSubset(WheelGuarantee g, Mask all, Mask row, Visi
                     for (Mask out = outside; out != 0; out &= out - 1) visit(four | (out & -out));
                 }
             return;
+        case WheelGuarantee::Hit6Keep4:
+        case WheelGuarantee::Hit4Keep4: return;  // no fixed tables: screening/wheel_subsets.h states every guarantee
     }
 }
 

@@ -13,13 +13,17 @@
 
 namespace mirelk {
 
-// By the position of its item in the guarantee drop-down.
+// By the position of its item in the guarantee drop-down. The first three
+// have the sixty fixed tables below; the others are generated tables shipped
+// beside them (screening/wheel_catalogue.h), reached through ReductionTable.
 enum class WheelGuarantee : int {
     Hit6Keep5 = 0,  // "中6保5": every 6 positions share at least 5 with some row
     Hit5Keep5 = 1,  // "中5保5": every 5 positions lie wholly inside some row
     Hit5Keep4 = 2,  // "中5保4": every 5 positions share at least 4 with some row
+    Hit6Keep4 = 3,  // "中6保4": every 6 positions share at least 4 with some row
+    Hit4Keep4 = 4,  // "中4保4": every 4 positions lie wholly inside some row
 };
-inline constexpr int kWheelGuaranteeCount = 3;
+inline constexpr int kWheelGuaranteeCount = 3;  // the guarantees with fixed tables
 inline constexpr int kWheelMinReds = 6, kWheelMaxReds = 25;
 inline constexpr int kWheelRowWidth = 6;  // positions per row
 

@@ -223,8 +223,8 @@ TEST(CliGame, UnknownGamesAndCommandsWithoutDlt) {
     std::vector<std::string> playing;
     for (const auto& command : mirelk::cli::Commands())
         if (command.playsDlt) playing.push_back(command.name);
-    EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "recommend", "screen", "backtest", "score",
-                                                 "check", "replay", "odds", "history"}));
+    EXPECT_EQ(playing, (std::vector<std::string>{"conditions", "stats", "recommend", "screen", "backtest", "wheel",
+                                                 "score", "check", "replay", "odds", "history"}));
 }
 
 // history import --game dlt reads a 大乐透 table into a dlt.xml (made when it is

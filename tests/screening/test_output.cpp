@@ -305,7 +305,7 @@ TEST_F(OutputTest, SchemeWithABadValueChangesNothing) {
         {"red 10 is 3", reds + "\r\n1\r\n0  0  0  0  0  "},
         {"negative red", "-1\r\n1\r\n0"},
         {"blue 2", "1  1  1  1  1  1\r\n2\r\n0"},
-        {"guarantee 3", "1  1  1  1  1  1\r\n1\r\n0  3"},
+        {"guarantee 5", "1  1  1  1  1  1\r\n1\r\n0  5"},
         {"expansion mode 3", "1  1  1  1  1  1\r\n1\r\n3"},
         {"water 34", "1  1  1  1  1  1\r\n1\r\n0  0  34"},
         {"reduction mode 2", "1  1  1  1  1  1\r\n1\r\n0  0  0  0  2"},

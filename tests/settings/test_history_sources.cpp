@@ -34,7 +34,7 @@ TEST(HistorySources, ChoicesRoundTripAndLeaveTheOtherSettingsAlone) {
     EXPECT_EQ(read.For(GameId::Dlt), HistorySourceKind::Official);
     EXPECT_EQ(read.feedAddress, "http://127.0.0.1:18080");
     const AppSettings settings = LoadAppSettings(dir.path(), nullptr);
-    EXPECT_EQ(settings.downLoadHisAddress, "http://mirror.example/his.xml");
+    EXPECT_EQ(settings.historyAddress, "http://mirror.example/his.xml");
     EXPECT_EQ(settings.version, "V2.0427");
     EXPECT_NE(dir.Read("sysData").find("[HistorySource]\r\nSsq=address\r\nDlt=official\r\n"
                                        "FeedAddress=http://127.0.0.1:18080\r\n"),

@@ -4,12 +4,16 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "case_builder.h"
+#include "one_wheel.h"
 #include "output_files.h"
 #include "screening/wheel_check.h"
+#include "shipped_mode.h"
 #include "text.h"
 
 namespace {
@@ -30,13 +34,27 @@ void Verify(const wheelgen::BuiltCase& built) {
         throw std::runtime_error(wheelgen::Concat("table ", wheelgen::Str(built.n), " does not keep its guarantee"));
 }
 
+// The generated-tables part of docs/wheels.md, kept as the shipped mode wrote it.
+std::string ShippedDocPart(const std::string& root) {
+    std::ifstream file(wheelgen::Concat(root, "/docs/wheels.md"), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const std::string doc = text.str();
+    const std::size_t at = doc.find(wheelgen::kShippedDocMarker);
+    return at == std::string::npos ? std::string() : wheelgen::Concat("\n", doc.substr(at));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "wheel") return wheelgen::RunOneWheel(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "shipped") return wheelgen::RunShipped(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr,
-                     "usage: %s <source root>\n  writes <root>/screening/wheel_data.cpp and <root>/docs/wheels.md\n",
-                     argv[0]);
+                     "usage: %s <source root>\n  writes <root>/screening/wheel_data.cpp and <root>/docs/wheels.md\n"
+                     "       %s wheel K P T N SECONDS SEED\n"
+                     "       %s shipped <source root> <folder of generated rows>\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     const std::string root = argv[1];
@@ -57,7 +75,8 @@ int main(int argc, char** argv) {
         }
         wheelgen::WriteFileAtomically(wheelgen::Concat(root, "/screening/wheel_data.cpp"),
                                       wheelgen::RenderDataSource(cases));
-        wheelgen::WriteFileAtomically(wheelgen::Concat(root, "/docs/wheels.md"), wheelgen::RenderReport(cases));
+        wheelgen::WriteFileAtomically(wheelgen::Concat(root, "/docs/wheels.md"),
+                                      wheelgen::Concat(wheelgen::RenderReport(cases), ShippedDocPart(root)));
         std::printf("all tables written in %.1f s\n", std::chrono::duration<double>(Clock::now() - start).count());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "wheelgen: %s\n", error.what());

@@ -20,6 +20,8 @@ const char* GuaranteeName(WheelGuarantee g) {
         case WheelGuarantee::Hit6Keep5: return "Hit6Keep5";
         case WheelGuarantee::Hit5Keep5: return "Hit5Keep5";
         case WheelGuarantee::Hit5Keep4: return "Hit5Keep4";
+        case WheelGuarantee::Hit6Keep4:
+        case WheelGuarantee::Hit4Keep4: break;
     }
     return "?";
 }
@@ -29,6 +31,8 @@ const char* GuaranteeText(WheelGuarantee g) {
         case WheelGuarantee::Hit6Keep5: return "中6保5";
         case WheelGuarantee::Hit5Keep5: return "中5保5";
         case WheelGuarantee::Hit5Keep4: return "中5保4";
+        case WheelGuarantee::Hit6Keep4:
+        case WheelGuarantee::Hit4Keep4: break;
     }
     return "?";
 }
@@ -38,6 +42,8 @@ const char* GuaranteeRule(WheelGuarantee g) {
         case WheelGuarantee::Hit6Keep5: return "every 6 of the n positions share at least 5 with some row";
         case WheelGuarantee::Hit5Keep5: return "every 5 of the n positions lie wholly inside some row";
         case WheelGuarantee::Hit5Keep4: return "every 5 of the n positions share at least 4 with some row";
+        case WheelGuarantee::Hit6Keep4:
+        case WheelGuarantee::Hit4Keep4: break;
     }
     return "?";
 }

@@ -1,0 +1,357 @@
+#include "screening/wheel_search.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <queue>
+#include <utility>
+
+#include "screening/wheel_bounds.h"
+#include "screening/wheel_proof.h"
+#include "screening/wheel_subsets.h"
+
+namespace mirelk {
+
+namespace {
+
+using wheel_subsets::Mask;
+using Clock = std::chrono::steady_clock;
+
+std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
+
+// SplitMix64 with its own range reduction: a seed repeats on every platform.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    std::uint32_t Below(std::uint32_t bound) { return static_cast<std::uint32_t>(((Next() >> 32) * bound) >> 32); }
+
+private:
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    std::uint64_t state_;
+};
+
+// Every k-subset a candidate row, every p-subset a target, both by colex rank;
+// which satisfies which is enumerated when needed, not stored.
+struct Instance {
+    Guarantee g;
+    int n = 0;
+    std::vector<Mask> candidate;
+    std::vector<Mask> target;
+
+    Instance(const Guarantee& guarantee, int points) : g(guarantee), n(points) {
+        candidate.reserve(At(wheel_subsets::Choose(n, g.k)));
+        wheel_subsets::ForEachSubset(n, g.k, [&](Mask m) { candidate.push_back(m); });
+        target.reserve(At(wheel_subsets::Choose(n, g.p)));
+        wheel_subsets::ForEachSubset(n, g.p, [&](Mask m) { target.push_back(m); });
+    }
+    int CandidateCount() const { return static_cast<int>(candidate.size()); }
+    int TargetCount() const { return static_cast<int>(target.size()); }
+
+    template <typename Visit>
+    void ForTargets(int c, Visit&& visit) const {
+        wheel_subsets::ForEachSatisfied(g, n, candidate[At(c)],
+                                        [&](Mask s) { visit(static_cast<int>(wheel_subsets::Rank(s))); });
+    }
+    template <typename Visit>
+    void ForCandidates(int t, Visit&& visit) const {
+        wheel_subsets::ForEachSatisfying(g, n, target[At(t)],
+                                         [&](Mask r) { visit(static_cast<int>(wheel_subsets::Rank(r))); });
+    }
+};
+
+// Lazy greedy: gains only fall, so a refreshed gain that still tops the queue
+// is the true maximum; ties to the lower index. Polls `stop` between picks.
+std::optional<std::vector<int>> Greedy(const Instance& in, const std::function<bool()>& stop) {
+    std::vector<std::uint8_t> satisfied(At(in.TargetCount()), 0);
+    const auto gain = [&](int c) {
+        int count = 0;
+        in.ForTargets(c, [&](int t) { count += satisfied[At(t)] ^ 1; });
+        return count;
+    };
+    std::priority_queue<std::pair<int, int>> queue;  // (gain, -index)
+    const int full = static_cast<int>(wheel_subsets::SatisfiedPerRow(in.g, in.n));
+    for (int c = 0; c < in.CandidateCount(); ++c) queue.push({full, -c});
+    std::vector<int> sequence;
+    int open = in.TargetCount();
+    int polls = 0;
+    while (open > 0 && !queue.empty()) {
+        if ((polls++ & 255) == 0 && stop && stop()) return std::nullopt;
+        const auto [stale, negative] = queue.top();
+        queue.pop();
+        const int c = -negative;
+        const int now = gain(c);
+        if (now != stale) {
+            if (now > 0) queue.push({now, negative});
+            continue;
+        }
+        sequence.push_back(c);
+        in.ForTargets(c, [&](int t) {
+            open -= satisfied[At(t)] ^ 1;
+            satisfied[At(t)] = 1;
+        });
+    }
+    return sequence;
+}
+
+class CoverSearch {
+public:
+    CoverSearch(const Instance& instance, std::uint64_t seed)
+        : in_(instance),
+          rng_(seed),
+          score_(At(instance.CandidateCount()), 0),
+          stamp_(At(instance.CandidateCount()), 0),
+          selectedAt_(At(instance.CandidateCount()), -1),
+          count_(At(instance.TargetCount()), 0),
+          selectedXor_(At(instance.TargetCount()), 0),
+          weight_(At(instance.TargetCount()), 1),
+          uncoveredAt_(At(instance.TargetCount()), -1) {
+        const auto perRow = wheel_subsets::SatisfiedPerRow(instance.g, instance.n);
+        std::fill(score_.begin(), score_.end(), perRow);
+        for (int t = 0; t < instance.TargetCount(); ++t) Uncover(t);
+    }
+
+    void Add(int c) {
+        score_[At(c)] = -score_[At(c)];
+        stamp_[At(c)] = step_;
+        selectedAt_[At(c)] = static_cast<int>(chosen_.size());
+        chosen_.push_back(c);
+        in_.ForTargets(c, [&](int t) {
+            if (count_[At(t)] == 0) {
+                Cover(t);
+                in_.ForCandidates(t, [&](int k) {
+                    if (k != c) score_[At(k)] -= weight_[At(t)];
+                });
+            } else if (count_[At(t)] == 1) {
+                score_[At(selectedXor_[At(t)])] += weight_[At(t)];
+            }
+            ++count_[At(t)];
+            selectedXor_[At(t)] ^= c;
+        });
+    }
+
+    void Remove(int c) {
+        score_[At(c)] = -score_[At(c)];
+        stamp_[At(c)] = step_;
+        const int at = selectedAt_[At(c)];
+        chosen_[At(at)] = chosen_.back();
+        selectedAt_[At(chosen_[At(at)])] = at;
+        chosen_.pop_back();
+        selectedAt_[At(c)] = -1;
+        in_.ForTargets(c, [&](int t) {
+            --count_[At(t)];
+            selectedXor_[At(t)] ^= c;
+            if (count_[At(t)] == 0) {
+                Uncover(t);
+                in_.ForCandidates(t, [&](int k) {
+                    if (k != c) score_[At(k)] += weight_[At(t)];
+                });
+            } else if (count_[At(t)] == 1) {
+                score_[At(selectedXor_[At(t)])] -= weight_[At(t)];
+            }
+        });
+    }
+
+    // Searches until `done` says so (polled every few steps) or a cover of at
+    // most `goal` rows is found; returns the smallest cover seen.
+    std::vector<int> Run(std::int64_t goal, const std::function<bool(int best)>& done) {
+        std::vector<int> best = chosen_;
+        int lastAdded = -1;
+        while (true) {
+            if (uncovered_.empty()) {
+                if (chosen_.size() < best.size()) best = chosen_;
+                if (static_cast<std::int64_t>(best.size()) <= goal || chosen_.size() <= 1) break;
+                Remove(PickRemoval(-1));
+                continue;
+            }
+            if ((step_ & 63) == 0 && done(static_cast<int>(best.size()))) break;
+            ++step_;
+            const int out = PickRemoval(lastAdded);
+            Remove(out);
+            const int t = uncovered_[rng_.Below(static_cast<std::uint32_t>(uncovered_.size()))];
+            lastAdded = PickAddition(t, out);
+            Add(lastAdded);
+            for (int u : uncovered_) {
+                ++weight_[At(u)];
+                in_.ForCandidates(u, [&](int k) { ++score_[At(k)]; });
+            }
+        }
+        return best;
+    }
+
+    std::int64_t steps() const { return step_; }
+
+private:
+    void Uncover(int t) {
+        uncoveredAt_[At(t)] = static_cast<int>(uncovered_.size());
+        uncovered_.push_back(t);
+    }
+    void Cover(int t) {
+        const int at = uncoveredAt_[At(t)];
+        uncovered_[At(at)] = uncovered_.back();
+        uncoveredAt_[At(uncovered_[At(at)])] = at;
+        uncovered_.pop_back();
+        uncoveredAt_[At(t)] = -1;
+    }
+
+    // Higher score first, then the one left alone longest.
+    bool Prefer(int a, int b) const {
+        if (b < 0) return true;
+        if (score_[At(a)] != score_[At(b)]) return score_[At(a)] > score_[At(b)];
+        return stamp_[At(a)] < stamp_[At(b)];
+    }
+
+    // The selected candidate of least weighted loss (not `tabu`): every one
+    // when few are selected, else the best of a random sample.
+    int PickRemoval(int tabu) {
+        constexpr std::size_t kScanAll = 1000;
+        constexpr int kSample = 100;
+        int best = -1;
+        if (chosen_.size() <= kScanAll) {
+            for (int c : chosen_)
+                if (c != tabu && Prefer(c, best)) best = c;
+        } else {
+            for (int i = 0; i < kSample; ++i) {
+                const int c = chosen_[rng_.Below(static_cast<std::uint32_t>(chosen_.size()))];
+                if (c != tabu && Prefer(c, best)) best = c;
+            }
+        }
+        return best >= 0 ? best : chosen_.front();
+    }
+
+    // The candidate of most weighted gain among those satisfying t, not the
+    // one just removed unless nothing else satisfies t.
+    int PickAddition(int t, int tabu) {
+        int best = -1;
+        in_.ForCandidates(t, [&](int c) {
+            if (c != tabu && Prefer(c, best)) best = c;
+        });
+        return best >= 0 ? best : tabu;
+    }
+
+    const Instance& in_;
+    Rng rng_;
+    std::vector<std::int64_t> score_;  // selected: minus the weighted loss; else the weighted gain
+    std::vector<std::int64_t> stamp_;  // step of the last change
+    std::vector<int> selectedAt_;
+    std::vector<int> chosen_;
+    std::vector<int> count_;        // selected candidates satisfying each target
+    std::vector<int> selectedXor_;  // xor of them: the one itself when count is 1
+    std::vector<std::int64_t> weight_;
+    std::vector<int> uncovered_;
+    std::vector<int> uncoveredAt_;
+    std::int64_t step_ = 0;
+};
+
+Mask RowMask(const std::uint8_t* row, int k) {
+    Mask mask = 0;
+    for (int i = 0; i < k; ++i) mask |= Mask{1} << (row[i] - 1);
+    return mask;
+}
+
+// `rows` in greedy order: always the row that satisfies the most p-subsets not
+// yet satisfied, ties to the lower colex rank.
+std::vector<Mask> GreedyOrder(const Guarantee& g, int n, std::vector<Mask> rows) {
+    std::sort(rows.begin(), rows.end(), [](Mask a, Mask b) { return wheel_subsets::Rank(a) < wheel_subsets::Rank(b); });
+    std::vector<std::uint8_t> satisfied(At(wheel_subsets::Choose(n, g.p)), 0);
+    const auto gain = [&](Mask row) {
+        int count = 0;
+        wheel_subsets::ForEachSatisfied(g, n, row, [&](Mask s) { count += satisfied[At(wheel_subsets::Rank(s))] ^ 1; });
+        return count;
+    };
+    std::priority_queue<std::pair<int, int>> queue;  // (gain, -index)
+    for (std::size_t i = 0; i < rows.size(); ++i) queue.push({gain(rows[i]), -static_cast<int>(i)});
+    std::vector<Mask> order;
+    while (!queue.empty()) {
+        const auto [stale, negative] = queue.top();
+        queue.pop();
+        const Mask row = rows[At(-negative)];
+        const int now = gain(row);
+        if (now != stale) {
+            queue.push({now, negative});
+            continue;
+        }
+        order.push_back(row);
+        wheel_subsets::ForEachSatisfied(g, n, row, [&](Mask s) { satisfied[At(wheel_subsets::Rank(s))] = 1; });
+    }
+    return order;
+}
+
+std::vector<std::uint8_t> Positions(const std::vector<Mask>& rows) {
+    std::vector<std::uint8_t> data;
+    for (Mask row : rows)
+        for (; row != 0; row &= row - 1) data.push_back(static_cast<std::uint8_t>(std::countr_zero(row) + 1));
+    return data;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ArrangeInGreedyOrder(const Guarantee& g, int n, std::vector<std::uint8_t> rows) {
+    const auto k = static_cast<std::size_t>(g.k);
+    std::vector<Mask> masks;
+    for (std::size_t r = 0; r + k <= rows.size(); r += k) {
+        std::sort(rows.begin() + static_cast<std::ptrdiff_t>(r), rows.begin() + static_cast<std::ptrdiff_t>(r + k));
+        masks.push_back(RowMask(rows.data() + r, g.k));
+    }
+    if (masks.empty()) return {};
+    const std::vector<Mask> first = GreedyOrder(g, n, masks);
+    // The first row's positions become 1..k, the others keep their order after it.
+    std::array<int, 64> to{};
+    int next = 0;
+    for (int q = 0; q < n; ++q)
+        if ((first.front() >> q) & 1u) to[At(q)] = next++;
+    for (int q = 0; q < n; ++q)
+        if (!((first.front() >> q) & 1u)) to[At(q)] = next++;
+    for (Mask& row : masks) {
+        Mask moved = 0;
+        for (Mask m = row; m != 0; m &= m - 1) moved |= Mask{1} << to[At(std::countr_zero(m))];
+        row = moved;
+    }
+    return Positions(GreedyOrder(g, n, masks));
+}
+
+std::optional<GeneratedWheel> GenerateWheel(const Guarantee& g, int n, const WheelSearchOptions& options) {
+    if (!IsValidWheelSize(g, n)) return std::nullopt;
+    const auto start = Clock::now();
+    const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    const Instance instance(g, n);
+    const std::optional<std::vector<int>> greedy = Greedy(instance, options.cancelled);
+    if (!greedy) return std::nullopt;
+
+    GeneratedWheel wheel;
+    wheel.guarantee = g;
+    wheel.n = n;
+    wheel.lowerBound = LowerBoundOf(g, n).rows;
+    std::vector<int> cover = *greedy;
+    if (static_cast<std::int64_t>(cover.size()) > wheel.lowerBound) {
+        CoverSearch search(instance, options.seed);
+        for (int c : cover) search.Add(c);
+        const double searchStart = elapsed();
+        double lastReport = -1.0;
+        cover = search.Run(wheel.lowerBound, [&](int best) {
+            const double spent = elapsed() - searchStart;
+            if (options.progress && spent - lastReport >= 0.1) {
+                lastReport = spent;
+                options.progress(options.seconds > 0 ? std::min(1.0, spent / options.seconds) : 1.0, best);
+            }
+            return spent >= options.seconds || (options.cancelled && options.cancelled());
+        });
+        wheel.steps = search.steps();
+    }
+    std::vector<Mask> masks;
+    for (int c : cover) masks.push_back(instance.candidate[At(c)]);
+    wheel.rows = ArrangeInGreedyOrder(g, n, Positions(masks));
+    wheel.rowCount = static_cast<int>(cover.size());
+    wheel.reachedBound = wheel.rowCount <= wheel.lowerBound;
+    // The proof: a search fault must never reach a player as a wheel.
+    if (!FindRowFault(g, n, wheel.rows).empty() || !ProveWheel(g, n, wheel.rows, wheel.rowCount).holds())
+        return std::nullopt;
+    wheel.seconds = elapsed();
+    return wheel;
+}
+
+}  // namespace mirelk
