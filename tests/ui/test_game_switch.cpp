@@ -118,7 +118,9 @@ private:
         test::WriteFile(DataFile("dlt.xml"), DltHistoryText(dltDraws));
         PageTest::Start<HistoryPage>();
     }
-    void SwitchByMenu(const char* key) { Action(key == std::string_view("dlt") ? "actionGame_dlt" : "actionGame_ssq")->trigger(); }
+    void SwitchByMenu(const char* key) {
+        Action(key == std::string_view("dlt") ? "actionGame_dlt" : "actionGame_ssq")->trigger();
+    }
 
 private slots:
     void initTestCase() { IsolateProfile(); }
@@ -148,6 +150,8 @@ private slots:
         QVERIFY(frame_->GameAction(GameId::Dlt)->isChecked());
         QVERIFY(!frame_->GameAction(GameId::Ssq)->isChecked());
         QCOMPARE(frame_->GameCombo()->currentText(), QStringLiteral("大乐透"));
+        QCOMPARE(frame_->findChild<QLabel*>(QStringLiteral("statusPane1"))->text(),
+                 QStringLiteral("大乐透开奖数据与分析 V2.0427"));
         // 撤销 acts on this game's stack: nothing to take back yet.
         QVERIFY(!Action("actionUndo")->isEnabled());
 
@@ -313,19 +317,20 @@ private slots:
         QString proposed;
         QString hint;
         QString status;
-        QVERIFY(test::WithModal<AddDrawDialog>([&] { Button("addButton")->click(); },
-                                               [&](AddDrawDialog* dialog) {
-                                                   proposed = dialog->IssueText();
-                                                   hint = dialog->findChild<QLabel*>(QStringLiteral("hintLabel"))->text();
-                                                   auto* numbers = dialog->findChild<QLineEdit*>(QStringLiteral("numbersEdit"));
-                                                   auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okButton"));
-                                                   numbers->setText(QStringLiteral("6-12-17-19-31-32-6"));
-                                                   ok->click();
-                                                   status = frame_->StatusText();
-                                                   numbers->setText(QStringLiteral("3-12-17-25-33+4-11"));
-                                                   ok->click();
-                                                   if (dialog->isVisible()) dialog->reject();
-                                               }));
+        QVERIFY(test::WithModal<AddDrawDialog>(
+            [&] { Button("addButton")->click(); },
+            [&](AddDrawDialog* dialog) {
+                proposed = dialog->IssueText();
+                hint = dialog->findChild<QLabel*>(QStringLiteral("hintLabel"))->text();
+                auto* numbers = dialog->findChild<QLineEdit*>(QStringLiteral("numbersEdit"));
+                auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okButton"));
+                numbers->setText(QStringLiteral("6-12-17-19-31-32-6"));
+                ok->click();
+                status = frame_->StatusText();
+                numbers->setText(QStringLiteral("3-12-17-25-33+4-11"));
+                ok->click();
+                if (dialog->isVisible()) dialog->reject();
+            }));
         QCOMPARE(proposed, QStringLiteral("10021"));
         QVERIFY(hint.contains(QStringLiteral("前区")));
         QCOMPARE(status, QStringLiteral("请按照格式填写开奖结果"));
@@ -375,16 +380,17 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(HistoryCsv(Shared().History())), csv);
 
         const QString table = data_->filePath(QStringLiteral("table.csv"));
-        test::WriteFile(table, "期号,开奖日期,前区1,前区2,前区3,前区4,前区5,后区1,后区2\r\n"
-                               "10011,2010-02-01,02,09,16,23,30,01,12\r\n"
-                               "10012,2010-02-03,05,10,15,20,35,03,08\r\n");
-        QVERIFY(test::WithModal<ImportPreviewDialog>(
-            [&] { ImportHistoryFile(frame_.get(), Shared(), table); },
-            [](ImportPreviewDialog* preview) {
-                auto* import = preview->findChild<QPushButton*>(QStringLiteral("importButton"));
-                QVERIFY(import && import->isEnabled());
-                import->click();
-            }));
+        test::WriteFile(table,
+                        "期号,开奖日期,前区1,前区2,前区3,前区4,前区5,后区1,后区2\r\n"
+                        "10011,2010-02-01,02,09,16,23,30,01,12\r\n"
+                        "10012,2010-02-03,05,10,15,20,35,03,08\r\n");
+        QVERIFY(test::WithModal<ImportPreviewDialog>([&] { ImportHistoryFile(frame_.get(), Shared(), table); },
+                                                     [](ImportPreviewDialog* preview) {
+                                                         auto* import = preview->findChild<QPushButton*>(
+                                                             QStringLiteral("importButton"));
+                                                         QVERIFY(import && import->isEnabled());
+                                                         import->click();
+                                                     }));
         const DrawHistory& history = Shared().History();
         QCOMPARE(history.Count(), 12);
         QCOMPARE(history.IssueText(11), std::string("10012"));

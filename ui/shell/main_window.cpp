@@ -611,6 +611,8 @@ void MainWindow::CreateGameChoice() {
 void MainWindow::ShowGameInPlay() {
     const GameDescription& game = view_->Shared().Game();
     for (const GameDescription* each : kGames) gameActions_[static_cast<size_t>(each->id)]->setChecked(each == &game);
+    // The program's name in the status bar names the game too.
+    statusPane1_->setText(Q(game.id == GameId::Dlt ? texts::kStatusPane1InfoDlt : texts::kStatusPane1Info));
     gameCombo_->setCurrentIndex(static_cast<int>(game.id));
     // The texts of the other game's pages no longer tell of the draws shown.
     pageStatus_.clear();
