@@ -26,6 +26,7 @@
 #include "net/program_directory.h"
 #include "page_test.h"
 #include "result_list_checks.h"
+#include "ui/common/fs_path.h"
 #include "ui/history/add_draw_dialog.h"
 #include "ui/history/draw_list_view.h"
 #include "ui/history/history_chart_view.h"
@@ -451,6 +452,18 @@ private slots:
             QVERIFY(Page()->rect().contains(Page()->Chart()->geometry()));
             QVERIFY(Page()->Chart()->geometry().left() > Page()->List()->geometry().right());
         }
+    }
+
+    // A session end keeps the 双色球 edits in "his.xml.unsaved" while 大乐透 is in play.
+    void aSessionEndKeepsTheSsqEditsWhileDltIsInPlay() {
+        StartBoth(5, 5);
+        Shared().RemoveDraw(0);
+        View()->SwitchGame(Dlt);
+        Shared().AppendDraw("10006", "01 02 03 04 05|06 07");
+        QVERIFY(Shared().KeepUnsavedHistory(ToFsPath(data_->path())).ok);
+        const QByteArray original = test::HistoryText(5);
+        QCOMPARE(test::ReadFile(DataFile("his.xml.unsaved")), original.mid(original.indexOf('\n') + 1));
+        QCOMPARE(Shared().History().Count(), 6);
     }
 
     // Closing with edits of the game not in play asks about them too, with

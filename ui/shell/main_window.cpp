@@ -177,8 +177,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::KeepUnsavedEditsForSessionEnd() {
     Workspace& shared = view_->Shared();
-    // "his.xml.unsaved" keeps 双色球 draws: 大乐透 edits are not kept this way.
-    if (shared.Game().id != GameId::Ssq || !shared.HistoryModified()) return;
+    // "his.xml.unsaved" keeps the 双色球 draws, in play or not; 大乐透 edits are
+    // not kept this way.
+    if (shared.HistoryUndoOf(GameId::Ssq).isClean()) return;
     std::filesystem::path movedTo;
     const HistoryFileReport report = shared.KeepUnsavedHistory(ToFsPath(ProgramDirectory()), &movedTo);
     if (!report.ok) std::fprintf(stderr, "%s\n", report.statusText.c_str());
