@@ -66,6 +66,8 @@ inline constexpr const char* kExitStatusTip = "退出 Mirelk";
 // panes 2 to 4 name the lock keys.
 inline constexpr const char* kStatusPane0Initial = " ";
 inline constexpr const char* kStatusPane1Info = "双色球复式筛选与分析 V2.0427";
+// The same pane while 大乐透 is in play.
+inline constexpr const char* kStatusPane1InfoDlt = "大乐透开奖数据与分析 V2.0427";
 inline constexpr const char* kStatusCaps = "CAP";
 inline constexpr const char* kStatusNum = "NUM";
 inline constexpr const char* kStatusScroll = "SCRL";

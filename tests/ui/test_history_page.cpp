@@ -191,6 +191,17 @@ private slots:
             QCOMPARE(Pixel(chart, RedCellLeft(red) + 4, 14 * 10 + 7), Rgb(Qt::white));
     }
 
+    // A load that brings the scroll bar into view (a short list, then a long
+    // one) still shows the newest rows: the viewport's resize under the new bar
+    // must not scroll the list back to its top.
+    void aLoadThatBringsTheScrollBarShowsTheNewest() {
+        Start(test::HistoryText(5));
+        test::WriteFile(DataFile("his.xml"), test::HistoryText(100));
+        QVERIFY(Shared().Files().Load(frame_.get()));
+        QCOMPARE(Page()->List()->TopVisibleRow(), 67);
+        QCOMPARE(Page()->Chart()->FirstRow(), 67);
+    }
+
     void theChartFollowsEveryScrollOfTheList() {
         Start(test::HistoryText(100));
         QScrollBar* bar = Page()->List()->verticalScrollBar();

@@ -234,6 +234,9 @@ int DrawListView::SelectedRow() const {
 void DrawListView::ApplyPendingScroll() {
     if (pendingTopRow_ < 0 || viewport()->height() <= 0) return;
     updateGeometries();  // the scroll range for the current rows and size
+    // The scroll bar coming into view resizes the viewport, and that resize
+    // has applied the row already: a second setValue would scroll to -1, the top.
+    if (pendingTopRow_ < 0) return;
     // One row per scroll step, so the value is the top row.
     verticalScrollBar()->setValue(pendingTopRow_);
     if (!isVisible()) return;  // applied again when shown

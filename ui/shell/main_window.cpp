@@ -177,8 +177,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::KeepUnsavedEditsForSessionEnd() {
     Workspace& shared = view_->Shared();
-    // "his.xml.unsaved" keeps 双色球 draws: 大乐透 edits are not kept this way.
-    if (shared.Game().id != GameId::Ssq || !shared.HistoryModified()) return;
+    // "his.xml.unsaved" keeps the 双色球 draws, in play or not; 大乐透 edits are
+    // not kept this way.
+    if (shared.HistoryUndoOf(GameId::Ssq).isClean()) return;
     std::filesystem::path movedTo;
     const HistoryFileReport report = shared.KeepUnsavedHistory(ToFsPath(ProgramDirectory()), &movedTo);
     if (!report.ok) std::fprintf(stderr, "%s\n", report.statusText.c_str());
@@ -611,6 +612,8 @@ void MainWindow::CreateGameChoice() {
 void MainWindow::ShowGameInPlay() {
     const GameDescription& game = view_->Shared().Game();
     for (const GameDescription* each : kGames) gameActions_[static_cast<size_t>(each->id)]->setChecked(each == &game);
+    // The program's name in the status bar names the game too.
+    statusPane1_->setText(Q(game.id == GameId::Dlt ? texts::kStatusPane1InfoDlt : texts::kStatusPane1Info));
     gameCombo_->setCurrentIndex(static_cast<int>(game.id));
     // The texts of the other game's pages no longer tell of the draws shown.
     pageStatus_.clear();

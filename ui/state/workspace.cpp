@@ -246,8 +246,10 @@ bool Workspace::HistoryModified() const { return !historyUndo_->isClean(); }
 HistoryFileReport Workspace::KeepUnsavedHistory(const std::filesystem::path& directory,
                                                 std::filesystem::path* movedTo) {
     const std::filesystem::path file = directory / kUnsavedHistoryFileName;
-    HistoryFileReport report = WriteUnsavedHistory(history_, directory, unsavedFile_ == file, movedTo);
-    if (report.ok) unsavedFile_ = file;
+    // The file keeps 双色球 draws, whichever game is in play.
+    std::filesystem::path& own = game_->id == GameId::Ssq ? unsavedFile_ : parked_.unsavedFile;
+    HistoryFileReport report = WriteUnsavedHistory(HistoryOf(GameId::Ssq), directory, own == file, movedTo);
+    if (report.ok) own = file;
     return report;
 }
 

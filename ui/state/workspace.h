@@ -162,7 +162,7 @@ public:
     // Whether the store differs from "his.xml" as last loaded or saved: the
     // history stack is away from its clean state. Undoing back to it is no change.
     bool HistoryModified() const;
-    // Keeps the store, edits and all, as "his.xml.unsaved" of `directory` (for a
+    // Keeps the 双色球 store (in play or parked), edits and all, as "his.xml.unsaved" of `directory` (for a
     // window closed by the system with edits not yet saved); "his.xml" stays as it
     // is. An earlier, different "his.xml.unsaved" not written by this session is
     // moved to a free name first (`movedTo`). The next successful save removes
