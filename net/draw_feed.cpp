@@ -17,8 +17,8 @@ namespace mirelk {
 
 namespace {
 constexpr const char* kSsqOfficial =
-    "https://www.cwl.gov.cn/cwl_admin/front/cwlkj/search/kjxx/findDrawNotice?name=ssq&pageNo=%1&pageSize=%2"
-    "&systemType=PC";
+    "https://www.cwl.gov.cn/cwl_admin/front/cwlkj/search/kjxx/findDrawNotice?name=ssq&issueCount=&issueStart="
+    "&issueEnd=&dayStart=&dayEnd=&pageNo=%1&pageSize=%2&week=&systemType=PC";
 constexpr const char* kDltOfficial =
     "https://webapi.sporttery.cn/gateway/lottery/getHistoryPageListV1.qry?gameNo=85&provinceId=0&pageSize=%2"
     "&isVerify=1&pageNo=%1";

@@ -346,9 +346,10 @@ void FeedRefreshTest::cancelDuringThePauseStops() {
 }
 
 void FeedRefreshTest::feedBaseReplacesOnlySchemeAndHost() {
-    QCOMPARE(FeedPageAddress(Ssq, QStringLiteral("http://127.0.0.1:18080"), 2, 30),
-             U("http://127.0.0.1:18080/cwl_admin/front/cwlkj/search/kjxx/findDrawNotice"
-               "?name=ssq&pageNo=2&pageSize=30&systemType=PC"));
+    QCOMPARE(
+        FeedPageAddress(Ssq, QStringLiteral("http://127.0.0.1:18080"), 2, 30),
+        U("http://127.0.0.1:18080/cwl_admin/front/cwlkj/search/kjxx/findDrawNotice"
+          "?name=ssq&issueCount=&issueStart=&issueEnd=&dayStart=&dayEnd=&pageNo=2&pageSize=30&week=&systemType=PC"));
     QCOMPARE(FeedPageAddress(Dlt, QStringLiteral("https://mirror.example/"), 1, 30),
              U("https://mirror.example/gateway/lottery/getHistoryPageListV1.qry"
                "?gameNo=85&provinceId=0&pageSize=30&isVerify=1&pageNo=1"));
