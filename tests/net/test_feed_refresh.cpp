@@ -76,6 +76,7 @@ private slots:
     void malformedRecordOnALaterPageFailsTheWholeRefresh();
     void transferFailuresSayWhyAndWhatToDo_data();
     void transferFailuresSayWhyAndWhatToDo();
+    void pageLongerThanTheLimitIsRefusedAsSuch();
     void officialHostUnreachableSaysTheFeedMayBeBlockedAbroad();
     void overallDeadlineCoversEveryPage();
     void cancelDuringThePauseStops();
@@ -290,6 +291,18 @@ void FeedRefreshTest::transferFailuresSayWhyAndWhatToDo() {
     QVERIFY(!fetch.failureText.contains(U(kFeedMaybeAbroad)));  // a mirror is no host abroad
 }
 
+void FeedRefreshTest::pageLongerThanTheLimitIsRefusedAsSuch() {
+    FeedServer server([](const FeedRequest&) { return FeedReply{200, SavedSsqPage()}; });
+    FeedOptions options = LocalOptions(server);
+    options.maxPageBytes = 512;  // the saved page is longer
+    HttpTransfer transfer;
+    const FeedFetch fetch = FetchFeedDraws(transfer, Ssq, {}, options);
+    QVERIFY(!fetch.ok);
+    QVERIFY2(fetch.failureText.contains(U("文件超过 512 字节 的上限")), qPrintable(fetch.failureText));
+    options.maxPageBytes = SavedSsqPage().size();  // exactly as long: read
+    QVERIFY(FetchFeedDraws(transfer, Ssq, {}, options).ok);
+}
+
 void FeedRefreshTest::officialHostUnreachableSaysTheFeedMayBeBlockedAbroad() {
     // Said of the official hosts only, when their name does not resolve or they stay silent.
     const DownloadFailure failures[] = {DownloadFailure::HostNotFound, DownloadFailure::IdleDeadline,
@@ -332,9 +345,11 @@ void FeedRefreshTest::overallDeadlineCoversEveryPage() {
 void FeedRefreshTest::cancelDuringThePauseStops() {
     FeedServer server(MadeFeed(Ssq, 1, 10, 3));
     FeedOptions options = LocalOptions(server);
-    options.pauseMs = 10000;
+    // A pause that did not look at the flag would hold the test far past ctest's timeout.
+    options.pauseMs = 10 * 60 * 1000;
     std::atomic<bool> cancel{false};
     HttpTransfer transfer;
+    transfer.setDeadlines({.overallMs = 60 * 60 * 1000, .idleMs = 30000});
     transfer.watchCancelFlag(&cancel);
     // Cancelled as soon as the first page has been answered.
     QObject::connect(&transfer, &HttpTransfer::progress, &transfer, [&] { cancel = true; });
