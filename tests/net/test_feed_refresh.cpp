@@ -112,6 +112,17 @@ void FeedRefreshTest::savedAnswersReadWithTheirAmounts() {
     QCOMPARE(prizes.Amount("21102", 1, true), std::optional<Fen>(601845300));
     QCOMPARE(prizes.Find("21102")->levels.back().level, 9);
     QCOMPARE(prizes.Find("21102")->levels.back().winners, std::optional<std::int64_t>(15092338));
+
+    // A level nobody won tells no amount; a dash is a figure not published.
+    const std::string unwon =
+        Replaced(Replaced(DltRecord(MadeDltDraw(4)), "\"stakeCount\":\"1\"", "\"stakeCount\":\"0\""),
+                 "\"stakeAmount\":\"10,000,000\"", "\"stakeAmount\":\"0\"");
+    const std::string dashed = Replaced(DltRecord(MadeDltDraw(3)), "\"800,000,000.50\"", "\"---\"");
+    QVERIFY(ReadFeedPage(Dlt, DltPageOf({unwon, dashed}, 1, 1), page, problem));
+    QCOMPARE(page.draws[0].paid.levels.size(), std::size_t(1));
+    QCOMPARE(page.draws[0].paid.levels[0].winners, std::optional<std::int64_t>(0));
+    QCOMPARE(page.draws[0].paid.levels[0].amount, std::optional<Fen>());
+    QCOMPARE(page.draws[1].paid.pool, std::optional<Fen>());
 }
 
 void FeedRefreshTest::pageThatDoesNotFitNamesTheField_data() {
