@@ -326,17 +326,14 @@ void FeedRefreshTest::officialHostUnreachableSaysTheFeedMayBeBlockedAbroad() {
         QVERIFY(FeedTransferFailureText(error, true).endsWith(U(kFeedMaybeAbroad)));
         QVERIFY(!FeedTransferFailureText(error, false).contains(U(kFeedMaybeAbroad)));
     }
+    DownloadError notFound;
+    notFound.failure = DownloadFailure::HostNotFound;
+    notFound.detail = QStringLiteral("www.cwl.gov.cn");
+    QCOMPARE(FeedTransferFailureText(notFound, true),
+             U(kFeedFailed) + U("找不到服务器“www.cwl.gov.cn”。") + U(kFeedMaybeAbroad));
     DownloadError noNetwork;
     noNetwork.failure = DownloadFailure::NoNetwork;
     QCOMPARE(FeedTransferFailureText(noNetwork, true), U(kFeedFailed) + U("没有网络连接。") + U(kFeedCheckNetwork));
-    // A host name that does not resolve, through a real lookup.
-    FeedOptions options;
-    options.feedBase = QStringLiteral("http://feed-host.invalid");
-    HttpTransfer transfer;
-    const FeedFetch fetch = FetchFeedDraws(transfer, Ssq, {}, options);
-    QVERIFY(!fetch.ok);
-    QVERIFY2(fetch.failureText.contains(U("feed-host.invalid")) || fetch.failureText.contains(U("超时")),
-             qPrintable(fetch.failureText));
 }
 
 void FeedRefreshTest::overallDeadlineCoversEveryPage() {
