@@ -86,11 +86,12 @@ const std::vector<DltChartItem>& DltHistogramItems() {
                 list.push_back({DltChartSubject::FrontFrequency, 0, kFrontFrequencyCaption});
                 list.push_back({DltChartSubject::BackFrequency, 0, kBackFrequencyCaption});
             } else {
-                list.push_back({DltChartSubject::FrontCondition, Index(item.condition), Info(item.condition).chartLabel});
+                list.push_back(
+                    {DltChartSubject::FrontCondition, Index(item.condition), Info(item.condition).chartLabel});
             }
         }
         static constexpr std::string_view kBackCaptions[kBackConditionCount] = {"后区和值", "后区跨度", "后区奇数",
-                                                                                 "后区大号"};
+                                                                                "后区大号"};
         for (int k = 0; k < kBackConditionCount; ++k)
             list.push_back({DltChartSubject::BackCondition, k, kBackCaptions[k]});
         return list;

@@ -114,7 +114,7 @@ TEST(DltHistogram, EveryRealDrawHasItsColumn) {
         int all = 0;
         for (int c : histogram.counts) all += c;
         const DltChartSubject subject = DltHistogramItems()[static_cast<size_t>(item)].subject;
-        const int perDraw = subject == DltChartSubject::FrontFrequency ? 5
+        const int perDraw = subject == DltChartSubject::FrontFrequency  ? 5
                             : subject == DltChartSubject::BackFrequency ? 2
                                                                         : 1;
         EXPECT_EQ(histogram.examined, 2950);

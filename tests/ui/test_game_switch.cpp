@@ -5,18 +5,23 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QtTest>
 #include <set>
 
+#include "core/chart_dlt.h"
 #include "core/history.h"
 #include "core/history_chart.h"
 #include "core/history_csv.h"
@@ -26,6 +31,8 @@
 #include "net/program_directory.h"
 #include "page_test.h"
 #include "result_list_checks.h"
+#include "ui/charts/analysis_page.h"
+#include "ui/charts/chart_page.h"
 #include "ui/common/fs_path.h"
 #include "ui/history/add_draw_dialog.h"
 #include "ui/history/draw_list_view.h"
@@ -406,7 +413,7 @@ private slots:
         QCOMPARE(history.Count(), 12);
     }
 
-    // While 大乐透 is in play every page but 历史开奖 gives way to the notice,
+    // While 大乐透 is in play every page but 历史开奖 and 统计分析 gives way to the notice,
     // which names the page and the game; nothing of the page shows and 撤销 takes
     // none of its steps. With 双色球 back, every page shows itself again.
     void pagesThatServeOnlySsqShowTheNotice() {
@@ -416,7 +423,7 @@ private slots:
         for (const PageRow& row : PageRows()) {
             View()->SetCurrentPage(row.page);
             mirelk::Page* page = View()->PageAt(row.page);
-            if (row.page == kHistoryPage) {
+            if (row.page == kHistoryPage || row.page == kAnalysisPage) {
                 QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page));
                 QVERIFY(View()->CurrentPageServesGame());
                 continue;
@@ -439,6 +446,72 @@ private slots:
         View()->SetCurrentPage(kScreeningPage);
         Action("actionGame_dlt")->trigger();
         QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->GameNotice()));
+    }
+
+    // 统计分析 for 大乐透: the drop-down of its items stands for the radio
+    // buttons, and the bars are its figures (后区频率: a column per back number,
+    // as high as the draws that hold it).
+    void theAnalysisPageShowsDltFigures() {
+        StartBoth(40, 60);
+        View()->SwitchGame(Dlt);
+        View()->SetCurrentPage(kAnalysisPage);
+        auto* page = View()->PageOfType<AnalysisPage>();
+        QVERIFY(page->isVisible());
+        auto* items = page->findChild<QComboBox*>(QStringLiteral("dltItemsCombo"));
+        QVERIFY(items && items->isVisible());
+        QCOMPARE(items->count(), DltHistogramItemCount());
+        for (auto* radio : page->findChildren<QRadioButton*>()) QVERIFY(!radio->isVisible());
+        QVERIFY(!page->findChild<QComboBox*>(QStringLiteral("moreItemsCombo"))->isVisible());
+        // No control covers another; the group box frames them all, the drop-down too.
+        auto* group = page->findChild<QGroupBox*>(QStringLiteral("analysisGroup"));
+        QVERIFY(group->geometry().contains(items->geometry()));
+        QList<QWidget*> controls;
+        for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisibleTo(page) && !child->isWindow() && child != group) controls << child;
+        for (QWidget* a : controls)
+            for (QWidget* b : controls)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + QStringLiteral(" covers ") + b->objectName()));
+        EveryTextFits(page);
+        // Every item's caption fits the drop-down's field beside its arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(items);
+        option.rect = QRect(QPoint(0, 0), items->size());
+        const QRect field =
+            items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
+        for (int i = 0; i < items->count(); ++i)
+            QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
+                     qPrintable(items->itemText(i)));
+
+        const int backFrequency = items->findText(QStringLiteral("后区频率"));
+        QVERIFY(backFrequency >= 0);
+        items->setCurrentIndex(backFrequency);
+        QCOMPARE(page->SelectedDltItem(), backFrequency);
+        const Histogram histogram = ComputeDltHistogram(Shared().History(), backFrequency, page->Window());
+        QCOMPARE(int(histogram.counts.size()), 12);
+        QCOMPARE(histogram.counted, 60);
+        const ChartRect chart = ChartRectOf(page->ChartArea());
+        const int cw = HistogramColumnWidth(chart, 12);
+        const QImage image = page->grab().toImage();
+        const QColor fill(23, 45, 67);
+        for (int c = 0; c < 12; ++c) {
+            const int count = histogram.counts[static_cast<size_t>(c)];
+            const int top = HistogramBarTop(chart, count, histogram.window);
+            const int x = chart.left + c * cw + cw / 2;
+            if (count > 0) {
+                QCOMPARE(image.pixel(x, top + 2) & 0xFFFFFF, fill.rgb() & 0xFFFFFF);
+                QVERIFY((image.pixel(x, top - 2) & 0xFFFFFF) != (fill.rgb() & 0xFFFFFF));
+            }
+            QRect area;
+            QCOMPARE(page->TipAt(QPoint(x, chart.bottom - 1), &area),
+                     QString::fromStdString(DltHistogramColumnTip(histogram, backFrequency, c)));
+            QVERIFY(page->TipAt(QPoint(x, chart.bottom - 1)).startsWith(QStringLiteral("后区频率 %1：").arg(c + 1)));
+        }
+        // Back to 双色球: its radios and its figures.
+        View()->SwitchGame(Ssq);
+        QVERIFY(!items->isVisible());
+        QVERIFY(page->findChild<QRadioButton*>(QStringLiteral("itemRadio0"))->isVisible());
+        QVERIFY(page->TipAt(QPoint(chart.left + 2, chart.bottom - 1)).startsWith(QStringLiteral("奇数个数 0：")));
     }
 
     // The history page in both games: no control covers another, every text fits.
