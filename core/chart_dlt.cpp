@@ -24,6 +24,12 @@ const DltChartItem* ItemAt(int item) {
     return &items[static_cast<size_t>(item)];
 }
 
+const DltChartItem* TrendItemAt(int item) {
+    const auto& items = DltTrendItems();
+    if (item < 0 || item >= static_cast<int>(items.size())) return nullptr;
+    return &items[static_cast<size_t>(item)];
+}
+
 // Where the columns of a condition start and how wide each is: the 双色球
 // axis's width, its start moved to the first range that holds 大乐透's least
 // value (sums 11-20 …, as 双色球's 21-30 …).
@@ -76,7 +82,96 @@ DrawValues ValuesAt(const DrawHistory& history, int index, const Ticket& draw) {
     return values;
 }
 
+// The value of a condition item for the draw at `index`; none for a
+// previous-draw condition of the oldest draw.
+std::optional<int> ConditionValueAt(const DrawHistory& history, const DltChartItem& item, int index,
+                                    const Ticket& draw) {
+    const DrawValues values = ValuesAt(history, index, draw);
+    if (item.subject == DltChartSubject::BackCondition) return values.back[static_cast<size_t>(item.kind)];
+    if (Info(static_cast<ConditionKind>(item.kind)).needsPrevious && !values.previousKnown) return std::nullopt;
+    return values.front[static_cast<size_t>(item.kind)];
+}
+
+bool IsZoneRatio(const DltChartItem& item) {
+    return item.subject == DltChartSubject::FrontCondition && item.kind == Index(ConditionKind::ZoneRatio);
+}
+
+// The first value of a trend item's ticks.
+int TrendFirst(const DltChartItem& item) {
+    if (item.subject == DltChartSubject::BackCondition)
+        return DltBackConditionTable()[static_cast<size_t>(item.kind)].domain.minValue;
+    return FrontConditionDomains<DltShape>()[static_cast<size_t>(item.kind)].minValue;
+}
+
 }  // namespace
+
+const std::vector<DltChartItem>& DltTrendItems() {
+    static const std::vector<DltChartItem> items = [] {
+        std::vector<DltChartItem> list;
+        for (int k = 0; k < kConditionCount; ++k)
+            list.push_back({DltChartSubject::FrontCondition, k, Info(KindAt(k)).chartLabel});
+        for (const DltChartItem& item : DltHistogramItems())
+            if (item.subject == DltChartSubject::BackCondition) list.push_back(item);
+        return list;
+    }();
+    return items;
+}
+
+int DltTrendTickCount(int item) {
+    const DltChartItem* it = TrendItemAt(item);
+    if (!it) return 0;
+    if (IsZoneRatio(*it)) return Rules::kZoneRatioCount;
+    const ConditionDomain& domain = it->subject == DltChartSubject::BackCondition
+                                        ? DltBackConditionTable()[static_cast<size_t>(it->kind)].domain
+                                        : FrontConditionDomains<DltShape>()[static_cast<size_t>(it->kind)];
+    return domain.maxValue - domain.minValue + 1;
+}
+
+int DltTrendTickOf(int item, int value) {
+    const DltChartItem* it = TrendItemAt(item);
+    if (!it) return 0;
+    if (IsZoneRatio(*it)) return ZoneRatioIndexOf<DltShape>(value) + 1;
+    const int tick = value - TrendFirst(*it) + 1;
+    return tick >= 1 && tick <= DltTrendTickCount(item) ? tick : 0;
+}
+
+std::string DltTrendTickLabel(int item, int tick) {
+    const DltChartItem* it = TrendItemAt(item);
+    if (!it || tick < 1 || tick > DltTrendTickCount(item)) return {};
+    if (IsZoneRatio(*it)) return Format("%03d", Rules::kZoneRatioCodes[static_cast<size_t>(tick - 1)]);
+    const int value = TrendFirst(*it) + tick - 1;
+    const int every =
+        it->subject == DltChartSubject::FrontCondition ? Info(static_cast<ConditionKind>(it->kind)).axis.labelEvery : 1;
+    if (every > 1 && value % every != 0) return {};
+    return Format("%d", value);
+}
+
+Trend ComputeDltTrend(const DrawHistory& history, int item, int firstRow) {
+    Trend result;
+    result.ticks = DltTrendTickCount(item);
+    result.drawn = result.ticks > 0 && firstRow >= 0 && firstRow < history.Count();
+    if (!result.drawn) return result;
+    const DltChartItem& it = *TrendItemAt(item);
+    for (int row = 0; row < kTrendRows && firstRow + row < history.Count(); ++row) {
+        const int index = firstRow + row;
+        result.issues[static_cast<size_t>(row)] = history.IssueText(index);
+        const std::optional<Ticket> draw = history.DrawAt(index);
+        if (!draw) continue;
+        const std::optional<int> value = ConditionValueAt(history, it, index, *draw);
+        if (!value) continue;
+        const int tick = DltTrendTickOf(item, *value);
+        if (tick > 0) result.points.push_back({row, index, *value, tick});
+    }
+    return result;
+}
+
+std::string DltTrendPointTip(const DrawHistory& history, int item, const TrendPoint& point) {
+    const DltChartItem* it = TrendItemAt(item);
+    if (!it || point.draw < 0 || point.draw >= history.Count() || !history.DrawAt(point.draw)) return {};
+    const std::string value = IsZoneRatio(*it) ? Format("%03d", point.value) : Format("%d", point.value);
+    return history.IssueText(point.draw) + "期  " + history.NumbersText(point.draw) + "  " + std::string(it->caption) +
+           "：" + value;
+}
 
 const std::vector<DltChartItem>& DltHistogramItems() {
     static const std::vector<DltChartItem> items = [] {

@@ -47,4 +47,19 @@ Histogram ComputeDltHistogram(const DrawHistory& history, int item, int window);
 // "后区和值 13：23 期，23.0%".
 std::string DltHistogramColumnTip(const Histogram& histogram, int item, int column);
 
+// ---- The trend page for 大乐透: the 26 front conditions in ConditionKind
+// order, then the four back conditions. A tick per value of the game's domain
+// (per zone code for 三区比值); on the sum every value that is a multiple of
+// ten is labelled, on the tail sum every multiple of five, else every tick.
+
+const std::vector<DltChartItem>& DltTrendItems();
+inline int DltTrendItemCount() { return static_cast<int>(DltTrendItems().size()); }
+int DltTrendTickCount(int item);
+int DltTrendTickOf(int item, int value);
+std::string DltTrendTickLabel(int item, int tick);
+// As ComputeTrend, over a 大乐透 history.
+Trend ComputeDltTrend(const DrawHistory& history, int item, int firstRow);
+// "26132期  02 09 16 26 35|06 11  后区和值：17".
+std::string DltTrendPointTip(const DrawHistory& history, int item, const TrendPoint& point);
+
 }  // namespace mirelk

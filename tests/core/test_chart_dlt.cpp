@@ -123,3 +123,50 @@ TEST(DltHistogram, EveryRealDrawHasItsColumn) {
         EXPECT_GE(histogram.counted, 2949) << item;
     }
 }
+
+TEST(DltTrend, TicksLabelsAndPointsOfRealDraws) {
+    const auto itemOf = [](std::string_view caption) {
+        for (int i = 0; i < DltTrendItemCount(); ++i)
+            if (DltTrendItems()[static_cast<size_t>(i)].caption == caption) return i;
+        return -1;
+    };
+    ASSERT_EQ(DltTrendItemCount(), kConditionCount + kBackConditionCount);
+    const int sum = itemOf("号码和值");
+    EXPECT_EQ(DltTrendTickCount(sum), 151);  // 15..165
+    EXPECT_EQ(DltTrendTickOf(sum, 15), 1);
+    EXPECT_EQ(DltTrendTickLabel(sum, 1), "");
+    EXPECT_EQ(DltTrendTickLabel(sum, 6), "20");
+    EXPECT_EQ(DltTrendTickLabel(sum, 151), "");
+    const int zones = itemOf("三区比值");
+    EXPECT_EQ(DltTrendTickCount(zones), 21);
+    EXPECT_EQ(DltTrendTickOf(zones, 23), 3);  // 005 014 023
+    EXPECT_EQ(DltTrendTickLabel(zones, 3), "023");
+    const int backSpan = itemOf("后区跨度");
+    EXPECT_EQ(DltTrendTickCount(backSpan), 11);
+    EXPECT_EQ(DltTrendTickLabel(backSpan, 1), "1");
+    EXPECT_EQ(DltTrendTickCount(DltTrendItemCount()), 0);
+
+    DrawHistory history(Dlt);
+    ASSERT_TRUE(history.LoadText(mirelk::testing::RealDltHistoryText()).Whole());
+    const int backSum = itemOf("后区和值");
+    const Trend newest = ComputeDltTrend(history, backSum, history.Count() - kTrendRows);
+    ASSERT_TRUE(newest.drawn);
+    ASSERT_EQ(newest.points.size(), size_t{kTrendRows});
+    const TrendPoint& last = newest.points.back();
+    EXPECT_EQ(newest.issues[kTrendRows - 1], "26132");
+    // 26132: 02 09 16 26 35|06 11.
+    EXPECT_EQ(last.value, 17);
+    EXPECT_EQ(last.tick, 17 - 3 + 1);
+    EXPECT_EQ(DltTrendPointTip(history, backSum, last), "26132期  02 09 16 26 35|06 11  后区和值：17");
+    // Every draw of every item has its tick; only a previous-draw condition
+    // leaves out the oldest draw.
+    for (int item = 0; item < DltTrendItemCount(); ++item)
+        for (int first = 0; first < history.Count(); first += kTrendRows) {
+            const Trend trend = ComputeDltTrend(history, item, first);
+            const size_t rows = static_cast<size_t>(std::min(kTrendRows, history.Count() - first));
+            const bool previous =
+                DltTrendItems()[static_cast<size_t>(item)].subject == DltChartSubject::FrontCondition &&
+                Info(KindAt(DltTrendItems()[static_cast<size_t>(item)].kind)).needsPrevious;
+            EXPECT_EQ(trend.points.size(), rows - (previous && first == 0 ? 1 : 0)) << item << ' ' << first;
+        }
+}

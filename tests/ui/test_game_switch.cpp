@@ -33,6 +33,8 @@
 #include "result_list_checks.h"
 #include "ui/charts/analysis_page.h"
 #include "ui/charts/chart_page.h"
+#include "ui/charts/chart_radios.h"
+#include "ui/charts/trend_page.h"
 #include "ui/common/fs_path.h"
 #include "ui/history/add_draw_dialog.h"
 #include "ui/history/draw_list_view.h"
@@ -413,7 +415,7 @@ private slots:
         QCOMPARE(history.Count(), 12);
     }
 
-    // While 大乐透 is in play every page but 历史开奖 and 统计分析 gives way to the notice,
+    // While 大乐透 is in play every page but 历史开奖, 统计分析 and 走势分析 gives way to the notice,
     // which names the page and the game; nothing of the page shows and 撤销 takes
     // none of its steps. With 双色球 back, every page shows itself again.
     void pagesThatServeOnlySsqShowTheNotice() {
@@ -423,7 +425,7 @@ private slots:
         for (const PageRow& row : PageRows()) {
             View()->SetCurrentPage(row.page);
             mirelk::Page* page = View()->PageAt(row.page);
-            if (row.page == kHistoryPage || row.page == kAnalysisPage) {
+            if (row.page == kHistoryPage || row.page == kAnalysisPage || row.page == kTrendPage) {
                 QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page));
                 QVERIFY(View()->CurrentPageServesGame());
                 continue;
@@ -512,6 +514,53 @@ private slots:
         QVERIFY(!items->isVisible());
         QVERIFY(page->findChild<QRadioButton*>(QStringLiteral("itemRadio0"))->isVisible());
         QVERIFY(page->TipAt(QPoint(chart.left + 2, chart.bottom - 1)).startsWith(QStringLiteral("奇数个数 0：")));
+    }
+
+    // 走势分析 for 大乐透: the drop-down of its conditions, and a dot per draw at
+    // the tick of its value, the newest at the bottom.
+    void theTrendPageShowsDltFigures() {
+        StartBoth(40, 60);
+        View()->SwitchGame(Dlt);
+        View()->SetCurrentPage(kTrendPage);
+        auto* page = View()->PageOfType<TrendPage>();
+        QVERIFY(page->isVisible());
+        auto* items = page->findChild<QComboBox*>(QStringLiteral("dltItemsCombo"));
+        QVERIFY(items && items->isVisible());
+        QCOMPARE(items->count(), DltTrendItemCount());
+        for (auto* radio : page->findChildren<QRadioButton*>()) QVERIFY(!radio->isVisible());
+        auto* group = page->findChild<QGroupBox*>(QStringLiteral("trendGroup"));
+        QVERIFY(group->geometry().contains(items->geometry()));
+        QStyleOptionComboBox option;
+        option.initFrom(items);
+        option.rect = QRect(QPoint(0, 0), items->size());
+        const QRect field =
+            items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
+        for (int i = 0; i < items->count(); ++i)
+            QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
+                     qPrintable(items->itemText(i)));
+
+        const int backSum = items->findText(QStringLiteral("后区和值"));
+        QVERIFY(backSum >= 0);
+        items->setCurrentIndex(backSum);
+        QCOMPARE(page->SelectedDltItem(), backSum);
+        QCOMPARE(page->FirstRow(), 30);
+        const Trend trend = ComputeDltTrend(Shared().History(), backSum, 30);
+        QCOMPARE(int(trend.points.size()), kTrendRows);
+        const ChartRect chart = ChartRectOf(page->ChartArea());
+        const QImage image = page->grab().toImage();
+        for (const TrendPoint& point : trend.points) {
+            const QPoint dot(TrendTickX(chart, trend.ticks, point.tick), TrendRowY(chart, point.row));
+            QCOMPARE(image.pixel(dot) & 0xFFFFFF, QColor(128, 20, 0).rgb() & 0xFFFFFF);
+            const std::string numbers = Shared().History().NumbersText(point.draw);
+            QCOMPARE(page->TipAt(dot), QStringLiteral("%1期  %2  后区和值：%3")
+                                           .arg(QString::fromStdString(Shared().History().IssueText(point.draw)),
+                                                QString::fromStdString(numbers))
+                                           .arg(point.value));
+        }
+        View()->SwitchGame(Ssq);
+        QVERIFY(!items->isVisible());
+        QVERIFY(page->findChild<QRadioButton*>(QStringLiteral("itemRadio0"))->isVisible());
+        QVERIFY(!page->findChild<QRadioButton*>(QStringLiteral("itemRadio%1").arg(kFrequencyItem))->isVisible());
     }
 
     // The history page in both games: no control covers another, every text fits.
