@@ -363,6 +363,11 @@ private slots:
         QCOMPARE(history.Count(), 20);
         QCOMPARE(Shared().HistoryUndoOf(GameId::Ssq).count(), 0);
 
+        // No download address serves 大乐透 yet: the button says so and changes nothing.
+        Button("downloadButton")->click();
+        QCOMPARE(frame_->StatusText(), QStringLiteral("大乐透的开奖数据下载尚未提供：请用“导入…”读入开奖表格。"));
+        QCOMPARE(history.Count(), 20);
+
         // 保存 writes "dlt.xml", and "his.xml" stays as it was.
         const QByteArray ssqBefore = test::ReadFile(DataFile("his.xml"));
         Shared().AppendDraw("10021", "01 02 03 04 05|06 07");
@@ -605,6 +610,8 @@ private slots:
                                              [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }));
         QVERIFY(!frame_->isVisible());
         QVERIFY(test::ReadFile(DataFile("dlt.xml")).endsWith("10006:01 02 03 04 05|06 07\r\n"));
+        // The question put 大乐透 in play; the game the player left on is still the one kept.
+        QVERIFY(test::ReadFile(DataFile("sysData")).contains("Game=ssq"));
         QVERIFY(test::ReadFile(DataFile("dlt.xml")) != dltBefore);
     }
 };
