@@ -323,6 +323,25 @@ private slots:
     void addDeleteAndUndoOfADltDraw() {
         StartBoth(5, 20);
         View()->SwitchGame(Dlt);
+        {
+            // The dialog's rule is 大乐透's, and its hint fits the dialog.
+            const QList<QPair<const char*, bool>> cases = {{"01 02 03 04 05 06|07", false},
+                                                           {"01 02 03 04 36|01 02", false},
+                                                           {"01 01 03 04 05|01 02", false},
+                                                           {"01 02 03 04 05|01 13", false},
+                                                           {"01 02 03 04 05|01 12", true}};
+            for (const auto& [numbers, accepted] : cases) {
+                AddDrawDialog dialog(Dlt, QStringLiteral("10021"), QString::fromUtf8(numbers), *frame_, frame_.get());
+                dialog.show();
+                dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                QVERIFY2(dialog.isVisible() != accepted, numbers);
+                for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                             qPrintable(label->text()));
+                    QVERIFY2(dialog.rect().contains(label->geometry()), qPrintable(label->text()));
+                }
+            }
+        }
         const DrawHistory& history = Shared().History();
         QString proposed;
         QString hint;
