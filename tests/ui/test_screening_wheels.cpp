@@ -104,7 +104,8 @@ private slots:
         test::MessageBoxAnswerer answer(QMessageBox::Yes);
         Trigger("generateWheelAction");
         QCOMPARE(answer.texts.size(), 1);
-        QVERIFY2(answer.texts[0].contains(QStringLiteral("沿用数据文件夹中已保存的旋转矩阵")), qPrintable(answer.texts[0]));
+        QVERIFY2(answer.texts[0].contains(QStringLiteral("沿用数据文件夹中已保存的旋转矩阵")),
+                 qPrintable(answer.texts[0]));
         QCOMPARE(page_->Engine().reducedCount(), rows);
         QFile written(copy);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -169,7 +170,8 @@ private slots:
         test::MessageBoxAnswerer answer;
         Trigger("checkWheelAction");
         QCOMPARE(answer.texts.size(), 1);
-        QVERIFY2(answer.texts[0].contains(QStringLiteral("第 2 行：有 5 个号码，应为 6 个")), qPrintable(answer.texts[0]));
+        QVERIFY2(answer.texts[0].contains(QStringLiteral("第 2 行：有 5 个号码，应为 6 个")),
+                 qPrintable(answer.texts[0]));
         QVERIFY(answer.texts[0].contains(QStringLiteral("第 3 行：“x”不是号码")));
     }
 };

@@ -33,9 +33,7 @@ constexpr std::size_t kMaxWheelFileBytes = std::size_t{64} << 20;
 constexpr int kListedHoles = 10;
 constexpr std::size_t kListedFaults = 10;
 
-void Inform(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, Q(texts::kWindowTitle), text);
-}
+void Inform(QWidget* parent, const QString& text) { QMessageBox::information(parent, Q(texts::kWindowTitle), text); }
 
 bool HasReds(QWidget* parent, int n) {
     if (n >= kFewestReds && n <= kMostReds) return true;
@@ -78,17 +76,17 @@ bool GenerateWheelForPage(QWidget* parent, const ScreeningEngine& engine, const 
         from = Q(texts::kWheelFromShipped);
     } else {
         std::optional<GeneratedWheel> wheel;
-        const bool ran = RunInBackground(
-            parent, Q(texts::kWheelGenerating).arg(Q(GuaranteeName(g))).arg(n), [&](JobControl& control) {
-                WheelSearchOptions options;
-                options.seconds = searchSeconds.load();
-                options.cancelled = [&control] { return control.Cancelled(); };
-                control.total = 1000;
-                options.progress = [&control](double share, int) {
-                    control.done = static_cast<std::int64_t>(share * 1000.0);
-                };
-                wheel = GenerateWheel(g, n, options);
-            });
+        const bool ran = RunInBackground(parent, Q(texts::kWheelGenerating).arg(Q(GuaranteeName(g))).arg(n),
+                                         [&](JobControl& control) {
+                                             WheelSearchOptions options;
+                                             options.seconds = searchSeconds.load();
+                                             options.cancelled = [&control] { return control.Cancelled(); };
+                                             control.total = 1000;
+                                             options.progress = [&control](double share, int) {
+                                                 control.done = static_cast<std::int64_t>(share * 1000.0);
+                                             };
+                                             wheel = GenerateWheel(g, n, options);
+                                         });
         if (!ran || !wheel) {
             Inform(parent, Q(texts::kWheelGenerateCancelled));
             return false;
@@ -127,9 +125,9 @@ bool GenerateWheelForPage(QWidget* parent, const ScreeningEngine& engine, const 
     OfferGeneratedWheel(g, n, rows);
 
     if (AskYesNo(parent, text + QStringLiteral("\n\n") + Q(texts::kWheelSaveAsQuestion), "wheelSaveAsQuestion")) {
-        const QString path = ChooseFile(parent, {FileChoice::Mode::Save, Q(texts::kGenerateWheelItem),
-                                                 dataFolder + QLatin1Char('/') + Q(texts::kWheelFileName),
-                                                 Q(texts::kWheelFileFilter)});
+        const QString path =
+            ChooseFile(parent, {FileChoice::Mode::Save, Q(texts::kGenerateWheelItem),
+                                dataFolder + QLatin1Char('/') + Q(texts::kWheelFileName), Q(texts::kWheelFileFilter)});
         std::string error;
         if (!path.isEmpty() && !WriteFileAtomically(ToFsPath(path), WheelText(g, n, rows, GuaranteeName(g)), &error))
             QMessageBox::warning(parent, Q(texts::kWindowTitle), QString::fromStdString(error));
