@@ -64,35 +64,35 @@ struct Instance {
     }
 };
 
-// Lazy greedy: gains only fall, so a refreshed gain that still tops the queue
-// is the true maximum; ties to the lower index. Polls `stop` between picks.
+// Greedy: again and again the candidate that satisfies the most open targets,
+// ties to the lower index. The gains are kept exact as targets close (each
+// closed target lowers the gain of the candidates satisfying it), so a popped
+// queue entry is checked in O(1); gains only fall, so an entry whose gain is
+// still its key is the true maximum. Polls `stop` between picks.
 std::optional<std::vector<int>> Greedy(const Instance& in, const std::function<bool()>& stop) {
     std::vector<std::uint8_t> satisfied(At(in.TargetCount()), 0);
-    const auto gain = [&](int c) {
-        int count = 0;
-        in.ForTargets(c, [&](int t) { count += satisfied[At(t)] ^ 1; });
-        return count;
-    };
-    std::priority_queue<std::pair<int, int>> queue;  // (gain, -index)
     const int full = static_cast<int>(wheel_subsets::SatisfiedPerRow(in.g, in.n));
+    std::vector<int> gain(At(in.CandidateCount()), full);
+    std::priority_queue<std::pair<int, int>> queue;  // (gain, -index)
     for (int c = 0; c < in.CandidateCount(); ++c) queue.push({full, -c});
     std::vector<int> sequence;
     int open = in.TargetCount();
     int polls = 0;
     while (open > 0 && !queue.empty()) {
-        if ((polls++ & 255) == 0 && stop && stop()) return std::nullopt;
+        if ((polls++ & 1023) == 0 && stop && stop()) return std::nullopt;
         const auto [stale, negative] = queue.top();
         queue.pop();
         const int c = -negative;
-        const int now = gain(c);
-        if (now != stale) {
-            if (now > 0) queue.push({now, negative});
+        if (gain[At(c)] != stale) {
+            if (gain[At(c)] > 0) queue.push({gain[At(c)], negative});
             continue;
         }
         sequence.push_back(c);
         in.ForTargets(c, [&](int t) {
-            open -= satisfied[At(t)] ^ 1;
+            if (satisfied[At(t)] != 0) return;
             satisfied[At(t)] = 1;
+            --open;
+            in.ForCandidates(t, [&](int k) { --gain[At(k)]; });
         });
     }
     return sequence;
