@@ -85,8 +85,9 @@ TYPED_TEST(CheckKernel, EveryLineAgainstCountingByHandUnderEveryVersion) {
         const std::string issue(version.firstIssue);
         SCOPED_TRACE(issue);
         const auto table = Game::Table(version, issue);
-        const HitOutcomes<Shape> outcomes([&](int front, int back) { return table.LevelOf(front, back); },
-                                          [&](int level) { return table.AmountOf(level); });
+        const HitOutcomes<Shape, decltype(table.AmountOf(0))> outcomes(
+            [&](int front, int back) { return table.LevelOf(front, back); },
+            [&](int level) { return table.AmountOf(level); });
         for (int round = 0; round < 4; ++round) {
             const std::vector<int> drawFront = Distinct(random, Shape::kFrontPool, Shape::kFrontPicks);
             const std::vector<int> drawBack = Distinct(random, Shape::kBackPool, Shape::kBackPicks);
@@ -126,7 +127,8 @@ TYPED_TEST(CheckKernel, EveryLineAgainstCountingByHandUnderEveryVersion) {
 
             std::vector<typename Game::Row> rows;
             CheckTally<Game::kLevelSlots> sum;
-            ASSERT_TRUE(CheckTicketLines(std::string_view(text), frontMask, backMask, outcomes, RunControl{}, rows, sum));
+            ASSERT_TRUE(
+                CheckTicketLines(std::string_view(text), frontMask, backMask, outcomes, RunControl{}, rows, sum));
             ASSERT_EQ(rows.size(), expected.size());
             std::int64_t total = 0, refused = 0;
             std::array<std::int64_t, Game::kLevelSlots> counts{};
