@@ -63,9 +63,8 @@ void ListZoneWords(std::span<const int> normal, std::span<const int> bankers, in
             const bool takeChosen =
                 c < k && (b == bankers.size() ||
                           normal[static_cast<std::size_t>(pos[static_cast<std::size_t>(c)])] < bankers[b]);
-            word |= number(takeChosen ? normal[static_cast<std::size_t>(pos[static_cast<std::size_t>(c++)])]
-                                      : bankers[b++],
-                           slot);
+            word |= number(
+                takeChosen ? normal[static_cast<std::size_t>(pos[static_cast<std::size_t>(c++)])] : bankers[b++], slot);
         }
         out[at++] = word;
     } while (advance(k));
