@@ -49,7 +49,7 @@ void PrintRow(CommandIo& io, int judged, const std::string& name, bool enabled, 
 // lists them, then (大乐透) BackSum, BackSpan, BackOddCount, BackBigCount.
 template <class Shape>
 std::string ItemName(int item) {
-    if constexpr (kBackConditionsOf < Shape >> 0)
+    if constexpr (kBackConditionsOf<Shape> != 0)
         return DltItemName(item);
     else
         return std::string(Info(KindAt(item)).name);

@@ -136,7 +136,7 @@ public:
     // Enabled items that reject the reds (and kNotARedSet); 0 when the reds
     // pass the filter.
     ConditionMask Rejections(const RedCombo& reds) const requires(Shape::kId == GameId::Ssq) {
-        return OutOfBounds(reds) & (enabled_ | kNotARedSet);
+        return OutOfBoundsOfBits(RedBits(reds)) & (enabled_ | kNotARedSet);
     }
     ConditionMask RejectionsOfTicket(const Ticket& ticket) const {
         return OutOfBoundsOfTicket(ticket) & (enabled_ | kNotARedSet);

@@ -217,7 +217,7 @@ Ticket RandomTicket(std::mt19937& random) {
     Numbers front = RandomZone(random, Shape::kFrontPool, Shape::kFrontPicks, 0).normal;
     Numbers back = RandomZone(random, Shape::kBackPool, Shape::kBackPicks, 0).normal;
     std::shuffle(front.begin(), front.end(), random);
-    if (kBackConditionsOf < Shape >> 0) switch (random() % 30) {
+    if (kBackConditionsOf<Shape> != 0) switch (random() % 30) {
             case 0: front[2] = front[0]; break;
             case 1: front[1] = Shape::kFrontPool + 1; break;
             case 2: back[0] = 0; break;
@@ -263,7 +263,7 @@ TYPED_TEST(GameKernels, ListsAndExpansionsFilterAsThePlainJudgeReads) {
                 EXPECT_EQ(funnel.keptCount, count);
                 EXPECT_EQ(funnel.tolerance, filter.tolerance);
                 EXPECT_TRUE(std::equal(removed.begin(), removed.end(), funnel.removed.begin()));
-                if constexpr (kBackConditionsOf < Shape >> 0) {
+                if constexpr (kBackConditionsOf<Shape> != 0) {
                     EXPECT_EQ(funnel.notATicket, notATicket);
                 }
             };
@@ -272,7 +272,7 @@ TYPED_TEST(GameKernels, ListsAndExpansionsFilterAsThePlainJudgeReads) {
             EXPECT_EQ(judge.Filter(*source, out), static_cast<int>(kept.size()));  // without the funnel
             if (source != &expansion) continue;
             // The game's pass over its own expansion: the same list and funnel.
-            if constexpr (kBackConditionsOf < Shape >> 0) {
+            if constexpr (kBackConditionsOf<Shape> != 0) {
                 check("blocks", judge.FilterExpansion(*source, static_cast<int>(backs), out, &funnel), funnel);
             } else {
                 check("product", judge.FilterProduct(*source, static_cast<int>(fronts), out, &funnel), funnel);
