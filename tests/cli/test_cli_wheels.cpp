@@ -64,6 +64,15 @@ TEST(CliWheels, GenerateProvesSavesAndReuses) {
     EXPECT_EQ(again.out, made.out);
     EXPECT_TRUE(Has(again.err, "沿用已保存的旋转矩阵")) << again.err;
     EXPECT_TRUE(Has(again.err, "未搜索")) << again.err;
+    // The reduction takes the saved wheel where no table is shipped.
+    const CliRun reduced = Cli({"screen", "--game", "dlt", "--front", "1-22", "--back", "1-3", "--guarantee", "3-3"});
+    ASSERT_EQ(reduced.status, 0) << reduced.err;
+    EXPECT_EQ(Lines(reduced.out).size(), Lines(made.out).size() * 3);
+    const CliRun ssq = Cli({"wheel", "generate", "--guarantee", "4-4", "--n", "21", "--seconds", "0"});
+    ASSERT_EQ(ssq.status, 0) << ssq.err;
+    const CliRun ssqReduced = Cli({"screen", "--reds", "2-21", "--bankers", "1", "--blues", "3", "--guarantee", "4-4"});
+    ASSERT_EQ(ssqReduced.status, 0) << ssqReduced.err;
+    EXPECT_EQ(Lines(ssqReduced.out).size(), Lines(ssq.out).size());
 
     // The printed wheel checks out.
     const auto rows = dir.Write("made.txt", made.out);
