@@ -39,12 +39,6 @@ int BinValue(int k, int value) {
     return k == kZoneRatioK ? ZoneRatioIndexOf<Shape>(value) : value;
 }
 
-// The scale of the total, 10^(2n - 9) for n sub-scores, written out so that it
-// is the exact double of the literal.
-template <class Shape>
-constexpr double kTotalScale = kScoredCountOf<Shape> == 24 ? 1e39 : 1e31;
-static_assert(kScoredCountOf<SsqShape> == 20 && kScoredCountOf<DltShape> == 24);
-
 }  // namespace
 
 template <class Shape>
@@ -54,7 +48,7 @@ ScoredValuesOf<Shape> ScoredValuesOfTicket(const Ticket& ticket) {
     const ConditionValues frontValues = ComputeFrontConditions<Shape>(front);
     ScoredValuesOf<Shape> values{};
     std::copy_n(frontValues.begin(), kScoredConditionCount, values.begin());
-    if constexpr (kScoredBackCountOf<Shape> > 0) {
+    if constexpr (kScoredBackCountOf < Shape >> 0) {
         const BackConditionValues backValues = ComputeBackConditions(BackOf<Shape>(ticket));
         std::copy(backValues.begin(), backValues.end(), values.begin() + kScoredConditionCount);
     }
@@ -95,12 +89,12 @@ template <class Shape>
 double GameTotalOfSubScores(const SubScoresOf<Shape>& subScores) {
     double front = 1.0;
     for (int k = 0; k < kScoredConditionCount; ++k) front *= subScores[static_cast<size_t>(k)];
-    if constexpr (kScoredBackCountOf<Shape> > 0) {
+    if constexpr (kScoredBackCountOf < Shape >> 0) {
         double back = 1.0;
         for (int k = kScoredConditionCount; k < kScoredCountOf<Shape>; ++k) back *= subScores[static_cast<size_t>(k)];
         front *= back;
     }
-    return 5.0 * std::log(1.0 + front / kTotalScale<Shape>);
+    return 5.0 * std::log(1.0 + front / kScoreTotalScale<Shape>);
 }
 
 template <class Shape>

@@ -43,6 +43,12 @@ inline constexpr int kScoredBackCountOf = Shape::kId == GameId::Dlt ? kBackCondi
 template <class Shape>
 inline constexpr int kScoredCountOf = kScoredConditionCount + kScoredBackCountOf<Shape>;
 
+// The divisor of the product of the sub-scores in the total, 10^(2n - 9) for n
+// sub-scores, written as the literal so that it is that exact double.
+template <class Shape>
+inline constexpr double kScoreTotalScale = kScoredCountOf<Shape> == 24 ? 1e39 : 1e31;
+static_assert(kScoredCountOf<SsqShape> == 20 && kScoredCountOf<DltShape> == 24, "a new count needs its scale");
+
 // Values and sub-scores of a ticket: the front conditions in ConditionKind
 // order (ZoneRatio: the zone code), then the back ones in BackConditionKind order.
 template <class Shape>
@@ -103,11 +109,13 @@ extern template GameScoreTables<SsqShape> BuildGameScoreTables<SsqShape>(const D
 extern template double GameSubScore<SsqShape>(const GameScoreTables<SsqShape>&, int, int);
 extern template double GameTotalOfSubScores<SsqShape>(const SubScoresOf<SsqShape>&);
 extern template ScoredValuesOf<SsqShape> ScoredValuesOfTicket<SsqShape>(const Ticket&);
-extern template GameTicketScore<SsqShape> ScoreGameValues<SsqShape>(const GameScoreTables<SsqShape>&, const ScoredValuesOf<SsqShape>&);
+extern template GameTicketScore<SsqShape> ScoreGameValues<SsqShape>(const GameScoreTables<SsqShape>&,
+                                                                    const ScoredValuesOf<SsqShape>&);
 extern template GameScoreTables<DltShape> BuildGameScoreTables<DltShape>(const DrawHistory&);
 extern template double GameSubScore<DltShape>(const GameScoreTables<DltShape>&, int, int);
 extern template double GameTotalOfSubScores<DltShape>(const SubScoresOf<DltShape>&);
 extern template ScoredValuesOf<DltShape> ScoredValuesOfTicket<DltShape>(const Ticket&);
-extern template GameTicketScore<DltShape> ScoreGameValues<DltShape>(const GameScoreTables<DltShape>&, const ScoredValuesOf<DltShape>&);
+extern template GameTicketScore<DltShape> ScoreGameValues<DltShape>(const GameScoreTables<DltShape>&,
+                                                                    const ScoredValuesOf<DltShape>&);
 
 }  // namespace mirelk
