@@ -32,7 +32,8 @@ public:
                         ComputeBackConditions({static_cast<std::int8_t>(a), static_cast<std::int8_t>(b)});
                     double product = 1.0;
                     for (int j = 0; j < kBackConditionCount; ++j)
-                        product *= GameSubScore<Shape>(tables, kScoredConditionCount + j, values[static_cast<size_t>(j)]);
+                        product *=
+                            GameSubScore<Shape>(tables, kScoredConditionCount + j, values[static_cast<size_t>(j)]);
                     back_[static_cast<size_t>(a)][static_cast<size_t>(b)] = product;
                 }
         }
@@ -79,7 +80,7 @@ MIRELK_POPCOUNT_CLONES bool ScoreChunk(std::string_view text, const LineChunk& c
                 if (!read.accepted()) return;
                 row.valid = true;
                 row.frontBits = read.redBits;
-                if constexpr (kScoredBackCountOf<Shape> > 0) {
+                if constexpr (kScoredBackCountOf < Shape >> 0) {
                     row.back1 = SlotOf(read.ticket, BackSlot<Shape>(0));
                     row.back2 = SlotOf(read.ticket, BackSlot<Shape>(1));
                 }
