@@ -16,15 +16,8 @@ namespace {
 
 using mirelk::test::Cli;
 using mirelk::test::CliRun;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using mirelk::test::Has;
+using mirelk::test::Lines;
 
 // Holes of rows (masks) for p-subsets sharing at least t, by brute force.
 long long BruteForceHoles(const std::vector<unsigned long long>& rows, int n, int p, int t) {

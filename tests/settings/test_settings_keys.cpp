@@ -7,6 +7,7 @@
 #include <climits>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/conditions.h"
 #include "core/game_conditions.h"
@@ -54,8 +55,8 @@ const char* const kHandEditedSysData =
     "Version=V3.0001\r\n"
     "DownLoadHisAddress = http://x.invalid/his.xml \r\n";
 
-const char* const kDefaultsConfigSaved =
-    "[GuoLv]\r\n"
+// The [GuoLv] keys of a save of the defaults, in the order a new file has them.
+const char* const kDefaultFilterKeys =
     "Check1=1\r\n"
     "Check2=1\r\n"
     "Check3=1\r\n"
@@ -166,18 +167,32 @@ const char* const kDefaultsConfigSaved =
     "Group4=\r\n"
     "Group5=\r\n"
     "Group6=\r\n"
-    "RongCuo=0\r\n"
-    "[Sys]\r\n"
-    "FenXiTimes=100\r\n"
-    "NumSplit=0\r\n"
-    "RedBlueSplit=0\r\n"
-    "PerCover=0\r\n";
+    "RongCuo=0\r\n";
+
+// The default filter keys but those named, spelled as there: a save keeps the
+// keys a file holds where they stand and appends the missing ones in this order.
+std::string DefaultFilterKeysWithout(const std::set<std::string, std::less<>>& keys) {
+    std::string kept;
+    for (std::string_view rest = kDefaultFilterKeys; !rest.empty();) {
+        const std::string_view line = rest.substr(0, rest.find("\r\n") + 2);
+        if (!keys.contains(line.substr(0, line.find('=')))) kept += line;
+        rest.remove_prefix(line.size());
+    }
+    return kept;
+}
+
+const std::string kDefaultsConfigSaved = std::string("[GuoLv]\r\n") + kDefaultFilterKeys +
+                                         "[Sys]\r\n"
+                                         "FenXiTimes=100\r\n"
+                                         "NumSplit=0\r\n"
+                                         "RedBlueSplit=0\r\n"
+                                         "PerCover=0\r\n";
 
 const char* const kDefaultsSysDataSaved =
     "[Config]\r\n"
     "DownLoadHisAddress=http://127.0.0.1:8080/his.xml\r\n";
 
-const char* const kHandEditedConfigSaved =
+const std::string kHandEditedConfigSaved =
     "; my filter\r\n"
     "[Other]\r\n"
     "keep=1\r\n"
@@ -193,106 +208,9 @@ const char* const kHandEditedConfigSaved =
     "Allow20=231,321\r\n"
     "Group1=1,5,9:1-2\r\n"
     "Group2=1,40:1\r\n"
-    "RongCuo=7\r\n"
-    "Check2=1\r\n"
-    "Check4=1\r\n"
-    "Check5=1\r\n"
-    "Check6=1\r\n"
-    "Check7=1\r\n"
-    "Check8=1\r\n"
-    "Check9=1\r\n"
-    "Check10=1\r\n"
-    "Check11=1\r\n"
-    "Check12=1\r\n"
-    "Check13=1\r\n"
-    "Check14=1\r\n"
-    "Check15=1\r\n"
-    "Check16=1\r\n"
-    "Check17=1\r\n"
-    "Check18=1\r\n"
-    "Check19=1\r\n"
-    "Check20=1\r\n"
-    "Check22=0\r\n"
-    "Check23=0\r\n"
-    "Check24=0\r\n"
-    "Check25=0\r\n"
-    "Check26=0\r\n"
-    "Sel1=2\r\n"
-    "Sel2=4\r\n"
-    "Sel3=1\r\n"
-    "Sel4=4\r\n"
-    "Sel7=15\r\n"
-    "Sel8=35\r\n"
-    "Sel9=16\r\n"
-    "Sel10=27\r\n"
-    "Sel11=0\r\n"
-    "Sel12=11\r\n"
-    "Sel13=0\r\n"
-    "Sel14=3\r\n"
-    "Sel15=0\r\n"
-    "Sel16=3\r\n"
-    "Sel17=13\r\n"
-    "Sel18=24\r\n"
-    "Sel19=0\r\n"
-    "Sel20=19\r\n"
-    "Sel21=0\r\n"
-    "Sel22=3\r\n"
-    "Sel23=4\r\n"
-    "Sel24=10\r\n"
-    "Sel25=0\r\n"
-    "Sel26=3\r\n"
-    "Sel27=0\r\n"
-    "Sel28=2\r\n"
-    "Sel29=1\r\n"
-    "Sel30=3\r\n"
-    "Sel31=3\r\n"
-    "Sel32=6\r\n"
-    "Sel33=0\r\n"
-    "Sel34=4\r\n"
-    "Sel35=0\r\n"
-    "Sel36=4\r\n"
-    "Sel37=0\r\n"
-    "Sel38=4\r\n"
-    "Sel41=0\r\n"
-    "Sel42=6\r\n"
-    "Sel43=0\r\n"
-    "Sel44=6\r\n"
-    "Sel45=0\r\n"
-    "Sel46=6\r\n"
-    "Sel47=0\r\n"
-    "Sel48=6\r\n"
-    "Sel49=0\r\n"
-    "Sel50=6\r\n"
-    "Sel51=0\r\n"
-    "Sel52=9\r\n"
-    "Allow1=\r\n"
-    "Allow2=\r\n"
-    "Allow4=\r\n"
-    "Allow5=\r\n"
-    "Allow6=\r\n"
-    "Allow7=\r\n"
-    "Allow8=\r\n"
-    "Allow9=\r\n"
-    "Allow10=\r\n"
-    "Allow11=\r\n"
-    "Allow12=\r\n"
-    "Allow13=\r\n"
-    "Allow14=\r\n"
-    "Allow15=\r\n"
-    "Allow16=\r\n"
-    "Allow17=\r\n"
-    "Allow18=\r\n"
-    "Allow19=\r\n"
-    "Allow21=\r\n"
-    "Allow22=\r\n"
-    "Allow23=\r\n"
-    "Allow24=\r\n"
-    "Allow25=\r\n"
-    "Allow26=\r\n"
-    "Group3=\r\n"
-    "Group4=\r\n"
-    "Group5=\r\n"
-    "Group6=\r\n"
+    "RongCuo=7\r\n" +
+    DefaultFilterKeysWithout({"Check1", "Check3", "Check21", "Sel5", "Sel6", "Sel39", "Sel40", "Allow3", "Allow20",
+                              "Group1", "Group2", "RongCuo"}) +
     "[Sys]\r\n"
     "Foo=bar\r\n"
     "FenXiTimes=105\r\n"

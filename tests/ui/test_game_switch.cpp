@@ -27,6 +27,7 @@
 #include "core/history_csv.h"
 #include "core/history_line.h"
 #include "file_chooser_answer.h"
+#include "history_chart_cells.h"
 #include "modal_answerer.h"
 #include "net/program_directory.h"
 #include "page_test.h"
@@ -47,10 +48,11 @@
 #include "ui/shell/page_stack.h"
 
 using namespace mirelk;
+using mirelk::test::CellFilled;
+using mirelk::test::Pixel;
+using mirelk::test::Rgb;
 
 namespace {
-QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-QRgb Rgb(const QColor& colour) { return colour.rgb() & 0xFFFFFF; }
 
 // A "dlt.xml" body of `count` draws, issues 10001 upwards, each with five
 // ascending fronts of 1..35 and two ascending backs of 1..12 that vary from
@@ -80,17 +82,6 @@ QByteArray DltHistoryText(int count) {
     return text;
 }
 
-// A cell's nine columns, at the first and last pixel row inside the grid
-// lines, are `colour`, with the grid's lines above and below it.
-bool CellFilled(const QImage& chart, int left, int row, const QColor& colour) {
-    const int top = kChartRowHeight * row;
-    for (int x = left; x < left + kChartCellWidth; ++x)
-        for (int y : {top + 1, top + kChartRowHeight - 1})
-            if (Pixel(chart, x, y) != Rgb(colour)) return false;
-    return Pixel(chart, left + 4, top) == Rgb(kChartGridColour) &&
-           Pixel(chart, left + 4, top + kChartRowHeight) == Rgb(kChartGridColour);
-}
-
 // Every text of the page's buttons and labels, and of the list's header, fits its control.
 void EveryTextFits(QWidget* page) {
     for (auto* button : page->findChildren<QPushButton*>())
@@ -112,6 +103,18 @@ void EveryTextFits(QWidget* page) {
                          header->sectionSize(1),
                      qPrintable(list->model()->index(row, 1).data().toString()));
     }
+}
+
+// Every item's caption fits the drop-down's field beside its arrow.
+void EveryItemFits(QComboBox* items) {
+    QStyleOptionComboBox option;
+    option.initFrom(items);
+    option.rect = QRect(QPoint(0, 0), items->size());
+    const QRect field =
+        items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
+    for (int i = 0; i < items->count(); ++i)
+        QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
+                 qPrintable(items->itemText(i)));
 }
 }  // namespace
 
@@ -505,15 +508,7 @@ private slots:
                 QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
                          qPrintable(a->objectName() + QStringLiteral(" covers ") + b->objectName()));
         EveryTextFits(page);
-        // Every item's caption fits the drop-down's field beside its arrow.
-        QStyleOptionComboBox option;
-        option.initFrom(items);
-        option.rect = QRect(QPoint(0, 0), items->size());
-        const QRect field =
-            items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
-        for (int i = 0; i < items->count(); ++i)
-            QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
-                     qPrintable(items->itemText(i)));
+        EveryItemFits(items);
 
         const int backFrequency = items->findText(QStringLiteral("后区频率"));
         QVERIFY(backFrequency >= 0);
@@ -560,14 +555,7 @@ private slots:
         for (auto* radio : page->findChildren<QRadioButton*>()) QVERIFY(!radio->isVisible());
         auto* group = page->findChild<QGroupBox*>(QStringLiteral("trendGroup"));
         QVERIFY(group->geometry().contains(items->geometry()));
-        QStyleOptionComboBox option;
-        option.initFrom(items);
-        option.rect = QRect(QPoint(0, 0), items->size());
-        const QRect field =
-            items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
-        for (int i = 0; i < items->count(); ++i)
-            QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
-                     qPrintable(items->itemText(i)));
+        EveryItemFits(items);
 
         const int backSum = items->findText(QStringLiteral("后区和值"));
         QVERIFY(backSum >= 0);
