@@ -307,6 +307,10 @@ inline constexpr const char* kRestoreDefaults = "恢复软件最初设置";
 inline constexpr const char* kCoverageLabel = "缩水覆盖率：";
 inline constexpr const char* kNumberSeparatorLabel = "数字分隔：";
 inline constexpr const char* kRedBlueSeparatorLabel = "红蓝分隔：";
+// 大乐透's zones: the settings page in 大乐透 names its separator so, and the
+// groups of the game's own settings say whose they are ("默认分隔符（大乐透）").
+inline constexpr const char* kFrontBackSeparatorLabel = "前后区分隔：";
+inline constexpr const char* kGroupOfGame = "%1（%2）";
 inline constexpr const char* kCheckForUpdate = "检查更新";
 inline constexpr const char* kDownloadUpdate = "下载更新";
 inline constexpr const char* kUpdateNotes = "更新内容简介";
@@ -411,7 +415,6 @@ inline constexpr const char* kGameSwitched = "已切换到%1。";
 // A page that does not serve the game in play yet.
 inline constexpr const char* kPageNotForGame = "“%1”页暂不支持%2。\n请在“游戏”菜单或工具栏中切换到双色球使用此页。";
 inline constexpr const char* kPageNotForGameName = "%1：暂不支持%2";
-inline constexpr const char* kDownloadNotForGame = "%1的开奖数据下载尚未提供：请用“导入…”读入开奖表格。";
 
 }  // namespace mirelk::texts
 

@@ -136,11 +136,6 @@ HistoryReplaceChoice HistoryFiles::AskReplaceWithFewerDraws(QWidget* window, int
 void HistoryFiles::Download(QWidget* window) {
     // A download replaces "his.xml": nothing to fetch where it cannot be kept.
     if (RefusedAsReadOnly(workspace_)) return;
-    // The address of the settings serves "his.xml"; 大乐透 has none yet.
-    if (workspace_.Game().id != GameId::Ssq) {
-        workspace_.Status().Show(texts::Q(texts::kDownloadNotForGame).arg(texts::Q(workspace_.Game().chineseName)));
-        return;
-    }
     if (!MayDiscardEdits(window, texts::kDiscardByDownload)) return;
     const bool backUp = FileNotHeldWhole();
     if (backUp && !AskYesNo(window, texts::Q(texts::kDownloadAfterIncompleteLoad), "incompleteDownloadQuestion"))
@@ -153,6 +148,8 @@ void HistoryFiles::Download(QWidget* window) {
     // while the list shows other draws.
     const QString directory = ProgramDirectory();
     const QString fileName = HistoryFileName(workspace_);
+    // Each game's own address serves its own file.
+    const GameDescription& game = workspace_.Game();
     const QString address = workspace_.HistoryAddress();
     QString backupError;
     FetchedHistory fetched;
@@ -161,7 +158,7 @@ void HistoryFiles::Download(QWidget* window) {
             if (job.Cancelled()) return;
             if (backUp && !BackUpHistoryFile(directory, fileName, &backupError)) return;
             if (job.Cancelled()) return;
-            fetched = FetchHistory(transfer, address, directory);
+            fetched = FetchHistory(transfer, address, directory, game);
         });
     if (!backupError.isEmpty()) {
         workspace_.Status().Show(backupError);

@@ -385,8 +385,10 @@ void Workspace::SetCoverageRate(int rate) {
 }
 
 void Workspace::SetDefaultSeparators(int numberSeparator, int zoneSeparator) {
-    settings_.numberSeparator = numberSeparator;
-    settings_.zoneSeparator = zoneSeparator;
+    GameOwnSettings own = settings_.Own(game_->id);
+    own.numberSeparator = numberSeparator;
+    own.zoneSeparator = zoneSeparator;
+    settings_.SetOwn(game_->id, own);
 }
 
 ConditionFilter Workspace::CurrentConditionFilter() const {
@@ -477,7 +479,11 @@ void Workspace::SetTolerance(int tolerance) {
     SetFilterSettings(std::move(next));
 }
 
-void Workspace::SetHistoryAddress(const QString& address) { settings_.historyAddress = address.toStdString(); }
+void Workspace::SetHistoryAddress(const QString& address) {
+    GameOwnSettings own = settings_.Own(game_->id);
+    own.historyAddress = address.toStdString();
+    settings_.SetOwn(game_->id, own);
+}
 
 void Workspace::SetUpdateFound(const QString& newVersion, const QString& notes) {
     newVersion_ = newVersion;

@@ -204,7 +204,8 @@ public:
     // 0..5: the coverage rate of the wheel reduction.
     int CoverageRate() const { return settings_.coverageRate; }
     void SetCoverageRate(int rate);
-    // The default separators of exported tickets (positions in their lists).
+    // The default separators of the game in play's exported tickets (positions
+    // in their lists); the other game's stay.
     void SetDefaultSeparators(int numberSeparator, int zoneSeparator);
 
     // The condition filter: per condition whether it is on, its two bounds and
@@ -228,8 +229,11 @@ public:
     // 0..kMaxTolerance; every filter of the window applies it.
     int Tolerance() const;
 
-    // DownLoadHisAddress, and the program's version as the settings give it.
-    QString HistoryAddress() const { return QString::fromStdString(settings_.historyAddress); }
+    // The history address of the game in play (双色球 DownLoadHisAddress, 大乐透
+    // DownLoadDltAddress) and of either game, and the program's version as the
+    // settings give it.
+    QString HistoryAddress() const { return HistoryAddressOf(game_->id); }
+    QString HistoryAddressOf(GameId game) const { return QString::fromStdString(settings_.Own(game).historyAddress); }
     void SetHistoryAddress(const QString& address);
     QString Version() const { return QString::fromStdString(settings_.version); }
 
