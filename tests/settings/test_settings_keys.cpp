@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "core/conditions.h"
 #include "core/game_conditions.h"
@@ -313,13 +314,21 @@ TEST(SettingsKeys, EveryKeyRoundTripsOnItsOwn) {
         cases.push_back({key.file, key.section, key.name, value});
     }
     for (const ProgramKeyRow& key : ProgramKeys()) {
-        if (key.role == ProgramRole::Version) continue;  // never written
-        const bool text = key.role == ProgramRole::HistoryAddress;
-        cases.push_back({key.file, key.section, key.name, text ? "http://example.invalid/a.xml" : "20"});
+        std::string value = "20";
+        switch (key.role) {
+            case ProgramRole::Version: continue;  // never written
+            case ProgramRole::HistoryAddress: value = "http://example.invalid/a.xml"; break;
+            case ProgramRole::GameChoice: value = "dlt"; break;
+            case ProgramRole::HistorySource: value = "address"; break;
+            case ProgramRole::FeedAddress: value = "http://127.0.0.1:18080"; break;
+            default: break;
+        }
+        cases.push_back({key.file, key.section, key.name, value});
     }
     // 26 Check, 52 Sel, 26 Allow, 6 Group, RongCuo; FenXiTimes, NumSplit,
-    // RedBlueSplit, PerCover, DownLoadHisAddress.
-    ASSERT_EQ(cases.size(), 26u + 52u + 26u + 6u + 1u + 5u);
+    // RedBlueSplit, PerCover, NumSplitDlt, ZoneSplitDlt, DownLoadHisAddress,
+    // DownLoadDltAddress, Game, HistorySource Ssq, Dlt and FeedAddress.
+    ASSERT_EQ(cases.size(), 26u + 52u + 26u + 6u + 1u + 12u);
     for (const Case& key : cases) {
         const std::string& value = key.value;
         ScratchDir dir;
@@ -350,18 +359,28 @@ TEST(SettingsKeys, TodaysKeyNamesAndSections) {
         EXPECT_EQ(key.section, "GuoLv") << key.name;
         EXPECT_EQ(key.file, SettingsFile::Config) << key.name;
     }
-    const std::pair<ProgramRole, const char*> program[] = {
-        {ProgramRole::AnalysisWindow, "Sys/FenXiTimes"},
-        {ProgramRole::NumberSeparator, "Sys/NumSplit"},
-        {ProgramRole::ZoneSeparator, "Sys/RedBlueSplit"},
-        {ProgramRole::CoverageRate, "Sys/PerCover"},
-        {ProgramRole::HistoryAddress, "Config/DownLoadHisAddress"},
-        {ProgramRole::Version, "Config/Version"},
+    const std::tuple<ProgramRole, GameId, const char*> program[] = {
+        {ProgramRole::AnalysisWindow, GameId::Ssq, "Sys/FenXiTimes"},
+        {ProgramRole::NumberSeparator, GameId::Ssq, "Sys/NumSplit"},
+        {ProgramRole::ZoneSeparator, GameId::Ssq, "Sys/RedBlueSplit"},
+        {ProgramRole::CoverageRate, GameId::Ssq, "Sys/PerCover"},
+        {ProgramRole::HistoryAddress, GameId::Ssq, "Config/DownLoadHisAddress"},
+        {ProgramRole::Version, GameId::Ssq, "Config/Version"},
+        // The keys added for the second game, each game's choice of the
+        // window, and the history sources.
+        {ProgramRole::NumberSeparator, GameId::Dlt, "Sys/NumSplitDlt"},
+        {ProgramRole::ZoneSeparator, GameId::Dlt, "Sys/ZoneSplitDlt"},
+        {ProgramRole::HistoryAddress, GameId::Dlt, "Config/DownLoadDltAddress"},
+        {ProgramRole::GameChoice, GameId::Dlt, "Config/Game"},
+        {ProgramRole::HistorySource, GameId::Ssq, "HistorySource/Ssq"},
+        {ProgramRole::HistorySource, GameId::Dlt, "HistorySource/Dlt"},
+        {ProgramRole::FeedAddress, GameId::Dlt, "HistorySource/FeedAddress"},
     };
-    for (const auto& [role, where] : program) {
-        const ProgramKeyRow& key = ProgramKey(role);
+    for (const auto& [role, game, where] : program) {
+        const ProgramKeyRow& key = ProgramKey(role, game);
         EXPECT_EQ(key.section + "/" + key.name, where);
         EXPECT_EQ(key.file, key.section == "Sys" ? SettingsFile::Config : SettingsFile::SysData) << where;
+        EXPECT_EQ(key.role, role) << where;
     }
 }
 
@@ -449,4 +468,60 @@ TEST(SettingsKeys, TheSecondGameHasItsOwnSection) {
     dir.Write(kConfigFileName, text);
     ASSERT_TRUE(SaveAppSettings(dir.path(), LoadAppSettings(dir.path())));
     EXPECT_EQ(dir.Read(kConfigFileName), text);
+}
+
+// Each game's own settings, the game choice and the history sources go
+// through the table too. The keys today's files lack are written by a whole
+// save only once set, so today's files stay as they were (the golden files
+// above); the keys written alone are left by a whole save as the file has them,
+// so an older copy of the settings never undoes a choice made since.
+TEST(SettingsKeys, EachGamesOwnKeysAndTheKeysWrittenAlone) {
+    AppSettings s = AppSettings::Defaults();
+    EXPECT_EQ(s.Own(GameId::Dlt).historyAddress, "http://127.0.0.1:8080/dlt.xml");
+    s.dlt = {"http://example.org/dlt.xml", 1, 2};
+    s.game = GameId::Dlt;
+    s.historySources.Set(GameId::Dlt, HistorySourceKind::Address);
+
+    ScratchDir dir;
+    ASSERT_TRUE(SaveAppSettings(dir.path(), s));
+    EXPECT_EQ(dir.Read(kSysDataFileName),
+              "[Config]\r\nDownLoadHisAddress=http://127.0.0.1:8080/his.xml\r\n"
+              "DownLoadDltAddress=http://example.org/dlt.xml\r\n");
+    const std::string config = dir.Read(kConfigFileName);
+    EXPECT_NE(config.find("PerCover=0\r\nNumSplitDlt=1\r\nZoneSplitDlt=2\r\n"), std::string::npos) << config;
+    AppSettings back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.dlt, s.dlt);
+    EXPECT_EQ(back.Own(GameId::Ssq), AppSettings::Defaults().Own(GameId::Ssq));
+    EXPECT_EQ(back.game, GameId::Ssq);  // not written by the whole save
+
+    // Alone: the choice, then the sources, each without the other keys.
+    ASSERT_TRUE(SaveSettingKeys(dir.path(), s, {ProgramRole::GameChoice}));
+    ASSERT_TRUE(SaveSettingKeys(dir.path(), s, {ProgramRole::HistorySource, ProgramRole::FeedAddress}));
+    EXPECT_EQ(dir.Read(kSysDataFileName),
+              "[Config]\r\nDownLoadHisAddress=http://127.0.0.1:8080/his.xml\r\n"
+              "DownLoadDltAddress=http://example.org/dlt.xml\r\nGame=dlt\r\n"
+              "[HistorySource]\r\nSsq=official\r\nDlt=address\r\nFeedAddress=\r\n");
+    EXPECT_EQ(LoadAppSettings(dir.path()), s);
+    // A whole save of the defaults keeps them, and writes the set keys back at
+    // their defaults rather than dropping them.
+    ASSERT_TRUE(SaveAppSettings(dir.path(), AppSettings::Defaults()));
+    back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.game, GameId::Dlt);
+    EXPECT_EQ(back.historySources, s.historySources);
+    EXPECT_EQ(back.dlt, AppSettings::Defaults().dlt);
+    EXPECT_NE(dir.Read(kSysDataFileName).find("DownLoadDltAddress=http://127.0.0.1:8080/dlt.xml\r\n"),
+              std::string::npos);
+
+    // One game's address alone leaves the other's.
+    ASSERT_TRUE(SaveHistoryAddress(dir.path(), GameId::Dlt, "http://mirror.example/dlt.xml"));
+    back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.dlt.historyAddress, "http://mirror.example/dlt.xml");
+    EXPECT_EQ(back.historyAddress, kDefaultHistoryAddress);
+
+    // Written by hand: an unknown game or source reads as the default.
+    dir.Write(kSysDataFileName, "[config]\r\ngame = qlc\r\n[historysource]\r\nssq=pigeon\r\ndlt= file \r\n");
+    back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.game, GameId::Ssq);
+    EXPECT_EQ(back.historySources.For(GameId::Ssq), HistorySourceKind::Official);
+    EXPECT_EQ(back.historySources.For(GameId::Dlt), HistorySourceKind::File);
 }
