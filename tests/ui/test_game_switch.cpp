@@ -439,7 +439,8 @@ private slots:
         QCOMPARE(history.Count(), 12);
     }
 
-    // While 大乐透 is in play every page but 历史开奖, 统计分析 and 走势分析 gives way to the notice,
+    // While 大乐透 is in play every page but 历史开奖, 统计分析, 走势分析, 智能推荐, 单式评分
+    // and 中奖核对 gives way to the notice,
     // which names the page and the game; nothing of the page shows and 撤销 takes
     // none of its steps. With 双色球 back, every page shows itself again.
     void pagesThatServeOnlySsqShowTheNotice() {
@@ -449,7 +450,8 @@ private slots:
         for (const PageRow& row : PageRows()) {
             View()->SetCurrentPage(row.page);
             mirelk::Page* page = View()->PageAt(row.page);
-            if (row.page == kHistoryPage || row.page == kAnalysisPage || row.page == kTrendPage) {
+            if (row.page == kHistoryPage || row.page == kAnalysisPage || row.page == kTrendPage ||
+                row.page == kRecommendPage || row.page == kScoringPage || row.page == kPrizePage) {
                 QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page));
                 QVERIFY(View()->CurrentPageServesGame());
                 continue;
