@@ -31,6 +31,7 @@
 #include "net/program_directory.h"
 #include "page_test.h"
 #include "result_list_checks.h"
+#include "settings/history_sources.h"
 #include "ui/charts/analysis_page.h"
 #include "ui/charts/chart_page.h"
 #include "ui/charts/chart_radios.h"
@@ -382,9 +383,14 @@ private slots:
         QCOMPARE(history.Count(), 20);
         QCOMPARE(Shared().HistoryUndoOf(GameId::Ssq).count(), 0);
 
-        // No download address serves 大乐透 yet: the button says so and changes nothing.
+        // 下载 asks 大乐透's own feed (here a mirror on a closed loopback port):
+        // the failure is told and the history stays as it was.
+        HistorySources sources;
+        sources.feedAddress = "http://127.0.0.1:9";
+        QVERIFY(SaveHistorySources(ToFsPath(data_->path()), sources));
         Button("downloadButton")->click();
-        QCOMPARE(frame_->StatusText(), QStringLiteral("大乐透的开奖数据下载尚未提供：请用“导入…”读入开奖表格。"));
+        QTRY_VERIFY(frame_->StatusText().startsWith(QStringLiteral("从开奖公告获取开奖数据失败")));
+        QVERIFY2(frame_->StatusText().contains(QStringLiteral("127.0.0.1:9")), qPrintable(frame_->StatusText()));
         QCOMPARE(history.Count(), 20);
 
         // 保存 writes "dlt.xml", and "his.xml" stays as it was.
