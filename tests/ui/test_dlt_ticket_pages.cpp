@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "core/recommend.h"
@@ -86,9 +87,7 @@ class DltTicketPagesTest : public test::PageTest {
         return QTest::qWaitFor([&] { return Shared().History().Count() == 2950; }, 20000) ? page : nullptr;
     }
     static void Type(TicketInputArea* area, const QString& text) { area->Edit()->setPlainText(text); }
-    static QString Cell(SortableTableView* list, int row, int column) {
-        return list->ListModel()->CellAt(row, column);
-    }
+    static QString Cell(SortableTableView* list, int row, int column) { return list->ListModel()->CellAt(row, column); }
     void ChooseIssue(PrizeCheckPage* page, const char* issue) {
         const int index = page->IssueList()->findText(QString::fromLatin1(issue));
         QVERIFY(index >= 0);
@@ -178,8 +177,12 @@ private slots:
         QCOMPARE(Cell(list, 2, 2), amount("26020", 5, 2, true));
         QCOMPARE(Cell(list, 2, 3), QStringLiteral("√"));
         QVERIFY(!page->LevelCounts()->text().contains(QStringLiteral("八等奖")));
-        // Every column's title fits it, for nine levels as for seven.
+        // Every column's title fits it, for nine levels as for seven; the
+        // seven of today's rules show without scrolling sideways, however many rows.
         EveryTextFits(page);
+        int columnsWidth = 0;
+        for (int column = 0; column < list->model()->columnCount(); ++column) columnsWidth += list->columnWidth(column);
+        QVERIFY(columnsWidth + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() <= list->width());
     }
 
     // Each game keeps its tickets, its list and its chosen draw while the

@@ -2,8 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "prize/dlt_prize_table.h"
 #include "prize/rule_texts.h"
@@ -52,9 +55,10 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     Place(input_, {5, 74, 125, 254}, "prizeInput");
     input_->setAccessibleName(texts::Q(texts::kInputAreaLabel));
     connect(input_, &TicketInputArea::statusText, this, [this](const QString& text) { ShowStatus(text); });
-    // 大乐透's tickets in a box of their own at the same place.
+    // 大乐透's tickets in a box of their own at the same place, narrower: a
+    // line takes as much room as a 双色球 one, and its list has more columns.
     dltInput_ = new TicketInputArea(this);
-    Place(dltInput_, {5, 74, 125, 254}, "prizeInputDlt");
+    Place(dltInput_, {5, 74, 105, 254}, "prizeInputDlt");
     dltInput_->setAccessibleName(texts::Q(texts::kInputAreaLabel));
     connect(dltInput_, &TicketInputArea::statusText, this, [this](const QString& text) { ShowStatus(text); });
 
@@ -72,7 +76,7 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     dltList_ = new SortableTableView(this);
     dltModel_ = new DltCheckListModel(dltList_);
     dltList_->SetListModel(dltModel_);
-    Place(dltList_, {135, 74, 390, 254}, "prizeListDlt");
+    Place(dltList_, {115, 74, 410, 254}, "prizeListDlt");
     SelectInputLineOnDoubleClick(dltList_, dltInput_);
     // The columns change with the rules: each new set is fitted again.
     connect(dltModel_, &QAbstractItemModel::modelReset, this, &PrizeCheckPage::FitDltColumns);
@@ -158,13 +162,28 @@ void PrizeCheckPage::ShowChosenRules() {
 }
 
 void PrizeCheckPage::FitDltColumns() {
-    // The amount takes up to eight digits (a first prize); a level column its title.
+    // The amount takes up to seven digits (a first prize with 追加 as the rules
+    // price it). A level column takes the room its header needs for the title
+    // and no more, so the seven levels of today's rules show beside the ticket
+    // without scrolling sideways.
     const QString widest[kCheckFirstLevelColumn] = {QStringLiteral("9999"), QStringLiteral("01 02 03 04 05+06 07"),
-                                                    QStringLiteral("10000000")};
+                                                    QStringLiteral("9000000")};
     const int widths[kCheckFirstLevelColumn] = {40, 125, 60};
-    for (int column = 0; column < dltModel_->columnCount(); ++column)
-        dltList_->FitColumn(column, column < kCheckFirstLevelColumn ? widths[column] : 0,
-                            column < kCheckFirstLevelColumn ? widest[column] : QString::fromUtf8(kPrizeMark));
+    for (int column = 0; column < kCheckFirstLevelColumn; ++column)
+        dltList_->FitColumn(column, widths[column], widest[column]);
+    // The room left beside a vertical scroll bar, shared by the levels: each
+    // takes as much of it as a title with the list's margins wants, never less
+    // than its header needs.
+    int room = dltList_->width() - 2 * dltList_->frameWidth() - dltList_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < kCheckFirstLevelColumn; ++column) room -= dltList_->columnWidth(column);
+    const int levels = dltModel_->columnCount() - kCheckFirstLevelColumn;
+    for (int column = kCheckFirstLevelColumn; column < dltModel_->columnCount(); ++column) {
+        dltList_->FitColumn(column, 0, QString::fromUtf8(kPrizeMark));
+        const int least = std::max(dltList_->horizontalHeader()->sectionSizeHint(column),
+                                   CellWidthFor(dltList_, QString::fromUtf8(kPrizeMark)));
+        dltList_->setColumnWidth(column,
+                                 std::clamp(room / levels, least, std::max(least, dltList_->columnWidth(column))));
+    }
 }
 
 int PrizeCheckPage::ChosenDrawIndex(QString* refusal) const {
