@@ -2,7 +2,8 @@
 // the real 大乐透 history: tickets typed or imported, scored with the 大乐透
 // tables, checked with the rules in force at the chosen draw (its levels as
 // the list's columns, 追加), the zones named; each game keeps its own input
-// and chosen draw across switches; the layouts hold for both games.
+// and chosen draw across switches; the ball tips popup charts 大乐透's zones;
+// the layouts hold for both games.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
+#include "ui/screening/ball_tips_popup.h"
 #include "ui/tickets/prize_check_page.h"
 #include "ui/tickets/scoring_page.h"
 
@@ -243,6 +245,33 @@ private slots:
         int red = 0;
         for (QLabel* label : page->findChildren<QLabel*>()) red += label->text() == QStringLiteral("红球:") ? 1 : 0;
         QCOMPARE(red, 3);
+    }
+
+    // The ball tips popup of a 大乐透 front number charts the 35 front numbers
+    // with its friends; a back number (ball 36 on) charts the 12 back numbers.
+    void ballTipsOfDlt() {
+        QVERIFY(StartDlt<PrizeCheckPage>());
+        BallTipsPopup* popup = View()->BallTips();
+        const QRgb bar = qRgb(50, 100, 50);
+        const QRgb shown = qRgb(50, 200, 50);
+        View()->ShowBallTips(7);
+        QCOMPARE(popup->Data().game, GameId::Dlt);
+        QVERIFY(popup->Data().isRed);
+        QCOMPARE(popup->Data().barCount, 35);
+        QCOMPARE(popup->Data().currentOmission, Shared().Stats().CurrentOmission(6));
+        QVERIFY(popup->Data().friends[0].count > 0);
+        QImage image = popup->grab().toImage();
+        QCOMPARE(image.pixel(33 + 7 * 6 + 3, 199) & 0xFFFFFF, shown & 0xFFFFFF);
+        QCOMPARE(image.pixel(33 + 7 * 34 + 3, 199) & 0xFFFFFF, bar & 0xFFFFFF);  // front 35, inside the card
+
+        View()->ShowBallTips(36 + 10);  // back number 11
+        QVERIFY(!popup->Data().isRed);
+        QCOMPARE(popup->Data().barCount, 12);
+        QCOMPARE(popup->Data().dueScore, Shared().Stats().DueScore(45));
+        image = popup->grab().toImage();
+        QCOMPARE(image.pixel(34 + 14 * 10 + 7, 199) & 0xFFFFFF, shown & 0xFFFFFF);
+        QCOMPARE(image.pixel(34 + 14 * 11 + 7, 199) & 0xFFFFFF, bar & 0xFFFFFF);
+        QCOMPARE(image.pixel(34 + 14 * 12 + 7, 199) & 0xFFFFFF, image.pixel(34 + 14 * 12 + 7, 140) & 0xFFFFFF);
     }
 
     // The layout tests of the three pages, for both games.
