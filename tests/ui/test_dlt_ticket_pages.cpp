@@ -5,11 +5,14 @@
 // and chosen draw across switches; the ball tips popup charts 大乐透's zones;
 // the layouts hold for both games.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -132,6 +135,16 @@ private slots:
         QCOMPARE(rows.size(), 1 + 5 + 1);  // the header, the rows, the end of the last
         QVERIFY(rows[0].endsWith(QString::fromUtf8(DltScoringColumnTitle(kDltScoringColumnCount - 1))));
         QVERIFY(rows[1].startsWith(QStringLiteral("1,05 08 16 17 27+04 07,") + Cell(list, 0, 2)));
+        // "复制到剪贴板" takes the lines above the threshold, in the list's order.
+        Child<QComboBox>("threshold")->setCurrentIndex(0);
+        Click("copyButton");
+        QStringList above;
+        for (int row = 0; row < 5; ++row)
+            if (Cell(list, row, 2).toDouble() > 0.0) above << Cell(list, row, 1);
+        QVERIFY(!above.isEmpty());
+        QCOMPARE(
+            QApplication::clipboard()->text().split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts),
+            above);
         // Random tickets and the screening filter are 双色球's: greyed, with a tip.
         QVERIFY(!Child<QPushButton>("randomButton")->isEnabled());
         QVERIFY(!Child<QPushButton>("randomButton")->toolTip().isEmpty());
@@ -223,6 +236,26 @@ private slots:
         QCOMPARE(scoring->InputArea()->Edit()->toPlainText(), QStringLiteral("08 09 10 11 12 13+14"));
         QCOMPARE(prize->IssueList()->currentText(), ssqIssue);
         QCOMPARE(Titles(prize->List()->model()).size(), 9);
+    }
+
+    // 编辑 → 撤销 acts on the box of the game in play, and only on it.
+    void undoActsOnTheBoxOfTheGameInPlay() {
+        ScoringPage* page = StartDlt<ScoringPage>();
+        QVERIFY(page);
+        QAction* undo = frame_->findChild<QAction*>(QStringLiteral("actionUndo"));
+        TicketEdit* box = page->InputArea()->Edit();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("01 02 03 04 05+06 07"));
+        QCOMPARE(undo->text(), QStringLiteral("撤销 输入区的编辑"));
+        Click("clearButton");
+        Child<QWidget>("scoreButton")->setFocus();  // the box out of focus
+        QCOMPARE(undo->text(), QStringLiteral("撤销 清空输入区"));
+        undo->trigger();
+        QCOMPARE(box->toPlainText(), QStringLiteral("01 02 03 04 05+06 07"));
+        View()->SwitchGame(Ssq);
+        QTRY_COMPARE(Shared().History().Count(), 40);
+        QVERIFY(page->InputArea()->Edit() != box);
+        QVERIFY(!undo->isEnabled());  // the 双色球 box has no step
     }
 
     // 智能推荐 shows the recommendations of the 大乐透 history under its zone names.
