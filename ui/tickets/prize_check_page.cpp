@@ -11,6 +11,7 @@
 #include "prize/dlt_prize_table.h"
 #include "prize/rule_texts.h"
 #include "ui/common/background_job.h"
+#include "ui/common/dialog_units.h"
 #include "ui/controls/long_list_combo.h"
 #include "ui/controls/placed_controls.h"
 #include "ui/controls/row_number_column.h"
@@ -78,8 +79,11 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     dltList_->SetListModel(dltModel_);
     Place(dltList_, {115, 74, 410, 254}, "prizeListDlt");
     SelectInputLineOnDoubleClick(dltList_, dltInput_);
-    // The columns change with the rules: each new set is fitted again.
-    connect(dltModel_, &QAbstractItemModel::modelReset, this, &PrizeCheckPage::FitDltColumns);
+    // The columns change with the rules: each new set is fitted again (a sort
+    // keeps the widths the player gave them).
+    connect(dltModel_, &QAbstractItemModel::modelReset, this, [this] {
+        if (dltModel_->columnCount() != fittedDltColumns_) FitDltColumns();
+    });
     FitDltColumns();
     KeepRowNumberColumnFitted(dltList_, 0, dltList_->columnWidth(0));
 
@@ -138,6 +142,8 @@ void PrizeCheckPage::ShowGame() {
     dltList_->setVisible(dlt);
     additional_->setVisible(dlt);
     ruleVersion_->setVisible(dlt);
+    // The counts stand above the list, which starts further left for 大乐透.
+    levelCounts_->setGeometry(dlt ? DluRect(115, 62, 410, 10) : DluRect(135, 62, 390, 10));
     replayButton_->setEnabled(!dlt);
     replayButton_->setToolTip(dlt ? texts::Q(texts::kSsqOnlyCommandTip) : QString());
     ShowLevelCounts(games_[static_cast<size_t>(workspace_.Game().id)].levelCounts);
@@ -162,6 +168,7 @@ void PrizeCheckPage::ShowChosenRules() {
 }
 
 void PrizeCheckPage::FitDltColumns() {
+    fittedDltColumns_ = dltModel_->columnCount();
     // The amount takes up to seven digits (a first prize with 追加 as the rules
     // price it). A level column takes the room its header needs for the title
     // and no more, so the seven levels of today's rules show beside the ticket

@@ -93,6 +93,7 @@ private:
     };
     std::array<GameChoice, 2> games_{};
     GameId listedGame_ = GameId::Ssq;  // the game whose issues the chooser lists
+    int fittedDltColumns_ = -1;        // the 大乐透 list's column count when last fitted
     IssueListModel* issueModel_ = nullptr;
     // The history's generation when the issue list was filled: while it holds,
     // entry k stands for exactly the k-th draw from the end.
