@@ -231,6 +231,13 @@ private slots:
         QCOMPARE(prize->List()->model()->rowCount(), 1);
         QCOMPARE(prize->LevelCounts()->text(), dltCounts);
 
+        // A draw added meanwhile moves the chosen one down the chooser: it is found by its issue.
+        Shared().AppendDraw("26133", "01 02 03 04 05|01 02");
+        View()->SwitchGame(Ssq);
+        View()->SwitchGame(Dlt);
+        QCOMPARE(prize->IssueList()->currentText(), QStringLiteral("25001"));
+        QCOMPARE(prize->IssueList()->itemText(0), QStringLiteral("26133"));
+
         View()->SwitchGame(Ssq);
         QCOMPARE(prize->InputArea()->Edit()->toPlainText(), QStringLiteral("01 02 03 04 05 06+07"));
         QCOMPARE(scoring->InputArea()->Edit()->toPlainText(), QStringLiteral("08 09 10 11 12 13+14"));

@@ -111,11 +111,17 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
         if (change.kind != HistoryChange::Replaced) return;
         const bool otherGame = workspace_.Game().id != listedGame_;
         FillIssueList();
-        // Back to a game: its draw as the player left it, when the chooser still has it.
+        // Back to a game: its draw as the player left it, at its place or,
+        // when draws were added since, by its issue; the newest when it is gone.
         const GameChoice& kept = games_[static_cast<size_t>(listedGame_)];
-        if (otherGame && kept.choice >= 0 && kept.choice < issueModel_->rowCount() &&
-            issues_->itemText(kept.choice).toStdString() == kept.issue)
-            issues_->setCurrentIndex(kept.choice);
+        if (!otherGame || kept.choice < 0) return;
+        const DrawHistory& history = workspace_.History();
+        int choice = kept.choice < issueModel_->rowCount() && issues_->itemText(kept.choice).toStdString() == kept.issue
+                         ? kept.choice
+                         : -1;
+        for (int i = history.Count() - 1; choice < 0 && i >= 0; --i)
+            if (history.IssueText(i) == kept.issue) choice = history.Count() - 1 - i;
+        if (choice >= 0) issues_->setCurrentIndex(choice);
     });
     connect(issues_, &QComboBox::currentIndexChanged, this, &PrizeCheckPage::ShowChosenRules);
     connect(additional_, &QCheckBox::toggled, this, &PrizeCheckPage::ShowChosenRules);
