@@ -448,7 +448,8 @@ private slots:
         QCOMPARE(history.Count(), 12);
     }
 
-    // While 大乐透 is in play every page but 历史开奖, 统计分析, 走势分析 and 软件设置 gives way to the notice,
+    // While 大乐透 is in play every page but 历史开奖, 统计分析, 走势分析, 智能推荐, 单式评分,
+    // 中奖核对 and 软件设置 gives way to the notice,
     // which names the page and the game; nothing of the page shows and 撤销 takes
     // none of its steps. With 双色球 back, every page shows itself again.
     void pagesThatServeOnlySsqShowTheNotice() {
@@ -459,6 +460,7 @@ private slots:
             View()->SetCurrentPage(row.page);
             mirelk::Page* page = View()->PageAt(row.page);
             if (row.page == kHistoryPage || row.page == kAnalysisPage || row.page == kTrendPage ||
+                row.page == kRecommendPage || row.page == kScoringPage || row.page == kPrizePage ||
                 row.page == kSettingsPage) {
                 QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page));
                 QVERIFY(View()->CurrentPageServesGame());

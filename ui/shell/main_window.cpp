@@ -562,13 +562,15 @@ void MainWindow::UndoOrRedo(bool undo) {
 
 void MainWindow::FollowUndoBoxes() {
     for (int index = 0; index < kPageCount; ++index) {
-        TicketEdit* box = view_->PageAt(index) ? view_->PageAt(index)->UndoBox() : nullptr;
-        if (!box) continue;
-        connect(box, &TicketEdit::textEdited, this, &MainWindow::UpdateEditActions);
-        connect(box, &TicketEdit::undone, this,
-                [this](const QString& name) { SetStatusText(Q(texts::kStatusUndone).arg(BoxStepName(name))); });
-        connect(box, &TicketEdit::redone, this,
-                [this](const QString& name) { SetStatusText(Q(texts::kStatusRedone).arg(BoxStepName(name))); });
+        // A page with a box of each game: every one is followed, the one in play is stepped.
+        const Page* page = view_->PageAt(index);
+        for (TicketEdit* box : page && page->UndoBox() ? page->findChildren<TicketEdit*>() : QList<TicketEdit*>{}) {
+            connect(box, &TicketEdit::textEdited, this, &MainWindow::UpdateEditActions);
+            connect(box, &TicketEdit::undone, this,
+                    [this](const QString& name) { SetStatusText(Q(texts::kStatusUndone).arg(BoxStepName(name))); });
+            connect(box, &TicketEdit::redone, this,
+                    [this](const QString& name) { SetStatusText(Q(texts::kStatusRedone).arg(BoxStepName(name))); });
+        }
     }
     UpdateEditActions();
 }

@@ -68,7 +68,9 @@ void PageStack::InitialUpdate() {
     });
     // A shown popup follows the statistics, so it never tells an older history.
     connect(&workspace_, &Workspace::statsChanged, this, [this] {
-        if (shownBall_ != 0) ballTips_->SetBallData(MakeBallTips(workspace_.Stats(), shownBall_));
+        if (shownBall_ != 0)
+            ballTips_->SetBallData(
+                MakeBallTips(workspace_.Stats(), workspace_.History(), workspace_.AnalysisWindow(), shownBall_));
     });
     if (auto* screening = PageOfType<ScreeningPage>())
         connect(screening, &ScreeningPage::ballTipsWanted, this, &PageStack::ShowBallTips);
@@ -221,7 +223,7 @@ void PageStack::ShowBallTips(int ball) {
     if (ball == shownBall_) return;
     shownBall_ = ball;
     ballTips_->move(screening->BallTipsPosition(ball, ballTips_->size()));
-    ballTips_->SetBallData(MakeBallTips(workspace_.Stats(), ball));
+    ballTips_->SetBallData(MakeBallTips(workspace_.Stats(), workspace_.History(), workspace_.AnalysisWindow(), ball));
     ballTips_->show();
 }
 
