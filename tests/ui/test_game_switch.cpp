@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(history.Count(), 12);
     }
 
-    // While 大乐透 is in play every page but 历史开奖 gives way to the notice,
+    // While 大乐透 is in play every page but 历史开奖 and 复式筛选 gives way to the notice,
     // which names the page and the game; nothing of the page shows and 撤销 takes
     // none of its steps. With 双色球 back, every page shows itself again.
     void pagesThatServeOnlySsqShowTheNotice() {
@@ -416,7 +416,7 @@ private slots:
         for (const PageRow& row : PageRows()) {
             View()->SetCurrentPage(row.page);
             mirelk::Page* page = View()->PageAt(row.page);
-            if (row.page == kHistoryPage) {
+            if (row.page == kHistoryPage || row.page == kScreeningPage) {
                 QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page));
                 QVERIFY(View()->CurrentPageServesGame());
                 continue;
@@ -436,7 +436,7 @@ private slots:
             QCOMPARE(Shared().Undo().activeStack(), View()->PageAt(row.page)->UndoStack());
         }
         // The notice stands in the moment the game changes under the page in view.
-        View()->SetCurrentPage(kScreeningPage);
+        View()->SetCurrentPage(kScoringPage);
         Action("actionGame_dlt")->trigger();
         QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->GameNotice()));
     }

@@ -36,6 +36,7 @@
 #include "ui/common/fs_path.h"
 #include "ui/replay/replay_dialog.h"
 #include "ui/screening/ball_button.h"
+#include "ui/screening/dlt_screening_panel.h"
 #include "ui/screening/more_conditions_dialog.h"
 #include "ui/screening/result_list_model.h"
 #include "ui/screening/selection_step.h"
@@ -114,9 +115,40 @@ ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
     ShowOmissions();
     // A new coverage rate reduces again at once, as a click would.
     connect(&workspace_, &Workspace::coverageRateChanged, this, [this] { Apply(engine_->CoverageRateChanged()); });
+
+    // 大乐透's controls in the same place (made when 大乐透 first comes into
+    // play), each game's kept as it was left.
+    connect(&workspace_, &Workspace::gameChanged, this, &ScreeningPage::ShowGameInPlay);
+    ShowGameInPlay();
 }
 
 ScreeningPage::~ScreeningPage() = default;
+
+bool ScreeningPage::ServesGame(const GameDescription&) const { return true; }
+
+void ScreeningPage::ShowGameInPlay() {
+    const bool dlt = workspace_.Game().id == GameId::Dlt;
+    if (!dltPanel_) {
+        if (!dlt) return;
+        dltPanel_ = new DltScreeningPanel(workspace_, this);
+        dltPanel_->hide();
+    }
+    if (dlt == dltPanel_->isVisibleTo(this) && dlt == !hiddenForDlt_.empty()) return;
+    if (dlt) {
+        emit ballTipsWanted(0);
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != dltPanel_ && child->isVisibleTo(this)) {
+                hiddenForDlt_.emplace_back(child);
+                child->hide();
+            }
+    } else {
+        for (const QPointer<QWidget>& child : hiddenForDlt_)
+            if (child) child->show();
+        hiddenForDlt_.clear();
+    }
+    dltPanel_->setVisible(dlt);
+    update();
+}
 
 QUndoStack* ScreeningPage::UndoStack() const { return &workspace_.SelectionUndo(); }
 
@@ -532,6 +564,8 @@ QPoint ScreeningPage::BallTipsPosition(int ball, const QSize& size) const {
 }
 
 int ScreeningPage::BallAt(const QPoint& globalPos) const {
+    // The ball tips are 双色球's figures.
+    if (workspace_.Game().id != GameId::Ssq) return 0;
     for (int ball = 1; ball <= kLastBall; ++ball)
         if (BallScreenRect(ball).contains(globalPos)) return ball;
     return 0;
@@ -561,6 +595,8 @@ void ScreeningPage::hideEvent(QHideEvent* event) {
 }
 
 void ScreeningPage::paintEvent(QPaintEvent*) {
+    // 大乐透's panel paints its own figures.
+    if (workspace_.Game().id != GameId::Ssq) return;
     const DrawHistory& history = workspace_.History();
     QPainter painter(this);
     painter.setFont(OmissionFont());
