@@ -95,9 +95,7 @@ private:
         return Item<ZoneBallButton>(QStringLiteral("backBall%1").arg(n, 2, 10, QLatin1Char('0')));
     }
     QString Count() const { return Item<QLabel>("dltCountLabel")->text(); }
-    QString Row(int row) const {
-        return Item<QTableView>("dltResultList")->model()->index(row, 1).data().toString();
-    }
+    QString Row(int row) const { return Item<QTableView>("dltResultList")->model()->index(row, 1).data().toString(); }
     int Rows() const { return Item<QTableView>("dltResultList")->model()->rowCount(); }
     void Dlt() { View()->SwitchGame(mirelk::Dlt); }
 
@@ -232,8 +230,8 @@ private slots:
         QCOMPARE(Front(12)->State(), BallState::Banker);
         QVERIFY(Front(12)->accessibleDescription().contains(QStringLiteral("胆码")));
         Back(1)->setFocus();
-        QTest::keyClick(Back(1), Qt::Key_Down);
-        QVERIFY(Back(9)->hasFocus());
+        QTest::keyClick(Back(1), Qt::Key_Right);
+        QVERIFY(Back(2)->hasFocus());
     }
 
     // The 大乐透 controls fit the fixed page: inside it, none over another

@@ -45,10 +45,11 @@ namespace st = screening_texts;
 namespace {
 
 // The grids as the 双色球 page has them: 14 x 12 units, 16 apart; front rows
-// 19 units apart, so four rows of eleven and the omission figures fit.
+// 19 units apart, so four rows of eleven and the omission figures fit; the
+// twelve back balls in one row, 15 apart.
 constexpr int kBallWidth = 14, kBallHeight = 12, kBallPitch = 16, kBallRowPitch = 19;
-constexpr int kBallLeft = 15, kFrontTop = 29, kBackTop = 111;
-constexpr int kFrontsPerRow = 11, kBacksPerRow = 8;
+constexpr int kBallLeft = 15, kFrontTop = 29, kBackTop = 114, kBackPitch = 15;
+constexpr int kFrontsPerRow = 11, kBacksPerRow = DltShape::kBackPool;
 constexpr int kConditionTop = 17, kConditionPitch = 13, kBackConditionTop = 230;
 constexpr int kOmissionOffset = 20;
 
@@ -61,7 +62,8 @@ QFont OmissionFont() {
 }
 
 QString RowLabel(int item) {
-    if (item < kConditionCount) return Q(Info(KindAt(item)).filterLabel);
+    // The 双色球 labels name the reds; here they are the front numbers.
+    if (item < kConditionCount) return Q(Info(KindAt(item)).filterLabel).replace(QStringLiteral("红球"), Q(dt::kFront));
     return Q(dt::kBackLabels[item - kConditionCount]);
 }
 
@@ -135,24 +137,23 @@ void DltScreeningPanel::CreateSelection() {
     }
     BallButton::MakeGrid({frontButtons_.begin(), frontButtons_.end()}, kFrontsPerRow);
 
-    PlaceLabel(this, dt::kBackCaption, {13, 101, 100, 9}, "backBallsCaption");
-    auto* backClear = PlaceButton(this, st::kClearButton, {174, 99, 22, 12}, "backClearButton");
+    PlaceLabel(this, dt::kBackCaption, {13, 104, 100, 9}, "backBallsCaption");
+    auto* backClear = PlaceButton(this, st::kClearButton, {174, 101, 22, 12}, "backClearButton");
     for (int n = 1; n <= DltShape::kBackPool; ++n) {
         auto* button = new ZoneBallButton(BallZone::Back, n, this);
         const int i = n - 1;
-        button->setGeometry(DluRect(kBallLeft + kBallPitch * (i % kBacksPerRow),
-                                    kBackTop + kBallRowPitch * (i / kBacksPerRow), kBallWidth, kBallHeight));
+        button->setGeometry(DluRect(kBallLeft + kBackPitch * i, kBackTop, kBallWidth, kBallHeight));
         backButtons_[static_cast<size_t>(i)] = button;
         connect(button, &ZoneBallButton::leftClicked, this, [this](int b) { BallClicked(BallZone::Back, b, false); });
         connect(button, &ZoneBallButton::rightPressed, this, [this](int b) { BallClicked(BallZone::Back, b, true); });
     }
     BallButton::MakeGrid({backButtons_.begin(), backButtons_.end()}, kBacksPerRow);
 
-    additional_ = Place(new QCheckBox(Q(dt::kAdditional), this), {146, 113, 50, 10}, "additionalCheck");
+    additional_ = Place(new QCheckBox(Q(dt::kAdditional), this), {13, 134, 60, 10}, "additionalCheck");
     additional_->setToolTip(Q(dt::kAdditionalTip));
-    auto* expand = PlaceButton(this, st::kExpandButton, {146, 126, 50, 14}, "dltExpandButton");
-    PlaceLabel(this, st::kTotalCaption, {13, 146, 22, 9}, "dltTotalCaption");
-    countLabel_ = PlaceLabel(this, "", {37, 146, 158, 9}, "dltCountLabel");
+    auto* expand = PlaceButton(this, st::kExpandButton, {146, 132, 50, 14}, "dltExpandButton");
+    PlaceLabel(this, st::kTotalCaption, {13, 149, 22, 9}, "dltTotalCaption");
+    countLabel_ = PlaceLabel(this, "", {37, 149, 158, 9}, "dltCountLabel");
 
     connect(frontClear, &QPushButton::clicked, this, [this] {
         DltSelection next = selection_;
@@ -240,8 +241,8 @@ void DltScreeningPanel::CreateResult() {
     numberSeparator_ = PlaceCombo(this, st::kNumberSeparatorCaption, {405, 17, 48, 12}, "dltNumberSeparatorCombo");
     for (int i = 0; i < kNumberSeparatorCount; ++i)
         numberSeparator_->addItem(QString::fromLatin1(NumberSeparatorLabel(i)));
-    PlaceLabel(this, st::kRedBlueSeparatorCaption, {367, 33, 36, 9}, "dltZoneSeparatorCaption");
-    zoneSeparator_ = PlaceCombo(this, st::kRedBlueSeparatorCaption, {405, 31, 48, 12}, "dltZoneSeparatorCombo");
+    PlaceLabel(this, dt::kZoneSeparatorCaption, {367, 33, 36, 9}, "dltZoneSeparatorCaption");
+    zoneSeparator_ = PlaceCombo(this, dt::kZoneSeparatorCaption, {405, 31, 48, 12}, "dltZoneSeparatorCombo");
     for (int i = 0; i < kRedBlueSeparatorCount; ++i)
         zoneSeparator_->addItem(QString::fromLatin1(RedBlueSeparatorLabel(i)));
     numberSeparator_->setCurrentIndex(workspace_.Settings().numberSeparator);
@@ -284,14 +285,13 @@ DltCompound DltScreeningPanel::Compound() const { return MakeDltCompound(selecti
 void DltScreeningPanel::BallClicked(BallZone zone, int number, bool right) {
     DltSelection next = selection_;
     const bool front = zone == BallZone::Front;
-    BallState& state =
-        front ? next.front[static_cast<size_t>(number - 1)] : next.back[static_cast<size_t>(number - 1)];
+    BallState& state = front ? next.front[static_cast<size_t>(number - 1)] : next.back[static_cast<size_t>(number - 1)];
     const BallState was = state;
     state = right ? AfterRedRightClick(state) : AfterRedLeftClick(state);
     if (state == BallState::Banker && was != BallState::Banker) {
         const DltCompound compound = Compound();
-        const bool full = front ? compound.frontBankerCount >= kDltMaxFrontBankers
-                                : compound.backBankerCount >= kDltMaxBackBankers;
+        const bool full =
+            front ? compound.frontBankerCount >= kDltMaxFrontBankers : compound.backBankerCount >= kDltMaxBackBankers;
         if (full) {
             ShowStatus(Q(front ? dt::kFrontBankerLimit : dt::kBackBankerLimit));
             state = BallState::Unselected;
@@ -352,8 +352,8 @@ void DltScreeningPanel::ShowConditionFilter() {
             setting.allowed.empty() ? QString() : Q(texts::kRowHoldsSet) + QString::fromStdString(setting.allowed);
         lower->setEnabled(setting.allowed.empty());
         upper->setEnabled(setting.allowed.empty());
-        for (QWidget* control : {static_cast<QWidget*>(check), static_cast<QWidget*>(lower),
-                                 static_cast<QWidget*>(upper)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(check), static_cast<QWidget*>(lower), static_cast<QWidget*>(upper)})
             control->setToolTip(tip);
     }
     const QSignalBlocker quiet(tolerance_);

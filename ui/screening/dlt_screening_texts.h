@@ -14,6 +14,8 @@ inline constexpr const char* kBackCaption = "后区(选2个以上):";
 // The balls on the accessibility bus: the zone, then the number as on the face.
 inline constexpr const char* kFrontBallName = "前区 %1";
 inline constexpr const char* kBackBallName = "后区 %1";
+inline constexpr const char* kFront = "前区";
+inline constexpr const char* kZoneSeparatorCaption = "前后分隔:";
 inline constexpr const char* kAdditional = "追加";
 inline constexpr const char* kAdditionalTip = "追加投注：每注 3 元（不追加 2 元）";
 // "countLabel": tickets and cost.
