@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "file_chooser_answer.h"
+#include "modal_answerer.h"
 #include "page_test.h"
 #include "settings/app_settings.h"
 #include "ui/common/dialog_units.h"
@@ -272,6 +273,64 @@ private slots:
         auto* wheels = Item<QComboBox>("dltGuaranteeCombo");
         QVERIFY(!wheels->isEnabled() && wheels->currentText().contains(QStringLiteral("暂不提供")));
         QVERIFY(!Item<QLabel>("dltWaterNote")->isEnabled() && !Item<QLabel>("dltWaterNote")->toolTip().isEmpty());
+    }
+
+    // A scheme says its game: each page loads its own and refuses the other
+    // game's by name, changing nothing.
+    void schemesOfEachGame() {
+        QTest::mouseClick(Front(4), Qt::LeftButton);
+        QTest::mousePress(Front(6), Qt::RightButton);
+        QTest::mousePress(Back(12), Qt::RightButton);
+        const DltSelection saved = Panel()->Selection();
+        Click("dltSaveSchemeButton");
+        const QString prefix = QStringLiteral("复式选号已保存文件:");
+        QVERIFY2(Status().startsWith(prefix), qPrintable(Status()));
+        const QString file = Status().mid(prefix.size());
+        QVERIFY(QFile::exists(file));
+        Click("frontClearButton");
+        QCOMPARE(Front(6)->State(), BallState::Unselected);
+        {
+            test::FileChooserAnswerer chooser(file);
+            Click("dltLoadSchemeButton");
+        }
+        QCOMPARE(Panel()->Selection(), saved);
+        Shared().SelectionUndo().undo();  // the load is one step
+        QCOMPARE(Front(6)->State(), BallState::Unselected);
+
+        // A 双色球 scheme on the 大乐透 page.
+        const QString ssqScheme = DataFile("ssq.sch");
+        test::WriteFile(ssqScheme, "1  1  1  1  1  1  1\r\n1\r\n0  0  0  0  0  ");
+        const DltSelection before = Panel()->Selection();
+        {
+            test::FileChooserAnswerer chooser(ssqScheme);
+            test::MessageBoxAnswerer boxes;
+            Click("dltLoadSchemeButton");
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral("ssq.sch")) &&
+                         boxes.texts[0].contains(QStringLiteral("是双色球的")),
+                     qPrintable(boxes.texts[0]));
+        }
+        QCOMPARE(Panel()->Selection(), before);
+
+        // The 大乐透 scheme on the 双色球 page.
+        View()->SwitchGame(Ssq);
+        auto* red = page_->findChild<RedBallButton*>(QStringLiteral("redBall05"));
+        QTest::mouseClick(red, Qt::LeftButton);
+        {
+            test::FileChooserAnswerer chooser(file);
+            test::MessageBoxAnswerer boxes;
+            QTest::mouseClick(page_->findChild<QPushButton*>(QStringLiteral("loadSchemeButton")), Qt::LeftButton);
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral("是大乐透的复式方案")), qPrintable(boxes.texts[0]));
+        }
+        QCOMPARE(red->State(), BallState::Selected);
+        QCOMPARE(page_->findChild<RedBallButton*>(QStringLiteral("redBall06"))->State(), BallState::Unselected);
+        // The 双色球 scheme loads there as ever.
+        {
+            test::FileChooserAnswerer chooser(ssqScheme);
+            QTest::mouseClick(page_->findChild<QPushButton*>(QStringLiteral("loadSchemeButton")), Qt::LeftButton);
+        }
+        QCOMPARE(page_->findChild<RedBallButton*>(QStringLiteral("redBall07"))->State(), BallState::Selected);
     }
 
     // The 大乐透 rows are kept in config's "GuoLvDlt"; a config whose 大乐透

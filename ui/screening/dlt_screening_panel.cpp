@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -13,11 +15,14 @@
 
 #include "core/ball_tips.h"
 #include "core/conditions.h"
+#include "core/encoding.h"
 #include "core/fileio.h"
 #include "core/stats.h"
 #include "core/text.h"
 #include "net/program_directory.h"
 #include "screening/backtest_texts.h"
+#include "screening/new_file.h"
+#include "screening/scheme_file.h"
 #include "screening/screening_texts.h"
 #include "screening/selection.h"
 #include "screening/ticket_filter.h"
@@ -272,6 +277,15 @@ void DltScreeningPanel::CreateResult() {
     KeepRowNumberColumnFitted(resultList_, 0, 40);
     resultList_->horizontalHeader()->setHighlightSections(false);
     auto* exportButton = PlaceButton(this, st::kExportButton, {367, 302, 72, 14}, "dltExportButton");
+    auto* saveScheme = PlaceButton(this, st::kSaveSchemeButton, {7, 309, 90, 14}, "dltSaveSchemeButton");
+    auto* loadScheme = PlaceButton(this, st::kLoadSchemeButton, {109, 309, 90, 14}, "dltLoadSchemeButton");
+    connect(saveScheme, &QPushButton::clicked, this, &DltScreeningPanel::SaveScheme);
+    connect(loadScheme, &QPushButton::clicked, this, [this] {
+        const QString file =
+            ChooseFile(this, {FileChoice::Mode::Open, Q(st::kLoadSchemeButton),
+                              ProgramDirectory() + Q(st::kSchemeFolder), texts::Q(texts::kSchemeFileFilter)});
+        if (!file.isEmpty()) LoadScheme(file);
+    });
     connect(exportButton, &QPushButton::clicked, this, &DltScreeningPanel::ExportTickets);
     for (QComboBox* combo : {numberSeparator_, zoneSeparator_})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] { model_->RowsTextChanged(); });
@@ -488,6 +502,41 @@ void DltScreeningPanel::ExportTickets() {
         ShowStatus(Q(dt::kExported).arg(path));
     else
         ShowStatus(Q(dt::kExportFailed).arg(error));
+}
+
+void DltScreeningPanel::SaveScheme() {
+    const QString folder = ProgramDirectory() + Q(st::kSchemeFolder);
+    MakeDirectories(folder);
+    const DltSchemeData scheme{selection_.front, selection_.back, selection_.additional};
+    NewFileWriter writer;
+    if (writer.Create(ToFsPath(folder), SchemeFileStem(LocalTimeNow()), ".sch") &&
+        writer.Write(FormatDltScheme(scheme)) && writer.Finish())
+        ShowStatus(Q(dt::kSchemeSaved).arg(QString::fromStdString(writer.path().string())));
+    else
+        ShowStatus(Q(st::kCreateFileFailed) + QString::fromStdString(writer.error()));
+}
+
+void DltScreeningPanel::LoadScheme(const QString& file) {
+    FileError error;
+    const auto bytes = ReadBoundedFile(ToFsPath(file), kMaxSchemeFileBytes, &error);
+    if (!bytes) {
+        ShowStatus(Q(dt::kSchemeFailed).arg(QString::fromStdString(error.text)));
+        return;
+    }
+    const std::string text = DecodeTextFile(*bytes);
+    DltSchemeData scheme;
+    QString refusal;
+    if (SchemeGameOf(text) != GameId::Dlt)
+        refusal = Q(dt::kSchemeOfOtherGame).arg(QFileInfo(file).fileName(), Q(Ssq.chineseName), Q(Dlt.chineseName));
+    else if (!ParseDltScheme(text, scheme))
+        refusal = Q(st::kSchemeFormatError);
+    if (!refusal.isEmpty()) {
+        ShowStatus(Q(dt::kSchemeFailed).arg(refusal));
+        QMessageBox::warning(window(), Q(texts::kWindowTitle), refusal);
+        return;
+    }
+    Edit({scheme.front, scheme.back, scheme.additional}, Q(dt::kStepLoadScheme));
+    ShowStatus(Q(dt::kSchemeLoaded));
 }
 
 // --- Painting ---------------------------------------------------------------------------

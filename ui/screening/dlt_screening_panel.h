@@ -57,6 +57,11 @@ public:
     // to `path` (replaced through a temporary file). False with the reason in
     // `error` when nothing was written.
     bool ExportTo(const QString& path, QString* error);
+    // The selection as a scheme file ("复式选号方案" of the data folder), and
+    // back: a scheme of 双色球, or one that does not read, is refused with a
+    // message and changes nothing; a loaded one is one undo step.
+    void SaveScheme();
+    void LoadScheme(const QString& file);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

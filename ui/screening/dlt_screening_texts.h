@@ -45,6 +45,12 @@ inline constexpr const char* kNothingToExport = "没有要导出的投注，没�
 inline constexpr const char* kExpandingJob = "正在展开大乐透复式…";
 inline constexpr const char* kFilteringJob = "正在过滤大乐透投注…";
 inline constexpr const char* kExportingJob = "正在导出大乐透投注…";
+// Schemes: a file of the other game is refused, naming it and its game.
+inline constexpr const char* kSchemeOfOtherGame = "“%1”是%2的复式方案，不能作为%3的方案载入：请先切换到%2。";
+inline constexpr const char* kSchemeSaved = "复式选号已保存文件:%1";
+inline constexpr const char* kSchemeLoaded = "已从文件中导入复式方案";
+inline constexpr const char* kSchemeFailed = "复式方案未载入：%1";
+inline constexpr const char* kStepLoadScheme = "载入复式选号";
 // Undo steps.
 inline constexpr const char* kStepSelectFront = "选中前区 %1";
 inline constexpr const char* kStepBankFront = "前区胆码 %1";

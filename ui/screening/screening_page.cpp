@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -22,10 +23,13 @@
 
 #include "core/ball_tips.h"
 #include "core/condition_backtest.h"
+#include "core/encoding.h"
+#include "core/fileio.h"
 #include "core/stats.h"
 #include "net/program_directory.h"
 #include "screening/backtest_texts.h"
 #include "screening/new_file.h"
+#include "screening/scheme_file.h"
 #include "screening/screening_engine.h"
 #include "screening/screening_outcome.h"
 #include "screening/screening_texts.h"
@@ -37,6 +41,7 @@
 #include "ui/replay/replay_dialog.h"
 #include "ui/screening/ball_button.h"
 #include "ui/screening/dlt_screening_panel.h"
+#include "ui/screening/dlt_screening_texts.h"
 #include "ui/screening/more_conditions_dialog.h"
 #include "ui/screening/result_list_model.h"
 #include "ui/screening/selection_step.h"
@@ -508,6 +513,15 @@ void ScreeningPage::LoadScheme() {
         ChooseFile(this, {FileChoice::Mode::Open, Q(st::kLoadSchemeButton), ProgramDirectory() + Q(st::kSchemeFolder),
                           texts::Q(texts::kSchemeFileFilter)});
     if (file.isEmpty()) return;
+    // A scheme says its game: one of 大乐透 is refused by name, and changes nothing.
+    if (const auto bytes = ReadBoundedFile(ToFsPath(file), kMaxSchemeFileBytes);
+        bytes && SchemeGameOf(DecodeTextFile(*bytes)) != GameId::Ssq) {
+        const QString refusal =
+            Q(dlt_texts::kSchemeOfOtherGame).arg(QFileInfo(file).fileName(), Q(Dlt.chineseName), Q(Ssq.chineseName));
+        ShowStatus(refusal);
+        QMessageBox::warning(window(), texts::Q(texts::kWindowTitle), refusal);
+        return;
+    }
     ShowStatus(Q(st::kSchemeLoading));
     Edit([this, &file] { return engine_->LoadScheme(ToFsPath(file)); }, [] { return Q(st::kLoadSchemeButton); });
 }
