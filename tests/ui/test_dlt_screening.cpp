@@ -23,6 +23,7 @@
 #include "settings/app_settings.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
+#include "ui/replay/dlt_replay_dialog.h"
 #include "ui/screening/ball_button.h"
 #include "ui/screening/dlt_screening_panel.h"
 #include "ui/screening/screening_page.h"
@@ -273,6 +274,27 @@ private slots:
         auto* wheels = Item<QComboBox>("dltGuaranteeCombo");
         QVERIFY(!wheels->isEnabled() && wheels->currentText().contains(QStringLiteral("暂不提供")));
         QVERIFY(!Item<QLabel>("dltWaterNote")->isEnabled() && !Item<QLabel>("dltWaterNote")->toolTip().isEmpty());
+    }
+
+    // 历史回测 of the shown list: the newest draw's numbers win 一等奖 there,
+    // and 二等奖 on the draw that has one back number other.
+    void theShownListReplays() {
+        for (int n : {5, 12, 18, 25, 34}) QTest::mouseClick(Front(n), Qt::LeftButton);
+        for (int n : {1, 11}) QTest::mouseClick(Back(n), Qt::LeftButton);
+        Click("dltExpandButton");
+        QCOMPARE(Rows(), 1);
+        std::optional<DltReplayResult> result;
+        const bool shown = test::WithModal<DltReplayDialog>([this] { Click("dltReplayButton"); },
+                                                            [&](DltReplayDialog* dialog) {
+                                                                result = dialog->Result();
+                                                                dialog->reject();
+                                                            });
+        QVERIFY(shown && result);
+        QCOMPARE(result->tickets, 1);
+        QCOMPARE(result->draws, 10);
+        QCOMPARE(result->hits[1], 1);
+        QCOMPARE(result->hits[2], 1);
+        QCOMPARE(result->cost, 20);
     }
 
     // A scheme says its game: each page loads its own and refuses the other

@@ -34,6 +34,7 @@
 #include "ui/common/fs_path.h"
 #include "ui/controls/placed_controls.h"
 #include "ui/controls/row_number_column.h"
+#include "ui/replay/dlt_replay_dialog.h"
 #include "ui/screening/dlt_screening_texts.h"
 #include "ui/screening/result_list_model.h"
 #include "ui/screening/zone_ball_button.h"
@@ -277,6 +278,15 @@ void DltScreeningPanel::CreateResult() {
     KeepRowNumberColumnFitted(resultList_, 0, 40);
     resultList_->horizontalHeader()->setHighlightSections(false);
     auto* exportButton = PlaceButton(this, st::kExportButton, {367, 302, 72, 14}, "dltExportButton");
+    auto* replay = PlaceButton(this, texts::kReplayButton, {459, 23, 58, 14}, "dltReplayButton");
+    connect(replay, &QPushButton::clicked, this, [this] {
+        if (ShownTickets().empty()) {
+            ShowStatus(Q(texts::kReplayNothingShown));
+            return;
+        }
+        // The dialog is modal: the shown list stays as it is while the worker reads it.
+        OpenDltReplayDialog(window(), workspace_, ShownTickets(), selection_.additional);
+    });
     auto* saveScheme = PlaceButton(this, st::kSaveSchemeButton, {7, 309, 90, 14}, "dltSaveSchemeButton");
     auto* loadScheme = PlaceButton(this, st::kLoadSchemeButton, {109, 309, 90, 14}, "dltLoadSchemeButton");
     connect(saveScheme, &QPushButton::clicked, this, &DltScreeningPanel::SaveScheme);
