@@ -155,6 +155,10 @@ private slots:
         Item<QComboBox>("dltConditionLower21")->setCurrentText(QStringLiteral("3"));
         Item<QComboBox>("dltConditionUpper21")->setCurrentText(QStringLiteral("3"));
         QCOMPARE(Shared().DltFilterSettings()[BackConditionKind::BackSum].upper.value, 3);
+        // The row's backtest over the ten draws: each back pair there sums to 12 or more.
+        QVERIFY2(Item<QCheckBox>("dltConditionCheck21")->toolTip().startsWith(QStringLiteral("近10期: 单独通过 0 期")),
+                 qPrintable(Item<QCheckBox>("dltConditionCheck21")->toolTip()));
+        QCOMPARE(Item<QLabel>("dltConditionLabel21")->toolTip(), Item<QCheckBox>("dltConditionCheck21")->toolTip());
         Click("dltFilterButton");
         QCOMPARE(Rows(), 15);
         for (int r = 0; r < 15; ++r) QVERIFY2(Row(r).endsWith(QStringLiteral("|01 02")), qPrintable(Row(r)));

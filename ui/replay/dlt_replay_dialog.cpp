@@ -27,8 +27,10 @@ std::vector<DltReplayTicket> DltReplayTicketsOf(std::span<const Ticket> tickets)
     played.reserve(tickets.size());
     for (const Ticket& ticket : tickets) {
         DltReplayTicket t;
-        for (int i = 0; i < DltShape::kFrontPicks; ++i) t.front |= std::uint64_t{1} << SlotOf(ticket, FrontSlot<DltShape>(i));
-        for (int j = 0; j < DltShape::kBackPicks; ++j) t.back |= std::uint64_t{1} << SlotOf(ticket, BackSlot<DltShape>(j));
+        for (int i = 0; i < DltShape::kFrontPicks; ++i)
+            t.front |= std::uint64_t{1} << SlotOf(ticket, FrontSlot<DltShape>(i));
+        for (int j = 0; j < DltShape::kBackPicks; ++j)
+            t.back |= std::uint64_t{1} << SlotOf(ticket, BackSlot<DltShape>(j));
         played.push_back(t);
     }
     return played;

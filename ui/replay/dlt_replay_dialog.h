@@ -50,7 +50,6 @@ private:
 };
 
 // Opens the dialog on the list, replayed once at the settings' window.
-void OpenDltReplayDialog(QWidget* parent, const Workspace& workspace, std::span<const Ticket> tickets,
-                         bool additional);
+void OpenDltReplayDialog(QWidget* parent, const Workspace& workspace, std::span<const Ticket> tickets, bool additional);
 
 }  // namespace mirelk

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/ball_tips.h"
+#include "core/condition_backtest.h"
 #include "core/conditions.h"
 #include "core/encoding.h"
 #include "core/fileio.h"
@@ -112,8 +113,10 @@ DltScreeningPanel::DltScreeningPanel(Workspace& workspace, QWidget* parent) : QW
     // The omission figures follow the 大乐透 history.
     connect(&workspace_, &Workspace::historyChanged, this, [this] {
         ShowOmissions();
+        ShowBacktestTips();
         update();
     });
+    connect(&workspace_, &Workspace::statsChanged, this, &DltScreeningPanel::ShowBacktestTips);
     ShowOmissions();
 }
 
@@ -217,6 +220,7 @@ void DltScreeningPanel::CreateRow(int row, int item, int x, int y) {
     label->setGeometry(DluRect(x + 45, y + 2, 55, 9));
     label->setAlignment(Qt::AlignCenter);
     checks_[static_cast<size_t>(row)] = check;
+    labels_[static_cast<size_t>(row)] = label;
     lowers_[static_cast<size_t>(row)] = lower;
     uppers_[static_cast<size_t>(row)] = upper;
     connect(check, &QCheckBox::toggled, this, [this, row] { RowsChanged(row, 0); });
@@ -371,17 +375,46 @@ void DltScreeningPanel::ShowConditionFilter() {
         check->setChecked(setting.enabled);
         lower->setCurrentIndex(PositionOfBound(GameId::Dlt, item, setting.lower));
         upper->setCurrentIndex(PositionOfBound(GameId::Dlt, item, setting.upper));
-        // A row given as a set says so; its drop-downs rest while it holds one.
-        const QString tip =
-            setting.allowed.empty() ? QString() : Q(texts::kRowHoldsSet) + QString::fromStdString(setting.allowed);
         lower->setEnabled(setting.allowed.empty());
         upper->setEnabled(setting.allowed.empty());
-        for (QWidget* control :
-             {static_cast<QWidget*>(check), static_cast<QWidget*>(lower), static_cast<QWidget*>(upper)})
+    }
+    {
+        const QSignalBlocker quiet(tolerance_);
+        tolerance_->setCurrentIndex(std::clamp(filter.tolerance, 0, kMaxTolerance));
+    }
+    ShowBacktestTips();
+}
+
+void DltScreeningPanel::ShowBacktestTips() {
+    // Each row's figures and the whole filter's over the newest draws of the
+    // 大乐透 history, for the conditions as they stand now.
+    const FilterSettings& filter = workspace_.DltFilterSettings();
+    const DltConditionBacktest backtest = RunConditionBacktest(
+        workspace_.CurrentDltFilter(), workspace_.HistoryOf(GameId::Dlt), workspace_.AnalysisWindow());
+    for (int row = 0; row < kRows; ++row) {
+        const int item = rowItems_[static_cast<size_t>(row)];
+        const auto& figure = backtest.conditions[static_cast<size_t>(item)];
+        QString tip = Q(dt::kBacktestRowTip)
+                          .arg(backtest.window)
+                          .arg(figure.passedAlone)
+                          .arg(SharePercent(figure.passedAlone, backtest.judged), 0, 'f', 1)
+                          .arg(figure.marginalRejects);
+        // A row given as a set says so first; its drop-downs rest while it holds one.
+        const std::string& set = filter.conditions[static_cast<size_t>(item)].allowed;
+        if (!set.empty()) tip = Q(texts::kRowHoldsSet) + QString::fromStdString(set) + QLatin1Char('\n') + tip;
+        for (QWidget* control : {static_cast<QWidget*>(checks_[static_cast<size_t>(row)]),
+                                 static_cast<QWidget*>(lowers_[static_cast<size_t>(row)]),
+                                 static_cast<QWidget*>(uppers_[static_cast<size_t>(row)]),
+                                 static_cast<QWidget*>(labels_[static_cast<size_t>(row)])})
             control->setToolTip(tip);
     }
-    const QSignalBlocker quiet(tolerance_);
-    tolerance_->setCurrentIndex(std::clamp(filter.tolerance, 0, kMaxTolerance));
+    QString tip = QString::fromStdString(st::BacktestFilterTip(backtest));
+    if (haveFunnel_) {
+        tip += QLatin1Char('\n') + Q(dt::kFunnelTitle);
+        for (const std::string& line : st::DltFunnelLines(funnel_))
+            tip += QLatin1Char('\n') + QString::fromStdString(line);
+    }
+    filterLabel_->setToolTip(tip);
 }
 
 void DltScreeningPanel::RowsChanged(int row, int part) {
@@ -474,10 +507,9 @@ void DltScreeningPanel::RunFilter() {
     funnel_ = funnel;
     filtered_ = std::move(out);
     showFiltered_ = true;
+    haveFunnel_ = true;
     filterLabel_->setText(Q(dt::kFiltered).arg(filtered_->length()));
-    QString tip = Q(dt::kFunnelTitle);
-    for (const std::string& line : st::DltFunnelLines(funnel_)) tip += QLatin1Char('\n') + QString::fromStdString(line);
-    filterLabel_->setToolTip(tip);
+    ShowBacktestTips();
     ShowList();
 }
 

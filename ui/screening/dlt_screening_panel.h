@@ -85,6 +85,8 @@ private:
     // The omission figures, for assistive tools (the page paints them under the balls).
     void ShowOmissions();
     void ShowConditionFilter();
+    // The backtest tooltips of the rows and of the filter label (with the last run's funnel).
+    void ShowBacktestTips();
     void RowsChanged(int row, int part);
     void ToleranceChosen(int tolerance);
     void Expand();
@@ -103,6 +105,7 @@ private:
     std::array<QCheckBox*, kRows> checks_{};
     std::array<QComboBox*, kRows> lowers_{};
     std::array<QComboBox*, kRows> uppers_{};
+    std::array<QLabel*, kRows> labels_{};
     QCheckBox* additional_ = nullptr;
     QLabel* countLabel_ = nullptr;
     QLabel* filterLabel_ = nullptr;
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<TicketStore> filtered_;
     bool showFiltered_ = false;
     DltFilterFunnel funnel_{};
+    bool haveFunnel_ = false;
 };
 
 // An undo step of the 大乐透 selection. The edit has been made already: the
