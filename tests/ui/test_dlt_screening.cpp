@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -25,6 +26,7 @@
 #include "ui/common/fs_path.h"
 #include "ui/replay/dlt_replay_dialog.h"
 #include "ui/screening/ball_button.h"
+#include "ui/screening/dlt_more_conditions_dialog.h"
 #include "ui/screening/dlt_screening_panel.h"
 #include "ui/screening/screening_page.h"
 #include "ui/screening/zone_ball_button.h"
@@ -299,6 +301,41 @@ private slots:
         QCOMPARE(result->hits[1], 1);
         QCOMPARE(result->hits[2], 1);
         QCOMPARE(result->cost, 20);
+    }
+
+    // 更多条件…: every front and back row with sets, and the groups; a bad
+    // entry is named and changes nothing; a good dialog is one undo step.
+    void moreConditionsReachEveryRow() {
+        QString refusal;
+        const bool shown = test::WithModal<DltMoreConditionsDialog>(
+            [this] { Click("dltMoreConditionsButton"); },
+            [&](DltMoreConditionsDialog* dialog) {
+                dialog->SetField(26)->setText(QStringLiteral("13-14,20"));  // 后区和值
+                dialog->OnBox(21)->setChecked(true);                        // an appended front row
+                dialog->GroupField(1)->setText(QStringLiteral("1,2,3:1-2"));
+                dialog->SetField(0)->setText(QStringLiteral("7"));  // no odd count of five numbers
+                refusal = dialog->Apply();
+                dialog->SetField(0)->clear();
+                QVERIFY(dialog->Apply().isEmpty());
+                dialog->accept();
+            });
+        QVERIFY(shown);
+        QVERIFY2(refusal.contains(QStringLiteral("无法识别“7”")), qPrintable(refusal));
+        const FilterSettings& filter = Shared().DltFilterSettings();
+        QCOMPARE(filter[BackConditionKind::BackSum].allowed, std::string("13-14,20"));
+        QVERIFY(filter.conditions[21].enabled);
+        QVERIFY2(filter.groups[0].find(":1-2") != std::string::npos && filter.groups[1].empty(),
+                 filter.groups[0].c_str());  // without gaps
+        QVERIFY(filter[ConditionKind::OddCount].allowed.empty());
+        QVERIFY(Item<QCheckBox>("dltConditionCheck21")->toolTip().startsWith(QStringLiteral("允许值：13-14,20")));
+        QVERIFY(!Item<QComboBox>("dltConditionLower21")->isEnabled());
+        // The set filters: of the pairs of 01 02 03 only 01 02 is outside 13-14,20.
+        const DltConditionFilter parsed = Shared().CurrentDltFilter();
+        QCOMPARE(parsed[BackConditionKind::BackSum].allowed, (std::vector<int>{13, 14, 20}));
+        QCOMPARE(parsed.groups.size(), size_t{1});
+        Shared().SelectionUndo().undo();
+        QVERIFY(Shared().DltFilterSettings()[BackConditionKind::BackSum].allowed.empty());
+        QVERIFY(Item<QComboBox>("dltConditionLower21")->isEnabled());
     }
 
     // A scheme says its game: each page loads its own and refuses the other

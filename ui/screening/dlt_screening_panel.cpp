@@ -36,6 +36,7 @@
 #include "ui/controls/placed_controls.h"
 #include "ui/controls/row_number_column.h"
 #include "ui/replay/dlt_replay_dialog.h"
+#include "ui/screening/dlt_more_conditions_dialog.h"
 #include "ui/screening/dlt_screening_texts.h"
 #include "ui/screening/result_list_model.h"
 #include "ui/screening/zone_ball_button.h"
@@ -240,7 +241,13 @@ void DltScreeningPanel::CreateFrontConditions() {
     tolerance_ = PlaceCombo(this, texts::kToleranceLabel, {305, 281, 26, 12}, "dltToleranceCombo");
     tolerance_->setToolTip(Q(texts::kToleranceTip));
     for (int k = 0; k <= kMaxTolerance; ++k) tolerance_->addItem(QString::number(k));
-    filterLabel_ = PlaceLabel(this, "", {215, 297, 130, 22}, "dltFilterLabel");
+    filterLabel_ = PlaceLabel(this, "", {215, 297, 82, 22}, "dltFilterLabel");
+    // Every front and back row, with sets and number groups.
+    auto* more = PlaceButton(this, texts::kMoreConditionsButton, {299, 297, 48, 14}, "dltMoreConditionsButton");
+    connect(more, &QPushButton::clicked, this, [this] {
+        DltMoreConditionsDialog dialog(workspace_, window());
+        dialog.exec();
+    });
     filterLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(filter, &QPushButton::clicked, this, &DltScreeningPanel::RunFilter);
     connect(tolerance_, &QComboBox::currentIndexChanged, this, &DltScreeningPanel::ToleranceChosen);

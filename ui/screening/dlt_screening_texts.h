@@ -47,6 +47,12 @@ inline constexpr const char* kNothingToExport = "没有要导出的投注，没�
 inline constexpr const char* kExpandingJob = "正在展开大乐透复式…";
 inline constexpr const char* kFilteringJob = "正在过滤大乐透投注…";
 inline constexpr const char* kExportingJob = "正在导出大乐透投注…";
+// 更多条件….
+inline constexpr const char* kGroupsLabel = "定胆组（前区号码，最多 6 组）";
+inline constexpr const char* kGroupName = "定胆组%1";
+inline constexpr const char* kGroupPlaceholder = "如 1,5,9,13,17:1-2";
+inline constexpr const char* kGroupHint = "前区号码 1~35，冒号，至少-至多个（0~5），如 1,5,9,13,17:1-2";
+inline constexpr const char* kBadEntry = "%1: 无法识别“%2”";
 // Schemes: a file of the other game is refused, naming it and its game.
 inline constexpr const char* kSchemeOfOtherGame = "“%1”是%2的复式方案，不能作为%3的方案载入：请先切换到%2。";
 inline constexpr const char* kSchemeSaved = "复式选号已保存文件:%1";
