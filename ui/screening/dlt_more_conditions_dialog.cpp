@@ -31,8 +31,7 @@ namespace {
 enum Column { kOn, kName, kLower, kUpper, kAllowed, kBacktest };
 
 QString ItemName(int item) {
-    if (item < kConditionCount)
-        return Q(Info(KindAt(item)).chartLabel).replace(QStringLiteral("红球"), Q(dt::kFront));
+    if (item < kConditionCount) return Q(Info(KindAt(item)).chartLabel).replace(QStringLiteral("红球"), Q(dt::kFront));
     return Q(dt::kBackLabels[item - kConditionCount]);
 }
 
