@@ -4,7 +4,9 @@
 // keyboard and the accessibility bus, the layout in the fixed window, and the
 // 大乐透 filter in config's "GuoLvDlt".
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -181,6 +183,9 @@ private slots:
         QCOMPARE(lines.size(), 16);  // fifteen lines, each with CR LF
         QCOMPARE(lines[0], QByteArray("01,02,03,04,05|01,02\r"));
         QVERIFY2(Status().contains(path), qPrintable(Status()));
+        Click("dltClipboardButton");
+        QCOMPARE(QApplication::clipboard()->text().split(QStringLiteral("\r\n")).first(),
+                 QStringLiteral("01,02,03,04,05|01,02"));
     }
 
     // Each game's balls, filter rows, list and undo stack come back as they
@@ -196,7 +201,12 @@ private slots:
         Dlt();
         QVERIFY(!red->isVisible());
         QCOMPARE(Shared().SelectionUndo().count(), 0);
-        QTest::mouseClick(Front(9), Qt::LeftButton);
+        for (int n : {1, 2, 3, 4, 5}) QTest::mouseClick(Front(n), Qt::LeftButton);
+        for (int n : {6, 7}) QTest::mouseClick(Back(n), Qt::LeftButton);
+        Click("dltExpandButton");
+        for (int step = 0; step < 7; ++step) Shared().SelectionUndo().undo();
+        QCOMPARE(Shared().SelectionUndo().index(), 0);
+        QTest::mouseClick(Front(9), Qt::LeftButton);  // a new edit: the undone steps go
         QTest::mouseClick(Front(10), Qt::LeftButton);
         Item<QCheckBox>("dltConditionCheck22")->setChecked(false);  // 后区跨度 off
         QCOMPARE(Shared().SelectionUndo().count(), 3);
@@ -211,6 +221,8 @@ private slots:
         Dlt();
         QCOMPARE(Front(9)->State(), BallState::Selected);
         QVERIFY(!Item<QCheckBox>("dltConditionCheck22")->isChecked());
+        QCOMPARE(Rows(), 1);  // the expanded list, as it was left
+        QCOMPARE(Row(0), QStringLiteral("01 02 03 04 05|06 07"));
         QCOMPARE(Shared().SelectionUndo().count(), 3);
         Shared().SelectionUndo().undo();
         QVERIFY(Item<QCheckBox>("dltConditionCheck22")->isChecked());

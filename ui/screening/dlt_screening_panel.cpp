@@ -1,12 +1,15 @@
 #include "ui/screening/dlt_screening_panel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -308,6 +311,8 @@ void DltScreeningPanel::CreateResult() {
         if (!file.isEmpty()) LoadScheme(file);
     });
     connect(exportButton, &QPushButton::clicked, this, &DltScreeningPanel::ExportTickets);
+    auto* copy = PlaceButton(this, st::kClipboardButton, {445, 302, 72, 14}, "dltClipboardButton");
+    connect(copy, &QPushButton::clicked, this, &DltScreeningPanel::CopyTickets);
     for (QComboBox* combo : {numberSeparator_, zoneSeparator_})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] { model_->RowsTextChanged(); });
     ShowList();
@@ -521,19 +526,57 @@ void DltScreeningPanel::RunFilter() {
 }
 
 bool DltScreeningPanel::ExportTo(const QString& path, QString* error) {
+    // Millions of lines: written block by block off the window's thread, never
+    // held whole; a cancel leaves the old file as it was.
     const std::span<const Ticket> tickets = ShownTickets();
-    std::string text;
+    const Separators separators = ChosenSeparators();
+    FileError failure;
     bool written = false;
-    std::string why;
     RunInBackground(window(), Q(dt::kExportingJob), [&](JobControl& job) {
         job.total = static_cast<std::int64_t>(tickets.size());
-        text.reserve(tickets.size() * kTicketLineMax);
+        written = WriteFileInPiecesAtomically(
+            ToFsPath(path),
+            [&](const PieceWriter& write) {
+                constexpr std::size_t kBlock = 65536;
+                std::string block;
+                for (std::size_t at = 0; at < tickets.size(); at += kBlock) {
+                    if (job.Cancelled()) return false;
+                    block.clear();
+                    AppendDltTicketLines(tickets.subspan(at, std::min(kBlock, tickets.size() - at)), separators, block);
+                    if (!write(block)) return false;
+                    job.done = static_cast<std::int64_t>(std::min(at + kBlock, tickets.size()));
+                }
+                return true;
+            },
+            &failure);
+    });
+    if (!written && error) *error = QString::fromStdString(failure.text);
+    return written;
+}
+
+void DltScreeningPanel::CopyTickets() {
+    const std::span<const Ticket> tickets = ShownTickets();
+    if (tickets.empty()) {
+        ShowStatus(Q(dt::kNothingToExport));
+        return;
+    }
+    QByteArray bytes;
+    const bool finished = RunInBackground(window(), Q(texts::kCopyingJob), [&](JobControl& job) {
+        job.total = static_cast<std::int64_t>(tickets.size());
+        std::string text;
         AppendDltTicketLines(tickets, ChosenSeparators(), text);
-        written = WriteFileAtomically(ToFsPath(path), text, &why);
+        bytes = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
         job.done = job.total.load();
     });
-    if (!written && error) *error = QString::fromStdString(why);
-    return written;
+    if (!finished) {
+        ShowStatus(Q(texts::kCopyCancelled));
+        return;
+    }
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
+    mime->setData(QStringLiteral("text/plain"), bytes);
+    if (QClipboard* clipboard = QApplication::clipboard()) clipboard->setMimeData(mime);
+    ShowStatus(Q(st::kCopiedToClipboard));
 }
 
 void DltScreeningPanel::ExportTickets() {

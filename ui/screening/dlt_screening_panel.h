@@ -92,6 +92,7 @@ private:
     void Expand();
     void RunFilter();
     void ExportTickets();
+    void CopyTickets();
     void ShowList();
     DltCompound Compound() const;
     Separators ChosenSeparators() const;
