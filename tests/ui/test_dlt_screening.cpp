@@ -4,6 +4,7 @@
 // keyboard and the accessibility bus, the layout in the fixed window, and the
 // 大乐透 filter in config's "GuoLvDlt".
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -252,6 +253,16 @@ private slots:
         Back(1)->setFocus();
         QTest::keyClick(Back(1), Qt::Key_Right);
         QVERIFY(Back(2)->hasFocus());
+        // On the bus: the name, the checked state, the press that chooses, the
+        // omission of the 大乐透 draws (front 01 last came in the fifth newest).
+        const auto bus = [](QWidget* ball) { return QAccessible::queryAccessibleInterface(ball); };
+        QCOMPARE(bus(Back(11))->text(QAccessible::Name), QStringLiteral("后区 11"));
+        QCOMPARE(bus(Back(11))->text(QAccessible::Description), QStringLiteral("遗漏 0 期"));
+        QCOMPARE(bus(Front(1))->text(QAccessible::Description), QStringLiteral("遗漏 4 期"));
+        bus(Front(1))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(Front(1)->State(), BallState::Selected);
+        QVERIFY(bus(Front(1))->state().checked);
+        QCOMPARE(bus(Front(1))->text(QAccessible::Description), QStringLiteral("已选，遗漏 4 期"));
     }
 
     // The 大乐透 controls fit the fixed page: inside it, none over another
