@@ -99,4 +99,26 @@ DltConditionFilter DltFilterOfSettings(const FilterSettings& s, PreviousReds pre
     return filter;
 }
 
+int DropUnparsedDltSets(FilterSettings& s) {
+    int dropped = 0;
+    const int rows = std::min(static_cast<int>(s.conditions.size()), kDltConditionItemCount);
+    for (int item = 0; item < rows; ++item) {
+        std::string& text = s.conditions[static_cast<size_t>(item)].allowed;
+        std::vector<int> values;
+        std::string bad;
+        if (text.empty() || ParseDltAllowedValues(item, text, values, bad)) continue;
+        text.clear();
+        ++dropped;
+    }
+    for (std::string& text : s.groups) {
+        NumberGroup group;
+        std::string bad;
+        if (text.empty() || ParseNumberGroup(text, group, bad, nullptr, DltShape::kFrontPool, DltShape::kFrontPicks))
+            continue;
+        text.clear();
+        ++dropped;
+    }
+    return dropped;
+}
+
 }  // namespace mirelk

@@ -16,6 +16,11 @@ namespace mirelk {
 // the first token not understood in `badToken`.
 bool ParseDltAllowedValues(int item, std::string_view text, std::vector<int>& values, std::string& badToken);
 
+// Removes every stored set and group of the 大乐透 `settings` that does not
+// parse (a hand-edited file), so that what the settings hold is what filters:
+// the row falls back to its bounds, the group is none. Returns how many went.
+int DropUnparsedDltSets(FilterSettings& settings);
+
 // A stored set or group that does not parse is left out (the row keeps its
 // bounds, the group is none); the first such is described in `problem` when
 // given: «<item or 定胆组n>: 无法识别“<token>”».

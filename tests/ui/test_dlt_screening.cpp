@@ -184,6 +184,15 @@ private slots:
         QCOMPARE(lines.size(), 16);  // fifteen lines, each with CR LF
         QCOMPARE(lines[0], QByteArray("01,02,03,04,05|01,02\r"));
         QVERIFY2(Status().contains(path), qPrintable(Status()));
+        // A cancelled filter or expansion leaves the list as it was.
+        QTest::mouseClick(Back(3), Qt::LeftButton);
+        {
+            test::JobCanceller cancel;
+            Click("dltExpandButton");
+            QVERIFY(cancel.Cancelled());
+        }
+        QCOMPARE(Rows(), 15);
+        QTest::mouseClick(Back(3), Qt::LeftButton);
         Click("dltClipboardButton");
         QCOMPARE(QApplication::clipboard()->text().split(QStringLiteral("\r\n")).first(),
                  QStringLiteral("01,02,03,04,05|01,02"));

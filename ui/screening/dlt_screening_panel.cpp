@@ -31,6 +31,7 @@
 #include "screening/selection.h"
 #include "screening/ticket_filter.h"
 #include "screening/ticket_output.h"
+#include "settings/dlt_filter_settings.h"
 #include "settings/settings_keys.h"
 #include "ui/common/background_job.h"
 #include "ui/common/dialog_units.h"
@@ -183,7 +184,7 @@ void DltScreeningPanel::CreateSelection() {
         next.additional = on;
         Edit(next, Q(dt::kStepAdditional));
     });
-    connect(expand, &QPushButton::clicked, this, &DltScreeningPanel::Expand);
+    connect(expand, &QPushButton::clicked, this, [this] { Expand(); });
 }
 
 void DltScreeningPanel::CreateReduction() {
@@ -478,44 +479,53 @@ void DltScreeningPanel::ShowList() {
         listNote_->setText(Q(showFiltered_ ? dt::kListFiltered : dt::kListExpansion).arg(count));
 }
 
-void DltScreeningPanel::Expand() {
+bool DltScreeningPanel::Expand() {
     const DltCompound compound = Compound();
     const std::int64_t count = DltTicketCount(compound);
     if (count <= 0) {
         ShowStatus(Q(dt::kTooFewBalls));
-        return;
+        return false;
     }
     // Up to C(35,5) x C(12,2) tickets, some 150 MB: made off the window's thread.
     auto list = std::make_unique<TicketStore>(static_cast<int>(count));
-    RunInBackground(window(), Q(dt::kExpandingJob), [&](JobControl& job) {
-        job.total = count;
-        std::vector<std::uint64_t> fronts, backs;
-        ExpandDltCompound(compound, *list, fronts, backs);
-        job.done = count;
-    });
+    if (!RunInBackground(window(), Q(dt::kExpandingJob), [&](JobControl& job) {
+            job.total = count;
+            std::vector<std::uint64_t> fronts, backs;
+            ExpandDltCompound(compound, *list, fronts, backs);
+            job.done = count;
+        })) {
+        // A cancelled expansion leaves the list as it was.
+        ShowStatus(Q(dt::kCancelled));
+        return false;
+    }
     expansion_ = std::move(list);
     expansionBackCombinations_ = Combinations(compound.backCount, DltShape::kBackPicks - compound.backBankerCount);
     filtered_.reset();
     showFiltered_ = false;
     ShowList();
+    return true;
 }
 
 void DltScreeningPanel::RunFilter() {
-    // The whole compound: expanded first when the list is not its expansion.
-    Expand();
-    if (!expansion_ || expansion_->length() == 0) return;
+    // The whole compound as it stands: expanded first.
+    if (!Expand()) return;
     const DltConditionFilter filter = workspace_.CurrentDltFilter();
     auto out = std::make_unique<TicketStore>(expansion_->length());
     DltFilterFunnel funnel{};
     const TicketStore& source = *expansion_;
     const int blocks = expansionBackCombinations_;
     filterLabel_->setText(Q(st::kFilterStarted));
-    RunInBackground(window(), Q(dt::kFilteringJob), [&](JobControl& job) {
-        job.total = source.length();
-        DltTicketFilter pass(filter);
-        pass.FilterExpansion(source, blocks, *out, &funnel);
-        job.done = source.length();
-    });
+    if (!RunInBackground(window(), Q(dt::kFilteringJob), [&](JobControl& job) {
+            job.total = source.length();
+            DltTicketFilter pass(filter);
+            pass.FilterExpansion(source, blocks, *out, &funnel);
+            job.done = source.length();
+        })) {
+        filterLabel_->clear();
+        ShowStatus(Q(dt::kCancelled));
+        ShowList();
+        return;
+    }
     funnel_ = funnel;
     filtered_ = std::move(out);
     showFiltered_ = true;

@@ -89,7 +89,9 @@ private:
     void ShowBacktestTips();
     void RowsChanged(int row, int part);
     void ToleranceChosen(int tolerance);
-    void Expand();
+    // Lists the compound's tickets; false (the list as it was) when there are
+    // too few balls or the player cancelled.
+    bool Expand();
     void RunFilter();
     void ExportTickets();
     void CopyTickets();

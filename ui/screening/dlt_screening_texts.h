@@ -44,6 +44,7 @@ inline constexpr const char* kExportName = "大乐透投注.txt";
 inline constexpr const char* kExported = "结果已导出文件:%1";
 inline constexpr const char* kExportFailed = "导出失败：%1";
 inline constexpr const char* kNothingToExport = "没有要导出的投注，没有写入文件。";
+inline constexpr const char* kCancelled = "已取消，列表没有改变。";
 inline constexpr const char* kExpandingJob = "正在展开大乐透复式…";
 inline constexpr const char* kFilteringJob = "正在过滤大乐透投注…";
 inline constexpr const char* kExportingJob = "正在导出大乐透投注…";

@@ -45,7 +45,12 @@ void EditCommands::RestoreDefaultBounds() {
 
 void EditCommands::ReadSettings(const std::filesystem::path& directory, FileError* error) {
     ConditionSettings before = CurrentConditionSettings(workspace_);
+    FilterSettings dltBefore = workspace_.DltFilterSettings();
     workspace_.LoadSettings(directory, error);
+    // The 大乐透 filter read is a step of its own stack (already done when pushed).
+    Push(workspace_.SelectionUndoOf(GameId::Dlt),
+         std::make_unique<DltFilterStep>(workspace_, std::move(dltBefore), workspace_.DltFilterSettings(),
+                                         texts::Q(texts::kLoadSettings)));
     Push(workspace_.SelectionUndoOf(GameId::Ssq),
          std::make_unique<ReadConditionSettingsStep>(
              workspace_, std::move(before), CurrentConditionSettings(workspace_), texts::Q(texts::kLoadSettings)));

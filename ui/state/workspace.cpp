@@ -365,6 +365,7 @@ void Workspace::RecomputeStats() {
 void Workspace::LoadSettings(const std::filesystem::path& directory, FileError* error) {
     settings_ = LoadAppSettings(directory, error);
     unparsedSets_ = TakeUnparsedSets(settings_.ssqFilter);
+    DropUnparsedDltSets(settings_.dltFilter);
     settings_.analysisWindow = AnalysisWindowFromSetting(settings_.analysisWindow);
     filter_ = FilterOfSettings(settings_.ssqFilter);
     RecomputeStats();
