@@ -196,6 +196,17 @@ private slots:
         Click("dltClipboardButton");
         QCOMPARE(QApplication::clipboard()->text().split(QStringLiteral("\r\n")).first(),
                  QStringLiteral("01,02,03,04,05|01,02"));
+        // The note says when the list is behind the rows or the balls.
+        QLabel* note = Item<QLabel>("dltListNote");
+        QVERIFY2(!note->text().contains(QStringLiteral("已改变")) && note->styleSheet().isEmpty(),
+                 qPrintable(note->text()));
+        Item<QCheckBox>("dltConditionCheck22")->setChecked(true);
+        QVERIFY2(note->text().contains(QStringLiteral("过滤条件已改变")) && !note->styleSheet().isEmpty(),
+                 qPrintable(note->text()));
+        QTest::mouseClick(Front(20), Qt::LeftButton);
+        QVERIFY2(note->text().contains(QStringLiteral("选号已改变")), qPrintable(note->text()));
+        // Zone codes in three digits, as on the 双色球 page.
+        QCOMPARE(Item<QComboBox>("dltConditionLower20")->itemText(0), QStringLiteral("005"));
     }
 
     // Each game's balls, filter rows, list and undo stack come back as they

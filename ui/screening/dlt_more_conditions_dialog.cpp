@@ -16,6 +16,7 @@
 #include "settings/dlt_filter_settings.h"
 #include "settings/settings_keys.h"
 #include "ui/common/named_combo_accessible.h"
+#include "ui/screening/dlt_screening_panel.h"
 #include "ui/screening/dlt_screening_texts.h"
 #include "ui/state/edit_commands.h"
 #include "ui/state/workspace.h"
@@ -78,11 +79,7 @@ DltMoreConditionsDialog::DltMoreConditionsDialog(Workspace& workspace, QWidget* 
             SpeakComboByName(combo);
             combo->setObjectName((side ? QStringLiteral("dltMoreUpper") : QStringLiteral("dltMoreLower")) + row);
             combo->setAccessibleName(name + Q(side ? texts::kMoreColumnUpper : texts::kMoreColumnLower));
-            for (int pos = 0; pos < BoundListLength(GameId::Dlt, item); ++pos) {
-                int value = 0;
-                BoundListValueAt(GameId::Dlt, item, pos, value);
-                combo->addItem(QString::number(value));
-            }
+            for (int pos = 0; pos < BoundListLength(GameId::Dlt, item); ++pos) combo->addItem(DltBoundText(item, pos));
             combo->setMaxVisibleItems(12);
             grid->addWidget(combo, item + 1, side ? kUpper : kLower);
             (side ? uppers_ : lowers_)[i] = combo;

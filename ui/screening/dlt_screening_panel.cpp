@@ -79,11 +79,17 @@ QString RowLabel(int item) {
     return Q(dt::kBackLabels[item - kConditionCount]);
 }
 
-QString BoundText(int item, int position) {
+}  // namespace
+
+QString DltBoundText(int item, int position) {
     int value = 0;
     if (!BoundListValueAt(GameId::Dlt, item, position, value)) return {};
+    // Zone codes as the 双色球 rows show them: three digits ("023").
+    if (item == FrontItem(ConditionKind::ZoneRatio)) return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
     return QString::number(value);
 }
+
+namespace {
 
 int Combinations(int n, int k) { return n < k || k < 0 ? 0 : Binomial(n, k); }
 
@@ -217,8 +223,8 @@ void DltScreeningPanel::CreateRow(int row, int item, int x, int y) {
     lower->setAccessibleName(Q(dt::kStepLower).arg(text, QString()).trimmed());
     upper->setAccessibleName(Q(dt::kStepUpper).arg(text, QString()).trimmed());
     for (int pos = 0; pos < BoundListLength(GameId::Dlt, item); ++pos) {
-        lower->addItem(BoundText(item, pos));
-        upper->addItem(BoundText(item, pos));
+        lower->addItem(DltBoundText(item, pos));
+        upper->addItem(DltBoundText(item, pos));
     }
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("dltConditionLabel") + name);
@@ -372,6 +378,7 @@ void DltScreeningPanel::ShowSelection() {
     const DltCompound compound = Compound();
     const std::int64_t count = DltTicketCount(compound);
     countLabel_->setText(Q(dt::kCount).arg(count).arg(DltCost(compound, selection_.additional)));
+    ShowListNote();
 }
 
 // --- Conditions -------------------------------------------------------------------------
@@ -396,6 +403,7 @@ void DltScreeningPanel::ShowConditionFilter() {
         tolerance_->setCurrentIndex(std::clamp(filter.tolerance, 0, kMaxTolerance));
     }
     ShowBacktestTips();
+    ShowListNote();
 }
 
 void DltScreeningPanel::ShowBacktestTips() {
@@ -471,12 +479,25 @@ QString DltScreeningPanel::ShowStatus(const QString& text) const {
 }
 
 void DltScreeningPanel::ShowList() {
-    const int count = static_cast<int>(ShownTickets().size());
-    model_->SetItemCount(count);
-    if (!expansion_)
+    model_->SetItemCount(static_cast<int>(ShownTickets().size()));
+    ShowListNote();
+}
+
+void DltScreeningPanel::ShowListNote() {
+    if (!expansion_) {
         listNote_->setText(Q(dt::kListEmpty));
-    else
-        listNote_->setText(Q(showFiltered_ ? dt::kListFiltered : dt::kListExpansion).arg(count));
+        listNote_->setStyleSheet(QString());
+        return;
+    }
+    // Whether the list still follows from the balls and, for a filtered one, the rows.
+    ListFreshness freshness = ListFreshness::Current;
+    if (selection_.front != listSelection_.front || selection_.back != listSelection_.back)
+        freshness = ListFreshness::SelectionChanged;
+    else if (showFiltered_ && workspace_.DltFilterSettings() != listFilter_)
+        freshness = ListFreshness::FilterChanged;
+    listNote_->setText(Q(st::ShownListNote(showFiltered_ ? ShownList::Filtered : ShownList::Expansion,
+                                           static_cast<int>(ShownTickets().size()), freshness)));
+    listNote_->setStyleSheet(freshness == ListFreshness::Current ? QString() : QStringLiteral("color: #c00000;"));
 }
 
 bool DltScreeningPanel::Expand() {
@@ -499,6 +520,7 @@ bool DltScreeningPanel::Expand() {
         return false;
     }
     expansion_ = std::move(list);
+    listSelection_ = selection_;
     expansionBackCombinations_ = Combinations(compound.backCount, DltShape::kBackPicks - compound.backBankerCount);
     filtered_.reset();
     showFiltered_ = false;
@@ -528,6 +550,7 @@ void DltScreeningPanel::RunFilter() {
     }
     funnel_ = funnel;
     filtered_ = std::move(out);
+    listFilter_ = workspace_.DltFilterSettings();
     showFiltered_ = true;
     haveFunnel_ = true;
     filterLabel_->setText(Q(dt::kFiltered).arg(filtered_->length()));

@@ -20,6 +20,7 @@
 #include "screening/dlt_compound.h"
 #include "screening/filter_funnel.h"
 #include "screening/ticket_store.h"
+#include "settings/app_settings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -41,6 +42,9 @@ struct DltSelection {
     bool additional = false;
     bool operator==(const DltSelection&) const = default;
 };
+
+// The text of position `position` of a 大乐透 row's bound list (zone codes in three digits).
+QString DltBoundText(int item, int position);
 
 class DltScreeningPanel : public QWidget {
     Q_OBJECT
@@ -96,6 +100,9 @@ private:
     void ExportTickets();
     void CopyTickets();
     void ShowList();
+    // Which list is shown, and in red when the balls or (for the filtered list)
+    // the rows have changed since it was made.
+    void ShowListNote();
     DltCompound Compound() const;
     Separators ChosenSeparators() const;
     QString ShowStatus(const QString& text) const;
@@ -124,6 +131,8 @@ private:
     int expansionBackCombinations_ = 0;
     std::unique_ptr<TicketStore> filtered_;
     bool showFiltered_ = false;
+    DltSelection listSelection_;  // the balls the expansion was made of
+    FilterSettings listFilter_;   // the rows the filtered list was made with
     DltFilterFunnel funnel_{};
     bool haveFunnel_ = false;
 };

@@ -33,9 +33,7 @@ inline constexpr const char* kFiltered = "过滤后剩 %1 注";
 inline constexpr const char* kFunnelTitle = "上次过滤剔除：";
 // A row's backtest over the newest draws.
 inline constexpr const char* kBacktestRowTip = "近%1期: 单独通过 %2 期 (%3%)；其余条件都通过时被它排除 %4 期";
-// The list note.
-inline constexpr const char* kListExpansion = "复式展开 %1 注";
-inline constexpr const char* kListFiltered = "过滤结果 %1 注";
+// The list note before any list (the others are the 双色球 page's).
 inline constexpr const char* kListEmpty = "列表为空";
 // Export.
 inline constexpr const char* kExportTitle = "导出大乐透投注";
