@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(history.Count(), 12);
     }
 
-    // While 大乐透 is in play every page but 历史开奖, 统计分析, 走势分析, 智能推荐, 单式评分,
+    // While 大乐透 is in play every page but 历史开奖, 统计分析, 走势分析, 复式筛选, 智能推荐, 单式评分,
     // 中奖核对 and 软件设置 gives way to the notice,
     // which names the page and the game; nothing of the page shows and 撤销 takes
     // none of its steps. With 双色球 back, every page shows itself again.
@@ -461,7 +461,7 @@ private slots:
             mirelk::Page* page = View()->PageAt(row.page);
             if (row.page == kHistoryPage || row.page == kAnalysisPage || row.page == kTrendPage ||
                 row.page == kRecommendPage || row.page == kScoringPage || row.page == kPrizePage ||
-                row.page == kSettingsPage) {
+                row.page == kSettingsPage || row.page == kScreeningPage) {
                 QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page));
                 QVERIFY(View()->CurrentPageServesGame());
                 continue;
@@ -481,7 +481,7 @@ private slots:
             QCOMPARE(Shared().Undo().activeStack(), View()->PageAt(row.page)->UndoStack());
         }
         // The notice stands in the moment the game changes under the page in view.
-        View()->SetCurrentPage(kScreeningPage);
+        View()->SetCurrentPage(kScoringPage);
         Action("actionGame_dlt")->trigger();
         QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->GameNotice()));
     }
