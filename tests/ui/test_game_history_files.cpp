@@ -88,12 +88,14 @@ private slots:
             test::MessageBoxAnswerer yes(QMessageBox::Yes);
             frame_ = test::StartProgram(data_->path());  // the status line as start-up left it
             QCOMPARE(yes.texts.size(), 2);
-            QVERIFY2(yes.texts[0].startsWith(QStringLiteral("上次退出时尚未保存的大乐透开奖数据保留在“dlt.xml.unsaved”中：共 6 "
-                                                            "期，最新一期 10006")),
+            QVERIFY2(yes.texts[0].startsWith(
+                         QStringLiteral("上次退出时尚未保存的大乐透开奖数据保留在“dlt.xml.unsaved”中：共 6 "
+                                        "期，最新一期 10006")),
                      qPrintable(yes.texts[0]));
             QVERIFY2(yes.texts[0].contains(QStringLiteral("才会写入“dlt.xml”")), qPrintable(yes.texts[0]));
-            QVERIFY2(yes.texts[1].startsWith(QStringLiteral("上次退出时尚未保存的双色球开奖数据保留在“his.xml.unsaved”中：共 4 "
-                                                            "期")),
+            QVERIFY2(yes.texts[1].startsWith(
+                         QStringLiteral("上次退出时尚未保存的双色球开奖数据保留在“his.xml.unsaved”中：共 4 "
+                                        "期")),
                      qPrintable(yes.texts[1]));
         }
         QCOMPARE(&Shared().Game(), &Dlt);
