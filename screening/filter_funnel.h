@@ -7,7 +7,6 @@
 // sourceCount - keptCount and a disabled condition removes nothing.
 
 #include <array>
-
 #include <type_traits>
 
 #include "core/condition_filter.h"

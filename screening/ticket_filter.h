@@ -70,7 +70,7 @@ public:
     // The enabled items the ticket fails; kNotARedSet (with the enabled items
     // of the zone that is none) when it is no ticket.
     ConditionMask Rejections(const Ticket& ticket) const requires(kBackConditionsOf<Shape> > 0);
-    // The same for a list made as the 大乐透 expansion makes one: blocks of
+    // Filter for a list made as the 大乐透 expansion makes one: blocks of
     // `backCombinations` tickets, one front set each, every block holding the
     // back numbers of the first block in the same order. Each front set and each
     // back pair is judged once, and a block whose front fails is skipped whole.
