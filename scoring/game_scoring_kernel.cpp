@@ -62,8 +62,7 @@ private:
 
 // The line rule of each game.
 template <class Shape>
-constexpr auto kReadLine =
-    Shape::kId == GameId::Dlt ? &text_reader::ReadNormalizedDltLine : &text_reader::ReadNormalizedLine;
+constexpr auto kReadLine = ForGame(Shape::kId, &text_reader::ReadNormalizedLine, &text_reader::ReadNormalizedDltLine);
 
 template <class Shape>
 MIRELK_POPCOUNT_CLONES bool ScoreChunk(std::string_view text, const LineChunk& chunk,

@@ -67,7 +67,7 @@ std::span<const Guarantee> OfferedGuarantees(GameId game) {
     return kSsq;
 }
 
-int WheelRowSize(GameId game) { return game == GameId::Dlt ? DltShape::kFrontPicks : SsqShape::kFrontPicks; }
+int WheelRowSize(GameId game) { return GameOf(game).front.picks; }
 
 Guarantee SsqGuarantee(WheelGuarantee g) {
     const auto i = static_cast<std::size_t>(g);

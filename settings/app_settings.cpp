@@ -33,15 +33,13 @@ ConditionSetting DefaultRow(bool on, int lower, int upper) {
 
 }  // namespace
 
-int FilterConditionCount(GameId game) {
-    return game == GameId::Ssq ? kConditionCount : kConditionCount + kBackConditionCount;
-}
+int FilterConditionCount(GameId game) { return ForGame(game, kConditionCount, kConditionCount + kBackConditionCount); }
 
 FilterSettings FilterSettings::Defaults(GameId game) {
     FilterSettings s;
     s.game = game;
-    const ConditionDomains& front =
-        game == GameId::Ssq ? FrontConditionDomains<SsqShape>() : FrontConditionDomains<DltShape>();
+    const ConditionDomains& front = WithGameShape(
+        game, []<class Shape>(Shape) -> const ConditionDomains& { return FrontConditionDomains<Shape>(); });
     for (int k = 0; k < kConditionCount; ++k) {
         const ConditionDomain& d = front[static_cast<size_t>(k)];
         s.conditions.push_back(DefaultRow(Info(KindAt(k)).onByDefault, d.defaultLower, d.defaultUpper));

@@ -80,12 +80,12 @@ std::optional<std::string> StoredText(const IniDocument& document, const Setting
 
 }  // namespace
 
-std::string_view FilterSection(GameId game) { return game == GameId::Ssq ? "GuoLv" : "GuoLvDlt"; }
+std::string_view FilterSection(GameId game) { return ForGame<std::string_view>(game, "GuoLv", "GuoLvDlt"); }
 
 const std::vector<FilterKeyRow>& FilterKeys(GameId game) {
     static const std::vector<FilterKeyRow> ssq = MakeFilterKeys(GameId::Ssq);
     static const std::vector<FilterKeyRow> dlt = MakeFilterKeys(GameId::Dlt);
-    return game == GameId::Ssq ? ssq : dlt;
+    return *ForGame(game, &ssq, &dlt);
 }
 
 const FilterKeyRow& FilterKey(GameId game, FilterRole role, int index) {

@@ -208,8 +208,7 @@ void SettingsPage::ShowGame() {
     };
     addressGroup_->setTitle(title(texts::kGroupHistoryFile));
     separatorGroup_->setTitle(title(texts::kGroupSeparators));
-    const QString zone =
-        texts::Q(game.id == GameId::Ssq ? texts::kRedBlueSeparatorLabel : texts::kFrontBackSeparatorLabel);
+    const QString zone = texts::Q(ForGame(game.id, texts::kRedBlueSeparatorLabel, texts::kFrontBackSeparatorLabel));
     zoneSeparatorLabel_->setText(zone);
     redBlueSeparator_->setAccessibleName(zone);
     sourceGroup_->ShowGame(game.id);

@@ -157,7 +157,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // yet saved, put in play, so the question is about the draws shown and 是
     // saves them.
     const GameDescription& first = shared.Game();
-    const GameDescription& other = first.id == GameId::Ssq ? Dlt : Ssq;
+    const GameDescription& other = *ForGame(first.id, &Dlt, &Ssq);
     for (const GameDescription* game : {&first, &other}) {
         if (shared.HistoryUndoOf(game->id).isClean()) continue;
         // Its draws were read (they hold edits); the stored choice stays the player's.
@@ -618,7 +618,7 @@ void MainWindow::ShowGameInPlay() {
     const GameDescription& game = view_->Shared().Game();
     for (const GameDescription* each : kGames) gameActions_[static_cast<size_t>(each->id)]->setChecked(each == &game);
     // The program's name in the status bar names the game too.
-    statusPane1_->setText(Q(game.id == GameId::Dlt ? texts::kStatusPane1InfoDlt : texts::kStatusPane1Info));
+    statusPane1_->setText(Q(ForGame(game.id, texts::kStatusPane1Info, texts::kStatusPane1InfoDlt)));
     gameCombo_->setCurrentIndex(static_cast<int>(game.id));
     // The texts of the other game's pages no longer tell of the draws shown.
     pageStatus_.clear();

@@ -98,7 +98,7 @@ QString PageStack::OfferUnsavedHistory() {
     // into play for the moment (its file read first, as its first switch would).
     const GameDescription& inPlay = workspace_.Game();
     QStringList restored;
-    for (const GameDescription* game : {&inPlay, inPlay.id == GameId::Ssq ? &Dlt : &Ssq}) {
+    for (const GameDescription* game : {&inPlay, ForGame(inPlay.id, &Dlt, &Ssq)}) {
         if (game != &inPlay) {
             // Nothing kept: the other game is not touched (its file is read when it comes into play).
             std::error_code ignored;
