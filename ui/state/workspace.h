@@ -162,15 +162,22 @@ public:
     // Whether the store differs from "his.xml" as last loaded or saved: the
     // history stack is away from its clean state. Undoing back to it is no change.
     bool HistoryModified() const;
-    // Keeps the 双色球 store (in play or parked), edits and all, as "his.xml.unsaved" of `directory` (for a
-    // window closed by the system with edits not yet saved); "his.xml" stays as it
-    // is. An earlier, different "his.xml.unsaved" not written by this session is
-    // moved to a free name first (`movedTo`). The next successful save removes
-    // the file again: it is stale then.
-    HistoryFileReport KeepUnsavedHistory(const std::filesystem::path& directory,
+    // Keeps the store of `game` (in play or parked), edits and all, as its
+    // unsaved file ("his.xml.unsaved", "dlt.xml.unsaved") of `directory` (for a
+    // window closed by the system with edits not yet saved); its history file
+    // stays as it is. An earlier, different unsaved file not written by this
+    // session is moved to a free name first (`movedTo`). The game's next
+    // successful save removes the file again: it is stale then.
+    HistoryFileReport KeepUnsavedHistory(GameId game, const std::filesystem::path& directory,
                                          std::filesystem::path* movedTo = nullptr);
-    // Replaces the store with the draws of "his.xml.unsaved" of `directory`, as
-    // edits not yet saved; the next successful save removes that file.
+    // 双色球's.
+    HistoryFileReport KeepUnsavedHistory(const std::filesystem::path& directory,
+                                         std::filesystem::path* movedTo = nullptr) {
+        return KeepUnsavedHistory(GameId::Ssq, directory, movedTo);
+    }
+    // Replaces the store of the game in play with the draws of its unsaved file
+    // of `directory`, as edits not yet saved; the next successful save removes
+    // that file.
     HistoryFileReport RestoreUnsavedHistory(const std::filesystem::path& directory);
 
     // --- Ball statistics --------------------------------------------------------
