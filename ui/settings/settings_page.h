@@ -17,6 +17,8 @@ class QLineEdit;
 
 namespace mirelk {
 
+class HistorySourceGroup;
+
 class SettingsPage : public Page {
     Q_OBJECT
 public:
@@ -62,7 +64,7 @@ private:
     QGroupBox* addressGroup_ = nullptr;
     QGroupBox* separatorGroup_ = nullptr;
     QLabel* zoneSeparatorLabel_ = nullptr;
-    class HistorySourceGroup* sourceGroup_ = nullptr;
+    HistorySourceGroup* sourceGroup_ = nullptr;
 };
 
 }  // namespace mirelk
