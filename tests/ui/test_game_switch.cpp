@@ -27,6 +27,7 @@
 #include "core/history_csv.h"
 #include "core/history_line.h"
 #include "file_chooser_answer.h"
+#include "history_chart_cells.h"
 #include "modal_answerer.h"
 #include "net/program_directory.h"
 #include "page_test.h"
@@ -47,10 +48,11 @@
 #include "ui/shell/page_stack.h"
 
 using namespace mirelk;
+using mirelk::test::CellFilled;
+using mirelk::test::Pixel;
+using mirelk::test::Rgb;
 
 namespace {
-QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-QRgb Rgb(const QColor& colour) { return colour.rgb() & 0xFFFFFF; }
 
 // A "dlt.xml" body of `count` draws, issues 10001 upwards, each with five
 // ascending fronts of 1..35 and two ascending backs of 1..12 that vary from
@@ -80,17 +82,6 @@ QByteArray DltHistoryText(int count) {
     return text;
 }
 
-// A cell's nine columns, at the first and last pixel row inside the grid
-// lines, are `colour`, with the grid's lines above and below it.
-bool CellFilled(const QImage& chart, int left, int row, const QColor& colour) {
-    const int top = kChartRowHeight * row;
-    for (int x = left; x < left + kChartCellWidth; ++x)
-        for (int y : {top + 1, top + kChartRowHeight - 1})
-            if (Pixel(chart, x, y) != Rgb(colour)) return false;
-    return Pixel(chart, left + 4, top) == Rgb(kChartGridColour) &&
-           Pixel(chart, left + 4, top + kChartRowHeight) == Rgb(kChartGridColour);
-}
-
 // Every text of the page's buttons and labels, and of the list's header, fits its control.
 void EveryTextFits(QWidget* page) {
     for (auto* button : page->findChildren<QPushButton*>())
@@ -112,6 +103,18 @@ void EveryTextFits(QWidget* page) {
                          header->sectionSize(1),
                      qPrintable(list->model()->index(row, 1).data().toString()));
     }
+}
+
+// Every item's caption fits the drop-down's field beside its arrow.
+void EveryItemFits(QComboBox* items) {
+    QStyleOptionComboBox option;
+    option.initFrom(items);
+    option.rect = QRect(QPoint(0, 0), items->size());
+    const QRect field =
+        items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
+    for (int i = 0; i < items->count(); ++i)
+        QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
+                 qPrintable(items->itemText(i)));
 }
 }  // namespace
 
@@ -445,8 +448,8 @@ private slots:
         QCOMPARE(history.Count(), 12);
     }
 
-    // While 大乐透 is in play every page but 历史开奖, 统计分析, 走势分析, 智能推荐, 单式评分
-    // and 中奖核对 gives way to the notice,
+    // While 大乐透 is in play every page but 历史开奖, 统计分析, 走势分析, 软件设置, 智能推荐,
+    // 单式评分 and 中奖核对 gives way to the notice,
     // which names the page and the game; nothing of the page shows and 撤销 takes
     // none of its steps. With 双色球 back, every page shows itself again.
     void pagesThatServeOnlySsqShowTheNotice() {
@@ -457,7 +460,8 @@ private slots:
             View()->SetCurrentPage(row.page);
             mirelk::Page* page = View()->PageAt(row.page);
             if (row.page == kHistoryPage || row.page == kAnalysisPage || row.page == kTrendPage ||
-                row.page == kRecommendPage || row.page == kScoringPage || row.page == kPrizePage) {
+                row.page == kSettingsPage || row.page == kRecommendPage || row.page == kScoringPage ||
+                row.page == kPrizePage) {
                 QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page));
                 QVERIFY(View()->CurrentPageServesGame());
                 continue;
@@ -507,15 +511,7 @@ private slots:
                 QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
                          qPrintable(a->objectName() + QStringLiteral(" covers ") + b->objectName()));
         EveryTextFits(page);
-        // Every item's caption fits the drop-down's field beside its arrow.
-        QStyleOptionComboBox option;
-        option.initFrom(items);
-        option.rect = QRect(QPoint(0, 0), items->size());
-        const QRect field =
-            items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
-        for (int i = 0; i < items->count(); ++i)
-            QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
-                     qPrintable(items->itemText(i)));
+        EveryItemFits(items);
 
         const int backFrequency = items->findText(QStringLiteral("后区频率"));
         QVERIFY(backFrequency >= 0);
@@ -562,14 +558,7 @@ private slots:
         for (auto* radio : page->findChildren<QRadioButton*>()) QVERIFY(!radio->isVisible());
         auto* group = page->findChild<QGroupBox*>(QStringLiteral("trendGroup"));
         QVERIFY(group->geometry().contains(items->geometry()));
-        QStyleOptionComboBox option;
-        option.initFrom(items);
-        option.rect = QRect(QPoint(0, 0), items->size());
-        const QRect field =
-            items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
-        for (int i = 0; i < items->count(); ++i)
-            QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
-                     qPrintable(items->itemText(i)));
+        EveryItemFits(items);
 
         const int backSum = items->findText(QStringLiteral("后区和值"));
         QVERIFY(backSum >= 0);

@@ -178,16 +178,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::KeepUnsavedEditsForSessionEnd() {
     Workspace& shared = view_->Shared();
-    // "his.xml.unsaved" keeps the 双色球 draws, in play or not; 大乐透 edits are
-    // not kept this way.
-    if (shared.HistoryUndoOf(GameId::Ssq).isClean()) return;
-    std::filesystem::path movedTo;
-    const HistoryFileReport report = shared.KeepUnsavedHistory(ToFsPath(ProgramDirectory()), &movedTo);
-    if (!report.ok) std::fprintf(stderr, "%s\n", report.statusText.c_str());
-    if (!movedTo.empty())
-        std::fprintf(
-            stderr, "%s\n",
-            Q(texts::kEarlierUnsavedMoved).arg(QString::fromStdString(movedTo.string())).toLocal8Bit().constData());
+    // Each game's edits go to its own unsaved file ("his.xml.unsaved",
+    // "dlt.xml.unsaved"), in play or not.
+    for (const GameDescription* game : kGames) {
+        if (shared.HistoryUndoOf(game->id).isClean()) continue;
+        std::filesystem::path movedTo;
+        const HistoryFileReport report = shared.KeepUnsavedHistory(game->id, ToFsPath(ProgramDirectory()), &movedTo);
+        if (!report.ok) std::fprintf(stderr, "%s\n", report.statusText.c_str());
+        if (!movedTo.empty())
+            std::fprintf(
+                stderr, "%s\n",
+                Q(texts::kEarlierUnsavedMoved).arg(QString::fromStdString(movedTo.string())).toLocal8Bit().constData());
+    }
 }
 
 MainWindow::~MainWindow() {
