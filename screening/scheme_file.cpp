@@ -7,6 +7,8 @@ namespace mirelk {
 
 namespace {
 
+constexpr std::string_view kDltGameLine = "Game=dlt";
+
 void AppendField(std::string& out, int value) {
     out += std::to_string(value);
     out += "  ";
@@ -79,6 +81,49 @@ bool ParseScheme(std::string_view text, SchemeData& scheme) {
         !within(read.reductionMode, kReductionModeCount))
         return false;
 
+    scheme = read;
+    return true;
+}
+
+GameId SchemeGameOf(std::string_view text) {
+    int pos = 0;
+    const std::string_view first = Tokenize(text, "\r\n", pos);
+    return first == kDltGameLine ? GameId::Dlt : GameId::Ssq;
+}
+
+std::string FormatDltScheme(const DltSchemeData& scheme) {
+    std::string out(kDltGameLine);
+    out += "\r\n";
+    for (BallState state : scheme.front) AppendField(out, static_cast<int>(state));
+    out += "\r\n";
+    for (BallState state : scheme.back) AppendField(out, static_cast<int>(state));
+    out += "\r\n";
+    AppendField(out, scheme.additional ? 1 : 0);
+    return out;
+}
+
+bool ParseDltScheme(std::string_view text, DltSchemeData& scheme) {
+    int linePos = 0;
+    if (Tokenize(text, "\r\n", linePos) != kDltGameLine) return false;
+    const std::string_view front = Tokenize(text, "\r\n", linePos);
+    const std::string_view back = Tokenize(text, "\r\n", linePos);
+    const std::string_view last = Tokenize(text, "\r\n", linePos);
+    if (front.find_first_not_of(' ') == std::string_view::npos) return false;
+
+    DltSchemeData read;
+    const auto asState = [](int value) { return static_cast<BallState>(value); };
+    if (!ReadFields<DltShape::kFrontPool>(front, 0, 2, [&](size_t i, int v) { read.front[i] = asState(v); }))
+        return false;
+    if (!ReadFields<DltShape::kBackPool>(back, 0, 2, [&](size_t i, int v) { read.back[i] = asState(v); })) return false;
+    int additional = 0;
+    if (!ReadFields<1>(last, 0, 1, [&](size_t, int v) { additional = v; })) return false;
+    read.additional = additional != 0;
+    const auto bankers = [](const auto& states) {
+        int n = 0;
+        for (BallState state : states) n += state == BallState::Banker ? 1 : 0;
+        return n;
+    };
+    if (bankers(read.front) > kDltMaxFrontBankers || bankers(read.back) > kDltMaxBackBankers) return false;
     scheme = read;
     return true;
 }

@@ -5,11 +5,20 @@
 //   line 2: the BallState of blues 1..16, each "%d  ", then CR LF
 //   line 3: expansion mode, guarantee, first water, second water, reduction mode,
 //           each "%d  ", no line end
+// A 大乐透 scheme says its game on a first line of its own, so neither page
+// takes the other game's scheme for its own (a 双色球 scheme has no such line,
+// as every scheme written before 大乐透 came):
+//   line 1: "Game=dlt", then CR LF
+//   line 2: the BallState of front numbers 1..35, each "%d  ", then CR LF
+//   line 3: the BallState of back numbers 1..12, each "%d  ", then CR LF
+//   line 4: 追加, 0 or 1, "%d  ", no line end
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "core/game.h"
+#include "screening/dlt_compound.h"
 #include "screening/selection.h"
 
 namespace mirelk {
@@ -39,5 +48,23 @@ inline constexpr std::size_t kMaxSchemeFileBytes = 64 * 1024;
 // within their drop-downs. Returns false, leaving `scheme` untouched, on the
 // first value out of range.
 bool ParseScheme(std::string_view text, SchemeData& scheme);
+
+// The game a scheme's text is of: 大乐透 when its first line that is not
+// empty is the 大乐透 line, else 双色球.
+GameId SchemeGameOf(std::string_view text);
+
+struct DltSchemeData {
+    DltFrontStates front{};
+    DltBackStates back{};
+    bool additional = false;
+
+    friend bool operator==(const DltSchemeData&, const DltSchemeData&) = default;
+};
+
+std::string FormatDltScheme(const DltSchemeData& scheme);
+// Reads a 大乐透 scheme as ParseScheme reads a 双色球 one: states 0..2, at
+// most four front bankers and one back banker, 追加 0..1. False, leaving
+// `scheme` untouched, for any other text (a 双色球 scheme included).
+bool ParseDltScheme(std::string_view text, DltSchemeData& scheme);
 
 }  // namespace mirelk

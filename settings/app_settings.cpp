@@ -57,6 +57,7 @@ AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* e
     AppSettings s;
     const IniDocument config = ReadDocument(directory / kConfigFileName, error);
     ReadFilterKeys(config, s.ssqFilter);
+    ReadFilterKeys(config, s.dltFilter);
     const IniDocument sysData = ReadDocument(directory / kSysDataFileName, error);
     ReadProgramKeys(config, sysData, s);
     return s;
@@ -78,6 +79,8 @@ bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& 
     IniDocument config = read.value_or(IniDocument());
     WriteFilterKeys(s.ssqFilter, config);
     WriteProgramKeys(s, SettingsFile::Config, config);
+    if (config.HasSection(FilterSection(GameId::Dlt)) || s.dltFilter != FilterSettings::Defaults(GameId::Dlt))
+        WriteFilterKeys(s.dltFilter, config);
     const bool configOk = read && WriteFileAtomically(configPath, config.Serialize(), &configError);
     const auto sysDataPath = directory / kSysDataFileName;
     FileError* sysDataError = configOk ? error : nullptr;

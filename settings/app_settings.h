@@ -107,9 +107,12 @@ struct GameOwnSettings {
 };
 
 struct AppSettings {
-    // The 双色球 filter ("GuoLv" of "config"). A second game's filter becomes a
-    // member beside it; its keys are the table's for that game (大乐透: "GuoLvDlt").
+    // The 双色球 filter ("GuoLv" of "config").
     FilterSettings ssqFilter = FilterSettings::Defaults(GameId::Ssq);
+    // The 大乐透 filter ("GuoLvDlt" of "config"). Written only when the file has
+    // the section already or the filter differs from its defaults, so a file of
+    // a player who never filtered 大乐透 is written as before, byte for byte.
+    FilterSettings dltFilter = FilterSettings::Defaults(GameId::Dlt);
     // The statistics' window in draws, as stored (AnalysisWindowFromSetting).
     int analysisWindow = kDefaultAnalysisWindow;
     // The default separators of exported tickets: positions in the settings
@@ -183,9 +186,10 @@ AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* e
 // the text has the section at all: without it every key is a default, which a
 // file meant as a filter should not silently give.
 bool ReadConditionSettings(std::string_view configText, FilterSettings& settings);
-// Writes the keys of a whole save (KeyWrite): "config" (GuoLv, then Sys) and
-// "sysData" (Config), each file replaced at once; never "Version", nor the keys
-// written alone (the game choice, the history sources). A file that could not be read is kept as
+// Writes the keys of a whole save (KeyWrite): "config" (GuoLv, GuoLvDlt as
+// dltFilter says, then Sys) and "sysData" (Config), each file replaced at once;
+// never "Version", nor the keys written alone (the game choice, the history
+// sources). A file that could not be read is kept as
 // "config.bak" / "sysData.bak" first; something that is no regular file (a FIFO,
 // a directory) is never replaced. Returns false when a file was not written,
 // with the reason in `error` when given.

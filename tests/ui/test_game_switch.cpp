@@ -448,42 +448,21 @@ private slots:
         QCOMPARE(history.Count(), 12);
     }
 
-    // While 大乐透 is in play every page but 历史开奖, 统计分析, 走势分析, 软件设置, 智能推荐,
-    // 单式评分 and 中奖核对 gives way to the notice,
-    // which names the page and the game; nothing of the page shows and 撤销 takes
-    // none of its steps. With 双色球 back, every page shows itself again.
-    void pagesThatServeOnlySsqShowTheNotice() {
+    // Every page serves both games: with either in play each page shows itself
+    // (never the notice that stands in for a page of one game only), and 撤销
+    // acts on that page's own stack.
+    void everyPageServesBothGames() {
         StartBoth(40, 10);
-        View()->SwitchGame(Dlt);
         auto* stack = View()->findChild<QStackedWidget*>(QStringLiteral("pages"));
-        for (const PageRow& row : PageRows()) {
-            View()->SetCurrentPage(row.page);
-            mirelk::Page* page = View()->PageAt(row.page);
-            if (row.page == kHistoryPage || row.page == kAnalysisPage || row.page == kTrendPage ||
-                row.page == kSettingsPage || row.page == kRecommendPage || row.page == kScoringPage ||
-                row.page == kPrizePage) {
-                QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page));
-                QVERIFY(View()->CurrentPageServesGame());
-                continue;
+        for (const GameDescription* game : {&Dlt, &Ssq}) {
+            View()->SwitchGame(*game);
+            for (const PageRow& row : PageRows()) {
+                View()->SetCurrentPage(row.page);
+                QVERIFY2(View()->CurrentPageServesGame(), row.label);
+                QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->PageAt(row.page)));
+                QCOMPARE(Shared().Undo().activeStack(), View()->PageAt(row.page)->UndoStack());
             }
-            QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->GameNotice()));
-            QVERIFY(!page->isVisible());
-            const QString text = View()->GameNotice()->text();
-            QVERIFY2(text.contains(QString::fromUtf8(row.label)) && text.contains(QStringLiteral("暂不支持大乐透")),
-                     qPrintable(text));
-            QCOMPARE(Shared().Undo().activeStack(), nullptr);
-            QVERIFY(!Action("actionUndo")->isEnabled());
         }
-        View()->SwitchGame(Ssq);
-        for (const PageRow& row : PageRows()) {
-            View()->SetCurrentPage(row.page);
-            QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->PageAt(row.page)));
-            QCOMPARE(Shared().Undo().activeStack(), View()->PageAt(row.page)->UndoStack());
-        }
-        // The notice stands in the moment the game changes under the page in view.
-        View()->SetCurrentPage(kScreeningPage);
-        Action("actionGame_dlt")->trigger();
-        QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->GameNotice()));
     }
 
     // 统计分析 for 大乐透: the drop-down of its items stands for the radio

@@ -11,7 +11,11 @@ constexpr int kColumns = 2;
 }
 
 ResultListModel::ResultListModel(const ScreeningEngine& engine, QObject* parent)
-    : QAbstractTableModel(parent), engine_(engine) {}
+    : ResultListModel([&engine](int row) { return engine.RowNumberText(row); },
+                      [&engine](int row) { return engine.RowTicketText(row); }, parent) {}
+
+ResultListModel::ResultListModel(RowText number, RowText ticket, QObject* parent)
+    : QAbstractTableModel(parent), number_(std::move(number)), ticket_(std::move(ticket)) {}
 
 void ResultListModel::SetItemCount(int count) {
     beginResetModel();
@@ -29,8 +33,7 @@ int ResultListModel::columnCount(const QModelIndex& parent) const { return paren
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    const std::string text =
-        index.column() == 0 ? engine_.RowNumberText(index.row()) : engine_.RowTicketText(index.row());
+    const std::string text = index.column() == 0 ? number_(index.row()) : ticket_(index.row());
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 

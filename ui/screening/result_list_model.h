@@ -4,6 +4,8 @@
 // engine when the view paints it, with the separators chosen at that moment.
 
 #include <QAbstractTableModel>
+#include <functional>
+#include <string>
 
 namespace mirelk {
 
@@ -13,6 +15,9 @@ class ResultListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     ResultListModel(const ScreeningEngine& engine, QObject* parent);
+    // Over another list (大乐透's): the texts of row `row`'s two columns.
+    using RowText = std::function<std::string(int row)>;
+    ResultListModel(RowText number, RowText ticket, QObject* parent);
 
     // The item count of the list: set whenever a list is shown or the shown
     // list's content changes. Repaints every visible row.
@@ -27,7 +32,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const ScreeningEngine& engine_;
+    RowText number_;
+    RowText ticket_;
     int count_ = 0;
 };
 

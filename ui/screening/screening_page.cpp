@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -22,10 +23,13 @@
 
 #include "core/ball_tips.h"
 #include "core/condition_backtest.h"
+#include "core/encoding.h"
+#include "core/fileio.h"
 #include "core/stats.h"
 #include "net/program_directory.h"
 #include "screening/backtest_texts.h"
 #include "screening/new_file.h"
+#include "screening/scheme_file.h"
 #include "screening/screening_engine.h"
 #include "screening/screening_outcome.h"
 #include "screening/screening_texts.h"
@@ -36,6 +40,8 @@
 #include "ui/common/fs_path.h"
 #include "ui/replay/replay_dialog.h"
 #include "ui/screening/ball_button.h"
+#include "ui/screening/dlt_screening_panel.h"
+#include "ui/screening/dlt_screening_texts.h"
 #include "ui/screening/more_conditions_dialog.h"
 #include "ui/screening/result_list_model.h"
 #include "ui/screening/selection_step.h"
@@ -115,9 +121,40 @@ ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
     ShowOmissions();
     // A new coverage rate reduces again at once, as a click would.
     connect(&workspace_, &Workspace::coverageRateChanged, this, [this] { Apply(engine_->CoverageRateChanged()); });
+
+    // 大乐透's controls in the same place (made when 大乐透 first comes into
+    // play), each game's kept as it was left.
+    connect(&workspace_, &Workspace::gameChanged, this, &ScreeningPage::ShowGameInPlay);
+    ShowGameInPlay();
 }
 
 ScreeningPage::~ScreeningPage() = default;
+
+bool ScreeningPage::ServesGame(const GameDescription&) const { return true; }
+
+void ScreeningPage::ShowGameInPlay() {
+    const bool dlt = workspace_.Game().id == GameId::Dlt;
+    if (!dltPanel_) {
+        if (!dlt) return;
+        dltPanel_ = new DltScreeningPanel(workspace_, this);
+        dltPanel_->hide();
+    }
+    if (dlt == dltPanel_->isVisibleTo(this) && dlt == !hiddenForDlt_.empty()) return;
+    if (dlt) {
+        emit ballTipsWanted(0);
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != dltPanel_ && child->isVisibleTo(this)) {
+                hiddenForDlt_.emplace_back(child);
+                child->hide();
+            }
+    } else {
+        for (const QPointer<QWidget>& child : hiddenForDlt_)
+            if (child) child->show();
+        hiddenForDlt_.clear();
+    }
+    dltPanel_->setVisible(dlt);
+    update();
+}
 
 QUndoStack* ScreeningPage::UndoStack() const { return &workspace_.SelectionUndo(); }
 
@@ -482,6 +519,15 @@ void ScreeningPage::LoadScheme() {
         ChooseFile(this, {FileChoice::Mode::Open, Q(st::kLoadSchemeButton), ProgramDirectory() + Q(st::kSchemeFolder),
                           texts::Q(texts::kSchemeFileFilter)});
     if (file.isEmpty()) return;
+    // A scheme says its game: one of 大乐透 is refused by name, and changes nothing.
+    if (const auto bytes = ReadBoundedFile(ToFsPath(file), kMaxSchemeFileBytes);
+        bytes && SchemeGameOf(DecodeTextFile(*bytes)) != GameId::Ssq) {
+        const QString refusal =
+            Q(dlt_texts::kSchemeOfOtherGame).arg(QFileInfo(file).fileName(), Q(Dlt.chineseName), Q(Ssq.chineseName));
+        ShowStatus(refusal);
+        QMessageBox::warning(window(), texts::Q(texts::kWindowTitle), refusal);
+        return;
+    }
     ShowStatus(Q(st::kSchemeLoading));
     Edit([this, &file] { return engine_->LoadScheme(ToFsPath(file)); }, [] { return Q(st::kLoadSchemeButton); });
 }
@@ -538,6 +584,8 @@ QPoint ScreeningPage::BallTipsPosition(int ball, const QSize& size) const {
 }
 
 int ScreeningPage::BallAt(const QPoint& globalPos) const {
+    // The ball tips are 双色球's figures.
+    if (workspace_.Game().id != GameId::Ssq) return 0;
     for (int ball = 1; ball <= kLastBall; ++ball)
         if (BallScreenRect(ball).contains(globalPos)) return ball;
     return 0;
@@ -567,6 +615,8 @@ void ScreeningPage::hideEvent(QHideEvent* event) {
 }
 
 void ScreeningPage::paintEvent(QPaintEvent*) {
+    // 大乐透's panel paints its own figures.
+    if (workspace_.Game().id != GameId::Ssq) return;
     const DrawHistory& history = workspace_.History();
     QPainter painter(this);
     painter.setFont(OmissionFont());

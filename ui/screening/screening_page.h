@@ -3,10 +3,12 @@
 // filter, output). The page holds the controls only: every click goes to the
 // screening engine, and what the engine's outcome names is shown here.
 
+#include <QPointer>
 #include <QRect>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/condition_filter.h"
 #include "screening/screening_types.h"
@@ -25,6 +27,7 @@ class QTableView;
 namespace mirelk {
 
 class BlueBallButton;
+class DltScreeningPanel;
 class RedBallButton;
 class ResultListModel;
 class ScreeningEngine;
@@ -51,6 +54,11 @@ public:
     int BallAt(const QPoint& globalPos) const;
 
     const ScreeningEngine& Engine() const { return *engine_; }
+    // The page's controls while 大乐透 is in play (the 双色球 controls are
+    // hidden then, and keep their state for when 双色球 is back); null until
+    // 大乐透 first comes into play.
+    DltScreeningPanel* DltPanel() const { return dltPanel_; }
+    bool ServesGame(const GameDescription& game) const override;
 
     // Every edit of the selection, the condition rows and 容错 is a step of the
     // workspace's selection stack, which 撤销 and 重做 act on while the page is in view.
@@ -82,6 +90,9 @@ private:
     void ConnectControls();
     // Where the "过滤并输出" menu opens, in global coordinates.
     QPoint FilterMenuPosition() const;
+
+    // The controls of the game in play.
+    void ShowGameInPlay();
 
     // Shows what an engine operation asks for.
     void Apply(const ScreeningOutcome& outcome);
@@ -185,6 +196,9 @@ private:
     std::array<QAction*, 3> filterActions_{};
     QTableView* resultList_ = nullptr;   // "resultList"
     QWidget* selectionGroup_ = nullptr;  // "groupSelection"
+    DltScreeningPanel* dltPanel_ = nullptr;
+    // The 双色球 controls that were shown when 大乐透 came into play.
+    std::vector<QPointer<QWidget>> hiddenForDlt_;
 };
 
 }  // namespace mirelk

@@ -43,6 +43,13 @@ public:
     // A step of the selection the screening page made (the edit is done).
     void RecordSelection(std::unique_ptr<QUndoCommand> step);
 
+    // 大乐透: the page's rows, 容错, sets and groups as one new filter, the step
+    // named `name`; and a step of the 大乐透 selection (the edit is done). Both
+    // go onto the 大乐透 selection stack, as every 双色球 step above goes onto
+    // the 双色球 one, whichever game is in play.
+    void SetDltFilter(const FilterSettings& after, const QString& name);
+    void RecordDltSelection(std::unique_ptr<QUndoCommand> step);
+
 private:
     Workspace& workspace_;
 };

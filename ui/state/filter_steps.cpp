@@ -204,4 +204,14 @@ void ReadConditionSettingsStep::redo() {
 
 void ReadConditionSettingsStep::undo() { Apply(before_); }
 
+DltFilterStep::DltFilterStep(Workspace& workspace, FilterSettings before, FilterSettings after, const QString& name)
+    : workspace_(workspace), before_(std::move(before)), after_(std::move(after)) {
+    setText(name);
+    setObsolete(before_ == after_);
+}
+
+void DltFilterStep::redo() { workspace_.SetDltFilterSettings(after_); }
+
+void DltFilterStep::undo() { workspace_.SetDltFilterSettings(before_); }
+
 }  // namespace mirelk

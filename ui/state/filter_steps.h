@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/condition_filter.h"
+#include "settings/app_settings.h"
 
 namespace mirelk {
 
@@ -119,6 +120,20 @@ private:
     Workspace& workspace_;
     int before_;
     int after_;
+};
+
+// 大乐透: a change of its filter ("GuoLvDlt": rows, sets, groups, 容错),
+// named by the page after what changed.
+class DltFilterStep final : public QUndoCommand {
+public:
+    DltFilterStep(Workspace& workspace, FilterSettings before, FilterSettings after, const QString& name);
+    void redo() override;
+    void undo() override;
+
+private:
+    Workspace& workspace_;
+    FilterSettings before_;
+    FilterSettings after_;
 };
 
 }  // namespace mirelk

@@ -10,8 +10,10 @@
 #include <system_error>
 #include <vector>
 
+#include "core/game_ticket.h"
 #include "core/unsaved_history.h"
 #include "screening/set_problem_texts.h"
+#include "settings/dlt_filter_settings.h"
 #include "settings/settings_keys.h"
 
 #include "ui/state/edit_commands.h"
@@ -139,11 +141,15 @@ Workspace::Workspace(QObject* parent)
     parked_.undo = new QUndoStack(undo_);
     parked_.undo->setObjectName(QStringLiteral("dltHistoryUndoStack"));
     undo_->addStack(parked_.undo);
+    parked_.selectionUndo = new QUndoStack(undo_);
+    parked_.selectionUndo->setObjectName(QStringLiteral("dltSelectionUndoStack"));
+    undo_->addStack(parked_.selectionUndo);
 }
 
 void Workspace::SetGame(const GameDescription& game) {
     if (&game == game_) return;
     const bool historyActive = undo_->activeStack() == historyUndo_;
+    const bool selectionActive = undo_->activeStack() == selectionUndo_;
     ChangeHistory({HistoryChange::Replaced, -1}, [&] {
         std::swap(history_, parked_.history);
         std::swap(historyWhole_, parked_.whole);
@@ -151,13 +157,19 @@ void Workspace::SetGame(const GameDescription& game) {
         std::swap(incompleteLoadLine_, parked_.incompleteLoadLine);
         std::swap(unsavedFile_, parked_.unsavedFile);
         std::swap(historyUndo_, parked_.undo);
+        std::swap(selectionUndo_, parked_.selectionUndo);
         game_ = &game;
     });
     if (historyActive) undo_->setActiveStack(historyUndo_);
+    if (selectionActive) undo_->setActiveStack(selectionUndo_);
     emit gameChanged();
 }
 
 QUndoStack& Workspace::HistoryUndoOf(GameId game) const { return game == game_->id ? *historyUndo_ : *parked_.undo; }
+
+QUndoStack& Workspace::SelectionUndoOf(GameId game) const {
+    return game == game_->id ? *selectionUndo_ : *parked_.selectionUndo;
+}
 
 const DrawHistory& Workspace::HistoryOf(GameId game) const { return game == game_->id ? history_ : parked_.history; }
 
@@ -353,6 +365,7 @@ void Workspace::RecomputeStats() {
 void Workspace::LoadSettings(const std::filesystem::path& directory, FileError* error) {
     settings_ = LoadAppSettings(directory, error);
     unparsedSets_ = TakeUnparsedSets(settings_.ssqFilter);
+    DropUnparsedDltSets(settings_.dltFilter);
     settings_.analysisWindow = AnalysisWindowFromSetting(settings_.analysisWindow);
     filter_ = FilterOfSettings(settings_.ssqFilter);
     RecomputeStats();
@@ -399,6 +412,22 @@ ConditionFilter Workspace::CurrentConditionFilter() const {
     ConditionFilter filter = filter_;
     filter.previous = previous;
     return filter;
+}
+
+DltConditionFilter Workspace::CurrentDltFilter() const {
+    // The newest 大乐透 draw's front numbers, as the line rule keeps them.
+    const DrawHistory& history = HistoryOf(GameId::Dlt);
+    PreviousReds previous = kNoPreviousDraw;
+    for (int d = history.Count() - 1; d >= 0 && previous == kNoPreviousDraw; --d)
+        if (const auto draw = history.DrawAt(d))
+            for (int i = 0; i < DltShape::kFrontPicks; ++i) previous |= PreviousReds{1} << SlotOf(*draw, i);
+    return DltFilterOfSettings(settings_.dltFilter, previous);
+}
+
+void Workspace::SetDltFilterSettings(FilterSettings next) {
+    if (next == settings_.dltFilter) return;
+    settings_.dltFilter = std::move(next);
+    emit conditionFilterChanged();
 }
 
 std::array<std::string, kConditionCount> Workspace::AllowedSets() const {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "core/condition_filter.h"
+#include "core/game_filter.h"
 #include "core/history.h"
 #include "core/stats.h"
 #include "settings/app_settings.h"
@@ -30,6 +31,7 @@ class ConditionFilterStep;
 class ConditionChoicesStep;
 class ReadConditionSettingsStep;
 class ToleranceStep;
+class DltFilterStep;
 
 inline constexpr int kInitialAnalysisWindow = 30;
 // The bound of the whole histories kept for undo: this many times the store's
@@ -72,6 +74,9 @@ public:
     void SetHistoryRead() { historyRead_ = true; }
     // The history undo stack of a game, in play or parked.
     QUndoStack& HistoryUndoOf(GameId game) const;
+    // The selection undo stack of a game, in play or parked: each game's
+    // screening edits are steps of its own stack, parked with its history.
+    QUndoStack& SelectionUndoOf(GameId game) const;
     // A game's store, in play or parked.
     const DrawHistory& HistoryOf(GameId game) const;
 
@@ -236,6 +241,12 @@ public:
     // 0..kMaxTolerance; every filter of the window applies it.
     int Tolerance() const;
 
+    // The 大乐透 filter as the settings keep it ("GuoLvDlt"), and parsed, with
+    // the newest 大乐透 draw (in play or parked) as the previous draw. Changed
+    // only by its steps (DltFilterStep), announced by conditionFilterChanged.
+    const FilterSettings& DltFilterSettings() const { return settings_.dltFilter; }
+    DltConditionFilter CurrentDltFilter() const;
+
     // The history address of the game in play (双色球 DownLoadHisAddress, 大乐透
     // DownLoadDltAddress) and of either game, and the program's version as the
     // settings give it.
@@ -274,6 +285,8 @@ private:
     friend class ConditionChoicesStep;
     friend class ReadConditionSettingsStep;
     friend class ToleranceStep;
+    friend class DltFilterStep;
+    void SetDltFilterSettings(FilterSettings next);
     void SetConditionFilter(const std::array<int, kConditionCount>& flags,
                             const std::array<int, 2 * kConditionCount>& bounds);
     // Flags, bound positions, sets and groups at once (the "更多条件" dialog).
@@ -313,6 +326,7 @@ private:
         int incompleteLoadLine = 0;
         std::filesystem::path unsavedFile;
         QUndoStack* undo = nullptr;
+        QUndoStack* selectionUndo = nullptr;
     };
     const GameDescription* game_ = &Ssq;
     ParkedGame parked_;  // the game not in play (大乐透 at first)
