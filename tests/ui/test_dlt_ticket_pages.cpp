@@ -178,6 +178,10 @@ private slots:
         QVERIFY(page->LevelCounts()->text().contains(QStringLiteral("九等奖")));
         const QString plain = Cell(list, 0, 2);
         EveryTextFits(page);
+        // Nine levels fit beside a few rows, with no vertical scroll bar.
+        int nineWidth = 0;
+        for (int column = 0; column < list->model()->columnCount(); ++column) nineWidth += list->columnWidth(column);
+        QVERIFY(nineWidth + 2 * list->frameWidth() <= list->width());
 
         page->Additional()->setChecked(true);
         Click("checkButton");
