@@ -39,7 +39,7 @@ struct ScoreTable {
 
 // How many back-zone conditions a game scores, after its twenty front ones.
 template <class Shape>
-inline constexpr int kScoredBackCountOf = Shape::kId == GameId::Dlt ? kBackConditionCount : 0;
+inline constexpr int kScoredBackCountOf = ForGame(Shape::kId, 0, kBackConditionCount);
 template <class Shape>
 inline constexpr int kScoredCountOf = kScoredConditionCount + kScoredBackCountOf<Shape>;
 

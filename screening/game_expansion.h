@@ -24,10 +24,10 @@ enum class BankerPlace {
     InOrder,  // bankers and chosen numbers merged, ascending
 };
 template <class Shape>
-inline constexpr BankerPlace kBankerPlaceOf = Shape::kId == GameId::Ssq ? BankerPlace::First : BankerPlace::InOrder;
+inline constexpr BankerPlace kBankerPlaceOf = ForGame(Shape::kId, BankerPlace::First, BankerPlace::InOrder);
 // Whether the back combinations run outside (each back with every front in turn).
 template <class Shape>
-inline constexpr bool kBacksOutsideOf = Shape::kId == GameId::Ssq;
+inline constexpr bool kBacksOutsideOf = ForGame(Shape::kId, true, false);
 
 // Every choice of `picks - bankers.size()` numbers of `normal` (ascending), in
 // lexicographic order of their positions (the last position moves fastest),
