@@ -63,8 +63,7 @@ WheelRows FindReductionWheel(const Guarantee& g, int n) {
 }
 
 std::span<const Guarantee> OfferedGuarantees(GameId game) {
-    if (game == GameId::Dlt) return kDlt;
-    return kSsq;
+    return ForGame<std::span<const Guarantee>>(game, kSsq, kDlt);
 }
 
 int WheelRowSize(GameId game) { return GameOf(game).front.picks; }

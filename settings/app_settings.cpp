@@ -44,7 +44,7 @@ FilterSettings FilterSettings::Defaults(GameId game) {
         const ConditionDomain& d = front[static_cast<size_t>(k)];
         s.conditions.push_back(DefaultRow(Info(KindAt(k)).onByDefault, d.defaultLower, d.defaultUpper));
     }
-    if (game == GameId::Dlt)
+    if (ForGame(game, false, true))
         for (const BackConditionInfo& info : DltBackConditionTable())
             s.conditions.push_back(DefaultRow(true, info.domain.defaultLower, info.domain.defaultUpper));
     return s;

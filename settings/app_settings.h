@@ -133,10 +133,10 @@ struct AppSettings {
     HistorySources historySources;
 
     GameOwnSettings Own(GameId of) const {
-        return of == GameId::Ssq ? GameOwnSettings{historyAddress, numberSeparator, zoneSeparator} : dlt;
+        return ForGame(of, GameOwnSettings{historyAddress, numberSeparator, zoneSeparator}, dlt);
     }
     void SetOwn(GameId of, const GameOwnSettings& own) {
-        if (of != GameId::Ssq) {
+        if (ForGame(of, false, true)) {
             dlt = own;
             return;
         }

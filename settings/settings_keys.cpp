@@ -57,11 +57,10 @@ BoundList ListOf(GameId game, int condition) {
         return {&DltBackConditionTable().at(static_cast<size_t>(condition - kConditionCount)).domain, {}};
     const bool zone = KindAt(condition) == ConditionKind::ZoneRatio;
     const auto c = static_cast<size_t>(condition);
-    if (game == GameId::Ssq)
-        return {&FrontConditionDomains<SsqShape>().at(c),
-                zone ? std::span<const int>(kZoneRatioCodes) : std::span<const int>()};
-    return {&FrontConditionDomains<DltShape>().at(c),
-            zone ? std::span<const int>(FrontRules<DltShape>::kZoneRatioCodes) : std::span<const int>()};
+    return WithGameShape(game, [&]<class Shape>(Shape) -> BoundList {
+        return {&FrontConditionDomains<Shape>().at(c),
+                zone ? std::span<const int>(FrontRules<Shape>::kZoneRatioCodes) : std::span<const int>()};
+    });
 }
 
 // The leading integer of a key's text, as the private-profile readers give it;
