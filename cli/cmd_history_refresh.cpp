@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/cli_texts.h"
+#include "cli/data_folder.h"
 #include "cli/history_refresh.h"
 #include "cli/shown_text.h"
 #include "core/feed_draw.h"
@@ -13,6 +14,7 @@
 #include "core/paid_prizes.h"
 #include "net/feed_refresh.h"
 #include "net/http_transfer.h"
+#include "settings/history_sources.h"
 
 namespace mirelk::cli {
 
@@ -93,7 +95,13 @@ int RunHistoryRefresh(const Args& args, CommandIo& io) {
         if (!ms) return UsageError(io, kName, "--page-pause 应为 0 至 600000 的毫秒数");
         options.pauseMs = *ms;
     }
-    options.feedBase = QString::fromStdString(args.Value("feed-address").value_or(std::string()));
+    // Without the option, the feed address the window's settings keep (empty: the official hosts).
+    std::string feedAddress;
+    if (const auto given = args.Value("feed-address"))
+        feedAddress = *given;
+    else if (const auto folder = UserDataFolder())
+        feedAddress = LoadHistorySources(*folder).feedAddress;
+    options.feedBase = QString::fromStdString(feedAddress);
     const GameDescription& game = SelectedGame(args);
 
     DrawHistory base(game);

@@ -1,6 +1,9 @@
 # Common settings for every target of the project.
 function(mirelk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  # A switch on an enum that misses one of its values (a game added to GameId
+  # and not to every choice made per game) stops the build, in every build.
+  target_compile_options(${target} PRIVATE -Werror=switch)
   if(MIRELK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

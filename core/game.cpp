@@ -8,7 +8,7 @@ const GameDescription* FindGame(std::string_view key) {
     return nullptr;
 }
 
-const GameDescription& GameOf(GameId id) { return id == GameId::Dlt ? Dlt : Ssq; }
+const GameDescription& GameOf(GameId id) { return *ForGame(id, &Ssq, &Dlt); }
 
 std::optional<std::int32_t> IssueOrdinal(std::string_view issue) {
     if (issue.size() != 5 && issue.size() != 7) return std::nullopt;

@@ -131,6 +131,28 @@ struct DltShape {
     static constexpr int kFrontPool = 35, kFrontPicks = 5, kBackPool = 12, kBackPicks = 2;
 };
 
+// ---- Choosing per game ----
+// Every choice the code makes per game goes through one of these two, so that a
+// game added to GameId stops the build at each of them (a switch with no
+// default; -Werror=switch is on in every build) instead of falling silently into
+// another game's branch.
+
+// The value of `id` among one value per game, in GameId's order: a new game is a
+// new parameter, and every call then fails to compile until it names the value.
+template <class T>
+constexpr T ForGame(GameId id, T ssq, T dlt) {
+    switch (id) {
+        case GameId::Ssq: return ssq;
+        case GameId::Dlt: return dlt;
+    }
+    return ssq;  // not reached: GameId has no other value
+}
+
+// Calls `f` with the compile-time shape of `id` (SsqShape{} or DltShape{}): the
+// one switch from a runtime game to the kernels templated on the game.
+template <class F>
+constexpr decltype(auto) WithGameShape(GameId id, F&& f);
+
 // A shape agrees with its game's description.
 template <class Shape>
 constexpr bool ShapeMatches(const GameDescription& game) {
@@ -146,6 +168,15 @@ constexpr bool ShapeFitsRecord() {
     return Shape::kFrontPicks + Shape::kBackPicks == static_cast<int>(sizeof(Ticket)) && Shape::kFrontPicks >= 1 &&
            Shape::kBackPicks >= 1 && Shape::kFrontPicks <= kRedsPerTicket && Shape::kFrontPool <= 63 &&
            Shape::kBackPool <= 63 && Shape::kFrontPicks <= Shape::kFrontPool && Shape::kBackPicks <= Shape::kBackPool;
+}
+
+template <class F>
+constexpr decltype(auto) WithGameShape(GameId id, F&& f) {
+    switch (id) {
+        case GameId::Ssq: return f(SsqShape{});
+        case GameId::Dlt: return f(DltShape{});
+    }
+    return f(SsqShape{});  // not reached: GameId has no other value
 }
 
 static_assert(ShapeMatches<SsqShape>(Ssq), "SsqShape drifted from the 双色球 description");

@@ -17,13 +17,24 @@ namespace mirelk {
 
 namespace {
 constexpr const char* kSsqOfficial =
-    "https://www.cwl.gov.cn/cwl_admin/front/cwlkj/search/kjxx/findDrawNotice?name=ssq&pageNo=%1&pageSize=%2"
-    "&systemType=PC";
+    "https://www.cwl.gov.cn/cwl_admin/front/cwlkj/search/kjxx/findDrawNotice?name=ssq&issueCount=&issueStart="
+    "&issueEnd=&dayStart=&dayEnd=&pageNo=%1&pageSize=%2&week=&systemType=PC";
 constexpr const char* kDltOfficial =
     "https://webapi.sporttery.cn/gateway/lottery/getHistoryPageListV1.qry?gameNo=85&provinceId=0&pageSize=%2"
     "&isVerify=1&pageNo=%1";
 constexpr const char* kBrowserAgent =
     "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Safari/537.36";
+
+// An empty figure, or a dash or two where a table shows none ("-", "---", "—").
+bool NotPublished(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == '-' || c == QChar(0x2014); });
+}
+
+// A level nobody won shows no amount of its own: 0 winners of 0 元 tells
+// nothing of what the level paid.
+void ForgetUnwonAmount(PaidLevel& level) {
+    if (level.winners == 0 && level.amount == 0) level.amount.reset();
+}
 
 // Reading one record: the path of the record ("result[2]") names a field that
 // does not fit.
@@ -47,11 +58,11 @@ public:
         Fail(name);
         return std::nullopt;
     }
-    // A money figure: empty or missing is not published (nullopt in `amount`).
+    // A money figure: empty, missing or a dash is not published (nullopt in `amount`).
     bool Money(const char* name, std::optional<Fen>& amount) {
         const auto text = Text(name, false);
         if (!text) return false;
-        if (text->isEmpty()) return true;
+        if (NotPublished(*text)) return true;
         amount = ParseYuan(text->toStdString());
         if (!amount) Fail(name);
         return amount.has_value();
@@ -59,7 +70,7 @@ public:
     bool Count(const char* name, std::optional<std::int64_t>& count) {
         const auto text = Text(name, false);
         if (!text) return false;
-        if (text->isEmpty()) return true;
+        if (NotPublished(*text)) return true;
         // Counts carry thousands commas too ("15,092,338").
         const std::optional<Fen> value = ParseYuan(text->toStdString());
         if (!value || *value % 100 != 0) return Fail(name);
@@ -201,6 +212,7 @@ bool ReadSsqRecord(const QJsonObject& record, const QString& path, FeedDraw& dra
         paid.level = type->toInt(&number);
         if (!number || paid.level < 1 || paid.level > 20) return level.Fail("type");
         if (!level.Count("typenum", paid.winners) || !level.Money("typemoney", paid.amount)) return false;
+        ForgetUnwonAmount(paid);
         if (paid.winners || paid.amount) draw.paid.levels.push_back(paid);  // an unused level is left out
     }
     return true;
@@ -237,6 +249,7 @@ bool ReadDltRecord(const QJsonObject& record, const QString& path, FeedDraw& dra
         if (!name) return false;
         if (!ReadLevelName(*name, paid.level, paid.additional)) return level.Fail("prizeLevel");
         if (!level.Count("stakeCount", paid.winners) || !level.Money("stakeAmount", paid.amount)) return false;
+        ForgetUnwonAmount(paid);
         if (paid.winners || paid.amount) draw.paid.levels.push_back(paid);
     }
     return true;

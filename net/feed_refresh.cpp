@@ -93,13 +93,22 @@ FeedFetch FetchFeedDraws(HttpTransfer& transfer, const GameDescription& game, co
         page.overallMs = static_cast<int>(left);
         transfer.setDeadlines(page);
         ++fetch.pagesRead;
-        const std::optional<QByteArray> body =
-            transfer.toMemory(FeedPageAddress(game, options.feedBase, pageNo, options.pageSize), options.maxPageBytes);
+        // One byte past the limit tells a page that is too long from one that fits.
+        const std::optional<QByteArray> body = transfer.toMemory(
+            FeedPageAddress(game, options.feedBase, pageNo, options.pageSize), options.maxPageBytes + 1);
         if (!body) {
             fetch.error = transfer.error();
             fetch.cancelled = fetch.error.failure == DownloadFailure::Cancelled;
             // The whole refresh's deadline, not what was left of it for this page.
             if (fetch.error.failure == DownloadFailure::OverallDeadline) return overallPassed();
+            restore();
+            QString text = FeedTransferFailureText(fetch.error, official);
+            return Failed(std::move(fetch), std::move(text));
+        }
+        if (body->size() > options.maxPageBytes) {
+            fetch.error = {};
+            fetch.error.failure = DownloadFailure::TooLarge;
+            fetch.error.limit = options.maxPageBytes;
             restore();
             QString text = FeedTransferFailureText(fetch.error, official);
             return Failed(std::move(fetch), std::move(text));

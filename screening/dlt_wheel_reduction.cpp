@@ -60,7 +60,7 @@ int ReduceDltWithRows(const DltCompound& compound, const WheelRows& wheel, int r
 }
 
 int ReduceDltWithWheel(const DltCompound& compound, const Guarantee& g, int perCover, TicketStore& list) {
-    const WheelRows wheel = FindShippedWheel(g, DltWheelFrontCount(compound));
+    const WheelRows wheel = FindReductionWheel(g, DltWheelFrontCount(compound));
     return ReduceDltWithRows(compound, wheel, RowsUsed(wheel.rowCount, perCover), list);
 }
 

@@ -16,7 +16,7 @@ namespace mirelk {
 int DltWheelFrontCount(const DltCompound& compound);
 
 // Fills `list` from position 0 with the tickets of the leading rows the
-// coverage rate uses of the shipped wheel of `g` (k = 5) for the compound's
+// coverage rate uses of the reduction's wheel of `g` (k = 5, FindReductionWheel) for the compound's
 // front numbers, each row with every back pair in ascending order, and sets
 // the list's length; returns it. Writes nothing (length 0) when there is no
 // such wheel (n outside the shipped range, or too few back numbers) or the

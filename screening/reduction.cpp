@@ -40,7 +40,7 @@ WheelTable ReductionTable(WheelGuarantee g, int n) {
     const int gi = static_cast<int>(g);
     if (gi >= 0 && gi < kWheelGuaranteeCount) return GetWheelTable(g, n);
     if (gi < 0 || gi >= kGuaranteeChoices) return {g, n, 0, nullptr};
-    const WheelRows rows = FindShippedWheel(SsqGuarantee(g), n);
+    const WheelRows rows = FindReductionWheel(SsqGuarantee(g), n);
     return {g, n, rows.rowCount, rows.data};
 }
 
@@ -48,7 +48,7 @@ WheelCoverage ReductionCoverage(WheelGuarantee g, int n, int perCover) {
     const int gi = static_cast<int>(g);
     if (gi >= 0 && gi < kWheelGuaranteeCount) return ComputeWheelCoverage(g, n, perCover);
     if (gi < 0 || gi >= kGuaranteeChoices) return {};
-    return ComputeRowsCoverage(FindShippedWheel(SsqGuarantee(g), n), perCover);
+    return ComputeRowsCoverage(FindReductionWheel(SsqGuarantee(g), n), perCover);
 }
 
 int ReduceWithTable(const WheelTable& table, int rowsUsed, const CompoundSelection& selection, ReductionMode mode,

@@ -22,8 +22,9 @@ namespace mirelk {
 // one per blue ascending; Sequential gives ticket i blues[i mod U]; Random a
 // random blue. A table with no rows (n above 25) writes nothing.
 // The table of a 双色球 guarantee for n chosen reds: the fixed table for the
-// first three, the shipped generated table for 中6保4 and 中4保4 (n = 7..20);
-// rows 0 and no data where there is none.
+// first three, for 中6保4 and 中4保4 the shipped generated table (n = 7..20) or
+// a wheel generated since (FindReductionWheel); rows 0 and no data where there
+// is none.
 WheelTable ReductionTable(WheelGuarantee g, int n);
 
 // Coverage figures of ReductionTable(g, n) at a coverage rate, as

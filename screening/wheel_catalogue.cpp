@@ -1,6 +1,10 @@
 #include "screening/wheel_catalogue.h"
 
 #include <array>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "screening/wheel_proof.h"
 #include "screening/wheel_shipped_data.h"
@@ -20,7 +24,43 @@ int FixedIndex(const Guarantee& g) {
     return -1;
 }
 
+// The offered wheels. Rows once handed out stay where they are (a later, smaller
+// wheel is added beside them), so a WheelRows never dangles.
+struct OfferedWheels {
+    std::mutex mutex;
+    std::deque<std::vector<std::uint8_t>> rows;
+    std::map<std::tuple<int, int, int, int>, const std::vector<std::uint8_t>*> latest;
+};
+
+OfferedWheels& Offered() {
+    static OfferedWheels offered;
+    return offered;
+}
+
 }  // namespace
+
+void OfferGeneratedWheel(const Guarantee& g, int n, std::vector<std::uint8_t> rows) {
+    if (!IsValidWheelSize(g, n) || rows.empty() || rows.size() % static_cast<std::size_t>(g.k) != 0) return;
+    OfferedWheels& offered = Offered();
+    const std::lock_guard lock(offered.mutex);
+    const auto key = std::tuple{g.k, g.p, g.t, n};
+    const auto at = offered.latest.find(key);
+    if (at != offered.latest.end() && at->second->size() <= rows.size()) return;
+    offered.rows.push_back(std::move(rows));
+    offered.latest[key] = &offered.rows.back();
+}
+
+WheelRows FindReductionWheel(const Guarantee& g, int n) {
+    const WheelRows shipped = FindShippedWheel(g, n);
+    if (FixedIndex(g) >= 0) return shipped;
+    OfferedWheels& offered = Offered();
+    const std::lock_guard lock(offered.mutex);
+    const auto at = offered.latest.find(std::tuple{g.k, g.p, g.t, n});
+    if (at == offered.latest.end()) return shipped;
+    const int rows = static_cast<int>(at->second->size()) / g.k;
+    if (shipped.rowCount > 0 && shipped.rowCount <= rows) return shipped;
+    return {g, n, rows, at->second->data()};
+}
 
 std::span<const Guarantee> OfferedGuarantees(GameId game) {
     if (game == GameId::Dlt) return kDlt;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/game.h"
 #include "screening/wheel_guarantee.h"
@@ -35,6 +36,17 @@ Guarantee SsqGuarantee(WheelGuarantee g);
 
 // The shipped wheel of a guarantee for n, or one with rowCount 0 and no data.
 WheelRows FindShippedWheel(const Guarantee& g, int n);
+
+// A wheel generated while the program runs (or one saved in the data folder):
+// from then on FindReductionWheel hands it out for (g, n) where no table is
+// shipped, or where it has fewer rows than a generated shipped table (the sixty
+// fixed tables keep their fixed sizes). `rows`: k positions a row, first row
+// 1..k, greedy order, proved by the caller. Safe from any thread.
+void OfferGeneratedWheel(const Guarantee& g, int n, std::vector<std::uint8_t> rows);
+
+// The wheel the reduction takes for (g, n): the fixed table, else the smaller
+// of the shipped generated table and an offered one; rowCount 0 when none.
+WheelRows FindReductionWheel(const Guarantee& g, int n);
 
 // The smallest and largest n with a shipped wheel of the guarantee (0, 0 for none).
 struct WheelSizeRange {

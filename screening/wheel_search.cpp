@@ -35,64 +35,101 @@ private:
     std::uint64_t state_;
 };
 
-// Every k-subset a candidate row, every p-subset a target, both by colex rank;
-// which satisfies which is enumerated when needed, not stored.
+// Every k-subset a candidate row, every p-subset a target, both by colex rank.
+// Which satisfies which is stored both ways when that takes at most
+// kStoredLinks links a side (the search then steps several times faster), and
+// enumerated when needed otherwise.
+constexpr std::int64_t kStoredLinks = std::int64_t{12} << 20;  // 48 MB a side
+
 struct Instance {
     Guarantee g;
     int n = 0;
     std::vector<Mask> candidate;
     std::vector<Mask> target;
+    bool stored = false;
+    std::vector<std::int64_t> candidateStart, targetStart;
+    std::vector<std::int32_t> candidateTargets, targetCandidates;
 
     Instance(const Guarantee& guarantee, int points) : g(guarantee), n(points) {
         candidate.reserve(At(wheel_subsets::Choose(n, g.k)));
         wheel_subsets::ForEachSubset(n, g.k, [&](Mask m) { candidate.push_back(m); });
         target.reserve(At(wheel_subsets::Choose(n, g.p)));
         wheel_subsets::ForEachSubset(n, g.p, [&](Mask m) { target.push_back(m); });
+        const std::int64_t links = wheel_subsets::SatisfiedPerRow(g, n) * CandidateCount();
+        if (links > kStoredLinks) return;
+        stored = true;
+        candidateTargets.reserve(At(links));
+        candidateStart.reserve(candidate.size() + 1);
+        candidateStart.push_back(0);
+        for (Mask row : candidate) {
+            wheel_subsets::ForEachSatisfied(g, n, row, [&](Mask s) {
+                candidateTargets.push_back(static_cast<std::int32_t>(wheel_subsets::Rank(s)));
+            });
+            candidateStart.push_back(static_cast<std::int64_t>(candidateTargets.size()));
+        }
+        targetStart.assign(target.size() + 1, 0);
+        for (std::int32_t t : candidateTargets) ++targetStart[At(t) + 1];
+        for (std::size_t t = 0; t < target.size(); ++t) targetStart[t + 1] += targetStart[t];
+        targetCandidates.resize(candidateTargets.size());
+        std::vector<std::int64_t> fill(targetStart.begin(), targetStart.end() - 1);
+        for (std::size_t c = 0; c < candidate.size(); ++c)
+            for (std::int64_t i = candidateStart[c]; i < candidateStart[c + 1]; ++i)
+                targetCandidates[At(fill[At(candidateTargets[At(i)])]++)] = static_cast<std::int32_t>(c);
     }
     int CandidateCount() const { return static_cast<int>(candidate.size()); }
     int TargetCount() const { return static_cast<int>(target.size()); }
 
     template <typename Visit>
     void ForTargets(int c, Visit&& visit) const {
+        if (stored) {
+            for (std::int64_t i = candidateStart[At(c)]; i < candidateStart[At(c) + 1]; ++i)
+                visit(static_cast<int>(candidateTargets[At(i)]));
+            return;
+        }
         wheel_subsets::ForEachSatisfied(g, n, candidate[At(c)],
                                         [&](Mask s) { visit(static_cast<int>(wheel_subsets::Rank(s))); });
     }
     template <typename Visit>
     void ForCandidates(int t, Visit&& visit) const {
+        if (stored) {
+            for (std::int64_t i = targetStart[At(t)]; i < targetStart[At(t) + 1]; ++i)
+                visit(static_cast<int>(targetCandidates[At(i)]));
+            return;
+        }
         wheel_subsets::ForEachSatisfying(g, n, target[At(t)],
                                          [&](Mask r) { visit(static_cast<int>(wheel_subsets::Rank(r))); });
     }
 };
 
-// Lazy greedy: gains only fall, so a refreshed gain that still tops the queue
-// is the true maximum; ties to the lower index. Polls `stop` between picks.
+// Greedy: again and again the candidate that satisfies the most open targets,
+// ties to the lower index. The gains are kept exact as targets close (each
+// closed target lowers the gain of the candidates satisfying it), so a popped
+// queue entry is checked in O(1); gains only fall, so an entry whose gain is
+// still its key is the true maximum. Polls `stop` between picks.
 std::optional<std::vector<int>> Greedy(const Instance& in, const std::function<bool()>& stop) {
     std::vector<std::uint8_t> satisfied(At(in.TargetCount()), 0);
-    const auto gain = [&](int c) {
-        int count = 0;
-        in.ForTargets(c, [&](int t) { count += satisfied[At(t)] ^ 1; });
-        return count;
-    };
-    std::priority_queue<std::pair<int, int>> queue;  // (gain, -index)
     const int full = static_cast<int>(wheel_subsets::SatisfiedPerRow(in.g, in.n));
+    std::vector<int> gain(At(in.CandidateCount()), full);
+    std::priority_queue<std::pair<int, int>> queue;  // (gain, -index)
     for (int c = 0; c < in.CandidateCount(); ++c) queue.push({full, -c});
     std::vector<int> sequence;
     int open = in.TargetCount();
     int polls = 0;
     while (open > 0 && !queue.empty()) {
-        if ((polls++ & 255) == 0 && stop && stop()) return std::nullopt;
+        if ((polls++ & 1023) == 0 && stop && stop()) return std::nullopt;
         const auto [stale, negative] = queue.top();
         queue.pop();
         const int c = -negative;
-        const int now = gain(c);
-        if (now != stale) {
-            if (now > 0) queue.push({now, negative});
+        if (gain[At(c)] != stale) {
+            if (gain[At(c)] > 0) queue.push({gain[At(c)], negative});
             continue;
         }
         sequence.push_back(c);
         in.ForTargets(c, [&](int t) {
-            open -= satisfied[At(t)] ^ 1;
+            if (satisfied[At(t)] != 0) return;
             satisfied[At(t)] = 1;
+            --open;
+            in.ForCandidates(t, [&](int k) { --gain[At(k)]; });
         });
     }
     return sequence;

@@ -414,3 +414,34 @@ inline constexpr const char* kPageNotForGameName = "%1：暂不支持%2";
 inline constexpr const char* kDownloadNotForGame = "%1的开奖数据下载尚未提供：请用“导入…”读入开奖表格。";
 
 }  // namespace mirelk::texts
+
+namespace mirelk::texts {
+
+// The screening page's wheel tools ("wheelToolsButton" and its menu).
+inline constexpr const char* kWheelToolsButton = "旋转矩阵…";
+inline constexpr const char* kGenerateWheelItem = "生成旋转矩阵…";
+inline constexpr const char* kCheckWheelItem = "检查旋转矩阵…";
+inline constexpr const char* kWheelNeedsReds = "生成或检查旋转矩阵，请先选好 %1 至 %2 个红球。";
+inline constexpr const char* kWheelGenerating = "正在生成旋转矩阵（%1，%2 个红球）…";
+inline constexpr const char* kWheelChecking = "正在检查旋转矩阵…";
+inline constexpr const char* kWheelGenerated =
+    "%1，%2 个红球：%3 注，下界 %4（%5）%6。\n%7，已穷举验证：%8 个 %9 码组合全部满足。";
+inline constexpr const char* kWheelAtBound = "，已达下界";
+inline constexpr const char* kWheelSearchTime = "搜索 %1 秒";
+inline constexpr const char* kWheelNoSearch = "未搜索";
+inline constexpr const char* kWheelFromSaved = "沿用数据文件夹中已保存的旋转矩阵。";
+inline constexpr const char* kWheelFromShipped = "内置的旋转矩阵不比搜索结果大，沿用内置的。";
+inline constexpr const char* kWheelSavedTo = "已保存到数据文件夹，缩水时使用：%1";
+inline constexpr const char* kWheelFixedNotReplaced = "（中6保5、中5保5、中5保4 的缩水用固定表，此矩阵只另存为文件。）";
+inline constexpr const char* kWheelSaveFailed = "保存到数据文件夹失败：%1";
+inline constexpr const char* kWheelSaveAsQuestion = "另存为文件吗？";
+inline constexpr const char* kWheelFileFilter = "文本文件 (*.txt);;所有文件 (*)";
+inline constexpr const char* kWheelFileName = "旋转矩阵.txt";
+inline constexpr const char* kWheelGenerateCancelled = "已取消生成旋转矩阵";
+inline constexpr const char* kWheelRefused = "“%1”不是旋转矩阵文件，没有检查：\n%2";
+inline constexpr const char* kWheelHolds = "%1 成立（%2 个号码，%3 注）。\n满足的 %4 码组合：%5 / %6（%7%）。";
+inline constexpr const char* kWheelFails =
+    "%1 不成立（%2 个号码，%3 注）。\n满足的 %4 码组合：%5 / %6（%7%）。\n漏洞（没有一注满足的组合）共 %8 个，前 %9 "
+    "个：\n%10";
+
+}  // namespace mirelk::texts

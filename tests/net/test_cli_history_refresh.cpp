@@ -43,6 +43,7 @@ private slots:
     void officialFeedAddsTheNewDrawsAndTheirPrizes();
     void conflictIsReportedAndTheHistoryKeepsItsNumbers();
     void historyFileAtAnAddressMergesToo();
+    void feedAddressSettingOfTheDataFolderStandsInForTheOption();
     void failureWritesNothingAndSaysWhy();
     void optionsThatDoNotGoTogetherAreRefused();
 };
@@ -104,6 +105,22 @@ void CliHistoryRefreshTest::historyFileAtAnAddressMergesToo() {
     QVERIFY2(Has(run.err, "新增1期，相同1期，冲突0期"), run.err.c_str());
     QCOMPARE(server.requests().first().path, QStringLiteral("/dlt.xml"));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("dlt-prizes.csv"))));
+}
+
+void CliHistoryRefreshTest::feedAddressSettingOfTheDataFolderStandsInForTheOption() {
+    FeedServer server(SavedPage());
+    // The window's data folder of the test's own profile.
+    const QString folder = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Velto/Mirelk");
+    QVERIFY(!qgetenv("XDG_DATA_HOME").isEmpty());
+    QVERIFY(WriteBytes(folder + QStringLiteral("/sysData"),
+                       "[HistorySource]\r\nFeedAddress=" + server.base().toUtf8() + "\r\n"));
+    QTemporaryDir dir;
+    const QString his = dir.filePath(QStringLiteral("his.xml"));
+    const Run run = Cli({"history", "refresh", "--into", his.toStdString()});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(server.requests().size(), 1);
+    QVERIFY2(Has(run.err, "新增2期"), run.err.c_str());
+    QFile::remove(folder + QStringLiteral("/sysData"));
 }
 
 void CliHistoryRefreshTest::failureWritesNothingAndSaysWhy() {

@@ -76,6 +76,7 @@ private slots:
     void malformedRecordOnALaterPageFailsTheWholeRefresh();
     void transferFailuresSayWhyAndWhatToDo_data();
     void transferFailuresSayWhyAndWhatToDo();
+    void pageLongerThanTheLimitIsRefusedAsSuch();
     void officialHostUnreachableSaysTheFeedMayBeBlockedAbroad();
     void overallDeadlineCoversEveryPage();
     void cancelDuringThePauseStops();
@@ -111,6 +112,17 @@ void FeedRefreshTest::savedAnswersReadWithTheirAmounts() {
     QCOMPARE(prizes.Amount("21102", 1, true), std::optional<Fen>(601845300));
     QCOMPARE(prizes.Find("21102")->levels.back().level, 9);
     QCOMPARE(prizes.Find("21102")->levels.back().winners, std::optional<std::int64_t>(15092338));
+
+    // A level nobody won tells no amount; a dash is a figure not published.
+    const std::string unwon =
+        Replaced(Replaced(DltRecord(MadeDltDraw(4)), "\"stakeCount\":\"1\"", "\"stakeCount\":\"0\""),
+                 "\"stakeAmount\":\"10,000,000\"", "\"stakeAmount\":\"0\"");
+    const std::string dashed = Replaced(DltRecord(MadeDltDraw(3)), "\"800,000,000.50\"", "\"---\"");
+    QVERIFY(ReadFeedPage(Dlt, DltPageOf({unwon, dashed}, 1, 1), page, problem));
+    QCOMPARE(page.draws[0].paid.levels.size(), std::size_t(1));
+    QCOMPARE(page.draws[0].paid.levels[0].winners, std::optional<std::int64_t>(0));
+    QCOMPARE(page.draws[0].paid.levels[0].amount, std::optional<Fen>());
+    QCOMPARE(page.draws[1].paid.pool, std::optional<Fen>());
 }
 
 void FeedRefreshTest::pageThatDoesNotFitNamesTheField_data() {
@@ -290,6 +302,18 @@ void FeedRefreshTest::transferFailuresSayWhyAndWhatToDo() {
     QVERIFY(!fetch.failureText.contains(U(kFeedMaybeAbroad)));  // a mirror is no host abroad
 }
 
+void FeedRefreshTest::pageLongerThanTheLimitIsRefusedAsSuch() {
+    FeedServer server([](const FeedRequest&) { return FeedReply{200, SavedSsqPage()}; });
+    FeedOptions options = LocalOptions(server);
+    options.maxPageBytes = 512;  // the saved page is longer
+    HttpTransfer transfer;
+    const FeedFetch fetch = FetchFeedDraws(transfer, Ssq, {}, options);
+    QVERIFY(!fetch.ok);
+    QVERIFY2(fetch.failureText.contains(U("文件超过 512 字节 的上限")), qPrintable(fetch.failureText));
+    options.maxPageBytes = SavedSsqPage().size();  // exactly as long: read
+    QVERIFY(FetchFeedDraws(transfer, Ssq, {}, options).ok);
+}
+
 void FeedRefreshTest::officialHostUnreachableSaysTheFeedMayBeBlockedAbroad() {
     // Said of the official hosts only, when their name does not resolve or they stay silent.
     const DownloadFailure failures[] = {DownloadFailure::HostNotFound, DownloadFailure::IdleDeadline,
@@ -302,17 +326,14 @@ void FeedRefreshTest::officialHostUnreachableSaysTheFeedMayBeBlockedAbroad() {
         QVERIFY(FeedTransferFailureText(error, true).endsWith(U(kFeedMaybeAbroad)));
         QVERIFY(!FeedTransferFailureText(error, false).contains(U(kFeedMaybeAbroad)));
     }
+    DownloadError notFound;
+    notFound.failure = DownloadFailure::HostNotFound;
+    notFound.detail = QStringLiteral("www.cwl.gov.cn");
+    QCOMPARE(FeedTransferFailureText(notFound, true),
+             U(kFeedFailed) + U("找不到服务器“www.cwl.gov.cn”。") + U(kFeedMaybeAbroad));
     DownloadError noNetwork;
     noNetwork.failure = DownloadFailure::NoNetwork;
     QCOMPARE(FeedTransferFailureText(noNetwork, true), U(kFeedFailed) + U("没有网络连接。") + U(kFeedCheckNetwork));
-    // A host name that does not resolve, through a real lookup.
-    FeedOptions options;
-    options.feedBase = QStringLiteral("http://feed-host.invalid");
-    HttpTransfer transfer;
-    const FeedFetch fetch = FetchFeedDraws(transfer, Ssq, {}, options);
-    QVERIFY(!fetch.ok);
-    QVERIFY2(fetch.failureText.contains(U("feed-host.invalid")) || fetch.failureText.contains(U("超时")),
-             qPrintable(fetch.failureText));
 }
 
 void FeedRefreshTest::overallDeadlineCoversEveryPage() {
@@ -332,9 +353,11 @@ void FeedRefreshTest::overallDeadlineCoversEveryPage() {
 void FeedRefreshTest::cancelDuringThePauseStops() {
     FeedServer server(MadeFeed(Ssq, 1, 10, 3));
     FeedOptions options = LocalOptions(server);
-    options.pauseMs = 10000;
+    // A pause that did not look at the flag would hold the test far past ctest's timeout.
+    options.pauseMs = 10 * 60 * 1000;
     std::atomic<bool> cancel{false};
     HttpTransfer transfer;
+    transfer.setDeadlines({.overallMs = 60 * 60 * 1000, .idleMs = 30000});
     transfer.watchCancelFlag(&cancel);
     // Cancelled as soon as the first page has been answered.
     QObject::connect(&transfer, &HttpTransfer::progress, &transfer, [&] { cancel = true; });
@@ -346,9 +369,10 @@ void FeedRefreshTest::cancelDuringThePauseStops() {
 }
 
 void FeedRefreshTest::feedBaseReplacesOnlySchemeAndHost() {
-    QCOMPARE(FeedPageAddress(Ssq, QStringLiteral("http://127.0.0.1:18080"), 2, 30),
-             U("http://127.0.0.1:18080/cwl_admin/front/cwlkj/search/kjxx/findDrawNotice"
-               "?name=ssq&pageNo=2&pageSize=30&systemType=PC"));
+    QCOMPARE(
+        FeedPageAddress(Ssq, QStringLiteral("http://127.0.0.1:18080"), 2, 30),
+        U("http://127.0.0.1:18080/cwl_admin/front/cwlkj/search/kjxx/findDrawNotice"
+          "?name=ssq&issueCount=&issueStart=&issueEnd=&dayStart=&dayEnd=&pageNo=2&pageSize=30&week=&systemType=PC"));
     QCOMPARE(FeedPageAddress(Dlt, QStringLiteral("https://mirror.example/"), 1, 30),
              U("https://mirror.example/gateway/lottery/getHistoryPageListV1.qry"
                "?gameNo=85&provinceId=0&pageSize=30&isVerify=1&pageNo=1"));

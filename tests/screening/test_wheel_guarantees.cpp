@@ -282,6 +282,32 @@ TEST(WheelGuarantees, SsqReductionOffersTheNewGuarantees) {
     EXPECT_EQ(ReductionCoverage(WheelGuarantee::Hit4Keep4, 10, 0).share, 1.0);
 }
 
+TEST(WheelGuarantees, AnOfferedWheelIsTakenWhereNoSmallerTableIs) {
+    const Guarantee g{6, 4, 4};
+    EXPECT_EQ(ReductionTable(WheelGuarantee::Hit4Keep4, 23).rows, 0);
+    WheelSearchOptions options;
+    options.seconds = 0;
+    const auto wheel = GenerateWheel(g, 23, options);
+    ASSERT_TRUE(wheel);
+    OfferGeneratedWheel(g, 23, wheel->rows);
+    const WheelTable table = ReductionTable(WheelGuarantee::Hit4Keep4, 23);
+    ASSERT_EQ(table.rows, wheel->rowCount);
+    EXPECT_TRUE(std::equal(wheel->rows.begin(), wheel->rows.end(), table.data));
+    // A larger wheel does not replace it; a shipped table smaller than an offered one stays.
+    std::vector<std::uint8_t> larger = wheel->rows;
+    larger.insert(larger.end(), {1, 2, 3, 4, 5, 7});
+    OfferGeneratedWheel(g, 23, larger);
+    EXPECT_EQ(ReductionTable(WheelGuarantee::Hit4Keep4, 23).rows, wheel->rowCount);
+    const WheelRows shipped = FindShippedWheel(g, 12);
+    std::vector<std::uint8_t> padded(shipped.data, shipped.data + shipped.rowCount * 6);
+    padded.insert(padded.end(), {1, 2, 3, 4, 5, 7});
+    OfferGeneratedWheel(g, 12, padded);
+    EXPECT_EQ(ReductionTable(WheelGuarantee::Hit4Keep4, 12).data, shipped.data);
+    // The fixed tables are never replaced.
+    OfferGeneratedWheel({6, 6, 5}, 30, wheel->rows);
+    EXPECT_EQ(FindReductionWheel({6, 6, 5}, 30).rowCount, 0);
+}
+
 TEST(WheelGuarantees, DltReductionKeepsTheFrontGuaranteeWithEveryBackPair) {
     DltFrontStates front{};
     DltBackStates back{};

@@ -38,6 +38,12 @@ void IsolateFromUserProfile() {
         QDir().mkpath(path);
         qputenv(place.variable, QFile::encodeName(path));
     }
+    // Nor does any test reach the internet: Qt's system proxy lookup reads these,
+    // so a request to any host but this machine goes to a closed loopback port
+    // and fails at once (loopback addresses never use a proxy).
+    for (const char* variable : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"})
+        qputenv(variable, "http://127.0.0.1:9");
+    qputenv("no_proxy", "127.0.0.1,localhost");
     QStandardPaths::setTestModeEnabled(true);
     qAddPostRoutine(RemoveProfile);
 }

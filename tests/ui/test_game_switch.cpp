@@ -5,18 +5,23 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QtTest>
 #include <set>
 
+#include "core/chart_dlt.h"
 #include "core/history.h"
 #include "core/history_chart.h"
 #include "core/history_csv.h"
@@ -26,6 +31,11 @@
 #include "net/program_directory.h"
 #include "page_test.h"
 #include "result_list_checks.h"
+#include "settings/history_sources.h"
+#include "ui/charts/analysis_page.h"
+#include "ui/charts/chart_page.h"
+#include "ui/charts/chart_radios.h"
+#include "ui/charts/trend_page.h"
 #include "ui/common/fs_path.h"
 #include "ui/history/add_draw_dialog.h"
 #include "ui/history/draw_list_view.h"
@@ -314,6 +324,25 @@ private slots:
     void addDeleteAndUndoOfADltDraw() {
         StartBoth(5, 20);
         View()->SwitchGame(Dlt);
+        {
+            // The dialog's rule is 大乐透's, and its hint fits the dialog.
+            const QList<QPair<const char*, bool>> cases = {{"01 02 03 04 05 06|07", false},
+                                                           {"01 02 03 04 36|01 02", false},
+                                                           {"01 01 03 04 05|01 02", false},
+                                                           {"01 02 03 04 05|01 13", false},
+                                                           {"01 02 03 04 05|01 12", true}};
+            for (const auto& [numbers, accepted] : cases) {
+                AddDrawDialog dialog(Dlt, QStringLiteral("10021"), QString::fromUtf8(numbers), *frame_, frame_.get());
+                dialog.show();
+                dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                QVERIFY2(dialog.isVisible() != accepted, numbers);
+                for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                             qPrintable(label->text()));
+                    QVERIFY2(dialog.rect().contains(label->geometry()), qPrintable(label->text()));
+                }
+            }
+        }
         const DrawHistory& history = Shared().History();
         QString proposed;
         QString hint;
@@ -353,6 +382,16 @@ private slots:
         Action("actionUndo")->trigger();
         QCOMPARE(history.Count(), 20);
         QCOMPARE(Shared().HistoryUndoOf(GameId::Ssq).count(), 0);
+
+        // 下载 asks 大乐透's own feed (here a mirror on a closed loopback port):
+        // the failure is told and the history stays as it was.
+        HistorySources sources;
+        sources.feedAddress = "http://127.0.0.1:9";
+        QVERIFY(SaveHistorySources(ToFsPath(data_->path()), sources));
+        Button("downloadButton")->click();
+        QTRY_VERIFY(frame_->StatusText().startsWith(QStringLiteral("从开奖公告获取开奖数据失败")));
+        QVERIFY2(frame_->StatusText().contains(QStringLiteral("127.0.0.1:9")), qPrintable(frame_->StatusText()));
+        QCOMPARE(history.Count(), 20);
 
         // 保存 writes "dlt.xml", and "his.xml" stays as it was.
         const QByteArray ssqBefore = test::ReadFile(DataFile("his.xml"));
@@ -406,7 +445,7 @@ private slots:
         QCOMPARE(history.Count(), 12);
     }
 
-    // While 大乐透 is in play every page but 历史开奖 and 复式筛选 gives way to the notice,
+    // While 大乐透 is in play every page but 历史开奖, 复式筛选, 统计分析 and 走势分析 gives way to the notice,
     // which names the page and the game; nothing of the page shows and 撤销 takes
     // none of its steps. With 双色球 back, every page shows itself again.
     void pagesThatServeOnlySsqShowTheNotice() {
@@ -416,7 +455,8 @@ private slots:
         for (const PageRow& row : PageRows()) {
             View()->SetCurrentPage(row.page);
             mirelk::Page* page = View()->PageAt(row.page);
-            if (row.page == kHistoryPage || row.page == kScreeningPage) {
+            if (row.page == kHistoryPage || row.page == kScreeningPage || row.page == kAnalysisPage ||
+                row.page == kTrendPage) {
                 QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page));
                 QVERIFY(View()->CurrentPageServesGame());
                 continue;
@@ -439,6 +479,119 @@ private slots:
         View()->SetCurrentPage(kScoringPage);
         Action("actionGame_dlt")->trigger();
         QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->GameNotice()));
+    }
+
+    // 统计分析 for 大乐透: the drop-down of its items stands for the radio
+    // buttons, and the bars are its figures (后区频率: a column per back number,
+    // as high as the draws that hold it).
+    void theAnalysisPageShowsDltFigures() {
+        StartBoth(40, 60);
+        View()->SwitchGame(Dlt);
+        View()->SetCurrentPage(kAnalysisPage);
+        auto* page = View()->PageOfType<AnalysisPage>();
+        QVERIFY(page->isVisible());
+        auto* items = page->findChild<QComboBox*>(QStringLiteral("dltItemsCombo"));
+        QVERIFY(items && items->isVisible());
+        QCOMPARE(items->count(), DltHistogramItemCount());
+        for (auto* radio : page->findChildren<QRadioButton*>()) QVERIFY(!radio->isVisible());
+        QVERIFY(!page->findChild<QComboBox*>(QStringLiteral("moreItemsCombo"))->isVisible());
+        // No control covers another; the group box frames them all, the drop-down too.
+        auto* group = page->findChild<QGroupBox*>(QStringLiteral("analysisGroup"));
+        QVERIFY(group->geometry().contains(items->geometry()));
+        QList<QWidget*> controls;
+        for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisibleTo(page) && !child->isWindow() && child != group) controls << child;
+        for (QWidget* a : controls)
+            for (QWidget* b : controls)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + QStringLiteral(" covers ") + b->objectName()));
+        EveryTextFits(page);
+        // Every item's caption fits the drop-down's field beside its arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(items);
+        option.rect = QRect(QPoint(0, 0), items->size());
+        const QRect field =
+            items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
+        for (int i = 0; i < items->count(); ++i)
+            QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
+                     qPrintable(items->itemText(i)));
+
+        const int backFrequency = items->findText(QStringLiteral("后区频率"));
+        QVERIFY(backFrequency >= 0);
+        items->setCurrentIndex(backFrequency);
+        QCOMPARE(page->SelectedDltItem(), backFrequency);
+        const Histogram histogram = ComputeDltHistogram(Shared().History(), backFrequency, page->Window());
+        QCOMPARE(int(histogram.counts.size()), 12);
+        QCOMPARE(histogram.counted, 60);
+        const ChartRect chart = ChartRectOf(page->ChartArea());
+        const int cw = HistogramColumnWidth(chart, 12);
+        const QImage image = page->grab().toImage();
+        const QColor fill(23, 45, 67);
+        for (int c = 0; c < 12; ++c) {
+            const int count = histogram.counts[static_cast<size_t>(c)];
+            const int top = HistogramBarTop(chart, count, histogram.window);
+            const int x = chart.left + c * cw + cw / 2;
+            if (count > 0) {
+                QCOMPARE(image.pixel(x, top + 2) & 0xFFFFFF, fill.rgb() & 0xFFFFFF);
+                QVERIFY((image.pixel(x, top - 2) & 0xFFFFFF) != (fill.rgb() & 0xFFFFFF));
+            }
+            QRect area;
+            QCOMPARE(page->TipAt(QPoint(x, chart.bottom - 1), &area),
+                     QString::fromStdString(DltHistogramColumnTip(histogram, backFrequency, c)));
+            QVERIFY(page->TipAt(QPoint(x, chart.bottom - 1)).startsWith(QStringLiteral("后区频率 %1：").arg(c + 1)));
+        }
+        // Back to 双色球: its radios and its figures.
+        View()->SwitchGame(Ssq);
+        QVERIFY(!items->isVisible());
+        QVERIFY(page->findChild<QRadioButton*>(QStringLiteral("itemRadio0"))->isVisible());
+        QVERIFY(page->TipAt(QPoint(chart.left + 2, chart.bottom - 1)).startsWith(QStringLiteral("奇数个数 0：")));
+    }
+
+    // 走势分析 for 大乐透: the drop-down of its conditions, and a dot per draw at
+    // the tick of its value, the newest at the bottom.
+    void theTrendPageShowsDltFigures() {
+        StartBoth(40, 60);
+        View()->SwitchGame(Dlt);
+        View()->SetCurrentPage(kTrendPage);
+        auto* page = View()->PageOfType<TrendPage>();
+        QVERIFY(page->isVisible());
+        auto* items = page->findChild<QComboBox*>(QStringLiteral("dltItemsCombo"));
+        QVERIFY(items && items->isVisible());
+        QCOMPARE(items->count(), DltTrendItemCount());
+        for (auto* radio : page->findChildren<QRadioButton*>()) QVERIFY(!radio->isVisible());
+        auto* group = page->findChild<QGroupBox*>(QStringLiteral("trendGroup"));
+        QVERIFY(group->geometry().contains(items->geometry()));
+        QStyleOptionComboBox option;
+        option.initFrom(items);
+        option.rect = QRect(QPoint(0, 0), items->size());
+        const QRect field =
+            items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
+        for (int i = 0; i < items->count(); ++i)
+            QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
+                     qPrintable(items->itemText(i)));
+
+        const int backSum = items->findText(QStringLiteral("后区和值"));
+        QVERIFY(backSum >= 0);
+        items->setCurrentIndex(backSum);
+        QCOMPARE(page->SelectedDltItem(), backSum);
+        QCOMPARE(page->FirstRow(), 30);
+        const Trend trend = ComputeDltTrend(Shared().History(), backSum, 30);
+        QCOMPARE(int(trend.points.size()), kTrendRows);
+        const ChartRect chart = ChartRectOf(page->ChartArea());
+        const QImage image = page->grab().toImage();
+        for (const TrendPoint& point : trend.points) {
+            const QPoint dot(TrendTickX(chart, trend.ticks, point.tick), TrendRowY(chart, point.row));
+            QCOMPARE(image.pixel(dot) & 0xFFFFFF, QColor(128, 20, 0).rgb() & 0xFFFFFF);
+            const std::string numbers = Shared().History().NumbersText(point.draw);
+            QCOMPARE(page->TipAt(dot), QStringLiteral("%1期  %2  后区和值：%3")
+                                           .arg(QString::fromStdString(Shared().History().IssueText(point.draw)),
+                                                QString::fromStdString(numbers))
+                                           .arg(point.value));
+        }
+        View()->SwitchGame(Ssq);
+        QVERIFY(!items->isVisible());
+        QVERIFY(page->findChild<QRadioButton*>(QStringLiteral("itemRadio0"))->isVisible());
+        QVERIFY(!page->findChild<QRadioButton*>(QStringLiteral("itemRadio%1").arg(kFrequencyItem))->isVisible());
     }
 
     // The history page in both games: no control covers another, every text fits.
@@ -483,6 +636,8 @@ private slots:
                                              [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }));
         QVERIFY(!frame_->isVisible());
         QVERIFY(test::ReadFile(DataFile("dlt.xml")).endsWith("10006:01 02 03 04 05|06 07\r\n"));
+        // The question put 大乐透 in play; the game the player left on is still the one kept.
+        QVERIFY(test::ReadFile(DataFile("sysData")).contains("Game=ssq"));
         QVERIFY(test::ReadFile(DataFile("dlt.xml")) != dltBefore);
     }
 };

@@ -8,6 +8,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "file_chooser_answer.h"
 #include "modal_answerer.h"
 #include "net/feed_fixtures.h"
 #include "net/feed_server.h"
@@ -117,6 +118,34 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("从开奖公告新增 1 期（相同 0 期，冲突 1 期），保存后写入开奖数据文件。"));
         QCOMPARE(Shared().History().NumbersText(0), std::string("01 02 03 04 05 06|07"));
         QCOMPARE(Shared().History().Count(), 2);
+    }
+
+    // The other two sources: the history file at the address (as before), and a
+    // file on disk through the import's file chooser.
+    void otherSourcesRunTheirOwnFlows() {
+        test::FeedServer feed([](const test::FeedRequest&) { return test::FeedReply{200, test::SavedSsqPage()}; });
+        test::ServedFolder served;
+        QVERIFY(
+            served.put(QStringLiteral("his.xml"), "2022001:01 02 03 04 05 06|07\r\n2022002:02 03 04 05 06 07|08\r\n"));
+        NewDataFolder(kHeld);
+        HistorySources sources;
+        sources.Set(GameId::Ssq, HistorySourceKind::Address);
+        sources.feedAddress = feed.base().toStdString();
+        QVERIFY(SaveHistorySources(ToFsPath(data_->path()), sources));
+        Start<HistoryPage>();
+        Shared().SetHistoryAddress(served.address(QStringLiteral("his.xml")));
+        Download();
+        QCOMPARE(Status(), QStringLiteral("下载成功。"));
+        QCOMPARE(Shared().History().Count(), 2);
+        QVERIFY(feed.requests().isEmpty());
+
+        sources.Set(GameId::Ssq, HistorySourceKind::File);
+        QVERIFY(SaveHistorySources(ToFsPath(data_->path()), sources));
+        test::FileChooserAnswerer cancel;
+        Download();
+        QCOMPARE(cancel.asked.size(), 1);
+        QCOMPARE(cancel.asked[0].mode, FileChoice::Mode::Open);
+        QVERIFY(feed.requests().isEmpty());
     }
 
     void failureSaysWhyAndChangesNothing() {

@@ -11,11 +11,13 @@
 #include <QStyleOptionComboBox>
 
 #include "core/chart_data.h"
+#include "core/chart_dlt.h"
 #include "ui/charts/chart_page.h"
 #include "ui/charts/chart_radios.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/gdi_paint.h"
 #include "ui/controls/placed_controls.h"
+#include "ui/state/workspace.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -71,6 +73,35 @@ AnalysisPage::AnalysisPage(Workspace& workspace, QWidget* parent)
     FitWindowCombo(windowLabel, group->geometry());
     items_->button(0)->setChecked(true);
     item_ = 0;
+
+    dltItems_ = new QComboBox(this);
+    dltItems_->setObjectName(QStringLiteral("dltItemsCombo"));
+    dltItems_->setAccessibleName(texts::Q(texts::kAnalysisItemLabel));
+    for (const DltChartItem& item : DltHistogramItems()) dltItems_->addItem(texts::Q(item.caption));
+    dltItems_->setMaxVisibleItems(DltHistogramItemCount());
+    const QRect place = DluRect(14, 51, 62, 12);
+    dltItems_->setGeometry(place.x(), place.y(), place.width(),
+                           std::max(place.height(), dltItems_->sizeHint().height()));
+    connect(dltItems_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0) return;
+        dltItem_ = index;
+        RepaintChart();
+    });
+    connect(&workspace_, &Workspace::gameChanged, this, &AnalysisPage::ShowItemsOfGame);
+    ShowItemsOfGame();
+}
+
+bool AnalysisPage::ServesGame(const GameDescription&) const { return true; }
+
+bool AnalysisPage::PlaysDlt() const { return workspace_.Game().id == GameId::Dlt; }
+
+void AnalysisPage::ShowItemsOfGame() {
+    const bool dlt = PlaysDlt();
+    for (QAbstractButton* radio : items_->buttons())
+        radio->setVisible(!dlt && items_->id(radio) < kRadioChartItemCount);
+    if (auto* more = findChild<QComboBox*>(QStringLiteral("moreItemsCombo"))) more->setVisible(!dlt);
+    dltItems_->setVisible(dlt);
+    RepaintChart();
 }
 
 int AnalysisPage::Window() const { return HistogramWindowOf(windowEntry_); }
@@ -94,7 +125,12 @@ void AnalysisPage::OnItemChanged() {
 }
 
 void AnalysisPage::PaintChart(QPainter& painter, const ChartRect& chart) const {
-    const Histogram histogram = ComputeHistogram(History(), item_, Window());
+    const bool dlt = PlaysDlt();
+    const Histogram histogram =
+        dlt ? ComputeDltHistogram(History(), dltItem_, Window()) : ComputeHistogram(History(), item_, Window());
+    const auto columnLabel = [&](int column) {
+        return texts::Q(dlt ? DltHistogramColumnLabel(dltItem_, column) : HistogramColumnLabel(item_, column));
+    };
     const int columns = static_cast<int>(histogram.counts.size());
     if (columns == 0) return;
     const int l = chart.left, b = chart.bottom;
@@ -111,11 +147,10 @@ void AnalysisPage::PaintChart(QPainter& painter, const ChartRect& chart) const {
     // Labels wider than their column (the sums' «101-110») would run into
     // their neighbours: every second one then goes a line lower.
     bool staggered = false;
-    for (int k = 1; k <= columns; ++k)
-        staggered = staggered || metrics.horizontalAdvance(texts::Q(HistogramColumnLabel(item_, k - 1))) > cw - 2;
+    for (int k = 1; k <= columns; ++k) staggered = staggered || metrics.horizontalAdvance(columnLabel(k - 1)) > cw - 2;
     for (int k = 1; k <= columns; ++k) {
         LineTo(painter, l + k * cw, b - 4, l + k * cw, b + 4);
-        const QString label = texts::Q(HistogramColumnLabel(item_, k - 1));
+        const QString label = columnLabel(k - 1);
         const int line = staggered && k % 2 == 0 ? metrics.height() : 0;
         TextAt(painter, l + (k - 1) * cw + (cw - metrics.horizontalAdvance(label)) / 2, b + 6 + line, label);
     }
@@ -137,12 +172,15 @@ void AnalysisPage::PaintChart(QPainter& painter, const ChartRect& chart) const {
 
 QString AnalysisPage::TipAt(const QPoint& pos, QRect* area) const {
     const ChartRect chart = Chart();
-    const int columns = HistogramColumnCount(item_);
+    const bool dlt = PlaysDlt();
+    const int columns = dlt ? DltHistogramColumnCount(dltItem_) : HistogramColumnCount(item_);
     const int column = HistogramColumnAt(chart, columns, pos.x(), pos.y());
     if (column < 0) return {};
     // The tip goes when the pointer leaves the column.
     const int cw = HistogramColumnWidth(chart, columns);
     if (area) *area = QRect(chart.left + column * cw, chart.top, cw, chart.Height() + 1);
+    if (dlt)
+        return texts::Q(DltHistogramColumnTip(ComputeDltHistogram(History(), dltItem_, Window()), dltItem_, column));
     return texts::Q(HistogramColumnTip(ComputeHistogram(History(), item_, Window()), item_, column));
 }
 

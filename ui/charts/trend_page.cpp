@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "core/chart_data.h"
+#include "core/chart_dlt.h"
 #include "ui/charts/chart_page.h"
 #include "ui/charts/chart_radios.h"
 #include "ui/common/dialog_units.h"
@@ -78,6 +80,35 @@ TrendPage::TrendPage(Workspace& workspace, QWidget* parent) : ChartPage(workspac
     connect(trackbar_, &QSlider::valueChanged, this, [this] { OnStateChanged(); });
     connect(&workspace_, &Workspace::historyChanged, this, &TrendPage::FollowHistory);
     FollowHistory({});
+
+    dltItems_ = new QComboBox(this);
+    dltItems_->setObjectName(QStringLiteral("dltItemsCombo"));
+    dltItems_->setAccessibleName(texts::Q(texts::kTrendItemLabel));
+    for (const DltChartItem& item : DltTrendItems()) dltItems_->addItem(texts::Q(item.caption));
+    dltItems_->setMaxVisibleItems(DltTrendItemCount());
+    const QRect place = DluRect(12, 36, 54, 12);
+    dltItems_->setGeometry(place.x(), place.y(), place.width(),
+                           std::max(place.height(), dltItems_->sizeHint().height()));
+    connect(dltItems_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0) return;
+        dltItem_ = index;
+        RepaintChart();
+    });
+    connect(&workspace_, &Workspace::gameChanged, this, &TrendPage::ShowItemsOfGame);
+    ShowItemsOfGame();
+}
+
+bool TrendPage::ServesGame(const GameDescription&) const { return true; }
+
+bool TrendPage::PlaysDlt() const { return workspace_.Game().id == GameId::Dlt; }
+
+void TrendPage::ShowItemsOfGame() {
+    const bool dlt = PlaysDlt();
+    for (QAbstractButton* radio : items_->buttons())
+        radio->setVisible(!dlt && items_->id(radio) < kRadioChartItemCount && items_->id(radio) != kFrequencyItem);
+    if (auto* more = findChild<QComboBox*>(QStringLiteral("moreItemsCombo"))) more->setVisible(!dlt);
+    dltItems_->setVisible(dlt);
+    RepaintChart();
 }
 
 void TrendPage::FollowHistory(const HistoryChange& change) {
@@ -97,7 +128,8 @@ void TrendPage::OnStateChanged() {
 
 Trend TrendPage::ShownTrend() const {
     const DrawHistory& history = History();
-    Trend trend = ComputeTrend(history, item_, FirstRow());
+    Trend trend =
+        PlaysDlt() ? ComputeDltTrend(history, dltItem_, FirstRow()) : ComputeTrend(history, item_, FirstRow());
     const int shift = std::max(0, kTrendRows - (history.Count() - FirstRow()));
     if (shift == 0 || !trend.drawn) return trend;
     for (int row = kTrendRows - 1; row >= 0; --row)
@@ -122,7 +154,7 @@ void TrendPage::PaintChart(QPainter& painter, const ChartRect& chart) const {
         const int x = TrendTickX(chart, trend.ticks, k);
         painter.setPen(gridPen);
         LineTo(painter, x, b - 4, x, b + 4);
-        const QString label = texts::Q(TrendTickLabel(item_, k));
+        const QString label = texts::Q(PlaysDlt() ? DltTrendTickLabel(dltItem_, k) : TrendTickLabel(item_, k));
         if (label.isEmpty()) continue;
         LineTo(painter, x, t, x, b + 4);
         painter.setPen(textPen);
@@ -159,7 +191,8 @@ QString TrendPage::TipAt(const QPoint& pos, QRect* area) const {
     if (index < 0) return {};
     // The tip goes when the pointer leaves the dot.
     if (area) *area = QRect(pos - QPoint(4, 4), QSize(9, 9));
-    return texts::Q(TrendPointTip(history, item_, trend.points[static_cast<size_t>(index)]));
+    const TrendPoint& point = trend.points[static_cast<size_t>(index)];
+    return texts::Q(PlaysDlt() ? DltTrendPointTip(history, dltItem_, point) : TrendPointTip(history, item_, point));
 }
 
 void TrendPage::wheelEvent(QWheelEvent* event) {

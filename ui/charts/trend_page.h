@@ -2,7 +2,9 @@
 // The trend analysis page. One condition over 30 consecutive draws, oldest at the
 // top, the newest on the lowest row (also when the history holds fewer); the
 // vertical trackbar beside the chart scrolls through the history and starts at
-// the 30 newest draws, and again whenever the history changes.
+// the 30 newest draws, and again whenever the history changes. For 大乐透 the
+// radio buttons give way to the drop-down of its front and back conditions
+// (core/chart_dlt.h).
 
 #include <QString>
 
@@ -11,6 +13,7 @@
 #include "ui/charts/chart_page.h"
 
 class QButtonGroup;
+class QComboBox;
 class QSlider;
 
 namespace mirelk {
@@ -23,6 +26,9 @@ public:
     explicit TrendPage(Workspace& workspace, QWidget* parent = nullptr);
 
     int SelectedItem() const { return item_; }
+    // The 大乐透 item chosen (DltTrendItems), 0 at first.
+    int SelectedDltItem() const { return dltItem_; }
+    bool ServesGame(const GameDescription& game) const override;
     // The history index of the draw in the top row: the trackbar's position.
     int FirstRow() const;
     QSlider* Trackbar() const { return trackbar_; }
@@ -42,6 +48,9 @@ private:
     Trend ShownTrend() const;
 
     void OnStateChanged();
+    // The radio buttons for 双色球, the drop-down for 大乐透.
+    void ShowItemsOfGame();
+    bool PlaysDlt() const;
     // Sets the trackbar to 0 … D − 30 (0 with fewer than 30 draws). A new history
     // shows its 30 newest draws; after an added or deleted draw the thumb stays
     // where it was, or at the end when it was there.
@@ -49,7 +58,9 @@ private:
 
     QButtonGroup* items_ = nullptr;
     QSlider* trackbar_ = nullptr;
+    QComboBox* dltItems_ = nullptr;
     int item_ = 0;
+    int dltItem_ = 0;
     int wheelDelta_ = 0;
 };
 

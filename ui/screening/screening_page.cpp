@@ -45,6 +45,7 @@
 #include "ui/screening/more_conditions_dialog.h"
 #include "ui/screening/result_list_model.h"
 #include "ui/screening/selection_step.h"
+#include "ui/screening/wheel_tools.h"
 #include "ui/state/edit_commands.h"
 #include "ui/state/filter_steps.h"
 #include "ui/state/workspace.h"
@@ -264,6 +265,11 @@ void ScreeningPage::ConnectControls() {
     connect(loadScheme_, &QPushButton::clicked, this, &ScreeningPage::LoadScheme);
     connect(replayButton_, &QPushButton::clicked, this, &ScreeningPage::ReplayShownList);
     connect(moreButton_, &QPushButton::clicked, this, &ScreeningPage::OpenMoreConditions);
+    connect(generateWheel_, &QAction::triggered, this, [this] {
+        // A wheel offered to the reduction is taken at once.
+        if (GenerateWheelForPage(window(), *engine_, ProgramDirectory())) Apply(engine_->ReduceByWheel());
+    });
+    connect(checkWheel_, &QAction::triggered, this, [this] { CheckWheelForPage(window(), *engine_); });
 }
 
 // --- Showing outcomes ---------------------------------------------------------------

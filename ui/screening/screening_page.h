@@ -188,7 +188,11 @@ private:
     QPushButton* replayButton_ = nullptr;  // "replayButton": the shown list over the history
     QPushButton* moreButton_ = nullptr;    // "moreConditionsButton": the "更多条件" dialog
 
-    QMenu* filterMenu_ = nullptr;  // "filterMenu"
+    QPushButton* wheelTools_ = nullptr;  // "wheelToolsButton": opens "wheelToolsMenu"
+    QMenu* wheelMenu_ = nullptr;
+    QAction* generateWheel_ = nullptr;  // "generateWheelAction": 生成旋转矩阵…
+    QAction* checkWheel_ = nullptr;     // "checkWheelAction": 检查旋转矩阵…
+    QMenu* filterMenu_ = nullptr;       // "filterMenu"
     std::array<QAction*, 3> filterActions_{};
     QTableView* resultList_ = nullptr;   // "resultList"
     QWidget* selectionGroup_ = nullptr;  // "groupSelection"

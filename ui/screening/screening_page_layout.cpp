@@ -113,6 +113,14 @@ void ScreeningPage::CreateReductionGroup() {
     PlaceLabel(this, st::kGuaranteeCaption, {13, 192, 40, 9}, "guaranteeCaption");
     guarantee_ = PlaceCombo(this, {}, {55, 190, 50, 12}, "guaranteeCombo");
     for (std::string_view item : st::kGuaranteeItems) guarantee_->addItem(Q(item));
+    wheelTools_ = PlaceButton(this, texts::kWheelToolsButton, {109, 190, 86, 12}, "wheelToolsButton");
+    wheelMenu_ = new QMenu(this);
+    wheelMenu_->setObjectName(QStringLiteral("wheelToolsMenu"));
+    generateWheel_ = wheelMenu_->addAction(Q(texts::kGenerateWheelItem));
+    generateWheel_->setObjectName(QStringLiteral("generateWheelAction"));
+    checkWheel_ = wheelMenu_->addAction(Q(texts::kCheckWheelItem));
+    checkWheel_->setObjectName(QStringLiteral("checkWheelAction"));
+    wheelTools_->setMenu(wheelMenu_);
 
     defaultReduction_ = PlaceButton(this, st::kDefaultReductionButton, {13, 207, 86, 14}, "defaultReductionButton");
     shuffle_ = PlaceButton(this, st::kShuffleButton, {107, 207, 86, 14}, "shuffleButton");

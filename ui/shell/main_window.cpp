@@ -160,7 +160,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     const GameDescription& other = first.id == GameId::Ssq ? Dlt : Ssq;
     for (const GameDescription* game : {&first, &other}) {
         if (shared.HistoryUndoOf(game->id).isClean()) continue;
-        view_->SwitchGame(*game);
+        // Its draws were read (they hold edits); the stored choice stays the player's.
+        shared.SetGame(*game);
         QMessageBox question(QMessageBox::Question, Q(texts::kWindowTitle), Q(texts::kHistoryModifiedSaveQuestion),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
         question.setObjectName(QStringLiteral("unsavedHistoryQuestion"));
