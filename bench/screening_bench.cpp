@@ -5,15 +5,22 @@
 // every condition with sets and groups; tolerance 1; with its funnel) against
 // the memcpy of the expansion:
 //   bench_screening --benchmark_filter='Memcpy/19835200|FilterFullCompound'
-//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true BM_FillEveryList is the peak-memory run:
+//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+// Both games side by side, each against the memcpy of its own expansion
+// (双色球 19,835,200 bytes, 大乐透 19,636,848):
+//   bench_screening --benchmark_filter='Memcpy/19835200|Memcpy/19636848|ExpandCompound|FilterFullCompound|Backtest'
+//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+// BM_FillEveryList is the peak-memory run:
 //   /usr/bin/time -v bench_screening --benchmark_filter=FillEveryList
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <vector>
 
+#include "core/condition_backtest.h"
 #include "screening/dlt_compound.h"
 #include "screening/dlt_filter.h"
 #include "screening/screening_engine.h"
@@ -170,7 +177,8 @@ void DltExpandCompound(benchmark::State& state) {
 BENCHMARK(DltExpandCompound)->Unit(benchmark::kMillisecond);
 
 // Every front and back condition on at its default bound, with a previous draw,
-// three of them as allowed-value sets; with and without the funnel.
+// three of them as allowed-value sets, and three number groups over the front
+// numbers, as the 双色球 case above; with and without the funnel.
 void RunDltFilterEverything(benchmark::State& state, bool keepFunnel) {
     TicketStore expansion(kDltTickets), filtered(kDltTickets);
     std::vector<std::uint64_t> fronts, backs;
@@ -183,7 +191,14 @@ void RunDltFilterEverything(benchmark::State& state, bool keepFunnel) {
     filter[ConditionKind::ZoneRatio].allowed = {113, 122, 131, 212, 221, 230, 311, 320};
     filter[BackConditionKind::BackSum].useAllowed = true;
     filter[BackConditionKind::BackSum].allowed = {5, 7, 9, 11, 13, 15, 17, 19};
-    for (int n : {3, 8, 14, 27, 33}) filter.previous |= PreviousReds{1} << n;
+    const auto set = [](std::initializer_list<int> numbers) {
+        PreviousReds bits = 0;
+        for (int n : numbers) bits |= PreviousReds{1} << n;
+        return bits;
+    };
+    filter.groups = {NumberGroup{set({1, 5, 9, 13, 17, 21}), 0, 3}, NumberGroup{set({2, 6, 10, 14, 18, 22}), 0, 3},
+                     NumberGroup{set({3, 7, 11, 15, 19, 23}), 1, 4}};
+    filter.previous = set({3, 8, 14, 27, 33});
     DltTicketFilter judge(filter);
     DltFilterFunnel funnel;
     int kept = 0;
@@ -217,6 +232,24 @@ void BacktestWholeHistory(benchmark::State& state) {
     state.counters["passed"] = passed;
 }
 BENCHMARK(BacktestWholeHistory)->Unit(benchmark::kMicrosecond);
+
+// The same for 大乐透: its default bounds, front and back, over its bundled history.
+void DltBacktestWholeHistory(benchmark::State& state) {
+    DrawHistory history(Dlt);
+    if (!history.LoadFile(std::filesystem::path(MIRELK_RES_DIR) / "dlt.xml").ok) {
+        state.SkipWithError("bundled history not found");
+        return;
+    }
+    const DltConditionFilter filter = DefaultDltFilter();
+    int passed = 0;
+    for (auto _ : state) {
+        passed = RunConditionBacktest(filter, history, history.Count()).passedAll;
+        benchmark::DoNotOptimize(passed);
+    }
+    state.counters["draws"] = history.Count();
+    state.counters["passed"] = passed;
+}
+BENCHMARK(DltBacktestWholeHistory)->Unit(benchmark::kMicrosecond);
 
 // 中5保5 over 25 reds and 16 blues: 180,832 tickets.
 void ReduceByWheel(benchmark::State& state) {

@@ -110,7 +110,7 @@ int RunStats(const Args& args, CommandIo& io) {
               "t150\n";
     // 双色球 names its zones R and B, 大乐透 F (front) and B (back).
     const GameDescription& game = history.Game();
-    const char frontLetter = game.id == GameId::Ssq ? 'R' : 'F';
+    const char frontLetter = ForGame(game.id, 'R', 'F');
     for (int slot = 0; slot < BallSlotCount(game); ++slot) {
         const bool front = slot < game.front.pool;
         const int number = front ? slot + 1 : slot - BackSlot(game, 0);
@@ -130,8 +130,8 @@ int RunRecommend(const Args& args, CommandIo& io) {
     DrawHistory history;
     if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
     const Recommendations rec = ComputeRecommendations(history);
-    io.out << (history.Game().id == GameId::Dlt ? "Group\tFront1\tFront2\tFront3\tFront4\tBack1\tBack2\n"
-                                                : "Group\tRed1\tRed2\tRed3\tRed4\tBlue1\tBlue2\n");
+    io.out << ForGame(history.Game().id, "Group\tRed1\tRed2\tRed3\tRed4\tBlue1\tBlue2\n",
+                      "Group\tFront1\tFront2\tFront3\tFront4\tBack1\tBack2\n");
     const std::pair<const char*, const RecommendationGroup*> groups[] = {
         {kOmissionGroupName, &rec.omission}, {kHotGroupName, &rec.hot}, {kProbabilityGroupName, &rec.probability}};
     for (const auto& [name, group] : groups) {

@@ -45,36 +45,59 @@ void PrintRow(CommandIo& io, int judged, const std::string& name, bool enabled, 
            << ShareText(figure.passedAlone, judged) << '\t' << figure.marginalRejects << '\t' << allowed << '\n';
 }
 
-// 大乐透: its front conditions, its back conditions, then the groups over the
-// front numbers, each previous-draw condition against the draw before.
-int RunDltBacktest(const Args& args, CommandIo& io, int window) {
+// The name of a condition row of the game: the front names as `conditions`
+// lists them, then (大乐透) BackSum, BackSpan, BackOddCount, BackBigCount.
+template <class Shape>
+std::string ItemName(int item) {
+    if constexpr (kBackConditionsOf<Shape> != 0)
+        return DltItemName(item);
+    else
+        return std::string(Info(KindAt(item)).name);
+}
+
+// The filter of the options: 双色球 the page's defaults, all off, or the
+// section "GuoLv" of a config file, with the options on top; 大乐透 its
+// defaults or all off (a config file holds 双色球 bounds only).
+int BuildFilter(const Args& args, CommandIo& io, ConditionFilter& filter) {
+    return BuildFilterFromArgs(args, "backtest", args.Value("filter").value_or("default"), io, filter);
+}
+int BuildFilter(const Args& args, CommandIo& io, DltConditionFilter& filter) {
     const std::string filterName = args.Value("filter").value_or("default");
     if (filterName != "none" && filterName != "default") return UsageError(io, "backtest", texts::kDltFilterNames);
-    DltConditionFilter filter;
     if (const std::string error = BuildDltFilterFromArgs(args, filterName, filter); !error.empty())
         return UsageError(io, "backtest", error);
+    return kExitOk;
+}
+
+// The game's condition rows in their filter order (大乐透: the front
+// conditions, then the back ones), then the groups; each previous-draw
+// condition against the draw before.
+template <class Shape>
+int RunBacktestOf(const Args& args, CommandIo& io, int window) {
+    GameFilter<Shape> filter;
+    if (const int status = BuildFilter(args, io, filter); status != kExitOk) return status;
     DrawHistory history;
     if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
 
-    const DltConditionBacktest result = RunConditionBacktest(filter, history, window);
+    const GameConditionBacktest<Shape> result = RunConditionBacktest(filter, history, window);
     io.out << kTableHeader;
-    for (int k = 0; k < kDltConditionItemCount; ++k) {
-        // The zone codes print as three digits; the back rows read as plain values.
+    for (int k = 0; k < kConditionItemsOf<Shape>; ++k) {
+        // The zone codes print as three digits; the back rows as plain values.
         const ConditionKind kind = k < kConditionCount ? KindAt(k) : ConditionKind::Sum;
         const ConditionFilter::Entry& entry = result.filter.entries[static_cast<size_t>(k)];
         const auto& figure = result.conditions[static_cast<size_t>(k)];
         if (entry.useAllowed)
-            PrintRow(io, result.judged, DltItemName(k), entry.enabled, "-", "-", figure,
+            PrintRow(io, result.judged, ItemName<Shape>(k), entry.enabled, "-", "-", figure,
                      FormatAllowedValues(kind, entry.allowed));
         else
-            PrintRow(io, result.judged, DltItemName(k), entry.enabled, BoundText(kind, entry.lower),
+            PrintRow(io, result.judged, ItemName<Shape>(k), entry.enabled, BoundText(kind, entry.lower),
                      BoundText(kind, entry.upper), figure, "");
     }
     for (size_t g = 0; g < result.filter.groups.size(); ++g) {
         const NumberGroup& group = result.filter.groups[g];
         PrintRow(io, result.judged, "Group" + std::to_string(g + 1), true, std::to_string(group.least),
                  std::to_string(group.most), result.Group(static_cast<int>(g)),
-                 FormatNumberGroup(group, DltShape::kFrontPool));
+                 FormatNumberGroup(group, Shape::kFrontPool));
     }
     io.err << screening_texts::BacktestFilterTip(result) << '\n';
     if (result.skipped > 0) io.err << "不合规则未计入: " << result.skipped << " 期\n";
@@ -89,41 +112,12 @@ int RunBacktest(const Args& args, CommandIo& io) {
         if (!parsed) return UsageError(io, "backtest", "--window 取开奖期数（整数）");
         window = *parsed;
     }
-    if (SelectedGame(args).id == GameId::Dlt) return RunDltBacktest(args, io, window);
-    // The check boxes, bound positions, sets, groups and tolerance: the page's
-    // defaults, all off, or the section "GuoLv" of a config file; the options
-    // add to it.
-    ConditionFilter filter;
-    const int status = BuildFilterFromArgs(args, "backtest", args.Value("filter").value_or("default"), io, filter);
-    if (status != kExitOk) return status;
-    DrawHistory history;
-    if (const int loaded = LoadHistoryOption(args, io, history); loaded != kExitOk) return loaded;
-
-    const ConditionBacktest result = RunConditionBacktest(filter, history, window);
-    io.out << kTableHeader;
-    const auto row = [&](const std::string& name, bool enabled, const std::string& lower, const std::string& upper,
-                         const ConditionBacktest::Figure& figure, const std::string& allowed) {
-        PrintRow(io, result.judged, name, enabled, lower, upper, figure, allowed);
-    };
-    for (int k = 0; k < kConditionCount; ++k) {
-        const ConditionKind kind = KindAt(k);
-        const auto& entry = result.filter[kind];
-        if (entry.useAllowed) {
-            row(std::string(Info(kind).name), entry.enabled, "-", "-", result[kind],
-                FormatAllowedValues(kind, entry.allowed));
-        } else {
-            row(std::string(Info(kind).name), entry.enabled, BoundText(kind, entry.lower), BoundText(kind, entry.upper),
-                result[kind], "");
-        }
+    // The one switch from the game of the options to the shape of the kernels.
+    switch (SelectedGame(args).id) {
+        case GameId::Ssq: return RunBacktestOf<SsqShape>(args, io, window);
+        case GameId::Dlt: return RunBacktestOf<DltShape>(args, io, window);
     }
-    for (size_t g = 0; g < result.filter.groups.size(); ++g) {
-        const NumberGroup& group = result.filter.groups[g];
-        row("Group" + std::to_string(g + 1), true, std::to_string(group.least), std::to_string(group.most),
-            result.Group(static_cast<int>(g)), FormatNumberGroup(group));
-    }
-    io.err << screening_texts::BacktestFilterTip(result) << '\n';
-    if (result.skipped > 0) io.err << "不合规则未计入: " << result.skipped << " 期\n";
-    return kExitOk;
+    return kExitUsage;
 }
 
 }  // namespace

@@ -62,6 +62,17 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
     }
 }
 
+int WriteMergedHistory(const DrawHistory& history, const std::string& file, CommandIo& io) {
+    RemoveStaleTemporaries(file);
+    const auto saved = history.SaveFile(file);
+    if (!saved.ok) {
+        io.err << texts::kHistoryWriteFailed << EscapeControls(saved.statusText) << '\n';
+        return kExitBadInput;
+    }
+    io.err << "已写入 " << EscapeControls(file) << "（" << history.Count() << "期）\n";
+    return kExitOk;
+}
+
 namespace {
 
 // The merged history on standard output, some thousands of lines at a time.
@@ -120,14 +131,7 @@ int RunImport(const Args& args, CommandIo& io) {
         PrintHistory(merge.history, io);
         return kExitOk;
     }
-    RemoveStaleTemporaries(*into);
-    const auto saved = merge.history.SaveFile(*into);
-    if (!saved.ok) {
-        io.err << texts::kHistoryWriteFailed << EscapeControls(saved.statusText) << '\n';
-        return kExitBadInput;
-    }
-    io.err << "已写入 " << EscapeControls(*into) << "（" << merge.history.Count() << "期）\n";
-    return kExitOk;
+    return WriteMergedHistory(merge.history, *into, io);
 }
 
 int RunExport(const Args& args, CommandIo& io) {

@@ -143,13 +143,7 @@ int RunHistoryRefresh(const Args& args, CommandIo& io) {
                << ShownCell(c.theirs) << "，保留原号码\n";
     io.err << "新增" << merge.added << "期，相同" << merge.same << "期，冲突" << merge.conflicts.size() << "期\n";
     if (merge.Changes()) {
-        RemoveStaleTemporaries(*into);
-        const auto saved = merge.history.SaveFile(*into);
-        if (!saved.ok) {
-            io.err << texts::kHistoryWriteFailed << EscapeControls(saved.statusText) << '\n';
-            return kExitBadInput;
-        }
-        io.err << "已写入 " << EscapeControls(*into) << "（" << merge.history.Count() << "期）\n";
+        if (const int written = WriteMergedHistory(merge.history, *into, io); written != kExitOk) return written;
     } else {
         io.err << "历史数据已是最新，未改动 " << EscapeControls(*into) << '\n';
     }

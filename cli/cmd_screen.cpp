@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <ostream>
+#include <set>
 
 #include "cli/cli_texts.h"
 #include "cli/command.h"
@@ -12,8 +13,10 @@
 #include "cli/screen_dlt.h"
 #include "cli/screening_args.h"
 #include "cli/ticket_lines_out.h"
+#include "cli/wheel_commands.h"
 #include "core/text.h"
 #include "screening/screening_engine.h"
+#include "screening/wheel_catalogue.h"
 #include "settings/app_settings.h"
 #include "settings/ini_document.h"
 
@@ -148,6 +151,11 @@ int RunScreen(const Args& args, CommandIo& io) {
     PageLabels labels;
     labels.Take(engine.SetSeparators(o.separators));
     labels.Take(engine.SetExpansionMode(o.mode));
+    if (o.guaranteeGiven) {  // a wheel wheel generate saved serves where no table is shipped
+        std::set<int> chosen(o.reds.begin(), o.reds.end());
+        chosen.insert(o.bankers.begin(), o.bankers.end());
+        OfferSavedWheel(GameId::Ssq, SsqGuarantee(o.guarantee), static_cast<int>(chosen.size()));
+    }
     labels.Take(engine.SetGuarantee(o.guarantee));
     labels.Take(engine.SetReductionMode(o.withBankers ? ReductionMode::WithBankers : ReductionMode::Standard));
 

@@ -98,7 +98,8 @@ int RunCli(const std::vector<std::string>& argv, CommandIo& io) {
         const std::string key = args.Value("game").value_or(std::string(Ssq.key));
         const GameDescription* game = FindGame(key);
         if (!game) return UsageError(io, command.name, texts::UnknownGame(ShownCell(key)));
-        if (game->id == GameId::Dlt && !command.playsDlt)
+        // Every command plays 双色球; a later game only where the command says so.
+        if (!ForGame(game->id, true, command.playsDlt))
             return UsageError(io, command.name, texts::DltNotSupported(command.name, DltCommandNames()));
         return command.run(args, io);
     }

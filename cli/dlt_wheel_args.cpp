@@ -1,5 +1,6 @@
 #include "cli/dlt_wheel_args.h"
 
+#include "cli/wheel_commands.h"
 #include "screening/dlt_wheel_reduction.h"
 #include "screening/wheel_catalogue.h"
 #include "screening/wheel_tables.h"
@@ -44,12 +45,13 @@ std::optional<TicketStore> DltWheelReduction(const DltCompound& compound, const 
                                              std::string& error) {
     const Guarantee& g = *options.guarantee;
     const int n = DltWheelFrontCount(compound);
-    const WheelRows wheel = FindShippedWheel(g, n);
+    OfferSavedWheel(GameId::Dlt, g, n);
+    const WheelRows wheel = FindReductionWheel(g, n);
     if (wheel.rowCount == 0) {
         const WheelSizeRange sizes = ShippedSizes(g);
         error = "大乐透" + GuaranteeName(g) + "的旋转矩阵有前区 " + std::to_string(sizes.first) + " 至 " +
                 std::to_string(sizes.last) + " 个号码的，选了 " + std::to_string(n) +
-                " 个；其他个数用 wheel generate --game dlt 生成";
+                " 个；其他个数用 wheel generate --game dlt 生成（生成后即可缩水）";
         return std::nullopt;
     }
     const int pairs =

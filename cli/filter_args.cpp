@@ -121,8 +121,8 @@ bool PreviousDrawFromArgs(const Args& args, const std::string& command, const Dr
         const auto draw = ParseDrawLine(*line, game);
         if (!draw) {
             UsageError(io, command,
-                       game.id == GameId::Dlt ? "--previous 取一期大乐透开奖号码，例如 \"01 05 12 20 28|03 09\""
-                                              : "--previous 取一注开奖号码，例如 \"01 05 12 20 28 33|07\"");
+                       ForGame(game.id, "--previous 取一注开奖号码，例如 \"01 05 12 20 28 33|07\"",
+                               "--previous 取一期大乐透开奖号码，例如 \"01 05 12 20 28|03 09\""));
             return false;
         }
         previous = FrontSetOf(game, *draw);

@@ -22,5 +22,8 @@ int RunHistoryRefresh(const Args& args, CommandIo& io);
 bool LoadInto(const std::string& file, CommandIo& io, DrawHistory& history);
 // Removes save temporaries of `file` left by a run killed while writing it.
 void RemoveStaleTemporaries(const std::filesystem::path& file);
+// Writes a merged history to `file` (stale save temporaries removed first) and
+// says so on standard error: kExitOk, or kExitBadInput with why it failed.
+int WriteMergedHistory(const DrawHistory& history, const std::string& file, CommandIo& io);
 
 }  // namespace mirelk::cli

@@ -139,6 +139,13 @@ int RunWheelGenerate(const Args& args, CommandIo& io) {
     return kExitOk;
 }
 
+void OfferSavedWheel(GameId game, const Guarantee& g, int n) {
+    const std::optional<std::filesystem::path> folder = UserDataFolder();
+    if (!folder || !IsValidWheelSize(g, n)) return;
+    if (auto rows = LoadSavedWheel(SavedWheelPath(*folder, game, g, n), g, n))
+        OfferGeneratedWheel(g, n, std::move(*rows));
+}
+
 int RunWheelCheck(const Args& args, CommandIo& io) {
     constexpr const char* kName = "wheel check";
     if (args.Positional().size() < 2) return UsageError(io, kName, texts::Required("FILE"));

@@ -4,8 +4,10 @@
 // the due-score bar chart of its colour. The popup only draws these.
 
 #include <array>
+#include <span>
 #include <string>
 
+#include "core/history.h"
 #include "core/stats.h"
 
 namespace mirelk {
@@ -15,9 +17,14 @@ namespace mirelk {
 inline constexpr int kFirstBlueBall = kRedMax + 1;
 inline constexpr int kLastBall = kRedMax + kBlueMax;
 
-// One red number with the count it was picked for.
+// The most bars a zone's chart has: 大乐透's 35 front numbers.
+inline constexpr int kMaxZoneBars = 35;
+static_assert(kMaxZoneBars >= Ssq.front.pool && kMaxZoneBars >= Ssq.back.pool && kMaxZoneBars >= Dlt.front.pool &&
+              kMaxZoneBars >= Dlt.back.pool);
+
+// One red (front) number with the count it was picked for.
 struct BallPick {
-    int red = 1;  // 1..33
+    int red = 1;  // 1..33 (大乐透: 1..35)
     int count = 0;
 };
 using SixPicks = std::array<BallPick, 6>;
@@ -27,6 +34,8 @@ using SixPicks = std::array<BallPick, 6>;
 // With six or more positive counts this gives the six largest in descending
 // order, ties to the lower number.
 SixPicks PickSixLargest(std::array<int, kRedMax> counts);
+// The same over counts of any length (number - 1 indexes them).
+SixPicks PickSixLargest(std::span<const int> counts);
 
 // The largest due score among the reds (or the blues), at least 0.
 double LargestDueScore(const BallStats& stats, bool red);
@@ -39,9 +48,10 @@ inline constexpr int kRedBarFullHeight = 75;
 inline constexpr int kBlueBarFullHeight = 100;
 
 struct BallTips {
-    int ball = 0;  // 1..49
-    bool isRed = true;
-    int slot = 0;          // ball slot 0..48
+    GameId game = GameId::Ssq;
+    int ball = 0;          // 1..49 (大乐透: 1..47)
+    bool isRed = true;     // a red ball (大乐透: a front number)
+    int slot = 0;          // ball slot 0..48 (大乐透: 0..46)
     SixPicks friends{};    // reds most often drawn with this red (red balls only)
     SixPicks repulsive{};  // reds most often missing from its draws (red balls only)
     int currentOmission = -1;
@@ -50,15 +60,25 @@ struct BallTips {
     // False for a ball absent from the analysis window: it has no average.
     bool averageDefined = false;
     double dueScore = 0.0;
-    // Bars of the chart: 33 for a red ball, 16 for a blue ball; the shown ball's
-    // bar is highlightedBar.
+    // Bars of the chart, one per number of the ball's zone: 33 for a red ball,
+    // 16 for a blue ball (大乐透: 35 front, 12 back); the shown ball's bar is
+    // highlightedBar.
     int barCount = 0;
     int highlightedBar = 0;
-    std::array<int, kRedMax> barHeights{};
+    std::array<int, kMaxZoneBars> barHeights{};
 };
 
-// The popup's figures for ball 1..49; a ball outside that range gives ball 0.
+// The popup's figures for 双色球 ball 1..49; a ball outside that range gives ball 0.
 BallTips MakeBallTips(const BallStats& stats, int ball);
+
+// The popup's figures for a ball of the game of `history`, whose statistics
+// `stats` are over its newest `window` draws. Balls are counted as the
+// screening page counts its buttons: the game's ball slot + 1, so 1..35 are
+// 大乐透's front numbers and 36..47 its back numbers 1..12 (双色球: as above,
+// the same figures). 大乐透's friends and repulsive numbers are counted over
+// the same window from the history, as the 双色球 pair matrices are; a back
+// number has none, like a blue ball.
+BallTips MakeBallTips(const BallStats& stats, const DrawHistory& history, int window, int ball);
 
 // Texts of the four figures: "%d" for the omissions, "%.2f" for the average and
 // the due score, "--" for an average that is not defined.

@@ -33,6 +33,7 @@ GameConditionBacktest<Shape> RunBacktestOf(const GameFilter<Shape>& filter, cons
     PreviousReds previous = kNoPreviousDraw;
     if (first > 0)
         if (const auto before = history.DrawAt(first - 1)) previous = FrontSetOf<Shape>(*before);
+    std::array<int, kFilterItemsOf<Shape>> outsideCount{};  // by item: judged draws outside it
     for (int d = first; d < history.Count(); ++d) {
         const auto draw = history.DrawAt(d);
         if (!draw) {
@@ -43,18 +44,21 @@ GameConditionBacktest<Shape> RunBacktestOf(const GameFilter<Shape>& filter, cons
         ++result.judged;
         const ConditionMask outside =
             judge.OutOfBoundsOfBits(FrontBits<Shape>(*draw), previous) | judge.OutOfBoundsOfBack(*draw);
-        if (std::popcount(outside & enabled) <= tolerance) ++result.passedAll;
-        for (int k = 0; k < kFilterItemsOf<Shape>; ++k) {
-            auto& figure = result.conditions[static_cast<size_t>(k)];
-            const ConditionMask self = ConditionBit(k);
-            if ((outside & self) == 0) ++figure.passedAlone;
-            // Fails this condition and exactly as many others that are switched
-            // on as the tolerance forgives: this one decides.
-            if ((outside & self) != 0 && std::popcount(outside & (enabled | self)) == tolerance + 1)
-                ++figure.marginalRejects;
-        }
+        const int failed = std::popcount(outside & enabled);
+        if (failed <= tolerance) ++result.passedAll;
+        // Fails an item and exactly as many others that are switched on as the
+        // tolerance forgives: this one decides. So an enabled item decides
+        // when `failed` is one beyond the tolerance, a disabled one when it is
+        // the tolerance.
+        const ConditionMask deciding = (failed == tolerance + 1 ? enabled : 0) | (failed == tolerance ? ~enabled : 0);
+        // Only the few items outside are visited; passedAlone is counted from them below.
+        for (ConditionMask rest = outside & kEveryItemOf<Shape>; rest != 0; rest &= rest - 1)
+            ++outsideCount[static_cast<size_t>(std::countr_zero(rest))];
+        for (ConditionMask rest = outside & deciding & kEveryItemOf<Shape>; rest != 0; rest &= rest - 1)
+            ++result.conditions[static_cast<size_t>(std::countr_zero(rest))].marginalRejects;
         previous = FrontSetOf<Shape>(*draw);
     }
+    for (size_t k = 0; k < outsideCount.size(); ++k) result.conditions[k].passedAlone = result.judged - outsideCount[k];
     return result;
 }
 

@@ -90,7 +90,7 @@ MIRELK_POPCOUNT_CLONES void OutOfBoundsOfTicketsImpl(const Ticket* tickets, std:
     for (std::size_t i = 0; i < count; ++i) {
         ConditionMask mask =
             OutOfBoundsInline<Shape>(FrontBits<Shape>(tickets[i]), previous, low, high, localSets, localGroups);
-        if constexpr (kBackConditionsOf < Shape >> 0) {
+        if constexpr (kBackConditionsOf<Shape> != 0) {
             constexpr int side = GameConditionJudge<Shape>::kBackSide;
             const auto first = static_cast<std::uint8_t>(SlotOf(tickets[i], BackSlot<Shape>(0)));
             const auto second = static_cast<std::uint8_t>(SlotOf(tickets[i], BackSlot<Shape>(1)));
@@ -168,7 +168,7 @@ GameConditionJudge<Shape>::GameConditionJudge(const FilterType& filter) : previo
         groups_.most[g] = static_cast<std::uint8_t>(std::clamp(group.most, 0, 255));
         enabled_ |= ConditionBit(GroupItemOf<Shape>(groups_.count++));
     }
-    if constexpr (kBackConditionsOf < Shape >> 0) {
+    if constexpr (kBackConditionsOf<Shape> != 0) {
         for (int b = 0; b < kBackConditionsOf<Shape>; ++b)
             if (filter.entries[static_cast<size_t>(kConditionCount + b)].enabled)
                 enabled_ |= ConditionBit(kConditionCount + b);

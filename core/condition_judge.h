@@ -2,9 +2,11 @@
 // Verdicts of a game's condition filter for whole tickets, fast enough for the bulk
 // passes (hundreds of thousands of sets per filter run) and the backtest.
 //
-// The values are taken from the set's bit mask (bit r for red r), so they do not
-// depend on the order the reds are stored in and equal ComputeAllConditions for
-// the same six numbers.
+// The values are taken from the front set's bit mask (bit n for number n), so
+// they do not depend on the order the numbers are stored in and equal the
+// game's calculator (ComputeAllConditions for 双色球, ComputeFrontConditions)
+// for the same numbers. 大乐透's back conditions are read from a table by the
+// two back numbers.
 
 #include <array>
 #include <bit>
@@ -98,10 +100,10 @@ public:
     GameConditionJudge() : GameConditionJudge(FilterType{}) {}
     explicit GameConditionJudge(const FilterType& filter);
 
-    // Items whose value the filter does not admit, whether enabled or not (a
-    // group not given admits everything; so do the previous-draw conditions
-    // without a previous draw). Reds that are not six distinct numbers 1..33 lie
-    // outside every bound and also carry kNotARedSet.
+    // 双色球: items whose value the filter does not admit, whether enabled or
+    // not (a group not given admits everything; so do the previous-draw
+    // conditions without a previous draw). Reds that are not six distinct
+    // numbers 1..33 lie outside every bound and also carry kNotARedSet.
     ConditionMask OutOfBounds(const RedCombo& reds) const requires(Shape::kId == GameId::Ssq) {
         return OutOfBoundsOfBits(RedBits(reds));
     }
@@ -134,7 +136,7 @@ public:
     // Enabled items that reject the reds (and kNotARedSet); 0 when the reds
     // pass the filter.
     ConditionMask Rejections(const RedCombo& reds) const requires(Shape::kId == GameId::Ssq) {
-        return OutOfBounds(reds) & (enabled_ | kNotARedSet);
+        return OutOfBoundsOfBits(RedBits(reds)) & (enabled_ | kNotARedSet);
     }
     ConditionMask RejectionsOfTicket(const Ticket& ticket) const {
         return OutOfBoundsOfTicket(ticket) & (enabled_ | kNotARedSet);

@@ -261,11 +261,11 @@ Candidate BestLayout(const std::vector<SampleRow>& sample, const GameDescription
     return best;
 }
 
-const GameDescription& OtherGame(const GameDescription& game) { return game.id == GameId::Ssq ? Dlt : Ssq; }
+const GameDescription& OtherGame(const GameDescription& game) { return *ForGame(game.id, &Dlt, &Ssq); }
 
 // "红球"/"蓝球", or "前区"/"后区" for a game whose zones are so named.
-std::string_view FrontName(const GameDescription& game) { return game.id == GameId::Ssq ? "红球" : "前区"; }
-std::string_view BackName(const GameDescription& game) { return game.id == GameId::Ssq ? "蓝球" : "后区"; }
+std::string_view FrontName(const GameDescription& game) { return ForGame<std::string_view>(game.id, "红球", "前区"); }
+std::string_view BackName(const GameDescription& game) { return ForGame<std::string_view>(game.id, "蓝球", "后区"); }
 }  // namespace
 
 Ticket ZonesAscending(Ticket ticket, const GameDescription& game) {

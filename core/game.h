@@ -4,7 +4,7 @@
 // and the names. Code above the hot loops is to read a GameDescription; a hot
 // loop templated on the game takes a compile-time shape (SsqShape, DltShape)
 // instead, so its pools and picks stay constants, with one switch on GameId at
-// a command's boundary. The engine's kernels are still written for 双色球.
+// a command's boundary (WithGameShape).
 //
 // The prize rules of each game, by issue, are in prize/prize_rules.h
 // (PrizeRulesOf(game.id)): they belong to the prize check, which this library

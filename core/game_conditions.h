@@ -21,10 +21,7 @@ namespace mirelk {
 
 template <class Shape>
 constexpr const GameDescription& GameOfShape() {
-    if constexpr (Shape::kId == GameId::Ssq)
-        return Ssq;
-    else
-        return Dlt;
+    return *ForGame(Shape::kId, &Ssq, &Dlt);
 }
 
 // The front numbers of a ticket of the shape (双色球: a RedCombo) and its back numbers.

@@ -16,7 +16,7 @@
 namespace mirelk {
 
 template <class Shape>
-inline constexpr int kBackConditionsOf = Shape::kId == GameId::Dlt ? kBackConditionCount : 0;
+inline constexpr int kBackConditionsOf = ForGame(Shape::kId, 0, kBackConditionCount);
 // The condition rows of the game's filter: front, then back.
 template <class Shape>
 inline constexpr int kConditionItemsOf = kConditionCount + kBackConditionsOf<Shape>;
@@ -62,9 +62,20 @@ struct DltConditionFilter {
     bool operator==(const DltConditionFilter&) const = default;
 };
 
-// The filter type of a game.
+// The filter type of a game: each game names its own (a game without one does
+// not compile).
 template <class Shape>
-using GameFilter = std::conditional_t<Shape::kId == GameId::Ssq, ConditionFilter, DltConditionFilter>;
+struct GameFilterOf;
+template <>
+struct GameFilterOf<SsqShape> {
+    using type = ConditionFilter;
+};
+template <>
+struct GameFilterOf<DltShape> {
+    using type = DltConditionFilter;
+};
+template <class Shape>
+using GameFilter = typename GameFilterOf<Shape>::type;
 
 // The domain of a condition row of the game (front rows: its front table; back rows: the back table).
 template <class Shape>

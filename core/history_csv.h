@@ -17,7 +17,7 @@ inline constexpr const char* kHistoryCsvHeader = "期号,红1,红2,红3,红4,红
 inline constexpr const char* kDltHistoryCsvHeader = "期号,前区1,前区2,前区3,前区4,前区5,后区1,后区2";
 // The header of the history's game.
 inline const char* HistoryCsvHeader(const GameDescription& game) {
-    return game.id == GameId::Dlt ? kDltHistoryCsvHeader : kHistoryCsvHeader;
+    return ForGame(game.id, kHistoryCsvHeader, kDltHistoryCsvHeader);
 }
 
 // The CSV text, under the header of the history's game. An entry whose numbers break the line rule (only a hand-made

@@ -59,7 +59,7 @@ bool CheckIssue(std::string_view& issue, std::string_view cell, UnreadableLine& 
 // The fewest digits an issue of the game is written with: what tells a row
 // number before it from the issue.
 std::size_t ShortestIssue(const GameDescription& game) {
-    return game.id == GameId::Ssq ? 6 : static_cast<std::size_t>(game.issue.digits);
+    return ForGame<std::size_t>(game.id, 6, static_cast<std::size_t>(game.issue.digits));
 }
 
 // Cells split at every separator part a time of day after a date

@@ -263,7 +263,7 @@ bool Field(FeedProblem& problem, const char* field) {
 }  // namespace
 
 QString FeedPageAddress(const GameDescription& game, const QString& feedBase, int pageNo, int pageSize) {
-    QUrl url(QString::fromUtf8(game.id == GameId::Dlt ? kDltOfficial : kSsqOfficial).arg(pageNo).arg(pageSize));
+    QUrl url(QString::fromUtf8(ForGame(game.id, kSsqOfficial, kDltOfficial)).arg(pageNo).arg(pageSize));
     if (!feedBase.isEmpty()) {
         const QUrl base(feedBase.trimmed());
         if (!IsDownloadAddress(base.toString()) || (!base.path().isEmpty() && base.path() != QLatin1String("/")) ||
@@ -348,8 +348,7 @@ bool ReadFeedPage(const GameDescription& game, const QByteArray& body, FeedPage&
             return false;
         }
         FeedDraw draw;
-        const bool read = game.id == GameId::Dlt ? ReadDltRecord(records[k].toObject(), path, draw, problem)
-                                                 : ReadSsqRecord(records[k].toObject(), path, draw, problem);
+        const bool read = ForGame(game.id, &ReadSsqRecord, &ReadDltRecord)(records[k].toObject(), path, draw, problem);
         if (!read) {
             page.draws.clear();
             return false;

@@ -38,9 +38,12 @@ QString FolderWriteError(const QString& directory) {
 
 bool IsWellFormedHistoryFile(const QString& file) { return WellFormedDrawCount(file) > 0; }
 
-FetchedHistory FetchHistory(HttpTransfer& transfer, const QString& address, const QString& directory) {
+FetchedHistory FetchHistory(HttpTransfer& transfer, const QString& address, const QString& directory,
+                            const GameDescription& game) {
     FetchedHistory fetched;
-    const QString path = QDir(directory).filePath(QString::fromUtf8(kHistoryFileName));
+    fetched.history = DrawHistory(game);
+    const QString path = QDir(directory).filePath(
+        QString::fromUtf8(game.historyFileName.data(), static_cast<qsizetype>(game.historyFileName.size())));
     fetched.outcome = transfer.toPartFile(address, path, fetched.file, static_cast<qint64>(kMaxHistoryFileBytes));
     fetched.error = transfer.error();
     if (fetched.outcome != DownloadOutcome::Downloaded) return fetched;
@@ -59,7 +62,7 @@ FetchedHistory FetchHistory(HttpTransfer& transfer, const QString& address, cons
         fetched.outcome = DownloadOutcome::ConnectFailed;
         fetched.error = {DownloadFailure::Refusal, 0, 0, 0, refusal, {}};
         fetched.file.discard();
-        fetched.history = DrawHistory();
+        fetched.history = DrawHistory(game);
     }
     return fetched;
 }

@@ -65,7 +65,10 @@ struct FetchedHistory {
 // and unpacked), and reads as a history of at least one draw with no malformed
 // line is kept (FetchedHistory::file); anything else is removed, with the
 // reason. "his.xml" is not touched. Safe on any thread.
-FetchedHistory FetchHistory(HttpTransfer& transfer, const QString& address, const QString& directory);
+// `game` says which history file the download stands beside and replaces, and
+// how its lines read ("dlt.xml" for 大乐透).
+FetchedHistory FetchHistory(HttpTransfer& transfer, const QString& address, const QString& directory,
+                            const GameDescription& game = Ssq);
 
 // Puts a fetched history in place of "his.xml" of `directory`: one with fewer
 // draws than policy.loadedCount only when policy.ask answers Replace (Keep gives

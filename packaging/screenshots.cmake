@@ -15,6 +15,7 @@ set(MIRELK_SCREENSHOT_CAPTIONS
   "screenshot-scoring.png|Scoring single tickets against the history|单式评分"
   "screenshot-settings.png|Settings, history download and online update|软件设置与在线升级"
   "screenshot-prize.png|Checking many tickets against a draw|中奖核对"
+  "screenshot-prize-dlt.png|Checking Super Lotto tickets, with the additional bet, against a draw: one column per prize level|大乐透中奖核对：按当期奖级规则与追加投注"
   "screenshot-more-conditions.png|More conditions: allowed-value sets, number groups and conditions against the last draw|更多条件：允许值集合、定胆组与上期条件"
   "screenshot-screening-dlt.png|Compound screening for 大乐透: front and back numbers with bankers, filtered|大乐透复式筛选：前区与后区号码、胆码与条件过滤"
   "screenshot-replay.png|Replaying tickets over the newest draws: actual against expected hits|历史回测：实际中奖与期望中奖"

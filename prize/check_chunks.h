@@ -65,12 +65,13 @@ inline constexpr auto kTicketLineReader<DltShape> = &text_reader::ReadNormalized
 constexpr std::uint64_t NumberBit(int number) { return number >= 0 && number < 64 ? std::uint64_t{1} << number : 0; }
 
 // The level and amount of each hit pair (front hits, back hits) under one
-// draw's rules.
-template <class Shape>
+// draw's rules; Amount is the game's prize table's (32 bits for 双色球 keep an
+// outcome in eight bytes).
+template <class Shape, class Amount>
 struct HitOutcomes {
     struct Outcome {
-        std::int64_t amount = 0;  // yuan
-        int level = 0;            // 0: no prize
+        Amount amount = 0;  // yuan
+        int level = 0;      // 0: no prize
     };
     std::array<std::array<Outcome, Shape::kBackPicks + 1>, Shape::kFrontPicks + 1> at{};
 
@@ -101,10 +102,10 @@ template <class Shape>
 
 // One chunk's lines: each row gets its line's place, and for an accepted line
 // row.SetHits(frontHits, backHits, level).
-template <class Shape, std::size_t LevelSlots, class Row>
+template <class Shape, std::size_t LevelSlots, class Amount, class Row>
 MIRELK_POPCOUNT_CLONES CheckTally<LevelSlots> CheckChunkOf(std::string_view text, const LineChunk& chunk,
                                                            std::uint64_t drawFront, std::uint64_t drawBack,
-                                                           const HitOutcomes<Shape>& outcomes, Row* rows,
+                                                           const HitOutcomes<Shape, Amount>& outcomes, Row* rows,
                                                            const RunControl& control) {
     CheckTally<LevelSlots> tally;
     ForEachChunkTicketLine<kTicketLineReader<Shape>>(
@@ -132,9 +133,9 @@ MIRELK_POPCOUNT_CLONES CheckTally<LevelSlots> CheckChunkOf(std::string_view text
 
 // Checks every line of `text` against the draw of front mask `drawFront` and
 // back mask `drawBack`: `rows` one per line, `sum` what they won. False when cancelled.
-template <class Shape, std::size_t LevelSlots, class Row>
+template <class Shape, std::size_t LevelSlots, class Amount, class Row>
 bool CheckTicketLines(std::string_view text, std::uint64_t drawFront, std::uint64_t drawBack,
-                      const HitOutcomes<Shape>& outcomes, const RunControl& control, std::vector<Row>& rows,
+                      const HitOutcomes<Shape, Amount>& outcomes, const RunControl& control, std::vector<Row>& rows,
                       CheckTally<LevelSlots>& sum) {
     return CheckInChunks(text, control, rows, sum, [&](const LineChunk& chunk) {
         return CheckChunkOf<Shape, LevelSlots>(text, chunk, drawFront, drawBack, outcomes, rows.data(), control);

@@ -87,8 +87,8 @@ std::optional<CheckRun> CheckLines(const DrawMatcher& draw, const SsqPrizeTable&
     CheckRun run;
     run.text = std::move(inputText);
     run.prizes = prizes;
-    const HitOutcomes<SsqShape> outcomes([&](int reds, int blue) { return prizes.LevelOf(reds, blue != 0); },
-                                         [&](int level) { return prizes.AmountOf(level); });
+    const HitOutcomes<SsqShape, std::int32_t> outcomes([&](int reds, int blue) { return prizes.LevelOf(reds, blue); },
+                                                       [&](int level) { return prizes.AmountOf(level); });
     CheckTally<kPrizeLevelCount + 1> sum;
     if (!CheckTicketLines(std::string_view(run.text), draw.RedMask(), NumberBit(draw.Blue()), outcomes, control,
                           run.rows, sum))

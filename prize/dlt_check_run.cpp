@@ -27,8 +27,8 @@ std::optional<DltCheckRun> CheckDltLines(const Ticket& draw, const DltPrizeTable
     for (int i = 0; i < DltShape::kFrontPicks; ++i) drawFront |= NumberBit(SlotOf(draw, FrontSlot<DltShape>(i)));
     std::uint64_t drawBack = 0;
     for (int j = 0; j < DltShape::kBackPicks; ++j) drawBack |= NumberBit(SlotOf(draw, BackSlot<DltShape>(j)));
-    const HitOutcomes<DltShape> outcomes([&](int front, int back) { return prizes.LevelOf(front, back); },
-                                         [&](int level) { return prizes.AmountOf(level); });
+    const HitOutcomes<DltShape, std::int64_t> outcomes([&](int front, int back) { return prizes.LevelOf(front, back); },
+                                                       [&](int level) { return prizes.AmountOf(level); });
     CheckTally<kDltLevelMax + 1> sum;
     if (!CheckTicketLines(std::string_view(run.text), drawFront, drawBack, outcomes, control, run.rows, sum))
         return std::nullopt;

@@ -183,7 +183,7 @@ bool InSpans(std::span<const IssueSpan> spans, std::optional<std::int32_t> ordin
 
 }  // namespace
 
-const PrizeRuleBook& PrizeRulesOf(GameId game) { return game == GameId::Dlt ? kDltBook : kSsqBook; }
+const PrizeRuleBook& PrizeRulesOf(GameId game) { return *ForGame(game, &kSsqBook, &kDltBook); }
 
 const PrizeRuleVersion* VersionAt(const PrizeRuleBook& book, std::string_view issue) {
     const auto ordinal = IssueOrdinal(issue);

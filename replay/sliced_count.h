@@ -37,6 +37,8 @@ struct HitGroups;
 // 6 is 0..2+1; 3+0 and 0..2+0 are in none.
 template <>
 struct HitGroups<SsqShape> {
+    static_assert(SsqShape::kFrontPicks == 6 && SsqShape::kBackPicks == 1,
+                  "the adder tree adds six front planes into a three-bit count, and one back plane");
     static constexpr int kCount = 6;
     static constexpr std::array<std::array<std::int8_t, SsqShape::kBackPicks + 1>, SsqShape::kFrontPicks + 1> kGroupOf =
         {{{0, 6}, {0, 6}, {0, 6}, {0, 5}, {5, 4}, {4, 3}, {2, 1}}};
@@ -74,6 +76,8 @@ struct HitGroups<SsqShape> {
 // and 4+0 with 3+2).
 template <>
 struct HitGroups<DltShape> {
+    static_assert(DltShape::kFrontPicks == 5 && DltShape::kBackPicks == 2,
+                  "the adder tree adds five front planes into a three-bit count, and two back planes");
     static constexpr int kCount = 9;
     static constexpr std::array<std::array<std::int8_t, DltShape::kBackPicks + 1>, DltShape::kFrontPicks + 1> kGroupOf =
         {{{0, 0, 9}, {0, 0, 9}, {0, 9, 8}, {9, 8, 6}, {7, 5, 4}, {3, 2, 1}}};

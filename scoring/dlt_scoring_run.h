@@ -13,6 +13,7 @@
 #include "core/text_lines.h"
 #include "core/text_reader.h"
 #include "scoring/dlt_score_tables.h"
+#include "scoring/game_scoring_kernel.h"
 
 namespace mirelk {
 
@@ -20,25 +21,11 @@ namespace mirelk {
 inline constexpr int kDltScoringColumnCount = 3 + kDltScoredCount;
 std::string_view DltScoringColumnTitle(int column);  // empty outside the columns
 
-struct DltScoredRow {
-    std::uint32_t lineOffset = 0;  // the line as typed, within DltScoringRun::text
-    std::uint32_t lineLength = 0;
-    std::uint32_t lineNumber = 0;  // 1-based, empty lines counted
-    bool valid = false;            // false: the line is no 大乐透 ticket ("输入错误")
-    std::int8_t back1 = 0;         // the back numbers of a valid line, as typed
-    std::int8_t back2 = 0;
-    std::uint64_t frontBits = 0;  // bit f for each front number f of a valid line
-    double total = 0.0;
-};
-static_assert(sizeof(DltScoredRow) == 32, "scored rows stay compact");
+// A row of a 大乐透 run: its frontBits the front numbers, back1 and back2 the back ones.
+using DltScoredRow = ScoredRow;
 
-struct DltScoringRun {
-    DltScoreTables tables;
-    std::string text;                // the input as it was scored
-    std::vector<DltScoredRow> rows;  // one per input line, in input order
-
-    int RowCount() const { return static_cast<int>(rows.size()); }
-    std::string_view LineText(int row) const;
+// The scoring kernel's lines (scoring/game_scoring_kernel.h) of 大乐透 tickets.
+struct DltScoringRun : ScoredLines<DltShape> {
     // Why an "输入错误" row's line was refused; None for a valid row.
     LineRefusal RefusalOf(int row) const { return ReadDltTicketLine(LineText(row)).refusal; }
     // Values, sub-scores and total of a valid row.

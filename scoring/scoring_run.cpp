@@ -1,7 +1,5 @@
 #include "scoring/scoring_run.h"
 
-#include <cmath>
-#include <memory>
 #include <numeric>
 
 #include "core/condition_bits.h"
@@ -29,13 +27,8 @@ SortKind ScoringColumnSortKind(int column) {
     return SortKind::Number;
 }
 
-std::string_view ScoringRun::LineText(int row) const {
-    const auto& r = rows[static_cast<size_t>(row)];
-    return std::string_view(text).substr(r.lineOffset, r.lineLength);
-}
-
 ConditionValues ScoringRun::ValuesOf(int row) const {
-    return ConditionValuesOfBits(rows[static_cast<size_t>(row)].redBits);
+    return ConditionValuesOfBits(rows[static_cast<size_t>(row)].frontBits);
 }
 
 double ScoringRun::SubScoreOf(int row, ConditionKind kind) const {
@@ -61,70 +54,11 @@ std::string ScoringRun::CellText(int row, int column) const {
     return cell;
 }
 
-namespace {
-
-using condition_bits::ValueBytes;
-
-// The sub-score of every value byte of every condition (ZoneRatio: by its
-// zone-table position), so that a sub-score is one load at a fixed offset.
-class SubScoreLookup {
-public:
-    explicit SubScoreLookup(const ScoreTables& tables) {
-        for (int k = 0; k < kScoredConditionCount; ++k)
-            for (int value = 0; value < 256; ++value)
-                scores_[static_cast<size_t>(k)][static_cast<size_t>(value)] =
-                    tables.tables[static_cast<size_t>(k)].At(value);
-    }
-
-    double At(int k, int valueByte) const { return scores_[static_cast<size_t>(k)][static_cast<size_t>(valueByte)]; }
-
-private:
-    std::array<std::array<double, 256>, kScoredConditionCount> scores_{};
-};
-
-// The total of a valid red set, as ScoreConditionValues and TotalOfSubScores
-// give it: the product is taken in the same order, so the totals are the same
-// to the last bit.
-[[gnu::always_inline]] inline double TotalOfBits(const SubScoreLookup& lookup, std::uint64_t redBits) {
-    const ValueBytes v = condition_bits::ValuesOfBits(redBits);
-    double product = 1.0;
-#pragma GCC unroll 20
-    for (int k = 0; k < kScoredConditionCount; ++k) product *= lookup.At(k, condition_bits::ValueByte(v, k));
-    return 5.0 * std::log(1.0 + product / 1e31);
-}
-
-MIRELK_POPCOUNT_CLONES
-bool ScoreChunk(std::string_view text, const LineChunk& chunk, const SubScoreLookup& lookup, ScoredRow* rows,
-                const RunControl& control) {
-    return ForEachChunkTicketLine(
-        text, chunk, control,
-        [&](const TicketRead& read, std::string_view line, std::uint32_t lineNumber, std::size_t index)
-            __attribute__((always_inline)) {
-                ScoredRow& row = rows[index];
-                row.lineOffset = static_cast<std::uint32_t>(line.data() - text.data());
-                row.lineLength = static_cast<std::uint32_t>(line.size());
-                row.lineNumber = lineNumber;
-                if (!read.accepted()) return;
-                row.valid = true;
-                row.redBits = read.redBits;
-                row.total = TotalOfBits(lookup, read.redBits);
-            });
-}
-
-}  // namespace
-
 std::optional<ScoringRun> ScoreInputText(const ScoreTables& tables, std::string inputText, const RunControl& control) {
     ScoringRun run;
     run.tables = tables;
     run.text = std::move(inputText);
-    const std::string_view text = run.text;
-    const LinePlan plan = PlanLines(text, control);
-    if (control.Cancelled()) return std::nullopt;
-    run.rows.resize(plan.rowCount);
-    const auto lookup = std::make_unique<SubScoreLookup>(run.tables);
-    RunJobs(static_cast<int>(plan.chunks.size()),
-            [&](int k) { ScoreChunk(text, plan.chunks[static_cast<size_t>(k)], *lookup, run.rows.data(), control); });
-    if (control.Cancelled()) return std::nullopt;
+    if (!ScoreLines<SsqShape>(run, control)) return std::nullopt;
     run.order.resize(run.rows.size());
     std::iota(run.order.begin(), run.order.end(), 0);
     return run;

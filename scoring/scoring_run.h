@@ -12,6 +12,7 @@
 #include "core/history.h"
 #include "core/text_lines.h"
 #include "core/text_reader.h"
+#include "scoring/game_scoring_kernel.h"
 #include "scoring/score_tables.h"
 #include "scoring/sort_list.h"
 
@@ -28,26 +29,11 @@ inline constexpr int kScoringFirstSubScoreColumn = 3;
 std::string_view ScoringColumnTitle(int column);  // empty outside the columns
 SortKind ScoringColumnSortKind(int column);
 
-struct ScoredRow {
-    std::uint32_t lineOffset = 0;  // the line as typed, within ScoringRun::text
-    std::uint32_t lineLength = 0;
-    std::uint32_t lineNumber = 0;  // the line's number in the input area (1-based, empty lines counted)
-    bool valid = false;            // false: the line fails the line rule ("输入错误")
-    // Bit r for each red r of a valid line: the twenty values follow from it
-    // (ConditionValuesOfBits), so a million rows take 32 MB, not twice that.
-    std::uint64_t redBits = 0;
-    double total = 0.0;
-};
-static_assert(sizeof(ScoredRow) == 32, "scored rows stay compact");
+// A 双色球 run: the scoring kernel's lines (scoring/game_scoring_kernel.h),
+// each row's frontBits the reds of its line, and the list's order.
+struct ScoringRun : ScoredLines<SsqShape> {
+    std::vector<int> order;  // the list's current order, as indices into rows
 
-struct ScoringRun {
-    ScoreTables tables;
-    std::string text;             // the input as it was scored
-    std::vector<ScoredRow> rows;  // one per input line, in input order
-    std::vector<int> order;       // the list's current order, as indices into rows
-
-    int RowCount() const { return static_cast<int>(rows.size()); }
-    std::string_view LineText(int row) const;
     // The input area's line of a row (1-based; CR LF, LF and a lone CR each end a line).
     int LineNumberOf(int row) const { return static_cast<int>(rows[static_cast<size_t>(row)].lineNumber); }
     // Why an "输入错误" row's line was refused; None for a valid row.

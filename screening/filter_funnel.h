@@ -7,7 +7,6 @@
 // sourceCount - keptCount and a disabled condition removes nothing.
 
 #include <array>
-
 #include <type_traits>
 
 #include "core/condition_filter.h"
@@ -38,7 +37,18 @@ struct DltFilterFunnel {
     std::array<int, kDltFilterItemCount> removed{};
 };
 
+// The funnel of a game's filter: each game names its own.
 template <class Shape>
-using GameFilterFunnel = std::conditional_t<Shape::kId == GameId::Ssq, FilterFunnel, DltFilterFunnel>;
+struct GameFilterFunnelOf;
+template <>
+struct GameFilterFunnelOf<SsqShape> {
+    using type = FilterFunnel;
+};
+template <>
+struct GameFilterFunnelOf<DltShape> {
+    using type = DltFilterFunnel;
+};
+template <class Shape>
+using GameFilterFunnel = typename GameFilterFunnelOf<Shape>::type;
 
 }  // namespace mirelk

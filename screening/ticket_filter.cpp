@@ -184,14 +184,14 @@ int GameTicketListFilter<Shape>::Filter(const TicketStore& source, TicketStore& 
 
 template <class Shape>
 int GameTicketListFilter<Shape>::FilterPeriodic(const TicketStore& source, int period, TicketStore& out,
-                                                Funnel* funnel) requires(!kHasBackItems) {
+                                                Funnel* funnel) requires(kBackConditionsOf<Shape> == 0) {
     return funnel ? FilterPeriodicImpl<true>(source, period, false, out, funnel)
                   : FilterPeriodicImpl<false>(source, period, false, out, nullptr);
 }
 
 template <class Shape>
 int GameTicketListFilter<Shape>::FilterProduct(const TicketStore& source, int period, TicketStore& out,
-                                               Funnel* funnel) requires(!kHasBackItems) {
+                                               Funnel* funnel) requires(kBackConditionsOf<Shape> == 0) {
     return funnel ? FilterPeriodicImpl<true>(source, period, true, out, funnel)
                   : FilterPeriodicImpl<false>(source, period, true, out, nullptr);
 }
@@ -422,20 +422,27 @@ MIRELK_POPCOUNT_CLONES int FilterBlocksImpl(const GameConditionJudge<Shape>& jud
 }  // namespace
 
 template <class Shape>
-ConditionMask GameTicketListFilter<Shape>::Rejections(const Ticket& ticket) const requires(kHasBackItems) {
+ConditionMask GameTicketListFilter<Shape>::Rejections(const Ticket& ticket) const
+    requires(kBackConditionsOf<Shape> > 0) {
     return FrontRejectionsOf(judge_, ticket) | BackRejectionsOf(judge_, ticket);
 }
 
 template <class Shape>
 int GameTicketListFilter<Shape>::FilterExpansion(const TicketStore& source, int backCombinations, TicketStore& out,
-                                                 Funnel* funnel) requires(kHasBackItems) {
-    if (backCombinations <= 0 || source.length() % backCombinations != 0) return Filter(source, out, funnel);
-    out.set_length(0);
-    if (source.length() > out.capacity()) return 0;
-    const int kept = FilterBlocksImpl<Shape>(judge_, tolerance_, source.data(), source.length(), backCombinations,
-                                             out.data(), funnel);
-    out.set_length(kept);
-    return kept;
+                                                 Funnel* funnel) requires(kBackConditionsOf<Shape> > 0) {
+    // (A compiler that instantiates every member of the explicit
+    // instantiations below, constrained or not, compiles this for 双色球 too.)
+    if constexpr (kHasBackItems) {
+        if (backCombinations <= 0 || source.length() % backCombinations != 0) return Filter(source, out, funnel);
+        out.set_length(0);
+        if (source.length() > out.capacity()) return 0;
+        const int kept = FilterBlocksImpl<Shape>(judge_, tolerance_, source.data(), source.length(), backCombinations,
+                                                 out.data(), funnel);
+        out.set_length(kept);
+        return kept;
+    } else {
+        return Filter(source, out, funnel);
+    }
 }
 
 template class GameTicketListFilter<SsqShape>;

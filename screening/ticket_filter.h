@@ -59,24 +59,24 @@ public:
     // ticket i mod period), as an expansion in any mode does with period = its
     // number of red combinations.
     int FilterPeriodic(const TicketStore& source, int period, TicketStore& out,
-                       Funnel* funnel = nullptr) requires(!kHasBackItems);
+                       Funnel* funnel = nullptr) requires(kBackConditionsOf<Shape> == 0);
     // A periodic list whose every period holds one blue, as the Product expansion
     // is: the survivors of the first period are copied period by period, each copy
     // given its period's blue.
     int FilterProduct(const TicketStore& source, int period, TicketStore& out,
-                      Funnel* funnel = nullptr) requires(!kHasBackItems);
+                      Funnel* funnel = nullptr) requires(kBackConditionsOf<Shape> == 0);
 
     // ---- 大乐透 ----
     // The enabled items the ticket fails; kNotARedSet (with the enabled items
     // of the zone that is none) when it is no ticket.
-    ConditionMask Rejections(const Ticket& ticket) const requires(kHasBackItems);
-    // The same for a list made as the 大乐透 expansion makes one: blocks of
+    ConditionMask Rejections(const Ticket& ticket) const requires(kBackConditionsOf<Shape> > 0);
+    // Filter for a list made as the 大乐透 expansion makes one: blocks of
     // `backCombinations` tickets, one front set each, every block holding the
     // back numbers of the first block in the same order. Each front set and each
     // back pair is judged once, and a block whose front fails is skipped whole.
     // A list of another length (not whole blocks) goes through Filter.
     int FilterExpansion(const TicketStore& source, int backCombinations, TicketStore& out,
-                        Funnel* funnel = nullptr) requires(kHasBackItems);
+                        Funnel* funnel = nullptr) requires(kBackConditionsOf<Shape> > 0);
 
 private:
     template <bool kFunnel>

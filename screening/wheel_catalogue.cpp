@@ -63,11 +63,10 @@ WheelRows FindReductionWheel(const Guarantee& g, int n) {
 }
 
 std::span<const Guarantee> OfferedGuarantees(GameId game) {
-    if (game == GameId::Dlt) return kDlt;
-    return kSsq;
+    return ForGame<std::span<const Guarantee>>(game, kSsq, kDlt);
 }
 
-int WheelRowSize(GameId game) { return game == GameId::Dlt ? DltShape::kFrontPicks : SsqShape::kFrontPicks; }
+int WheelRowSize(GameId game) { return GameOf(game).front.picks; }
 
 Guarantee SsqGuarantee(WheelGuarantee g) {
     const auto i = static_cast<std::size_t>(g);

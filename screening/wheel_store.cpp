@@ -15,7 +15,7 @@ constexpr std::size_t kMaxSavedWheelBytes = std::size_t{64} << 20;
 
 std::filesystem::path SavedWheelPath(const std::filesystem::path& dataFolder, GameId game, const Guarantee& g, int n) {
     char name[48];
-    std::snprintf(name, sizeof name, "%s-%d-%d-n%02d.txt", game == GameId::Dlt ? "dlt" : "ssq", g.p, g.t, n);
+    std::snprintf(name, sizeof name, "%s-%d-%d-n%02d.txt", ForGame(game, "ssq", "dlt"), g.p, g.t, n);
     return dataFolder / "wheels" / name;
 }
 

@@ -33,20 +33,18 @@ ConditionSetting DefaultRow(bool on, int lower, int upper) {
 
 }  // namespace
 
-int FilterConditionCount(GameId game) {
-    return game == GameId::Ssq ? kConditionCount : kConditionCount + kBackConditionCount;
-}
+int FilterConditionCount(GameId game) { return ForGame(game, kConditionCount, kConditionCount + kBackConditionCount); }
 
 FilterSettings FilterSettings::Defaults(GameId game) {
     FilterSettings s;
     s.game = game;
-    const ConditionDomains& front =
-        game == GameId::Ssq ? FrontConditionDomains<SsqShape>() : FrontConditionDomains<DltShape>();
+    const ConditionDomains& front = WithGameShape(
+        game, []<class Shape>(Shape) -> const ConditionDomains& { return FrontConditionDomains<Shape>(); });
     for (int k = 0; k < kConditionCount; ++k) {
         const ConditionDomain& d = front[static_cast<size_t>(k)];
         s.conditions.push_back(DefaultRow(Info(KindAt(k)).onByDefault, d.defaultLower, d.defaultUpper));
     }
-    if (game == GameId::Dlt)
+    if (ForGame(game, false, true))
         for (const BackConditionInfo& info : DltBackConditionTable())
             s.conditions.push_back(DefaultRow(true, info.domain.defaultLower, info.domain.defaultUpper));
     return s;
@@ -82,20 +80,51 @@ bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& 
     if (config.HasSection(FilterSection(GameId::Dlt)) || s.dltFilter != FilterSettings::Defaults(GameId::Dlt))
         WriteFilterKeys(s.dltFilter, config);
     const bool configOk = read && WriteFileAtomically(configPath, config.Serialize(), &configError);
-    const bool addressOk = SaveHistoryAddress(directory, s.historyAddress, configOk ? error : nullptr);
+    const auto sysDataPath = directory / kSysDataFileName;
+    FileError* sysDataError = configOk ? error : nullptr;
+    std::optional<IniDocument> sysData = ReadIniForRewrite(sysDataPath, sysDataError);
+    bool sysDataOk = false;
+    if (sysData) {
+        WriteProgramKeys(s, SettingsFile::SysData, *sysData);
+        sysDataOk = WriteFileAtomically(sysDataPath, sysData->Serialize(), sysDataError);
+    }
     if (!configOk && error) *error = std::move(configError);
-    return configOk && addressOk;
+    return configOk && sysDataOk;
+}
+
+bool SaveSettingKeys(const std::filesystem::path& directory, const AppSettings& settings,
+                     std::initializer_list<ProgramRole> roles, std::optional<GameId> game, FileError* error) {
+    const auto chosen = [&](const ProgramKeyRow& key) {
+        if (std::find(roles.begin(), roles.end(), key.role) == roles.end()) return false;
+        return !game || key.index < 0 || key.index == static_cast<int>(*game);
+    };
+    for (SettingsFile file : {SettingsFile::Config, SettingsFile::SysData}) {
+        const std::vector<ProgramKeyRow>& keys = ProgramKeys();
+        if (std::none_of(keys.begin(), keys.end(),
+                         [&](const ProgramKeyRow& key) { return key.file == file && chosen(key); }))
+            continue;
+        const std::filesystem::path path =
+            directory / (file == SettingsFile::Config ? kConfigFileName : kSysDataFileName);
+        std::optional<IniDocument> document = ReadIniForRewrite(path, error);
+        if (!document) return false;
+        for (const ProgramKeyRow& key : keys)
+            if (key.file == file && chosen(key)) WriteProgramKey(settings, key, *document);
+        if (!WriteFileAtomically(path, document->Serialize(), error)) return false;
+    }
+    return true;
+}
+
+bool SaveHistoryAddress(const std::filesystem::path& directory, GameId game, const std::string& address,
+                        FileError* error) {
+    AppSettings only;
+    GameOwnSettings own = only.Own(game);
+    own.historyAddress = address;
+    only.SetOwn(game, own);
+    return SaveSettingKeys(directory, only, {ProgramRole::HistoryAddress}, game, error);
 }
 
 bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address, FileError* error) {
-    // Through the table, so the key is written as a whole save writes it.
-    const std::filesystem::path path = directory / kSysDataFileName;
-    std::optional<IniDocument> document = ReadIniForRewrite(path, error);
-    if (!document) return false;
-    AppSettings only;
-    only.historyAddress = address;
-    WriteProgramKeys(only, SettingsFile::SysData, *document);
-    return WriteFileAtomically(path, document->Serialize(), error);
+    return SaveHistoryAddress(directory, GameId::Ssq, address, error);
 }
 
 ConditionFilter::Entry BoundsEntryOf(const ConditionSetting& setting) {

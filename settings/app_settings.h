@@ -5,7 +5,9 @@
 // the one key table of settings/settings_keys.h.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,12 +19,18 @@
 #include "core/fileio.h"
 #include "core/game.h"
 #include "core/game_conditions.h"
+#include "settings/history_sources.h"
 
 namespace mirelk {
+
+enum class ProgramRole : std::uint8_t;  // settings/settings_keys.h
 
 inline constexpr const char* kConfigFileName = "config";
 inline constexpr const char* kSysDataFileName = "sysData";
 inline constexpr const char* kDefaultHistoryAddress = "http://127.0.0.1:8080/his.xml";
+// 大乐透's history file on the same demonstration server (mirelk-update-server
+// serves every file of its folder).
+inline constexpr const char* kDefaultDltHistoryAddress = "http://127.0.0.1:8080/dlt.xml";
 inline constexpr const char* kDefaultVersion = "V2.0427";
 inline constexpr int kDefaultAnalysisWindow = 100;
 inline constexpr int kAnalysisWindowStep = 10;
@@ -88,6 +96,16 @@ struct FilterSettings {
 // The number of conditions of a game's filter: 26 for 双色球, 30 for 大乐透.
 int FilterConditionCount(GameId game);
 
+// What each game keeps of its own beside its filter: the address of its
+// history file and the default separators of its exported tickets (positions in
+// the settings page's lists of them: between numbers; between the zones).
+struct GameOwnSettings {
+    std::string historyAddress;
+    int numberSeparator = 0;
+    int zoneSeparator = 0;
+    bool operator==(const GameOwnSettings&) const = default;
+};
+
 struct AppSettings {
     // The 双色球 filter ("GuoLv" of "config").
     FilterSettings ssqFilter = FilterSettings::Defaults(GameId::Ssq);
@@ -103,7 +121,29 @@ struct AppSettings {
     int zoneSeparator = 0;
     int coverageRate = 0;  // 0..5: the coverage rate of the wheel reduction
     std::string historyAddress = kDefaultHistoryAddress;
+    // 双色球's own settings are the three members above (today's keys, which
+    // today's callers read by name); 大乐透's are here. Own and SetOwn give
+    // either game's alike.
+    GameOwnSettings dlt{kDefaultDltHistoryAddress, 0, 0};
     std::string version = kDefaultVersion;  // read only: never written
+    // Written alone the moment they are chosen (KeyWrite::Alone), never by a
+    // whole save: the game the window was last left on, and each game's source
+    // of draws.
+    GameId game = GameId::Ssq;
+    HistorySources historySources;
+
+    GameOwnSettings Own(GameId of) const {
+        return ForGame(of, GameOwnSettings{historyAddress, numberSeparator, zoneSeparator}, dlt);
+    }
+    void SetOwn(GameId of, const GameOwnSettings& own) {
+        if (ForGame(of, false, true)) {
+            dlt = own;
+            return;
+        }
+        historyAddress = own.historyAddress;
+        numberSeparator = own.numberSeparator;
+        zoneSeparator = own.zoneSeparator;
+    }
 
     static AppSettings Defaults() { return {}; }
     bool operator==(const AppSettings&) const = default;
@@ -146,14 +186,26 @@ AppSettings LoadAppSettings(const std::filesystem::path& directory, FileError* e
 // the text has the section at all: without it every key is a default, which a
 // file meant as a filter should not silently give.
 bool ReadConditionSettings(std::string_view configText, FilterSettings& settings);
-// Writes every key except "Version": "config" (GuoLv, then Sys; GuoLvDlt as
-// dltFilter says) and "sysData"
-// (Config), each file replaced at once. A file that could not be read is kept as
+// Writes the keys of a whole save (KeyWrite): "config" (GuoLv, GuoLvDlt as
+// dltFilter says, then Sys) and "sysData" (Config), each file replaced at once;
+// never "Version", nor the keys written alone (the game choice, the history
+// sources). A file that could not be read is kept as
 // "config.bak" / "sysData.bak" first; something that is no regular file (a FIFO,
 // a directory) is never replaced. Returns false when a file was not written,
 // with the reason in `error` when given.
 bool SaveAppSettings(const std::filesystem::path& directory, const AppSettings& settings, FileError* error = nullptr);
-// Writes "DownLoadHisAddress" alone.
+// Writes the keys of `roles` of `settings` alone, through the key table, every
+// other line of their files as it was; of a role each game has its own of, only
+// `game`'s when given. Returns false when a file was not written, with the
+// reason in `error` when given.
+bool SaveSettingKeys(const std::filesystem::path& directory, const AppSettings& settings,
+                     std::initializer_list<ProgramRole> roles, std::optional<GameId> game = std::nullopt,
+                     FileError* error = nullptr);
+// Writes the history address of `game` alone (双色球 "DownLoadHisAddress",
+// 大乐透 "DownLoadDltAddress").
+bool SaveHistoryAddress(const std::filesystem::path& directory, GameId game, const std::string& address,
+                        FileError* error = nullptr);
+// 双色球's.
 bool SaveHistoryAddress(const std::filesystem::path& directory, const std::string& address, FileError* error = nullptr);
 
 // The window the settings page ends up with for a stored value: the entry at

@@ -1,24 +1,18 @@
 #include "settings/game_choice.h"
 
-#include <string>
-
 #include "settings/app_settings.h"
-#include "settings/cini.h"
+#include "settings/settings_keys.h"
 
 namespace mirelk {
 
-namespace {
-constexpr const char* kConfigSection = "Config";
-}  // namespace
-
 const GameDescription& LoadGameChoice(const std::filesystem::path& directory) {
-    const std::string key = CIni(directory, kSysDataFileName, kConfigSection).ReadText(kGameChoiceKey, "");
-    const GameDescription* game = FindGame(key);
-    return game ? *game : Ssq;
+    return GameOf(LoadAppSettings(directory).game);
 }
 
 bool SaveGameChoice(const std::filesystem::path& directory, const GameDescription& game, FileError* error) {
-    return CIni(directory, kSysDataFileName, kConfigSection).WriteText(kGameChoiceKey, std::string(game.key), error);
+    AppSettings only;
+    only.game = game.id;
+    return SaveSettingKeys(directory, only, {ProgramRole::GameChoice}, std::nullopt, error);
 }
 
 }  // namespace mirelk

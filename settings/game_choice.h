@@ -1,8 +1,8 @@
 #pragma once
 // The game the window was last left on: key "Game" of section "Config" in
-// "sysData" ("ssq" or "dlt", the games' command-line keys). Kept apart from
-// the other settings keys: it is written the moment the player switches, not
-// with "保存设置".
+// "sysData" ("ssq" or "dlt", the games' command-line keys), a key of the one
+// key table (settings/settings_keys.h, AppSettings::game) that is written
+// alone, the moment the player switches, not with "保存设置".
 
 #include <filesystem>
 
@@ -10,8 +10,6 @@
 #include "core/game.h"
 
 namespace mirelk {
-
-inline constexpr const char* kGameChoiceKey = "Game";
 
 // The stored game; 双色球 when the file, the key or a known value is missing.
 const GameDescription& LoadGameChoice(const std::filesystem::path& directory);

@@ -1,22 +1,9 @@
 #include "settings/history_sources.h"
 
 #include "settings/app_settings.h"
-#include "settings/cini.h"
+#include "settings/settings_keys.h"
 
 namespace mirelk {
-
-namespace {
-constexpr const char* kSection = "HistorySource";
-constexpr const char* kFeedAddressKey = "FeedAddress";
-
-const char* KeyOf(GameId game) { return game == GameId::Dlt ? "Dlt" : "Ssq"; }
-
-HistorySourceKind KindOf(const std::string& text) {
-    if (text == HistorySourceKey(HistorySourceKind::Address)) return HistorySourceKind::Address;
-    if (text == HistorySourceKey(HistorySourceKind::File)) return HistorySourceKind::File;
-    return HistorySourceKind::Official;
-}
-}  // namespace
 
 std::string_view HistorySourceKey(HistorySourceKind kind) {
     switch (kind) {
@@ -28,18 +15,14 @@ std::string_view HistorySourceKey(HistorySourceKind kind) {
 }
 
 HistorySources LoadHistorySources(const std::filesystem::path& directory) {
-    const CIni ini(directory, kSysDataFileName, kSection);
-    HistorySources sources;
-    for (const GameDescription* game : kGames) sources.Set(game->id, KindOf(ini.ReadText(KeyOf(game->id), {})));
-    sources.feedAddress = ini.ReadText(kFeedAddressKey, {});
-    return sources;
+    return LoadAppSettings(directory).historySources;
 }
 
 bool SaveHistorySources(const std::filesystem::path& directory, const HistorySources& sources, FileError* error) {
-    const CIni ini(directory, kSysDataFileName, kSection);
-    for (const GameDescription* game : kGames)
-        if (!ini.WriteText(KeyOf(game->id), std::string(HistorySourceKey(sources.For(game->id))), error)) return false;
-    return ini.WriteText(kFeedAddressKey, sources.feedAddress, error);
+    AppSettings only;
+    only.historySources = sources;
+    return SaveSettingKeys(directory, only, {ProgramRole::HistorySource, ProgramRole::FeedAddress}, std::nullopt,
+                           error);
 }
 
 }  // namespace mirelk

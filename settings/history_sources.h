@@ -2,8 +2,8 @@
 // Where each game's draws come from when the history page's "下载最新开奖结果"
 // runs: the lottery's official draw notices (a fresh install's choice), a
 // history file at the history address (DownLoadHisAddress), or a file on disk
-// (the import). Kept in the section [HistorySource] of "sysData", apart from
-// the other settings:
+// (the import). Kept in the section [HistorySource] of "sysData", keys of the
+// one key table (settings/settings_keys.h, AppSettings::historySources):
 //
 //   [HistorySource]
 //   Ssq=official        ; official | address | file
@@ -14,6 +14,7 @@
 // Each choice is written at once when it is made.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ struct HistorySources {
 
     HistorySourceKind For(GameId game) const { return kind[static_cast<std::size_t>(game)]; }
     void Set(GameId game, HistorySourceKind source) { kind[static_cast<std::size_t>(game)] = source; }
+    bool operator==(const HistorySources&) const = default;
 };
 
 // "official", "address", "file".

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/game_conditions.h"
+#include "settings/history_sources.h"
 
 // A role without its case in a switch below is a setting never read or never
 // written: the build stops, whatever the warning flags.
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kSys = "Sys";
 constexpr const char* kConfig = "Config";
+constexpr const char* kHistorySource = "HistorySource";
 
 // "Check" and 3 give "Check3".
 std::string Numbered(std::string_view prefix, int number) {
@@ -55,11 +57,10 @@ BoundList ListOf(GameId game, int condition) {
         return {&DltBackConditionTable().at(static_cast<size_t>(condition - kConditionCount)).domain, {}};
     const bool zone = KindAt(condition) == ConditionKind::ZoneRatio;
     const auto c = static_cast<size_t>(condition);
-    if (game == GameId::Ssq)
-        return {&FrontConditionDomains<SsqShape>().at(c),
-                zone ? std::span<const int>(kZoneRatioCodes) : std::span<const int>()};
-    return {&FrontConditionDomains<DltShape>().at(c),
-            zone ? std::span<const int>(FrontRules<DltShape>::kZoneRatioCodes) : std::span<const int>()};
+    return WithGameShape(game, [&]<class Shape>(Shape) -> BoundList {
+        return {&FrontConditionDomains<Shape>().at(c),
+                zone ? std::span<const int>(FrontRules<Shape>::kZoneRatioCodes) : std::span<const int>()};
+    });
 }
 
 // The leading integer of a key's text, as the private-profile readers give it;
@@ -78,12 +79,12 @@ std::optional<std::string> StoredText(const IniDocument& document, const Setting
 
 }  // namespace
 
-std::string_view FilterSection(GameId game) { return game == GameId::Ssq ? "GuoLv" : "GuoLvDlt"; }
+std::string_view FilterSection(GameId game) { return ForGame<std::string_view>(game, "GuoLv", "GuoLvDlt"); }
 
 const std::vector<FilterKeyRow>& FilterKeys(GameId game) {
     static const std::vector<FilterKeyRow> ssq = MakeFilterKeys(GameId::Ssq);
     static const std::vector<FilterKeyRow> dlt = MakeFilterKeys(GameId::Dlt);
-    return game == GameId::Ssq ? ssq : dlt;
+    return *ForGame(game, &ssq, &dlt);
 }
 
 const FilterKeyRow& FilterKey(GameId game, FilterRole role, int index) {
@@ -93,20 +94,29 @@ const FilterKeyRow& FilterKey(GameId game, FilterRole role, int index) {
 }
 
 const std::vector<ProgramKeyRow>& ProgramKeys() {
+    constexpr int ssq = static_cast<int>(GameId::Ssq);
+    constexpr int dlt = static_cast<int>(GameId::Dlt);
     static const std::vector<ProgramKeyRow> keys = {
         {SettingsFile::Config, kSys, "FenXiTimes", ProgramRole::AnalysisWindow},
-        {SettingsFile::Config, kSys, "NumSplit", ProgramRole::NumberSeparator},
-        {SettingsFile::Config, kSys, "RedBlueSplit", ProgramRole::ZoneSeparator},
+        {SettingsFile::Config, kSys, "NumSplit", ProgramRole::NumberSeparator, ssq},
+        {SettingsFile::Config, kSys, "RedBlueSplit", ProgramRole::ZoneSeparator, ssq},
         {SettingsFile::Config, kSys, "PerCover", ProgramRole::CoverageRate},
-        {SettingsFile::SysData, kConfig, "DownLoadHisAddress", ProgramRole::HistoryAddress},
+        {SettingsFile::Config, kSys, "NumSplitDlt", ProgramRole::NumberSeparator, dlt, KeyWrite::WhenSet},
+        {SettingsFile::Config, kSys, "ZoneSplitDlt", ProgramRole::ZoneSeparator, dlt, KeyWrite::WhenSet},
+        {SettingsFile::SysData, kConfig, "DownLoadHisAddress", ProgramRole::HistoryAddress, ssq},
+        {SettingsFile::SysData, kConfig, "DownLoadDltAddress", ProgramRole::HistoryAddress, dlt, KeyWrite::WhenSet},
         {SettingsFile::SysData, kConfig, "Version", ProgramRole::Version},
+        {SettingsFile::SysData, kConfig, "Game", ProgramRole::GameChoice, -1, KeyWrite::Alone},
+        {SettingsFile::SysData, kHistorySource, "Ssq", ProgramRole::HistorySource, ssq, KeyWrite::Alone},
+        {SettingsFile::SysData, kHistorySource, "Dlt", ProgramRole::HistorySource, dlt, KeyWrite::Alone},
+        {SettingsFile::SysData, kHistorySource, "FeedAddress", ProgramRole::FeedAddress, -1, KeyWrite::Alone},
     };
     return keys;
 }
 
-const ProgramKeyRow& ProgramKey(ProgramRole role) {
+const ProgramKeyRow& ProgramKey(ProgramRole role, GameId game) {
     for (const ProgramKeyRow& key : ProgramKeys())
-        if (key.role == role) return key;
+        if (key.role == role && (key.index < 0 || key.index == static_cast<int>(game))) return key;
     throw std::out_of_range("no such program key");
 }
 
@@ -188,44 +198,97 @@ void WriteFilterKeys(const FilterSettings& settings, IniDocument& config) {
     }
 }
 
+namespace {
+
+// The game of a per-game program key.
+GameId GameOfKey(const ProgramKeyRow& key) {
+    return key.index == static_cast<int>(GameId::Dlt) ? GameId::Dlt : GameId::Ssq;
+}
+
+HistorySourceKind SourceOfText(const std::string& text) {
+    for (HistorySourceKind kind : {HistorySourceKind::Official, HistorySourceKind::Address, HistorySourceKind::File})
+        if (text == HistorySourceKey(kind)) return kind;
+    return HistorySourceKind::Official;
+}
+
+// A key's value as its text in the file.
+std::string TextOf(const AppSettings& settings, const ProgramKeyRow& key) {
+    const GameOwnSettings own = settings.Own(GameOfKey(key));
+    switch (key.role) {
+        case ProgramRole::AnalysisWindow: return std::to_string(settings.analysisWindow);
+        case ProgramRole::NumberSeparator: return std::to_string(own.numberSeparator);
+        case ProgramRole::ZoneSeparator: return std::to_string(own.zoneSeparator);
+        case ProgramRole::CoverageRate: return std::to_string(settings.coverageRate);
+        case ProgramRole::HistoryAddress: return own.historyAddress;
+        case ProgramRole::Version: return settings.version;
+        case ProgramRole::GameChoice: return std::string(GameOf(settings.game).key);
+        case ProgramRole::HistorySource:
+            return std::string(HistorySourceKey(settings.historySources.For(GameOfKey(key))));
+        case ProgramRole::FeedAddress: return settings.historySources.feedAddress;
+    }
+    return {};
+}
+
+}  // namespace
+
 void ReadProgramKeys(const IniDocument& config, const IniDocument& sysData, AppSettings& settings) {
     const AppSettings defaults;
     for (const ProgramKeyRow& key : ProgramKeys()) {
         const IniDocument& document = key.file == SettingsFile::Config ? config : sysData;
+        const GameId game = GameOfKey(key);
+        GameOwnSettings own = settings.Own(game);
+        const GameOwnSettings ownDefault = defaults.Own(game);
         switch (key.role) {
             case ProgramRole::AnalysisWindow:
                 settings.analysisWindow = StoredInt(document, key).value_or(defaults.analysisWindow);
                 break;
             case ProgramRole::NumberSeparator:
-                settings.numberSeparator = StoredInt(document, key).value_or(defaults.numberSeparator);
+                own.numberSeparator = StoredInt(document, key).value_or(ownDefault.numberSeparator);
                 break;
             case ProgramRole::ZoneSeparator:
-                settings.zoneSeparator = StoredInt(document, key).value_or(defaults.zoneSeparator);
+                own.zoneSeparator = StoredInt(document, key).value_or(ownDefault.zoneSeparator);
                 break;
             case ProgramRole::CoverageRate:
                 settings.coverageRate = StoredInt(document, key).value_or(defaults.coverageRate);
                 break;
             case ProgramRole::HistoryAddress:
-                settings.historyAddress = StoredText(document, key).value_or(defaults.historyAddress);
+                own.historyAddress = StoredText(document, key).value_or(ownDefault.historyAddress);
                 break;
             case ProgramRole::Version: settings.version = StoredText(document, key).value_or(defaults.version); break;
+            case ProgramRole::GameChoice: {
+                const GameDescription* chosen = FindGame(StoredText(document, key).value_or(""));
+                settings.game = chosen ? chosen->id : defaults.game;
+                break;
+            }
+            case ProgramRole::HistorySource:
+                settings.historySources.Set(game, SourceOfText(StoredText(document, key).value_or("")));
+                break;
+            case ProgramRole::FeedAddress:
+                settings.historySources.feedAddress =
+                    StoredText(document, key).value_or(defaults.historySources.feedAddress);
+                break;
         }
+        settings.SetOwn(game, own);
     }
 }
 
+void WriteProgramKey(const AppSettings& settings, const ProgramKeyRow& key, IniDocument& document) {
+    if (key.role == ProgramRole::Version) return;  // the program's, not the user's
+    document.Set(key.section, key.name, TextOf(settings, key));
+}
+
 void WriteProgramKeys(const AppSettings& settings, SettingsFile file, IniDocument& document) {
+    static const AppSettings defaults;
     for (const ProgramKeyRow& key : ProgramKeys()) {
         if (key.file != file) continue;
-        std::string text;
-        switch (key.role) {
-            case ProgramRole::AnalysisWindow: text = std::to_string(settings.analysisWindow); break;
-            case ProgramRole::NumberSeparator: text = std::to_string(settings.numberSeparator); break;
-            case ProgramRole::ZoneSeparator: text = std::to_string(settings.zoneSeparator); break;
-            case ProgramRole::CoverageRate: text = std::to_string(settings.coverageRate); break;
-            case ProgramRole::HistoryAddress: text = settings.historyAddress; break;
-            case ProgramRole::Version: continue;  // the program's, not the user's
+        switch (key.write) {
+            case KeyWrite::WithSave: break;
+            case KeyWrite::WhenSet:
+                if (!document.Get(key.section, key.name) && TextOf(settings, key) == TextOf(defaults, key)) continue;
+                break;
+            case KeyWrite::Alone: continue;
         }
-        document.Set(key.section, key.name, text);
+        WriteProgramKey(settings, key, document);
     }
 }
 

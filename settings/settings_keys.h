@@ -41,7 +41,25 @@ enum class ProgramRole : std::uint8_t {
     ZoneSeparator,    // RedBlueSplit
     CoverageRate,     // PerCover
     HistoryAddress,   // DownLoadHisAddress
+                      // (双色球), DownLoadDltAddress (大乐透)
     Version,          // Version: read, never written
+    GameChoice,       // Game: the game the window was last left on
+    HistorySource,    // [HistorySource] Ssq, Dlt: where a game's draws come from
+    FeedAddress,      // [HistorySource] FeedAddress: the scheme and host standing in for the official ones
+};
+
+// When a key is written.
+enum class KeyWrite : std::uint8_t {
+    // By every whole save (SaveAppSettings): today's keys.
+    WithSave,
+    // By a whole save when the file has the key already or the value is not its
+    // default: a key today's files lack, so that a file of a player who never
+    // set it stays byte for byte what it was.
+    WhenSet,
+    // Alone, the moment the choice is made (SaveSettingKeys); a whole save
+    // leaves it as the file has it, so a copy of the settings taken earlier
+    // never undoes a choice made since.
+    Alone,
 };
 
 template <class Role>
@@ -50,7 +68,10 @@ struct SettingKey {
     std::string section;
     std::string name;
     Role role;
-    int index = -1;  // the condition or group of a per-row key, else -1
+    // The condition or group of a per-row filter key; the game (GameId) of a
+    // program key each game has its own of; else -1.
+    int index = -1;
+    KeyWrite write = KeyWrite::WithSave;
 };
 using FilterKeyRow = SettingKey<FilterRole>;
 using ProgramKeyRow = SettingKey<ProgramRole>;
@@ -64,9 +85,12 @@ const std::vector<FilterKeyRow>& FilterKeys(GameId game);
 // The one filter key of `role` (and row `index`) of a game.
 const FilterKeyRow& FilterKey(GameId game, FilterRole role, int index = -1);
 // The program's keys: "Sys" of "config" (FenXiTimes, NumSplit, RedBlueSplit,
-// PerCover), then "Config" of "sysData" (DownLoadHisAddress, Version).
+// PerCover, then 大乐透's separators NumSplitDlt, ZoneSplitDlt), then "Config"
+// of "sysData" (DownLoadHisAddress, DownLoadDltAddress, Version, Game), then
+// "HistorySource" of "sysData" (Ssq, Dlt, FeedAddress).
 const std::vector<ProgramKeyRow>& ProgramKeys();
-const ProgramKeyRow& ProgramKey(ProgramRole role);
+// The key of `role`; for a role each game has its own of, `game`'s.
+const ProgramKeyRow& ProgramKey(ProgramRole role, GameId game = GameId::Ssq);
 
 // The drop-down list of a condition's bounds in a game: its size, the value at
 // a position, and the position of a value (-1 when it is no item).
@@ -83,8 +107,11 @@ int PositionOfBound(GameId game, int condition, const BoundSetting& bound);
 void ReadFilterKeys(const IniDocument& config, FilterSettings& settings);
 void WriteFilterKeys(const FilterSettings& settings, IniDocument& config);
 // The program's keys of both files into `settings`, each key missing giving its
-// default; and every one that is written, of one file.
+// default (an unknown game or source too); and the keys of one file a whole
+// save writes (KeyWrite).
 void ReadProgramKeys(const IniDocument& config, const IniDocument& sysData, AppSettings& settings);
 void WriteProgramKeys(const AppSettings& settings, SettingsFile file, IniDocument& document);
+// One key of `settings` into `document`, whatever its KeyWrite (not Version).
+void WriteProgramKey(const AppSettings& settings, const ProgramKeyRow& key, IniDocument& document);
 
 }  // namespace mirelk

@@ -75,8 +75,8 @@ inline constexpr const char* kStatusScroll = "SCRL";
 // Start-up and history messages in the status line.
 inline constexpr const char* kHistoryLoaded = "已载入开奖数据 %1 期";
 inline constexpr const char* kBundledHistoryWritten = "已写入内置开奖数据，已载入 %1 期";
-inline constexpr const char* kBundledHistoryFailed = "写入内置开奖数据失败：%1";
-inline constexpr const char* kBundledHistoryRefused = "“his.xml”无法使用（%1），没有用内置开奖数据替换它。";
+inline constexpr const char* kBundledHistoryFailed = "写入内置开奖数据“%1”失败：%2";
+inline constexpr const char* kBundledHistoryRefused = "“%1”无法使用（%2），没有用内置开奖数据替换它。";
 inline constexpr const char* kDataDirectoryFailed = "无法建立数据目录：%1";
 
 // Command line.
@@ -142,28 +142,29 @@ inline constexpr const char* kHistoryChartStripName = "号码表头：红球01-3
 inline constexpr const char* kHistoryChartStripNameDlt = "号码表头：前区01-35，后区01-12";
 inline constexpr const char* kDeleteNothingSelected = "请选择要删除的内容!";
 // After the format message of a load that stopped at a malformed line.
-inline constexpr const char* kHistoryMalformedLine = "\n（“his.xml”第%1行，此行及其后的内容没有载入）";
+// %1 the game's history file ("his.xml", "dlt.xml"), here and in the texts below that name it.
+inline constexpr const char* kHistoryMalformedLine = "\n（“%1”第%2行，此行及其后的内容没有载入）";
 inline constexpr const char* kSaveAfterIncompleteLoad =
-    "上次载入的“his.xml”在第%1行格式错误，只载入了此行之前的开奖数据。\n"
-    "现在保存，文件中将只剩这%2期，其后的内容会丢失；原文件将另存为“his.xml.bak”。\n\n"
+    "上次载入的“%1”在第%2行格式错误，只载入了此行之前的开奖数据。\n"
+    "现在保存，文件中将只剩这%3期，其后的内容会丢失；原文件将另存为“%1.bak”。\n\n"
     "确定要保存吗？";
-inline constexpr const char* kHistoryBackupFailed = "无法保留原文件“his.xml.bak”：%1";
+inline constexpr const char* kHistoryBackupFailed = "无法保留原文件“%1.bak”：%2";
 // The store does not hold the whole "his.xml" (it could not be read): saving or a
 // download would replace what is still in the file.
 inline constexpr const char* kSaveAfterFailedLoad =
-    "开奖数据文件“his.xml”没有能够读入，列表中只有 %1 "
-    "期。保存将用列表替换该文件（原文件保留为“his.xml.bak”）。是否保存？";
+    "开奖数据文件“%1”没有能够读入，列表中只有 %2 "
+    "期。保存将用列表替换该文件（原文件保留为“%1.bak”）。是否保存？";
 inline constexpr const char* kDownloadAfterIncompleteLoad =
-    "开奖数据文件“his.xml”没有完整读入。下载将替换该文件（原文件保留为“his.xml.bak”）。是否继续？";
+    "开奖数据文件“%1”没有完整读入。下载将替换该文件（原文件保留为“%1.bak”）。是否继续？";
 // Added or deleted draws not yet saved.
 inline constexpr const char* kHistoryModifiedSaveQuestion = "开奖数据已修改，是否保存？";
 inline constexpr const char* kDiscardEditsQuestion = "开奖数据已修改且尚未保存，%1将丢弃这些修改。是否继续？";
 inline constexpr const char* kDiscardByLoad = "载入";
 inline constexpr const char* kDiscardByDownload = "下载";
 inline constexpr const char* kRestoreUnsavedQuestion =
-    "上次退出时尚未保存的开奖数据保留在“his.xml.unsaved”中：共 %1 期，最新一期 %2，写于 %3。\n\n"
-    "是否恢复这些开奖数据？恢复后点“保存”才会写入“his.xml”；不恢复则该文件保持不变。";
-inline constexpr const char* kUnsavedHistoryRestored = "已恢复“his.xml.unsaved”中的开奖数据 %1 期，尚未保存。";
+    "上次退出时尚未保存的%1开奖数据保留在“%2.unsaved”中：共 %3 期，最新一期 %4，写于 %5。\n\n"
+    "是否恢复这些开奖数据？恢复后点“保存”才会写入“%2”；不恢复则该文件保持不变。";
+inline constexpr const char* kUnsavedHistoryRestored = "已恢复“%1.unsaved”中的开奖数据 %2 期，尚未保存。";
 inline constexpr const char* kUnsavedNoDraws = "无";
 inline constexpr const char* kEarlierUnsavedMoved = "先前保留的未保存开奖数据已改名为“%1”。";
 inline constexpr const char* kHistorySaved = "已保存开奖数据 %1 期";
@@ -307,6 +308,10 @@ inline constexpr const char* kRestoreDefaults = "恢复软件最初设置";
 inline constexpr const char* kCoverageLabel = "缩水覆盖率：";
 inline constexpr const char* kNumberSeparatorLabel = "数字分隔：";
 inline constexpr const char* kRedBlueSeparatorLabel = "红蓝分隔：";
+// 大乐透's zones: the settings page in 大乐透 names its separator so, and the
+// groups of the game's own settings say whose they are ("默认分隔符（大乐透）").
+inline constexpr const char* kFrontBackSeparatorLabel = "前后区分隔：";
+inline constexpr const char* kGroupOfGame = "%1（%2）";
 inline constexpr const char* kCheckForUpdate = "检查更新";
 inline constexpr const char* kDownloadUpdate = "下载更新";
 inline constexpr const char* kUpdateNotes = "更新内容简介";
@@ -411,7 +416,6 @@ inline constexpr const char* kGameSwitched = "已切换到%1。";
 // A page that does not serve the game in play yet.
 inline constexpr const char* kPageNotForGame = "“%1”页暂不支持%2。\n请在“游戏”菜单或工具栏中切换到双色球使用此页。";
 inline constexpr const char* kPageNotForGameName = "%1：暂不支持%2";
-inline constexpr const char* kDownloadNotForGame = "%1的开奖数据下载尚未提供：请用“导入…”读入开奖表格。";
 
 }  // namespace mirelk::texts
 

@@ -1,6 +1,6 @@
 #pragma once
 // Runs mirelk-cli in-process on a string as standard input and collects what it
-// writes and its exit status.
+// writes and its exit status; and the two ways the tests read what it wrote.
 
 #include <sstream>
 #include <string>
@@ -22,6 +22,21 @@ inline CliRun Cli(const std::vector<std::string>& argv, const std::string& input
     cli::CommandIo io{in, out, err};
     const int status = cli::RunCli(argv, io);
     return {status, out.str(), err.str()};
+}
+
+// Whether `part` stands anywhere in `text`.
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The lines of `text`, each without its LF; a last LF ends the last line, it
+// starts none.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
 }
 
 }  // namespace mirelk::test

@@ -8,28 +8,17 @@
 
 #include "cli/command.h"
 #include "cli_env.h"
+#include "cli_run.h"
 #include "core/text.h"
 #include "screening/screening_engine.h"
 #include "settings/ini_document.h"
 
 using namespace mirelk::cli;
+using mirelk::test::Cli;
+using mirelk::test::CliRun;
 
 namespace {
 const std::string kHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(std::vector<std::string> argv, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    CommandIo io{in, out, err};
-    const int status = RunCli(argv, io);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) { return SplitLines(text); }
 }  // namespace

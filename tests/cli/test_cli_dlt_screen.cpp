@@ -18,11 +18,10 @@
 
 using mirelk::test::Cli;
 using mirelk::test::CliRun;
+using mirelk::test::Has;
 
 namespace {
 using Numbers = std::vector<int>;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Every `picks`-set of `chosen` ∪ `bankers` holding every banker, ascending sets in ascending order.
 std::vector<Numbers> Sets(Numbers chosen, const Numbers& bankers, int picks) {

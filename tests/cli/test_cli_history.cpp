@@ -11,6 +11,7 @@
 
 using mirelk::test::Cli;
 using mirelk::test::CliRun;
+using mirelk::test::Has;
 
 namespace {
 const std::string kHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
@@ -24,7 +25,6 @@ const char* const kCsv =
     "2003002,2003-02-27,04,09,19,20,21,26,13\r\n";
 const char* const kBase = "2003002:04 09 19 20 21 26|12\r\n";
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 }  // namespace
 
 TEST(CliHistory, ImportPrintsTheMergeInLineFormAndTellsWhatItCouldNotRead) {

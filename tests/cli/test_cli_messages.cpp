@@ -17,11 +17,10 @@
 using mirelk::test::Cli;
 using mirelk::test::CliRun;
 using mirelk::test::DataFolderEnvironment;
+using mirelk::test::Has;
 
 namespace {
 const std::string kHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The English words of a message, once the names it quotes (the program, its
 // commands and options, file paths, the user's own text in “”, KIND names,

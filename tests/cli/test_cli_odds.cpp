@@ -10,22 +10,13 @@
 
 using mirelk::test::Cli;
 using mirelk::test::CliRun;
+using mirelk::test::Has;
+using mirelk::test::Lines;
 
 namespace {
 const std::string kSsqHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
 const std::string kDltHistory = std::string(MIRELK_TEST_DATA_DIR) + "/dlt-his.xml";
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
-        end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
-}
 }  // namespace
 
 TEST(CliOdds, SsqLevelsAndTheReturnOfOneTicket) {

@@ -16,15 +16,8 @@ namespace {
 
 using mirelk::test::Cli;
 using mirelk::test::CliRun;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using mirelk::test::Has;
+using mirelk::test::Lines;
 
 // Holes of rows (masks) for p-subsets sharing at least t, by brute force.
 long long BruteForceHoles(const std::vector<unsigned long long>& rows, int n, int p, int t) {
@@ -64,6 +57,15 @@ TEST(CliWheels, GenerateProvesSavesAndReuses) {
     EXPECT_EQ(again.out, made.out);
     EXPECT_TRUE(Has(again.err, "沿用已保存的旋转矩阵")) << again.err;
     EXPECT_TRUE(Has(again.err, "未搜索")) << again.err;
+    // The reduction takes the saved wheel where no table is shipped.
+    const CliRun reduced = Cli({"screen", "--game", "dlt", "--front", "1-22", "--back", "1-3", "--guarantee", "3-3"});
+    ASSERT_EQ(reduced.status, 0) << reduced.err;
+    EXPECT_EQ(Lines(reduced.out).size(), Lines(made.out).size() * 3);
+    const CliRun ssq = Cli({"wheel", "generate", "--guarantee", "4-4", "--n", "21", "--seconds", "0"});
+    ASSERT_EQ(ssq.status, 0) << ssq.err;
+    const CliRun ssqReduced = Cli({"screen", "--reds", "2-21", "--bankers", "1", "--blues", "3", "--guarantee", "4-4"});
+    ASSERT_EQ(ssqReduced.status, 0) << ssqReduced.err;
+    EXPECT_EQ(Lines(ssqReduced.out).size(), Lines(ssq.out).size());
 
     // The printed wheel checks out.
     const auto rows = dir.Write("made.txt", made.out);

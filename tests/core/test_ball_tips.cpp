@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
+
 #include "core/ball_tips.h"
+#include "core/decimal_text.h"
+#include "core/stats.h"
 
 namespace mirelk {
 namespace {
@@ -124,6 +129,71 @@ namespace {
 TEST(OmissionShade, GreyForTheLatestDrawFullRedFromElevenOn) {
     const std::pair<int, int> cases[] = {{0, 60}, {1, 79}, {5, 155}, {10, 250}, {11, 255}, {25, 255}, {3, 117}};
     for (auto [omission, level] : cases) EXPECT_EQ(OmissionShade(omission), level) << omission;
+}
+
+// 大乐透's popup over a real-looking history: its balls count as its slots
+// (front 1..35, then back 36..47), the figures are the statistics of that
+// slot, the friends and repulsive numbers are counted over the window as a
+// player would count them by hand, and each zone charts its own numbers.
+TEST(BallTipsDlt, FiguresFriendsAndChartsOfBothZones) {
+    DrawHistory history(Dlt);
+    for (int d = 0; d < 60; ++d) {
+        std::set<int> fronts;
+        for (int k = 0; fronts.size() < 5; ++k) fronts.insert((d * 7 + k * 11 + d % 5) % 35 + 1);
+        if (d % 3 == 0) fronts = {7, 12, 20, 33, 35};  // 7 and 35 often together
+        std::string numbers;
+        char two[8];
+        for (int f : fronts) {
+            std::snprintf(two, sizeof two, "%02d ", f);
+            numbers += two;
+        }
+        numbers.back() = '|';
+        std::snprintf(two, sizeof two, "%02d 12", d % 11 + 1);
+        numbers += two;
+        history.Append(std::to_string(10001 + d), numbers);
+    }
+    ASSERT_EQ(history.Count(), 60);
+    constexpr int kWindow = 40;
+    BallStats stats{};
+    RecomputeBallStats(stats, history, kWindow);
+
+    const BallTips front = MakeBallTips(stats, history, kWindow, 7);
+    EXPECT_EQ(front.game, GameId::Dlt);
+    EXPECT_TRUE(front.isRed);
+    EXPECT_EQ(front.slot, 6);
+    EXPECT_EQ(front.currentOmission, stats.CurrentOmission(6));
+    EXPECT_EQ(front.maxOmission, stats.MaxOmission(6));
+    EXPECT_EQ(DueScoreText(front), Fixed2(stats.DueScore(6)));
+    EXPECT_EQ(front.barCount, 35);
+    EXPECT_EQ(front.highlightedBar, 6);
+    // By hand: the draws of the window holding 7, and each other front number with or without it.
+    std::array<int, 35> together{};
+    std::array<int, 35> apart{};
+    for (const Ticket& draw : NewestValidDraws(history, kWindow)) {
+        const std::set<int> held(draw.reds.begin(), draw.reds.begin() + 5);
+        if (!held.count(7)) continue;
+        for (int other = 1; other <= 35; ++other) (held.count(other) ? together : apart)[other - 1] += 1;
+    }
+    together[6] = 0;
+    EXPECT_EQ(AsPairs(front.friends), AsPairs(PickSixLargest(std::span<const int>(together))));
+    EXPECT_EQ(AsPairs(front.repulsive), AsPairs(PickSixLargest(std::span<const int>(apart))));
+    // Drawn with 7 every third draw: its first four friends.
+    const std::set<int> firstFour = {front.friends[0].red, front.friends[1].red, front.friends[2].red,
+                                     front.friends[3].red};
+    EXPECT_EQ(firstFour, (std::set<int>{12, 20, 33, 35}));
+
+    // Ball 36 is back number 1; 47 is back number 12, always drawn.
+    const BallTips back = MakeBallTips(stats, history, kWindow, 47);
+    EXPECT_FALSE(back.isRed);
+    EXPECT_EQ(back.slot, 46);
+    EXPECT_EQ(back.currentOmission, 0);
+    EXPECT_EQ(back.barCount, 12);
+    EXPECT_EQ(back.highlightedBar, 11);
+    EXPECT_EQ(AsPairs(back.friends), AsPairs(SixPicks{}));
+    EXPECT_EQ(MakeBallTips(stats, history, kWindow, 48).ball, 0);
+    // 双色球 through the same call: the figures of its own overload.
+    DrawHistory ssq(Ssq);
+    EXPECT_EQ(MakeBallTips(stats, ssq, kWindow, 40).barCount, 16);
 }
 
 }  // namespace

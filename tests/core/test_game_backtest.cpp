@@ -72,7 +72,7 @@ std::vector<bool> PlainOutside(const GameFilter<Shape>& filter, const Ticket& dr
         outside[static_cast<size_t>(k)] =
             !free && !filter.entries[static_cast<size_t>(k)].Admits(values[static_cast<size_t>(k)]);
     }
-    if constexpr (kBackConditionsOf < Shape >> 0) {
+    if constexpr (kBackConditionsOf<Shape> != 0) {
         const BackConditionValues back = ComputeBackConditions(BackOf<Shape>(draw));
         for (int b = 0; b < kBackConditionsOf<Shape>; ++b)
             outside[static_cast<size_t>(kConditionCount + b)] =

@@ -4,9 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sstream>
-
 #include "cli/command.h"
+#include "cli_run.h"
 #include "feed_fixtures.h"
 #include "feed_server.h"
 #include "net_test_support.h"
@@ -15,22 +14,6 @@ using namespace mirelk;
 using namespace mirelk::test;
 
 namespace {
-struct Run {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Run Cli(const std::vector<std::string>& argv) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    cli::CommandIo io{in, out, err};
-    const int status = cli::RunCli(argv, io);
-    return {status, out.str(), err.str()};
-}
-
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 // 双色球 2022058 and 2022057 (the saved page) on every page asked.
 FeedServer::Handler SavedPage() {
     return [](const FeedRequest&) { return FeedReply{200, SavedSsqPage()}; };
@@ -54,8 +37,8 @@ void CliHistoryRefreshTest::officialFeedAddsTheNewDrawsAndTheirPrizes() {
     const QString his = dir.filePath(QStringLiteral("his.xml"));
     QVERIFY(WriteBytes(his, "2022056:01 02 03 04 05 06|07\r\n"));
 
-    Run run = Cli({"history", "refresh", "--game", "ssq", "--into", his.toStdString(), "--feed-address",
-                   server.base().toStdString()});
+    CliRun run = Cli({"history", "refresh", "--game", "ssq", "--into", his.toStdString(), "--feed-address",
+                      server.base().toStdString()});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, std::string("2022057:01 05 09 16 22 28|12\n2022058:06 13 14 23 31 33|01\n"));
     QVERIFY2(Has(run.err, "新增2期，相同0期，冲突0期"), run.err.c_str());
@@ -81,7 +64,7 @@ void CliHistoryRefreshTest::conflictIsReportedAndTheHistoryKeepsItsNumbers() {
     QTemporaryDir dir;
     const QString his = dir.filePath(QStringLiteral("his.xml"));
     QVERIFY(WriteBytes(his, "2022057:01 02 03 04 05 06|07\r\n"));
-    const Run run =
+    const CliRun run =
         Cli({"history", "refresh", "--into", his.toStdString(), "--feed-address", server.base().toStdString()});
     QCOMPARE(run.status, 0);
     QVERIFY2(Has(run.err, "冲突：期号2022057原为 01 02 03 04 05 06|07，下载的为 01 05 09 16 22 28|12，保留原号码"),
@@ -98,8 +81,8 @@ void CliHistoryRefreshTest::historyFileAtAnAddressMergesToo() {
     QTemporaryDir dir;
     const QString his = dir.filePath(QStringLiteral("dlt.xml"));
     QVERIFY(WriteBytes(his, "07001:22 24 29 31 35|04 11\r\n"));
-    const Run run = Cli({"history", "refresh", "--game", "dlt", "--into", his.toStdString(), "--source", "address",
-                         "--address", (server.base() + QStringLiteral("/dlt.xml")).toStdString()});
+    const CliRun run = Cli({"history", "refresh", "--game", "dlt", "--into", his.toStdString(), "--source", "address",
+                            "--address", (server.base() + QStringLiteral("/dlt.xml")).toStdString()});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, std::string("07002:05 08 18 23 25|02 10\n"));
     QVERIFY2(Has(run.err, "新增1期，相同1期，冲突0期"), run.err.c_str());
@@ -116,7 +99,7 @@ void CliHistoryRefreshTest::feedAddressSettingOfTheDataFolderStandsInForTheOptio
                        "[HistorySource]\r\nFeedAddress=" + server.base().toUtf8() + "\r\n"));
     QTemporaryDir dir;
     const QString his = dir.filePath(QStringLiteral("his.xml"));
-    const Run run = Cli({"history", "refresh", "--into", his.toStdString()});
+    const CliRun run = Cli({"history", "refresh", "--into", his.toStdString()});
     QCOMPARE(run.status, 0);
     QCOMPARE(server.requests().size(), 1);
     QVERIFY2(Has(run.err, "新增2期"), run.err.c_str());
@@ -128,7 +111,7 @@ void CliHistoryRefreshTest::failureWritesNothingAndSaysWhy() {
     const QString his = dir.filePath(QStringLiteral("his.xml"));
     QVERIFY(WriteBytes(his, "2022056:01 02 03 04 05 06|07\r\n"));
     const std::string closed = QStringLiteral("http://127.0.0.1:%1").arg(ClosedPort()).toStdString();
-    Run run = Cli({"history", "refresh", "--into", his.toStdString(), "--feed-address", closed});
+    CliRun run = Cli({"history", "refresh", "--into", his.toStdString(), "--feed-address", closed});
     QCOMPARE(run.status, 1);
     QVERIFY2(Has(run.err, "拒绝连接") && Has(run.err, "什么也没有写入"), run.err.c_str());
 

@@ -7,6 +7,8 @@
 #include <climits>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "core/conditions.h"
 #include "core/game_conditions.h"
@@ -54,8 +56,8 @@ const char* const kHandEditedSysData =
     "Version=V3.0001\r\n"
     "DownLoadHisAddress = http://x.invalid/his.xml \r\n";
 
-const char* const kDefaultsConfigSaved =
-    "[GuoLv]\r\n"
+// The [GuoLv] keys of a save of the defaults, in the order a new file has them.
+const char* const kDefaultFilterKeys =
     "Check1=1\r\n"
     "Check2=1\r\n"
     "Check3=1\r\n"
@@ -166,18 +168,32 @@ const char* const kDefaultsConfigSaved =
     "Group4=\r\n"
     "Group5=\r\n"
     "Group6=\r\n"
-    "RongCuo=0\r\n"
-    "[Sys]\r\n"
-    "FenXiTimes=100\r\n"
-    "NumSplit=0\r\n"
-    "RedBlueSplit=0\r\n"
-    "PerCover=0\r\n";
+    "RongCuo=0\r\n";
+
+// The default filter keys but those named, spelled as there: a save keeps the
+// keys a file holds where they stand and appends the missing ones in this order.
+std::string DefaultFilterKeysWithout(const std::set<std::string, std::less<>>& keys) {
+    std::string kept;
+    for (std::string_view rest = kDefaultFilterKeys; !rest.empty();) {
+        const std::string_view line = rest.substr(0, rest.find("\r\n") + 2);
+        if (!keys.contains(line.substr(0, line.find('=')))) kept += line;
+        rest.remove_prefix(line.size());
+    }
+    return kept;
+}
+
+const std::string kDefaultsConfigSaved = std::string("[GuoLv]\r\n") + kDefaultFilterKeys +
+                                         "[Sys]\r\n"
+                                         "FenXiTimes=100\r\n"
+                                         "NumSplit=0\r\n"
+                                         "RedBlueSplit=0\r\n"
+                                         "PerCover=0\r\n";
 
 const char* const kDefaultsSysDataSaved =
     "[Config]\r\n"
     "DownLoadHisAddress=http://127.0.0.1:8080/his.xml\r\n";
 
-const char* const kHandEditedConfigSaved =
+const std::string kHandEditedConfigSaved =
     "; my filter\r\n"
     "[Other]\r\n"
     "keep=1\r\n"
@@ -193,106 +209,9 @@ const char* const kHandEditedConfigSaved =
     "Allow20=231,321\r\n"
     "Group1=1,5,9:1-2\r\n"
     "Group2=1,40:1\r\n"
-    "RongCuo=7\r\n"
-    "Check2=1\r\n"
-    "Check4=1\r\n"
-    "Check5=1\r\n"
-    "Check6=1\r\n"
-    "Check7=1\r\n"
-    "Check8=1\r\n"
-    "Check9=1\r\n"
-    "Check10=1\r\n"
-    "Check11=1\r\n"
-    "Check12=1\r\n"
-    "Check13=1\r\n"
-    "Check14=1\r\n"
-    "Check15=1\r\n"
-    "Check16=1\r\n"
-    "Check17=1\r\n"
-    "Check18=1\r\n"
-    "Check19=1\r\n"
-    "Check20=1\r\n"
-    "Check22=0\r\n"
-    "Check23=0\r\n"
-    "Check24=0\r\n"
-    "Check25=0\r\n"
-    "Check26=0\r\n"
-    "Sel1=2\r\n"
-    "Sel2=4\r\n"
-    "Sel3=1\r\n"
-    "Sel4=4\r\n"
-    "Sel7=15\r\n"
-    "Sel8=35\r\n"
-    "Sel9=16\r\n"
-    "Sel10=27\r\n"
-    "Sel11=0\r\n"
-    "Sel12=11\r\n"
-    "Sel13=0\r\n"
-    "Sel14=3\r\n"
-    "Sel15=0\r\n"
-    "Sel16=3\r\n"
-    "Sel17=13\r\n"
-    "Sel18=24\r\n"
-    "Sel19=0\r\n"
-    "Sel20=19\r\n"
-    "Sel21=0\r\n"
-    "Sel22=3\r\n"
-    "Sel23=4\r\n"
-    "Sel24=10\r\n"
-    "Sel25=0\r\n"
-    "Sel26=3\r\n"
-    "Sel27=0\r\n"
-    "Sel28=2\r\n"
-    "Sel29=1\r\n"
-    "Sel30=3\r\n"
-    "Sel31=3\r\n"
-    "Sel32=6\r\n"
-    "Sel33=0\r\n"
-    "Sel34=4\r\n"
-    "Sel35=0\r\n"
-    "Sel36=4\r\n"
-    "Sel37=0\r\n"
-    "Sel38=4\r\n"
-    "Sel41=0\r\n"
-    "Sel42=6\r\n"
-    "Sel43=0\r\n"
-    "Sel44=6\r\n"
-    "Sel45=0\r\n"
-    "Sel46=6\r\n"
-    "Sel47=0\r\n"
-    "Sel48=6\r\n"
-    "Sel49=0\r\n"
-    "Sel50=6\r\n"
-    "Sel51=0\r\n"
-    "Sel52=9\r\n"
-    "Allow1=\r\n"
-    "Allow2=\r\n"
-    "Allow4=\r\n"
-    "Allow5=\r\n"
-    "Allow6=\r\n"
-    "Allow7=\r\n"
-    "Allow8=\r\n"
-    "Allow9=\r\n"
-    "Allow10=\r\n"
-    "Allow11=\r\n"
-    "Allow12=\r\n"
-    "Allow13=\r\n"
-    "Allow14=\r\n"
-    "Allow15=\r\n"
-    "Allow16=\r\n"
-    "Allow17=\r\n"
-    "Allow18=\r\n"
-    "Allow19=\r\n"
-    "Allow21=\r\n"
-    "Allow22=\r\n"
-    "Allow23=\r\n"
-    "Allow24=\r\n"
-    "Allow25=\r\n"
-    "Allow26=\r\n"
-    "Group3=\r\n"
-    "Group4=\r\n"
-    "Group5=\r\n"
-    "Group6=\r\n"
+    "RongCuo=7\r\n" +
+    DefaultFilterKeysWithout({"Check1", "Check3", "Check21", "Sel5", "Sel6", "Sel39", "Sel40", "Allow3", "Allow20",
+                              "Group1", "Group2", "RongCuo"}) +
     "[Sys]\r\n"
     "Foo=bar\r\n"
     "FenXiTimes=105\r\n"
@@ -395,13 +314,21 @@ TEST(SettingsKeys, EveryKeyRoundTripsOnItsOwn) {
         cases.push_back({key.file, key.section, key.name, value});
     }
     for (const ProgramKeyRow& key : ProgramKeys()) {
-        if (key.role == ProgramRole::Version) continue;  // never written
-        const bool text = key.role == ProgramRole::HistoryAddress;
-        cases.push_back({key.file, key.section, key.name, text ? "http://example.invalid/a.xml" : "20"});
+        std::string value = "20";
+        switch (key.role) {
+            case ProgramRole::Version: continue;  // never written
+            case ProgramRole::HistoryAddress: value = "http://example.invalid/a.xml"; break;
+            case ProgramRole::GameChoice: value = "dlt"; break;
+            case ProgramRole::HistorySource: value = "address"; break;
+            case ProgramRole::FeedAddress: value = "http://127.0.0.1:18080"; break;
+            default: break;
+        }
+        cases.push_back({key.file, key.section, key.name, value});
     }
     // 26 Check, 52 Sel, 26 Allow, 6 Group, RongCuo; FenXiTimes, NumSplit,
-    // RedBlueSplit, PerCover, DownLoadHisAddress.
-    ASSERT_EQ(cases.size(), 26u + 52u + 26u + 6u + 1u + 5u);
+    // RedBlueSplit, PerCover, NumSplitDlt, ZoneSplitDlt, DownLoadHisAddress,
+    // DownLoadDltAddress, Game, HistorySource Ssq, Dlt and FeedAddress.
+    ASSERT_EQ(cases.size(), 26u + 52u + 26u + 6u + 1u + 12u);
     for (const Case& key : cases) {
         const std::string& value = key.value;
         ScratchDir dir;
@@ -432,18 +359,28 @@ TEST(SettingsKeys, TodaysKeyNamesAndSections) {
         EXPECT_EQ(key.section, "GuoLv") << key.name;
         EXPECT_EQ(key.file, SettingsFile::Config) << key.name;
     }
-    const std::pair<ProgramRole, const char*> program[] = {
-        {ProgramRole::AnalysisWindow, "Sys/FenXiTimes"},
-        {ProgramRole::NumberSeparator, "Sys/NumSplit"},
-        {ProgramRole::ZoneSeparator, "Sys/RedBlueSplit"},
-        {ProgramRole::CoverageRate, "Sys/PerCover"},
-        {ProgramRole::HistoryAddress, "Config/DownLoadHisAddress"},
-        {ProgramRole::Version, "Config/Version"},
+    const std::tuple<ProgramRole, GameId, const char*> program[] = {
+        {ProgramRole::AnalysisWindow, GameId::Ssq, "Sys/FenXiTimes"},
+        {ProgramRole::NumberSeparator, GameId::Ssq, "Sys/NumSplit"},
+        {ProgramRole::ZoneSeparator, GameId::Ssq, "Sys/RedBlueSplit"},
+        {ProgramRole::CoverageRate, GameId::Ssq, "Sys/PerCover"},
+        {ProgramRole::HistoryAddress, GameId::Ssq, "Config/DownLoadHisAddress"},
+        {ProgramRole::Version, GameId::Ssq, "Config/Version"},
+        // The keys added for the second game, each game's choice of the
+        // window, and the history sources.
+        {ProgramRole::NumberSeparator, GameId::Dlt, "Sys/NumSplitDlt"},
+        {ProgramRole::ZoneSeparator, GameId::Dlt, "Sys/ZoneSplitDlt"},
+        {ProgramRole::HistoryAddress, GameId::Dlt, "Config/DownLoadDltAddress"},
+        {ProgramRole::GameChoice, GameId::Dlt, "Config/Game"},
+        {ProgramRole::HistorySource, GameId::Ssq, "HistorySource/Ssq"},
+        {ProgramRole::HistorySource, GameId::Dlt, "HistorySource/Dlt"},
+        {ProgramRole::FeedAddress, GameId::Dlt, "HistorySource/FeedAddress"},
     };
-    for (const auto& [role, where] : program) {
-        const ProgramKeyRow& key = ProgramKey(role);
+    for (const auto& [role, game, where] : program) {
+        const ProgramKeyRow& key = ProgramKey(role, game);
         EXPECT_EQ(key.section + "/" + key.name, where);
         EXPECT_EQ(key.file, key.section == "Sys" ? SettingsFile::Config : SettingsFile::SysData) << where;
+        EXPECT_EQ(key.role, role) << where;
     }
 }
 
@@ -531,4 +468,60 @@ TEST(SettingsKeys, TheSecondGameHasItsOwnSection) {
     dir.Write(kConfigFileName, text);
     ASSERT_TRUE(SaveAppSettings(dir.path(), LoadAppSettings(dir.path())));
     EXPECT_EQ(dir.Read(kConfigFileName), text);
+}
+
+// Each game's own settings, the game choice and the history sources go
+// through the table too. The keys today's files lack are written by a whole
+// save only once set, so today's files stay as they were (the golden files
+// above); the keys written alone are left by a whole save as the file has them,
+// so an older copy of the settings never undoes a choice made since.
+TEST(SettingsKeys, EachGamesOwnKeysAndTheKeysWrittenAlone) {
+    AppSettings s = AppSettings::Defaults();
+    EXPECT_EQ(s.Own(GameId::Dlt).historyAddress, "http://127.0.0.1:8080/dlt.xml");
+    s.dlt = {"http://example.org/dlt.xml", 1, 2};
+    s.game = GameId::Dlt;
+    s.historySources.Set(GameId::Dlt, HistorySourceKind::Address);
+
+    ScratchDir dir;
+    ASSERT_TRUE(SaveAppSettings(dir.path(), s));
+    EXPECT_EQ(dir.Read(kSysDataFileName),
+              "[Config]\r\nDownLoadHisAddress=http://127.0.0.1:8080/his.xml\r\n"
+              "DownLoadDltAddress=http://example.org/dlt.xml\r\n");
+    const std::string config = dir.Read(kConfigFileName);
+    EXPECT_NE(config.find("PerCover=0\r\nNumSplitDlt=1\r\nZoneSplitDlt=2\r\n"), std::string::npos) << config;
+    AppSettings back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.dlt, s.dlt);
+    EXPECT_EQ(back.Own(GameId::Ssq), AppSettings::Defaults().Own(GameId::Ssq));
+    EXPECT_EQ(back.game, GameId::Ssq);  // not written by the whole save
+
+    // Alone: the choice, then the sources, each without the other keys.
+    ASSERT_TRUE(SaveSettingKeys(dir.path(), s, {ProgramRole::GameChoice}));
+    ASSERT_TRUE(SaveSettingKeys(dir.path(), s, {ProgramRole::HistorySource, ProgramRole::FeedAddress}));
+    EXPECT_EQ(dir.Read(kSysDataFileName),
+              "[Config]\r\nDownLoadHisAddress=http://127.0.0.1:8080/his.xml\r\n"
+              "DownLoadDltAddress=http://example.org/dlt.xml\r\nGame=dlt\r\n"
+              "[HistorySource]\r\nSsq=official\r\nDlt=address\r\nFeedAddress=\r\n");
+    EXPECT_EQ(LoadAppSettings(dir.path()), s);
+    // A whole save of the defaults keeps them, and writes the set keys back at
+    // their defaults rather than dropping them.
+    ASSERT_TRUE(SaveAppSettings(dir.path(), AppSettings::Defaults()));
+    back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.game, GameId::Dlt);
+    EXPECT_EQ(back.historySources, s.historySources);
+    EXPECT_EQ(back.dlt, AppSettings::Defaults().dlt);
+    EXPECT_NE(dir.Read(kSysDataFileName).find("DownLoadDltAddress=http://127.0.0.1:8080/dlt.xml\r\n"),
+              std::string::npos);
+
+    // One game's address alone leaves the other's.
+    ASSERT_TRUE(SaveHistoryAddress(dir.path(), GameId::Dlt, "http://mirror.example/dlt.xml"));
+    back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.dlt.historyAddress, "http://mirror.example/dlt.xml");
+    EXPECT_EQ(back.historyAddress, kDefaultHistoryAddress);
+
+    // Written by hand: an unknown game or source reads as the default.
+    dir.Write(kSysDataFileName, "[config]\r\ngame = qlc\r\n[historysource]\r\nssq=pigeon\r\ndlt= file \r\n");
+    back = LoadAppSettings(dir.path());
+    EXPECT_EQ(back.game, GameId::Ssq);
+    EXPECT_EQ(back.historySources.For(GameId::Ssq), HistorySourceKind::Official);
+    EXPECT_EQ(back.historySources.For(GameId::Dlt), HistorySourceKind::File);
 }

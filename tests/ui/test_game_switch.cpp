@@ -27,6 +27,7 @@
 #include "core/history_csv.h"
 #include "core/history_line.h"
 #include "file_chooser_answer.h"
+#include "history_chart_cells.h"
 #include "modal_answerer.h"
 #include "net/program_directory.h"
 #include "page_test.h"
@@ -47,10 +48,11 @@
 #include "ui/shell/page_stack.h"
 
 using namespace mirelk;
+using mirelk::test::CellFilled;
+using mirelk::test::Pixel;
+using mirelk::test::Rgb;
 
 namespace {
-QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-QRgb Rgb(const QColor& colour) { return colour.rgb() & 0xFFFFFF; }
 
 // A "dlt.xml" body of `count` draws, issues 10001 upwards, each with five
 // ascending fronts of 1..35 and two ascending backs of 1..12 that vary from
@@ -80,17 +82,6 @@ QByteArray DltHistoryText(int count) {
     return text;
 }
 
-// A cell's nine columns, at the first and last pixel row inside the grid
-// lines, are `colour`, with the grid's lines above and below it.
-bool CellFilled(const QImage& chart, int left, int row, const QColor& colour) {
-    const int top = kChartRowHeight * row;
-    for (int x = left; x < left + kChartCellWidth; ++x)
-        for (int y : {top + 1, top + kChartRowHeight - 1})
-            if (Pixel(chart, x, y) != Rgb(colour)) return false;
-    return Pixel(chart, left + 4, top) == Rgb(kChartGridColour) &&
-           Pixel(chart, left + 4, top + kChartRowHeight) == Rgb(kChartGridColour);
-}
-
 // Every text of the page's buttons and labels, and of the list's header, fits its control.
 void EveryTextFits(QWidget* page) {
     for (auto* button : page->findChildren<QPushButton*>())
@@ -112,6 +103,18 @@ void EveryTextFits(QWidget* page) {
                          header->sectionSize(1),
                      qPrintable(list->model()->index(row, 1).data().toString()));
     }
+}
+
+// Every item's caption fits the drop-down's field beside its arrow.
+void EveryItemFits(QComboBox* items) {
+    QStyleOptionComboBox option;
+    option.initFrom(items);
+    option.rect = QRect(QPoint(0, 0), items->size());
+    const QRect field =
+        items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
+    for (int i = 0; i < items->count(); ++i)
+        QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
+                 qPrintable(items->itemText(i)));
 }
 }  // namespace
 
@@ -445,40 +448,21 @@ private slots:
         QCOMPARE(history.Count(), 12);
     }
 
-    // While 大乐透 is in play every page but 历史开奖, 复式筛选, 统计分析 and 走势分析 gives way to the notice,
-    // which names the page and the game; nothing of the page shows and 撤销 takes
-    // none of its steps. With 双色球 back, every page shows itself again.
-    void pagesThatServeOnlySsqShowTheNotice() {
+    // Every page serves both games: with either in play each page shows itself
+    // (never the notice that stands in for a page of one game only), and 撤销
+    // acts on that page's own stack.
+    void everyPageServesBothGames() {
         StartBoth(40, 10);
-        View()->SwitchGame(Dlt);
         auto* stack = View()->findChild<QStackedWidget*>(QStringLiteral("pages"));
-        for (const PageRow& row : PageRows()) {
-            View()->SetCurrentPage(row.page);
-            mirelk::Page* page = View()->PageAt(row.page);
-            if (row.page == kHistoryPage || row.page == kScreeningPage || row.page == kAnalysisPage ||
-                row.page == kTrendPage) {
-                QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page));
-                QVERIFY(View()->CurrentPageServesGame());
-                continue;
+        for (const GameDescription* game : {&Dlt, &Ssq}) {
+            View()->SwitchGame(*game);
+            for (const PageRow& row : PageRows()) {
+                View()->SetCurrentPage(row.page);
+                QVERIFY2(View()->CurrentPageServesGame(), row.label);
+                QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->PageAt(row.page)));
+                QCOMPARE(Shared().Undo().activeStack(), View()->PageAt(row.page)->UndoStack());
             }
-            QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->GameNotice()));
-            QVERIFY(!page->isVisible());
-            const QString text = View()->GameNotice()->text();
-            QVERIFY2(text.contains(QString::fromUtf8(row.label)) && text.contains(QStringLiteral("暂不支持大乐透")),
-                     qPrintable(text));
-            QCOMPARE(Shared().Undo().activeStack(), nullptr);
-            QVERIFY(!Action("actionUndo")->isEnabled());
         }
-        View()->SwitchGame(Ssq);
-        for (const PageRow& row : PageRows()) {
-            View()->SetCurrentPage(row.page);
-            QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->PageAt(row.page)));
-            QCOMPARE(Shared().Undo().activeStack(), View()->PageAt(row.page)->UndoStack());
-        }
-        // The notice stands in the moment the game changes under the page in view.
-        View()->SetCurrentPage(kScoringPage);
-        Action("actionGame_dlt")->trigger();
-        QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(View()->GameNotice()));
     }
 
     // 统计分析 for 大乐透: the drop-down of its items stands for the radio
@@ -506,15 +490,7 @@ private slots:
                 QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
                          qPrintable(a->objectName() + QStringLiteral(" covers ") + b->objectName()));
         EveryTextFits(page);
-        // Every item's caption fits the drop-down's field beside its arrow.
-        QStyleOptionComboBox option;
-        option.initFrom(items);
-        option.rect = QRect(QPoint(0, 0), items->size());
-        const QRect field =
-            items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
-        for (int i = 0; i < items->count(); ++i)
-            QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
-                     qPrintable(items->itemText(i)));
+        EveryItemFits(items);
 
         const int backFrequency = items->findText(QStringLiteral("后区频率"));
         QVERIFY(backFrequency >= 0);
@@ -561,14 +537,7 @@ private slots:
         for (auto* radio : page->findChildren<QRadioButton*>()) QVERIFY(!radio->isVisible());
         auto* group = page->findChild<QGroupBox*>(QStringLiteral("trendGroup"));
         QVERIFY(group->geometry().contains(items->geometry()));
-        QStyleOptionComboBox option;
-        option.initFrom(items);
-        option.rect = QRect(QPoint(0, 0), items->size());
-        const QRect field =
-            items->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, items);
-        for (int i = 0; i < items->count(); ++i)
-            QVERIFY2(items->fontMetrics().horizontalAdvance(items->itemText(i)) + 2 <= field.width(),
-                     qPrintable(items->itemText(i)));
+        EveryItemFits(items);
 
         const int backSum = items->findText(QStringLiteral("后区和值"));
         QVERIFY(backSum >= 0);

@@ -21,6 +21,7 @@
 #include "core/history.h"
 #include "core/history_chart.h"
 #include "core/stats.h"
+#include "history_chart_cells.h"
 #include "modal_answerer.h"
 #include "net/http_transfer.h"
 #include "net/net_test_support.h"
@@ -36,22 +37,11 @@
 #include "ui/state/history_files.h"
 
 using namespace mirelk;
+using mirelk::test::CellFilled;
+using mirelk::test::Pixel;
+using mirelk::test::Rgb;
 
 namespace {
-QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-QRgb Rgb(const QColor& colour) { return colour.rgb() & 0xFFFFFF; }
-
-// The nine columns of a cell in chart row `row`, at the first and last pixel row
-// inside the grid lines (above and below any text), are all `colour`; the grid
-// lines around the cell are the grid colour.
-bool CellFilled(const QImage& chart, int left, int row, const QColor& colour) {
-    const int top = kChartRowHeight * row;
-    for (int x = left; x < left + kChartCellWidth; ++x)
-        for (int y : {top + 1, top + kChartRowHeight - 1})
-            if (Pixel(chart, x, y) != Rgb(colour)) return false;
-    return Pixel(chart, left + 4, top) == Rgb(kChartGridColour) &&
-           Pixel(chart, left + 4, top + kChartRowHeight) == Rgb(kChartGridColour);
-}
 
 // Some pixel of the cell is (nearly) white: the token's text is written into it.
 bool CellHasWhiteText(const QImage& chart, int left, int row) {

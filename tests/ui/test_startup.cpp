@@ -119,7 +119,7 @@ private slots:
         ::close(saved);
 
         QCOMPARE(frame->View()->BundledHistory().outcome, BundledHistoryOutcome::WriteFailed);
-        QVERIFY2(frame->StatusText().startsWith(QStringLiteral("写入内置开奖数据失败：")),
+        QVERIFY2(frame->StatusText().startsWith(QStringLiteral("写入内置开奖数据“his.xml”失败：")),
                  qPrintable(frame->StatusText()));
         QCOMPARE(frame->View()->Shared().History().Count(), 0);
         QVERIFY(test::ReadFile(capture).startsWith("Couldn't open source file: "));

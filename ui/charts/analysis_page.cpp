@@ -74,19 +74,11 @@ AnalysisPage::AnalysisPage(Workspace& workspace, QWidget* parent)
     items_->button(0)->setChecked(true);
     item_ = 0;
 
-    dltItems_ = new QComboBox(this);
-    dltItems_->setObjectName(QStringLiteral("dltItemsCombo"));
-    dltItems_->setAccessibleName(texts::Q(texts::kAnalysisItemLabel));
-    for (const DltChartItem& item : DltHistogramItems()) dltItems_->addItem(texts::Q(item.caption));
-    dltItems_->setMaxVisibleItems(DltHistogramItemCount());
-    const QRect place = DluRect(14, 51, 62, 12);
-    dltItems_->setGeometry(place.x(), place.y(), place.width(),
-                           std::max(place.height(), dltItems_->sizeHint().height()));
-    connect(dltItems_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0) return;
-        dltItem_ = index;
-        RepaintChart();
-    });
+    dltItems_ = MakeDltItemsCombo(this, DltHistogramItems(), texts::kAnalysisItemLabel, QRect(14, 51, 62, 12),
+                                  [this](int index) {
+                                      dltItem_ = index;
+                                      RepaintChart();
+                                  });
     connect(&workspace_, &Workspace::gameChanged, this, &AnalysisPage::ShowItemsOfGame);
     ShowItemsOfGame();
 }
@@ -96,11 +88,7 @@ bool AnalysisPage::ServesGame(const GameDescription&) const { return true; }
 bool AnalysisPage::PlaysDlt() const { return workspace_.Game().id == GameId::Dlt; }
 
 void AnalysisPage::ShowItemsOfGame() {
-    const bool dlt = PlaysDlt();
-    for (QAbstractButton* radio : items_->buttons())
-        radio->setVisible(!dlt && items_->id(radio) < kRadioChartItemCount);
-    if (auto* more = findChild<QComboBox*>(QStringLiteral("moreItemsCombo"))) more->setVisible(!dlt);
-    dltItems_->setVisible(dlt);
+    ShowChartItemsOfGame(this, items_, dltItems_, PlaysDlt(), [](int) { return true; });
     RepaintChart();
 }
 

@@ -68,4 +68,29 @@ QButtonGroup* MakeChartRadios(QWidget* page, const std::array<ChartItem, kChartI
     return group;
 }
 
+QComboBox* MakeDltItemsCombo(QWidget* page, const std::vector<DltChartItem>& items, std::string_view label,
+                             const QRect& placeDlu, const std::function<void(int)>& chosen) {
+    auto* combo = new QComboBox(page);
+    combo->setObjectName(QStringLiteral("dltItemsCombo"));
+    combo->setAccessibleName(texts::Q(label));
+    for (const DltChartItem& item : items) combo->addItem(texts::Q(item.caption));
+    combo->setMaxVisibleItems(static_cast<int>(items.size()));
+    const QRect place = DluRect(placeDlu.x(), placeDlu.y(), placeDlu.width(), placeDlu.height());
+    combo->setGeometry(place.x(), place.y(), place.width(), std::max(place.height(), combo->sizeHint().height()));
+    QObject::connect(combo, &QComboBox::currentIndexChanged, page, [chosen](int index) {
+        if (index >= 0) chosen(index);
+    });
+    return combo;
+}
+
+void ShowChartItemsOfGame(QWidget* page, QButtonGroup* radios, QComboBox* dltItems, bool dlt,
+                          const std::function<bool(int)>& radioShown) {
+    for (QAbstractButton* radio : radios->buttons()) {
+        const int id = radios->id(radio);
+        radio->setVisible(!dlt && id < kRadioChartItemCount && radioShown(id));
+    }
+    if (auto* more = page->findChild<QComboBox*>(QStringLiteral("moreItemsCombo"))) more->setVisible(!dlt);
+    dltItems->setVisible(dlt);
+}
+
 }  // namespace mirelk

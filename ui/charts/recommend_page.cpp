@@ -11,6 +11,7 @@
 #include "ui/common/gdi_paint.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
+#include "ui/tickets/ticket_page_texts.h"
 
 namespace mirelk {
 
@@ -82,6 +83,8 @@ RecommendPage::RecommendPage(Workspace& workspace, QWidget* parent) : Page(works
         red->setGeometry(DluRect(31, place.labelY, 20, 8));
         auto* blue = new QLabel(texts::Q(texts::kRecommendBlueLabel), this);
         blue->setGeometry(DluRect(320, place.labelY, 20, 8));
+        frontLabels_ << red;
+        backLabels_ << blue;
     }
     // Below the groups: why they hold no numbers while the history is short.
     note_ = new QLabel(this);
@@ -96,19 +99,26 @@ RecommendPage::RecommendPage(Workspace& workspace, QWidget* parent) : Page(works
     connect(&workspace_, &Workspace::historyChanged, this, &RecommendPage::Recompute);
 }
 
+bool RecommendPage::ServesGame(const GameDescription& game) const {
+    return game.id == GameId::Ssq || game.id == GameId::Dlt;
+}
+
 void RecommendPage::Recompute() {
-    // The recommendations are of 双色球 numbers; the page follows again when
-    // 双色球 is back in play.
-    if (workspace_.Game().id != GameId::Ssq) return;
+    // The history is the game's in play: its numbers, figures and zone names.
+    const bool dlt = workspace_.Game().id == GameId::Dlt;
+    const QString frontLabel = texts::Q(dlt ? texts::kRecommendFrontLabel : texts::kRecommendRedLabel);
+    const QString backLabel = texts::Q(dlt ? texts::kRecommendBackLabel : texts::kRecommendBlueLabel);
+    for (QLabel* label : frontLabels_) label->setText(frontLabel);
+    for (QLabel* label : backLabels_) label->setText(backLabel);
     const DrawHistory& history = workspace_.History();
     picks_ = ComputeRecommendations(history);
     figures_ = ExplainRecommendations(history, picks_);
     // The painted numbers read out as text: "遗漏推荐 红球: 08 12 24 23 蓝球: 01 07" per group.
     QStringList groups;
     for (int g = 0; g < kGroups; ++g) {
-        QStringList parts{texts::Q(kGroupPlaces[static_cast<size_t>(g)].title), texts::Q(texts::kRecommendRedLabel)};
+        QStringList parts{texts::Q(kGroupPlaces[static_cast<size_t>(g)].title), frontLabel};
         for (int i = 0; i < kPerGroup; ++i) {
-            if (i == 4) parts << texts::Q(texts::kRecommendBlueLabel);
+            if (i == 4) parts << backLabel;
             parts << NumberText(g * kPerGroup + i);
         }
         groups << parts.join(QLatin1Char(' '));

@@ -81,19 +81,11 @@ TrendPage::TrendPage(Workspace& workspace, QWidget* parent) : ChartPage(workspac
     connect(&workspace_, &Workspace::historyChanged, this, &TrendPage::FollowHistory);
     FollowHistory({});
 
-    dltItems_ = new QComboBox(this);
-    dltItems_->setObjectName(QStringLiteral("dltItemsCombo"));
-    dltItems_->setAccessibleName(texts::Q(texts::kTrendItemLabel));
-    for (const DltChartItem& item : DltTrendItems()) dltItems_->addItem(texts::Q(item.caption));
-    dltItems_->setMaxVisibleItems(DltTrendItemCount());
-    const QRect place = DluRect(12, 36, 54, 12);
-    dltItems_->setGeometry(place.x(), place.y(), place.width(),
-                           std::max(place.height(), dltItems_->sizeHint().height()));
-    connect(dltItems_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0) return;
-        dltItem_ = index;
-        RepaintChart();
-    });
+    dltItems_ =
+        MakeDltItemsCombo(this, DltTrendItems(), texts::kTrendItemLabel, QRect(12, 36, 54, 12), [this](int index) {
+            dltItem_ = index;
+            RepaintChart();
+        });
     connect(&workspace_, &Workspace::gameChanged, this, &TrendPage::ShowItemsOfGame);
     ShowItemsOfGame();
 }
@@ -103,11 +95,7 @@ bool TrendPage::ServesGame(const GameDescription&) const { return true; }
 bool TrendPage::PlaysDlt() const { return workspace_.Game().id == GameId::Dlt; }
 
 void TrendPage::ShowItemsOfGame() {
-    const bool dlt = PlaysDlt();
-    for (QAbstractButton* radio : items_->buttons())
-        radio->setVisible(!dlt && items_->id(radio) < kRadioChartItemCount && items_->id(radio) != kFrequencyItem);
-    if (auto* more = findChild<QComboBox*>(QStringLiteral("moreItemsCombo"))) more->setVisible(!dlt);
-    dltItems_->setVisible(dlt);
+    ShowChartItemsOfGame(this, items_, dltItems_, PlaysDlt(), [](int id) { return id != kFrequencyItem; });
     RepaintChart();
 }
 

@@ -99,11 +99,11 @@ bool ChooseAndExportHistory(QWidget* window, const Workspace& workspace) {
     // Beside the exported tickets and lists, as the list exports do.
     const QString folder = ProgramDirectory() + QString::fromUtf8(kExportFolder);
     MakeDirectories(folder);  // the user may have deleted it since start-up
-    const QString file =
-        ChooseFile(window, {FileChoice::Mode::Save, Q(texts::kExportFileTitle),
-                            QDir(folder).filePath(Q(workspace.Game().id == GameId::Dlt ? texts::kExportFileNameDlt
-                                                                                       : texts::kExportFileName)),
-                            Q(texts::kExportFileFilter)});
+    const QString file = ChooseFile(
+        window,
+        {FileChoice::Mode::Save, Q(texts::kExportFileTitle),
+         QDir(folder).filePath(Q(ForGame(workspace.Game().id, texts::kExportFileName, texts::kExportFileNameDlt))),
+         Q(texts::kExportFileFilter)});
     if (file.isEmpty()) return false;
     return ExportHistoryFile(window, workspace, file);
 }

@@ -34,8 +34,9 @@ HistorySourceGroup::HistorySourceGroup(Workspace& workspace, QWidget* parent)
         QComboBox* combo = NamedCombo(nullptr, r.label, r.name);
         for (const char* entry : texts::kSourceEntries) combo->addItem(texts::Q(entry));
         source_[static_cast<std::size_t>(r.game)] = combo;
-        grid->addWidget(NamedLabel(nullptr, r.label, QString::fromLatin1(r.name) + QStringLiteral("Label"), combo), row,
-                        0);
+        QWidget* label = NamedLabel(nullptr, r.label, QString::fromLatin1(r.name) + QStringLiteral("Label"), combo);
+        sourceLabel_[static_cast<std::size_t>(r.game)] = label;
+        grid->addWidget(label, row, 0);
         grid->addWidget(combo, row, 1);
         connect(combo, &QComboBox::activated, this, [this] { Store(); });
         ++row;
@@ -63,6 +64,14 @@ void HistorySourceGroup::ShowStored() {
         combo->setCurrentIndex(static_cast<int>(sources.For(game->id)));
     }
     feedAddress_->setText(QString::fromStdString(sources.feedAddress));
+}
+
+void HistorySourceGroup::ShowGame(GameId game) {
+    for (const GameDescription* each : kGames) {
+        const auto g = static_cast<std::size_t>(each->id);
+        source_[g]->setVisible(each->id == game);
+        sourceLabel_[g]->setVisible(each->id == game);
+    }
 }
 
 void HistorySourceGroup::Store() {

@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "core/game.h"
+
 class QComboBox;
 class QLineEdit;
 
@@ -23,6 +25,9 @@ public:
 
     // Shows the choices stored in the data folder.
     void ShowStored();
+    // Shows the row of `game` alone: the page shows the settings of the game in
+    // play. The feed address is shared.
+    void ShowGame(GameId game);
 
 private:
     // Writes the choices shown; an invalid feed address is refused with the
@@ -31,6 +36,7 @@ private:
 
     Workspace& workspace_;
     std::array<QComboBox*, 2> source_{};  // by GameId
+    std::array<QWidget*, 2> sourceLabel_{};
     QLineEdit* feedAddress_ = nullptr;
 };
 

@@ -59,7 +59,8 @@ SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspa
     for (QGroupBox* group : {AddressGroup(), WindowGroup(), ConditionGroup(), SeparatorGroup(), UpdateGroup()})
         column->addWidget(group);
     // Each game's source of draws, below the address one of them uses.
-    column->insertWidget(1, new HistorySourceGroup(workspace_));
+    sourceGroup_ = new HistorySourceGroup(workspace_);
+    column->insertWidget(1, sourceGroup_);
     column->addLayout(SettingsRow());
 
     auto* page = new QVBoxLayout(this);
@@ -68,7 +69,10 @@ SettingsPage::SettingsPage(Workspace& workspace, QWidget* parent) : Page(workspa
     page->addStretch(1);
 
     ConnectFields();
+    ShowGame();
 }
+
+bool SettingsPage::ServesGame(const GameDescription&) const { return true; }
 
 void SettingsPage::MakeFields() {
     address_ = new QLineEdit;
@@ -92,6 +96,7 @@ void SettingsPage::MakeFields() {
 
 QGroupBox* SettingsPage::AddressGroup() {
     auto* group = NamedGroup(nullptr, texts::kGroupHistoryFile, "historyFileGroup");
+    addressGroup_ = group;
     auto* row = new QHBoxLayout(group);
     row->addWidget(NamedLabel(nullptr, texts::kAddressLabel, "addressLabel", address_));
     row->addWidget(address_, 1);
@@ -124,11 +129,14 @@ QGroupBox* SettingsPage::ConditionGroup() {
 
 QGroupBox* SettingsPage::SeparatorGroup() {
     auto* group = NamedGroup(nullptr, texts::kGroupSeparators, "separatorGroup");
+    separatorGroup_ = group;
     auto* row = new QHBoxLayout(group);
     row->addWidget(NamedLabel(nullptr, texts::kNumberSeparatorLabel, "numberSeparatorLabel", numberSeparator_));
     row->addWidget(numberSeparator_);
     row->addSpacing(24);
-    row->addWidget(NamedLabel(nullptr, texts::kRedBlueSeparatorLabel, "redBlueSeparatorLabel", redBlueSeparator_));
+    zoneSeparatorLabel_ =
+        NamedLabel(nullptr, texts::kRedBlueSeparatorLabel, "redBlueSeparatorLabel", redBlueSeparator_);
+    row->addWidget(zoneSeparatorLabel_);
     row->addWidget(redBlueSeparator_);
     row->addStretch(1);
     return group;
@@ -175,15 +183,35 @@ void SettingsPage::ConnectFields() {
     connect(numberSeparator_, &QComboBox::currentIndexChanged, this, separators);
     connect(redBlueSeparator_, &QComboBox::currentIndexChanged, this, separators);
     connect(&workspace_, &Workspace::settingsChanged, this, &SettingsPage::ShowSettings);
+    connect(&workspace_, &Workspace::gameChanged, this, [this] {
+        ShowGame();
+        ShowSettings();
+    });
 }
 
 void SettingsPage::ShowSettings() {
     const AppSettings& settings = workspace_.Settings();
+    const GameOwnSettings own = settings.Own(workspace_.Game().id);
     SelectQuietly(window_, AnalysisWindowPosition(settings.analysisWindow));
-    SelectQuietly(numberSeparator_, settings.numberSeparator);
-    SelectQuietly(redBlueSeparator_, settings.zoneSeparator);
+    SelectQuietly(numberSeparator_, own.numberSeparator);
+    SelectQuietly(redBlueSeparator_, own.zoneSeparator);
     SelectQuietly(coverage_, settings.coverageRate);
     address_->setText(workspace_.HistoryAddress());
+}
+
+void SettingsPage::ShowGame() {
+    // 双色球's page reads as it always did; 大乐透's says whose the settings are.
+    const GameDescription& game = workspace_.Game();
+    const auto title = [&](const char* text) {
+        return game.id == GameId::Ssq ? texts::Q(text)
+                                      : texts::Q(texts::kGroupOfGame).arg(texts::Q(text), texts::Q(game.chineseName));
+    };
+    addressGroup_->setTitle(title(texts::kGroupHistoryFile));
+    separatorGroup_->setTitle(title(texts::kGroupSeparators));
+    const QString zone = texts::Q(ForGame(game.id, texts::kRedBlueSeparatorLabel, texts::kFrontBackSeparatorLabel));
+    zoneSeparatorLabel_->setText(zone);
+    redBlueSeparator_->setAccessibleName(zone);
+    sourceGroup_->ShowGame(game.id);
 }
 
 void SettingsPage::OnConfirmAddress() {
@@ -193,7 +221,7 @@ void SettingsPage::OnConfirmAddress() {
     workspace_.SetHistoryAddress(address);
     if (RefusedAsReadOnly(workspace_)) return;
     FileError error;
-    if (SaveHistoryAddress(ToFsPath(ProgramDirectory()), address.toStdString(), &error))
+    if (SaveHistoryAddress(ToFsPath(ProgramDirectory()), workspace_.Game().id, address.toStdString(), &error))
         ShowStatus(texts::Q(texts::kAddressSaved));
     else
         ShowStatus(texts::Q(texts::kSettingsNotSaved).arg(QString::fromStdString(error.text)));
@@ -235,6 +263,12 @@ void SettingsPage::OnSaveSettings() {
         ShowStatus(texts::Q(texts::kSettingsSaved));
     else
         ShowStatus(texts::Q(texts::kSettingsNotSaved).arg(QString::fromStdString(error.text)));
+}
+
+QString SettingsPage::UpdateServerAddress() const {
+    // The update server is the one of 双色球's history address in either game, as
+    // it always was: 大乐透's address may point elsewhere, or nowhere.
+    return workspace_.HistoryAddressOf(GameId::Ssq);
 }
 
 UpdateState SettingsPage::CurrentUpdateState() const {
@@ -289,7 +323,7 @@ void SettingsPage::OnCheckForUpdate() {
     UpdateState state = CurrentUpdateState();
     UpdateReport report;
     RunBehindProgressDialog(window(), transfer, texts::Q(texts::kCheckingForUpdate),
-                            [&] { report = CheckForUpdate(transfer, state, workspace_.HistoryAddress()); });
+                            [&] { report = CheckForUpdate(transfer, state, UpdateServerAddress()); });
     workspace_.SetUpdateFound(state.newVersion, state.notes);
     ShowReport(report);
 }
@@ -300,13 +334,13 @@ void SettingsPage::OnDownloadUpdate() {
     // Asked for before a successful check, or already the newest: no transfer.
     if (state.newVersion.isEmpty() || state.newVersion == state.currentVersion) {
         HttpTransfer idle;
-        ShowReport(DownloadUpdate(idle, state, workspace_.HistoryAddress(), ProgramDirectory()));
+        ShowReport(DownloadUpdate(idle, state, UpdateServerAddress(), ProgramDirectory()));
         return;
     }
     HttpTransfer transfer;
     UpdateReport report;
     RunBehindProgressDialog(window(), transfer, texts::Q(texts::kDownloadingUpdate), [&] {
-        report = DownloadUpdate(transfer, state, workspace_.HistoryAddress(), ProgramDirectory());
+        report = DownloadUpdate(transfer, state, UpdateServerAddress(), ProgramDirectory());
     });
     ShowReport(report);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The settings page: the history address, the analysis window, the
 // coverage rate and the default separators, loading, saving and restoring them,
-// and the online update commands.
+// and the online update commands. It serves both games: the history address,
+// the separators and the source of draws shown and edited are the game's in
+// play (each game keeps its own keys), the analysis window and the coverage
+// rate are shared.
 
 #include "net/online_update.h"
 #include "ui/pages/page.h"
@@ -9,14 +12,18 @@
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 
 namespace mirelk {
+
+class HistorySourceGroup;
 
 class SettingsPage : public Page {
     Q_OBJECT
 public:
     explicit SettingsPage(Workspace& workspace, QWidget* parent = nullptr);
+    bool ServesGame(const GameDescription& game) const override;
 
     // The page's commands.
     void OnConfirmAddress();            // "确定": the address, written at once
@@ -43,7 +50,10 @@ private:
     // Selects the stored window, separators and coverage rate (a position outside
     // its list selects nothing) and shows the history address.
     void ShowSettings();
+    // The titles and labels of the game's own settings.
+    void ShowGame();
     UpdateState CurrentUpdateState() const;
+    QString UpdateServerAddress() const;
     void ShowReport(const UpdateReport& report);
 
     QLineEdit* address_ = nullptr;
@@ -51,6 +61,10 @@ private:
     QComboBox* coverage_ = nullptr;
     QComboBox* numberSeparator_ = nullptr;
     QComboBox* redBlueSeparator_ = nullptr;
+    QGroupBox* addressGroup_ = nullptr;
+    QGroupBox* separatorGroup_ = nullptr;
+    QLabel* zoneSeparatorLabel_ = nullptr;
+    HistorySourceGroup* sourceGroup_ = nullptr;
 };
 
 }  // namespace mirelk

@@ -28,7 +28,7 @@ BundledHistoryResult WriteBundledHistoryIfMissing(const QString& directory, cons
     }
 
     InitResources();
-    QFile bundled(QString::fromUtf8(game.id == GameId::Dlt ? kBundledDltHistoryResource : kBundledHistoryResource));
+    QFile bundled(QString::fromUtf8(ForGame(game.id, kBundledHistoryResource, kBundledDltHistoryResource)));
     if (!bundled.open(QIODevice::ReadOnly)) return {BundledHistoryOutcome::WriteFailed, bundled.errorString()};
     const QByteArray bytes = bundled.readAll();
 

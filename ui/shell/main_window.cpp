@@ -157,7 +157,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // yet saved, put in play, so the question is about the draws shown and 是
     // saves them.
     const GameDescription& first = shared.Game();
-    const GameDescription& other = first.id == GameId::Ssq ? Dlt : Ssq;
+    const GameDescription& other = *ForGame(first.id, &Dlt, &Ssq);
     for (const GameDescription* game : {&first, &other}) {
         if (shared.HistoryUndoOf(game->id).isClean()) continue;
         // Its draws were read (they hold edits); the stored choice stays the player's.
@@ -178,16 +178,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::KeepUnsavedEditsForSessionEnd() {
     Workspace& shared = view_->Shared();
-    // "his.xml.unsaved" keeps the 双色球 draws, in play or not; 大乐透 edits are
-    // not kept this way.
-    if (shared.HistoryUndoOf(GameId::Ssq).isClean()) return;
-    std::filesystem::path movedTo;
-    const HistoryFileReport report = shared.KeepUnsavedHistory(ToFsPath(ProgramDirectory()), &movedTo);
-    if (!report.ok) std::fprintf(stderr, "%s\n", report.statusText.c_str());
-    if (!movedTo.empty())
-        std::fprintf(
-            stderr, "%s\n",
-            Q(texts::kEarlierUnsavedMoved).arg(QString::fromStdString(movedTo.string())).toLocal8Bit().constData());
+    // Each game's edits go to its own unsaved file ("his.xml.unsaved",
+    // "dlt.xml.unsaved"), in play or not.
+    for (const GameDescription* game : kGames) {
+        if (shared.HistoryUndoOf(game->id).isClean()) continue;
+        std::filesystem::path movedTo;
+        const HistoryFileReport report = shared.KeepUnsavedHistory(game->id, ToFsPath(ProgramDirectory()), &movedTo);
+        if (!report.ok) std::fprintf(stderr, "%s\n", report.statusText.c_str());
+        if (!movedTo.empty())
+            std::fprintf(
+                stderr, "%s\n",
+                Q(texts::kEarlierUnsavedMoved).arg(QString::fromStdString(movedTo.string())).toLocal8Bit().constData());
+    }
 }
 
 MainWindow::~MainWindow() {
@@ -560,13 +562,15 @@ void MainWindow::UndoOrRedo(bool undo) {
 
 void MainWindow::FollowUndoBoxes() {
     for (int index = 0; index < kPageCount; ++index) {
-        TicketEdit* box = view_->PageAt(index) ? view_->PageAt(index)->UndoBox() : nullptr;
-        if (!box) continue;
-        connect(box, &TicketEdit::textEdited, this, &MainWindow::UpdateEditActions);
-        connect(box, &TicketEdit::undone, this,
-                [this](const QString& name) { SetStatusText(Q(texts::kStatusUndone).arg(BoxStepName(name))); });
-        connect(box, &TicketEdit::redone, this,
-                [this](const QString& name) { SetStatusText(Q(texts::kStatusRedone).arg(BoxStepName(name))); });
+        // A page with a box of each game: every one is followed, the one in play is stepped.
+        const Page* page = view_->PageAt(index);
+        for (TicketEdit* box : page && page->UndoBox() ? page->findChildren<TicketEdit*>() : QList<TicketEdit*>{}) {
+            connect(box, &TicketEdit::textEdited, this, &MainWindow::UpdateEditActions);
+            connect(box, &TicketEdit::undone, this,
+                    [this](const QString& name) { SetStatusText(Q(texts::kStatusUndone).arg(BoxStepName(name))); });
+            connect(box, &TicketEdit::redone, this,
+                    [this](const QString& name) { SetStatusText(Q(texts::kStatusRedone).arg(BoxStepName(name))); });
+        }
     }
     UpdateEditActions();
 }
@@ -614,7 +618,7 @@ void MainWindow::ShowGameInPlay() {
     const GameDescription& game = view_->Shared().Game();
     for (const GameDescription* each : kGames) gameActions_[static_cast<size_t>(each->id)]->setChecked(each == &game);
     // The program's name in the status bar names the game too.
-    statusPane1_->setText(Q(game.id == GameId::Dlt ? texts::kStatusPane1InfoDlt : texts::kStatusPane1Info));
+    statusPane1_->setText(Q(ForGame(game.id, texts::kStatusPane1Info, texts::kStatusPane1InfoDlt)));
     gameCombo_->setCurrentIndex(static_cast<int>(game.id));
     // The texts of the other game's pages no longer tell of the draws shown.
     pageStatus_.clear();

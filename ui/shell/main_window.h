@@ -47,6 +47,12 @@ public:
 
     PageStack* View() const { return view_; }
 
+    // The session is ending (logout, the session manager's commitDataRequest):
+    // no question can be asked, so each game's edits not yet saved are kept in
+    // its unsaved file ("his.xml.unsaved", "dlt.xml.unsaved") and its history
+    // file is left as it is.
+    void KeepUnsavedEditsForSessionEnd();
+
     // Status pane 0.
     void Show(const QString& text) override { SetStatusText(text); }
     void ShowWrittenFile(const QString& text, const QString& folder) override { SetStatusText(text, folder); }
@@ -96,9 +102,6 @@ private:
     // Shows each lock-key pane enabled while its lock is on.
     void UpdateLockPanes();
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The session is ending (logout): no question can be asked, so edits not yet
-    // saved are kept in "his.xml.unsaved" and "his.xml" is left as it is.
-    void KeepUnsavedEditsForSessionEnd();
     // 编辑: 撤销 and 重做 name the step they take back or make again, and are
     // greyed out with none. An input box with the focus gets them for its own
     // typing instead.

@@ -68,7 +68,9 @@ void PageStack::InitialUpdate() {
     });
     // A shown popup follows the statistics, so it never tells an older history.
     connect(&workspace_, &Workspace::statsChanged, this, [this] {
-        if (shownBall_ != 0) ballTips_->SetBallData(MakeBallTips(workspace_.Stats(), shownBall_));
+        if (shownBall_ != 0)
+            ballTips_->SetBallData(
+                MakeBallTips(workspace_.Stats(), workspace_.History(), workspace_.AnalysisWindow(), shownBall_));
     });
     if (auto* screening = PageOfType<ScreeningPage>())
         connect(screening, &ScreeningPage::ballTipsWanted, this, &PageStack::ShowBallTips);
@@ -91,8 +93,28 @@ void PageStack::InitialUpdate() {
 }
 
 QString PageStack::OfferUnsavedHistory() {
-    // "his.xml.unsaved" holds 双色球 draws: offered while 双色球 is in play.
-    if (workspace_.Game().id != GameId::Ssq) return {};
+    // Each game's kept edits are offered, the game in play's first. The other
+    // game's are compared with its file, and restored with that game brought
+    // into play for the moment (its file read first, as its first switch would).
+    const GameDescription& inPlay = workspace_.Game();
+    QStringList restored;
+    for (const GameDescription* game : {&inPlay, ForGame(inPlay.id, &Dlt, &Ssq)}) {
+        if (game != &inPlay) {
+            // Nothing kept: the other game is not touched (its file is read when it comes into play).
+            std::error_code ignored;
+            if (!std::filesystem::exists(ToFsPath(ProgramDirectory()) / UnsavedHistoryFileName(*game), ignored))
+                continue;
+            workspace_.SetGame(*game);
+            if (!workspace_.HistoryRead()) workspace_.Files().Load(window());
+        }
+        if (const QString report = OfferUnsavedHistoryOfGameInPlay(); !report.isEmpty()) restored << report;
+    }
+    workspace_.SetGame(inPlay);
+    return restored.join(QStringLiteral("  "));
+}
+
+QString PageStack::OfferUnsavedHistoryOfGameInPlay() {
+    const GameDescription& game = workspace_.Game();
     const std::filesystem::path directory = ToFsPath(ProgramDirectory());
     const auto offer = ExamineUnsavedHistory(directory, workspace_.History());
     if (!offer) return {};
@@ -100,15 +122,17 @@ QString PageStack::OfferUnsavedHistory() {
         offer->newestIssue.empty() ? texts::Q(texts::kUnsavedNoDraws) : QString::fromStdString(offer->newestIssue);
     const QString written =
         QDateTime::fromSecsSinceEpoch(static_cast<qint64>(offer->written)).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString file = texts::Q(game.historyFileName);
     QMessageBox question(QMessageBox::Question, texts::Q(texts::kWindowTitle),
-                         texts::Q(texts::kRestoreUnsavedQuestion).arg(offer->draws).arg(newest, written),
+                         texts::Q(texts::kRestoreUnsavedQuestion)
+                             .arg(texts::Q(game.chineseName), file, QString::number(offer->draws), newest, written),
                          QMessageBox::Yes | QMessageBox::No, window());
     question.setObjectName(QStringLiteral("restoreUnsavedQuestion"));
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) return {};
     const HistoryFileReport report = workspace_.RestoreUnsavedHistory(directory);
     if (!report.Whole()) return QString::fromStdString(report.statusText);
-    return texts::Q(texts::kUnsavedHistoryRestored).arg(workspace_.History().Count());
+    return texts::Q(texts::kUnsavedHistoryRestored).arg(file, QString::number(workspace_.History().Count()));
 }
 
 void PageStack::CreatePages() {
@@ -173,11 +197,10 @@ QString PageStack::BundledHistoryReport(const BundledHistoryResult& result, cons
         case BundledHistoryOutcome::Written:
             // The other game's draws are counted when it comes into play.
             return inPlay ? texts::Q(texts::kBundledHistoryWritten).arg(workspace_.History().Count()) : QString();
-        case BundledHistoryOutcome::WriteFailed: return texts::Q(texts::kBundledHistoryFailed).arg(result.error);
+        case BundledHistoryOutcome::WriteFailed:
+            return texts::Q(texts::kBundledHistoryFailed).arg(texts::Q(game.historyFileName), result.error);
         case BundledHistoryOutcome::Refused:
-            return texts::Q(texts::kBundledHistoryRefused)
-                .arg(result.error)
-                .replace(QStringLiteral("his.xml"), texts::Q(game.historyFileName));
+            return texts::Q(texts::kBundledHistoryRefused).arg(texts::Q(game.historyFileName), result.error);
     }
     return {};
 }
@@ -200,7 +223,7 @@ void PageStack::ShowBallTips(int ball) {
     if (ball == shownBall_) return;
     shownBall_ = ball;
     ballTips_->move(screening->BallTipsPosition(ball, ballTips_->size()));
-    ballTips_->SetBallData(MakeBallTips(workspace_.Stats(), ball));
+    ballTips_->SetBallData(MakeBallTips(workspace_.Stats(), workspace_.History(), workspace_.AnalysisWindow(), ball));
     ballTips_->show();
 }
 

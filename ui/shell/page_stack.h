@@ -89,9 +89,12 @@ private:
     QString BundledHistoriesReport() const;
     // What the status line says about the bundled history; empty when it was there.
     QString BundledHistoryReport(const BundledHistoryResult& result, const GameDescription& game) const;
-    // A kept "his.xml.unsaved" that holds other draws than "his.xml" is offered
-    // back; returns what the status line says after a restore, else empty.
+    // Each game's kept unsaved file ("his.xml.unsaved", "dlt.xml.unsaved") that
+    // holds other draws than its history file is offered back, the game in
+    // play's first; returns what the status line says after the restores, else
+    // empty. The game in play stays the one it was.
     QString OfferUnsavedHistory();
+    QString OfferUnsavedHistoryOfGameInPlay();
 
     Workspace workspace_;
     QStackedWidget* stack_ = nullptr;

@@ -19,12 +19,9 @@
 namespace mirelk {
 
 namespace {
-// The history file of the game in play ("his.xml", "dlt.xml").
+// The history file of the game in play ("his.xml", "dlt.xml"), which the texts
+// naming it take as their first argument.
 QString HistoryFileName(const Workspace& workspace) { return texts::Q(workspace.Game().historyFileName); }
-// A text that names "his.xml", for the game in play.
-QString OfGame(const Workspace& workspace, QString text) {
-    return text.replace(QStringLiteral("his.xml"), HistoryFileName(workspace));
-}
 }  // namespace
 
 HistoryFiles::HistoryFiles(Workspace& workspace, QObject* parent) : QObject(parent), workspace_(workspace) {}
@@ -58,7 +55,8 @@ bool HistoryFiles::Load(QWidget* window) {
         // Which line stopped the load, as the command line says too: the player can find it in the file.
         QString text = QString::fromStdString(report.messageBox);
         if (report.malformedLine > 0)
-            text += OfGame(workspace_, texts::Q(texts::kHistoryMalformedLine).arg(report.malformedLine));
+            text += texts::Q(texts::kHistoryMalformedLine)
+                        .arg(HistoryFileName(workspace_), QString::number(report.malformedLine));
         QMessageBox::warning(window, texts::Q(texts::kWindowTitle), text);
     }
     return true;
@@ -84,7 +82,7 @@ bool HistoryFiles::BackUpHistoryFile(const QString& directory, const QString& fi
     if (CopyFileAtomically(ToFsPath(folder.filePath(fileName)),
                            ToFsPath(folder.filePath(fileName + QStringLiteral(".bak"))), &reason))
         return true;
-    *error = texts::Q(texts::kHistoryBackupFailed).arg(QString::fromStdString(reason));
+    *error = texts::Q(texts::kHistoryBackupFailed).arg(fileName, QString::fromStdString(reason));
     return false;
 }
 
@@ -97,9 +95,11 @@ bool HistoryFiles::Save(QWidget* window) {
         // them without a word.
         const int line = workspace_.IncompleteLoadLine();
         const int count = workspace_.History().Count();
+        const QString file = HistoryFileName(workspace_);
         const QString question =
-            OfGame(workspace_, line > 0 ? texts::Q(texts::kSaveAfterIncompleteLoad).arg(line).arg(count)
-                                        : texts::Q(texts::kSaveAfterFailedLoad).arg(count));
+            line > 0
+                ? texts::Q(texts::kSaveAfterIncompleteLoad).arg(file, QString::number(line), QString::number(count))
+                : texts::Q(texts::kSaveAfterFailedLoad).arg(file, QString::number(count));
         if (!AskYesNo(window, question, "incompleteSaveQuestion")) return false;
     }
     // Millions of draws take a moment to write, and the copy kept first as much:
@@ -136,14 +136,10 @@ HistoryReplaceChoice HistoryFiles::AskReplaceWithFewerDraws(QWidget* window, int
 void HistoryFiles::Download(QWidget* window) {
     // A download replaces "his.xml": nothing to fetch where it cannot be kept.
     if (RefusedAsReadOnly(workspace_)) return;
-    // The address of the settings serves "his.xml"; 大乐透 has none yet.
-    if (workspace_.Game().id != GameId::Ssq) {
-        workspace_.Status().Show(texts::Q(texts::kDownloadNotForGame).arg(texts::Q(workspace_.Game().chineseName)));
-        return;
-    }
     if (!MayDiscardEdits(window, texts::kDiscardByDownload)) return;
     const bool backUp = FileNotHeldWhole();
-    if (backUp && !AskYesNo(window, texts::Q(texts::kDownloadAfterIncompleteLoad), "incompleteDownloadQuestion"))
+    if (backUp && !AskYesNo(window, texts::Q(texts::kDownloadAfterIncompleteLoad).arg(HistoryFileName(workspace_)),
+                            "incompleteDownloadQuestion"))
         return;
     // The copy kept first (up to the size limit), the transfer and the reading
     // of what arrived all run off the window's thread, behind one dialog whose
@@ -153,6 +149,8 @@ void HistoryFiles::Download(QWidget* window) {
     // while the list shows other draws.
     const QString directory = ProgramDirectory();
     const QString fileName = HistoryFileName(workspace_);
+    // Each game's own address serves its own file.
+    const GameDescription& game = workspace_.Game();
     const QString address = workspace_.HistoryAddress();
     QString backupError;
     FetchedHistory fetched;
@@ -161,7 +159,7 @@ void HistoryFiles::Download(QWidget* window) {
             if (job.Cancelled()) return;
             if (backUp && !BackUpHistoryFile(directory, fileName, &backupError)) return;
             if (job.Cancelled()) return;
-            fetched = FetchHistory(transfer, address, directory);
+            fetched = FetchHistory(transfer, address, directory, game);
         });
     if (!backupError.isEmpty()) {
         workspace_.Status().Show(backupError);

@@ -255,19 +255,19 @@ void Workspace::AdoptSave(const HistoryFileReport& report) {
 
 bool Workspace::HistoryModified() const { return !historyUndo_->isClean(); }
 
-HistoryFileReport Workspace::KeepUnsavedHistory(const std::filesystem::path& directory,
+HistoryFileReport Workspace::KeepUnsavedHistory(GameId game, const std::filesystem::path& directory,
                                                 std::filesystem::path* movedTo) {
-    const std::filesystem::path file = directory / kUnsavedHistoryFileName;
-    // The file keeps 双色球 draws, whichever game is in play.
-    std::filesystem::path& own = game_->id == GameId::Ssq ? unsavedFile_ : parked_.unsavedFile;
-    HistoryFileReport report = WriteUnsavedHistory(HistoryOf(GameId::Ssq), directory, own == file, movedTo);
+    const DrawHistory& history = HistoryOf(game);
+    const std::filesystem::path file = directory / UnsavedHistoryFileName(history.Game());
+    std::filesystem::path& own = game == game_->id ? unsavedFile_ : parked_.unsavedFile;
+    HistoryFileReport report = WriteUnsavedHistory(history, directory, own == file, movedTo);
     if (report.ok) own = file;
     return report;
 }
 
 HistoryFileReport Workspace::RestoreUnsavedHistory(const std::filesystem::path& directory) {
-    const std::filesystem::path file = directory / kUnsavedHistoryFileName;
-    DrawHistory kept;
+    const std::filesystem::path file = directory / UnsavedHistoryFileName(*game_);
+    DrawHistory kept(*game_);
     HistoryFileReport report = kept.LoadFile(file);
     if (!report.Whole()) return report;
     // An edit not yet saved, and one step the player can take back.
@@ -398,8 +398,10 @@ void Workspace::SetCoverageRate(int rate) {
 }
 
 void Workspace::SetDefaultSeparators(int numberSeparator, int zoneSeparator) {
-    settings_.numberSeparator = numberSeparator;
-    settings_.zoneSeparator = zoneSeparator;
+    GameOwnSettings own = settings_.Own(game_->id);
+    own.numberSeparator = numberSeparator;
+    own.zoneSeparator = zoneSeparator;
+    settings_.SetOwn(game_->id, own);
 }
 
 ConditionFilter Workspace::CurrentConditionFilter() const {
@@ -506,7 +508,11 @@ void Workspace::SetTolerance(int tolerance) {
     SetFilterSettings(std::move(next));
 }
 
-void Workspace::SetHistoryAddress(const QString& address) { settings_.historyAddress = address.toStdString(); }
+void Workspace::SetHistoryAddress(const QString& address) {
+    GameOwnSettings own = settings_.Own(game_->id);
+    own.historyAddress = address.toStdString();
+    settings_.SetOwn(game_->id, own);
+}
 
 void Workspace::SetUpdateFound(const QString& newVersion, const QString& notes) {
     newVersion_ = newVersion;

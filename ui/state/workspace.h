@@ -167,15 +167,22 @@ public:
     // Whether the store differs from "his.xml" as last loaded or saved: the
     // history stack is away from its clean state. Undoing back to it is no change.
     bool HistoryModified() const;
-    // Keeps the 双色球 store (in play or parked), edits and all, as "his.xml.unsaved" of `directory` (for a
-    // window closed by the system with edits not yet saved); "his.xml" stays as it
-    // is. An earlier, different "his.xml.unsaved" not written by this session is
-    // moved to a free name first (`movedTo`). The next successful save removes
-    // the file again: it is stale then.
-    HistoryFileReport KeepUnsavedHistory(const std::filesystem::path& directory,
+    // Keeps the store of `game` (in play or parked), edits and all, as its
+    // unsaved file ("his.xml.unsaved", "dlt.xml.unsaved") of `directory` (for a
+    // window closed by the system with edits not yet saved); its history file
+    // stays as it is. An earlier, different unsaved file not written by this
+    // session is moved to a free name first (`movedTo`). The game's next
+    // successful save removes the file again: it is stale then.
+    HistoryFileReport KeepUnsavedHistory(GameId game, const std::filesystem::path& directory,
                                          std::filesystem::path* movedTo = nullptr);
-    // Replaces the store with the draws of "his.xml.unsaved" of `directory`, as
-    // edits not yet saved; the next successful save removes that file.
+    // 双色球's.
+    HistoryFileReport KeepUnsavedHistory(const std::filesystem::path& directory,
+                                         std::filesystem::path* movedTo = nullptr) {
+        return KeepUnsavedHistory(GameId::Ssq, directory, movedTo);
+    }
+    // Replaces the store of the game in play with the draws of its unsaved file
+    // of `directory`, as edits not yet saved; the next successful save removes
+    // that file.
     HistoryFileReport RestoreUnsavedHistory(const std::filesystem::path& directory);
 
     // --- Ball statistics --------------------------------------------------------
@@ -209,7 +216,8 @@ public:
     // 0..5: the coverage rate of the wheel reduction.
     int CoverageRate() const { return settings_.coverageRate; }
     void SetCoverageRate(int rate);
-    // The default separators of exported tickets (positions in their lists).
+    // The default separators of the game in play's exported tickets (positions
+    // in their lists); the other game's stay.
     void SetDefaultSeparators(int numberSeparator, int zoneSeparator);
 
     // The condition filter: per condition whether it is on, its two bounds and
@@ -239,8 +247,11 @@ public:
     const FilterSettings& DltFilterSettings() const { return settings_.dltFilter; }
     DltConditionFilter CurrentDltFilter() const;
 
-    // DownLoadHisAddress, and the program's version as the settings give it.
-    QString HistoryAddress() const { return QString::fromStdString(settings_.historyAddress); }
+    // The history address of the game in play (双色球 DownLoadHisAddress, 大乐透
+    // DownLoadDltAddress) and of either game, and the program's version as the
+    // settings give it.
+    QString HistoryAddress() const { return HistoryAddressOf(game_->id); }
+    QString HistoryAddressOf(GameId game) const { return QString::fromStdString(settings_.Own(game).historyAddress); }
     void SetHistoryAddress(const QString& address);
     QString Version() const { return QString::fromStdString(settings_.version); }
 

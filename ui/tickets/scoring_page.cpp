@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/game.h"
 #include "net/program_directory.h"
 #include "scoring/line_export.h"
 #include "ui/common/background_job.h"
@@ -27,8 +28,10 @@
 #include "ui/replay/replay_dialog.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
+#include "ui/tickets/dlt_scoring_list_model.h"
 #include "ui/tickets/list_csv_export.h"
 #include "ui/tickets/scoring_list_model.h"
+#include "ui/tickets/ticket_page_texts.h"
 
 namespace mirelk {
 
@@ -85,6 +88,30 @@ ScoringPage::ScoringPage(Workspace& workspace, QWidget* parent) : Page(workspace
     MakeInputColumn();
     MakeScoreRow();
     MakeList();
+    ShowGame();
+    connect(&workspace_, &Workspace::gameChanged, this, &ScoringPage::ShowGame);
+}
+
+bool ScoringPage::ServesGame(const GameDescription& game) const {
+    return game.id == GameId::Ssq || game.id == GameId::Dlt;
+}
+
+bool ScoringPage::DltInPlay() const { return workspace_.Game().id == GameId::Dlt; }
+
+TicketInputArea* ScoringPage::InputArea() const { return DltInPlay() ? dltInput_ : input_; }
+SortableTableView* ScoringPage::List() const { return DltInPlay() ? dltList_ : list_; }
+
+void ScoringPage::ShowGame() {
+    const bool dlt = DltInPlay();
+    input_->setVisible(!dlt);
+    list_->setVisible(!dlt);
+    dltInput_->setVisible(dlt);
+    dltList_->setVisible(dlt);
+    for (QPushButton* button : {randomButton_, filterButton_, replayButton_}) {
+        button->setEnabled(!dlt);
+        button->setToolTip(dlt ? texts::Q(texts::kSsqOnlyCommandTip) : QString());
+    }
+    ShowPickN(InputArea()->StoredLineCount() / 2);
 }
 
 void ScoringPage::MakeInputColumn() {
@@ -94,6 +121,11 @@ void ScoringPage::MakeInputColumn() {
     Place(input_, {5, 44, 130, 200}, "scoringInput");
     input_->setAccessibleName(texts::Q(texts::kInputAreaLabel));
     connect(input_, &TicketInputArea::statusText, this, [this](const QString& text) { ShowStatus(text); });
+    // 大乐透's tickets in a box of their own at the same place.
+    dltInput_ = new TicketInputArea(this);
+    Place(dltInput_, {5, 44, 130, 200}, "scoringInputDlt");
+    dltInput_->setAccessibleName(texts::Q(texts::kInputAreaLabel));
+    connect(dltInput_, &TicketInputArea::statusText, this, [this](const QString& text) { ShowStatus(text); });
     auto* clear = PlaceButton(this, texts::kClearButton, {5, 248, 63, 14}, "clearButton");
     auto* import = PlaceButton(this, texts::kImportButton, {72, 248, 63, 14}, "importButton");
     auto* random = PlaceButton(this, texts::kRandomButton, {5, 265, 80, 14}, "randomButton");
@@ -108,6 +140,9 @@ void ScoringPage::MakeInputColumn() {
     FitDigitsField(pick, pickLabel, pickN_, DluRect(139, 0, 0, 0).x() - 1);
     auto* filter = PlaceButton(this, texts::kFilterButton, {5, 299, 130, 14}, "filterButton");
     auto* replay = PlaceButton(this, texts::kReplayButton, {5, 316, 130, 14}, "replayButton");
+    randomButton_ = random;
+    filterButton_ = filter;
+    replayButton_ = replay;
 
     connect(random, &QPushButton::clicked, this, &ScoringPage::OnRandom);
     connect(clear, &QPushButton::clicked, this, &ScoringPage::OnClear);
@@ -115,7 +150,10 @@ void ScoringPage::MakeInputColumn() {
     connect(pick, &QPushButton::clicked, this, &ScoringPage::OnPick);
     connect(filter, &QPushButton::clicked, this, &ScoringPage::OnFilter);
     connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
-    connect(input_, &TicketInputArea::lineCountChanged, this, [this](int count) { ShowPickN(count / 2); });
+    for (TicketInputArea* area : {input_, dltInput_})
+        connect(area, &TicketInputArea::lineCountChanged, this, [this, area](int count) {
+            if (area == InputArea()) ShowPickN(count / 2);
+        });
 }
 
 void ScoringPage::MakeScoreRow() {
@@ -151,9 +189,22 @@ void ScoringPage::MakeList() {
     list_->FitColumn(kScoringTotalColumn, kScoreWidth, QStringLiteral("100.00"));
     for (int column = kScoringFirstSubScoreColumn; column < kScoringColumnCount; ++column)
         list_->FitColumn(column, kScoreWidth, QStringLiteral("100.00(000)"));
+
+    dltList_ = new SortableTableView(this);
+    dltModel_ = new DltScoringListModel(dltList_);
+    dltList_->SetListModel(dltModel_);
+    Place(dltList_, {142, 46, 383, 282}, "scoringListDlt");
+    SelectInputLineOnDoubleClick(dltList_, dltInput_);
+    dltList_->FitColumn(kScoringNumberColumn, kNumberWidth, QStringLiteral("9999"));
+    KeepRowNumberColumnFitted(dltList_, kScoringNumberColumn, dltList_->columnWidth(kScoringNumberColumn));
+    dltList_->FitColumn(kScoringLineColumn, kLineWidth, QStringLiteral("01 02 03 04 05+06 07"));
+    dltList_->FitColumn(kScoringTotalColumn, kScoreWidth, QStringLiteral("100.00"));
+    for (int column = kScoringFirstSubScoreColumn; column < kDltScoringColumnCount; ++column)
+        dltList_->FitColumn(column, kScoreWidth, QStringLiteral("100.00(000)"));
 }
 
 const ScoringRun& ScoringPage::LastRun() const { return model_->Run(); }
+const DltScoringRun& ScoringPage::LastDltRun() const { return dltModel_->Run(); }
 
 int ScoringPage::PickN() const { return FieldValue(pickN_); }
 int ScoringPage::RandomN() const { return FieldValue(randomN_); }
@@ -162,10 +213,14 @@ int ScoringPage::Threshold() const { return threshold_->currentIndex(); }
 void ScoringPage::ShowPickN(int pickN) { pickN_->setText(QString::number(pickN)); }
 
 void ScoringPage::Apply(const InputUpdate& update, const char* command) {
-    if (input_->Apply(update, texts::Q(command))) ShowPickN(update.pickN);
+    if (InputArea()->Apply(update, texts::Q(command))) ShowPickN(update.pickN);
 }
 
 void ScoringPage::OnScore() {
+    if (DltInPlay()) {
+        ScoreDlt();
+        return;
+    }
     // A million lines take a while to score: off the window's thread, and the
     // list stays as it was when the user cancels.
     const DrawHistory& history = workspace_.History();
@@ -184,7 +239,28 @@ void ScoringPage::OnScore() {
     input_->ForgetEditsBefore(mark);
 }
 
-std::vector<std::string_view> ScoringPage::SelectedLines() const { return LinesAboveThreshold(LastRun(), Threshold()); }
+void ScoringPage::ScoreDlt() {
+    // The tables come from the 大乐透 history as the 双色球 ones do from theirs;
+    // off the window's thread, and a cancel keeps the list as it was.
+    const DrawHistory& history = workspace_.History();
+    const EditTrail::Mark mark = dltInput_->EditMark();
+    std::string text = dltInput_->Utf8Text();
+    std::optional<DltScoringRun> run;
+    const bool finished = RunInBackground(window(), texts::Q(texts::kScoringJob), [&](JobControl& job) {
+        const RunControl control = job.ForText(static_cast<std::int64_t>(text.size()));
+        run = ScoreDltInputText(BuildDltScoreTables(history), std::move(text), control);
+    });
+    if (!finished || !run) {
+        ShowStatus(texts::Q(texts::kJobCancelled));
+        return;
+    }
+    dltModel_->SetRun(std::move(*run), mark);
+    dltInput_->ForgetEditsBefore(mark);
+}
+
+std::vector<std::string_view> ScoringPage::SelectedLines() const {
+    return DltInPlay() ? dltModel_->LinesAboveThreshold(Threshold()) : LinesAboveThreshold(LastRun(), Threshold());
+}
 
 void ScoringPage::OnExport() {
     const QString folder = ProgramDirectory() + QString::fromUtf8(kExportFolder);
@@ -212,24 +288,28 @@ void ScoringPage::OnCopy() {
 }
 
 void ScoringPage::OnExportCsv() {
-    ChooseAndExportListCsv(window(), workspace_, ScoringCsvTable(LastRun()), texts::Q(texts::kScoringCsvName));
+    ChooseAndExportListCsv(window(), workspace_, DltInPlay() ? dltModel_->Csv() : ScoringCsvTable(LastRun()),
+                           texts::Q(texts::kScoringCsvName));
 }
 
 bool ScoringPage::ExportCsv(const QString& file) {
-    return ExportListCsv(window(), workspace_, ScoringCsvTable(LastRun()), file);
+    return ExportListCsv(window(), workspace_, DltInPlay() ? dltModel_->Csv() : ScoringCsvTable(LastRun()), file);
 }
 
-void ScoringPage::OnRandom() { Apply(RandomTickets(RandomN(), random_), texts::kRandomButton); }
+void ScoringPage::OnRandom() {
+    if (DltInPlay()) return;  // random tickets are 双色球 lines
+    Apply(RandomTickets(RandomN(), random_), texts::kRandomButton);
+}
 
 void ScoringPage::OnClear() { Apply(ClearInput(), texts::kClearButton); }
 
 void ScoringPage::OnImport() {
-    if (input_->ChooseAndImport()) ShowPickN(input_->StoredLineCount() / 2);
+    if (TicketInputArea* input = InputArea(); input->ChooseAndImport()) ShowPickN(input->StoredLineCount() / 2);
 }
 
 void ScoringPage::OnPick() {
     const int pickN = PickN();
-    if (const std::string refusal = PickRefusal(input_->StoredLineCount(), pickN); !refusal.empty()) {
+    if (const std::string refusal = PickRefusal(InputArea()->StoredLineCount(), pickN); !refusal.empty()) {
         ShowStatus(QString::fromStdString(refusal));
         return;
     }
@@ -240,12 +320,13 @@ void ScoringPage::OnPick() {
         if (box.exec() != QMessageBox::Yes) return;
     }
     ShowStatus(QString::fromUtf8(kPickingStatus));
-    const std::string text = input_->Utf8Text();
+    const std::string text = InputArea()->Utf8Text();
     RunInputCommand(QString::fromUtf8(kPickingStatus), texts::kPickButton,
                     [&] { return PickLines(text, pickN, random_); });
 }
 
 void ScoringPage::OnFilter() {
+    if (DltInPlay()) return;  // the screening page's conditions are 双色球's
     const ConditionFilter filter = workspace_.CurrentConditionFilter();
     const std::string text = input_->Utf8Text();
     ShowStatus(QString::fromUtf8(kFilteringStatus));
@@ -264,6 +345,6 @@ void ScoringPage::RunInputCommand(const QString& label, const char* name, const 
     Apply(update, name);
 }
 
-TicketEdit* ScoringPage::UndoBox() const { return input_->Edit(); }
+TicketEdit* ScoringPage::UndoBox() const { return InputArea()->Edit(); }
 
 }  // namespace mirelk

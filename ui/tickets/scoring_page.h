@@ -2,10 +2,13 @@
 // The single-ticket scoring page. Tickets typed, pasted, drawn at random or
 // imported into the input area are scored against the whole history; the
 // tickets above a threshold go to a file or the clipboard; the input can be
-// thinned by a random pick or by the screening page's conditions.
+// thinned by a random pick or by the screening page's conditions. It serves
+// both games: each has its own input area and list, shown while it is in play,
+// so switching keeps each game's tickets and scores as they were.
 
 #include <functional>
 
+#include "scoring/dlt_scoring_run.h"
 #include "scoring/input_area.h"
 #include "scoring/scoring_run.h"
 #include "scoring/ticket_random.h"
@@ -19,6 +22,7 @@ namespace mirelk {
 
 class SortableTableView;
 class ScoringListModel;
+class DltScoringListModel;
 class TicketInputArea;
 
 class ScoringPage : public Page {
@@ -26,8 +30,9 @@ class ScoringPage : public Page {
 public:
     explicit ScoringPage(Workspace& workspace, QWidget* parent = nullptr);
 
-    // 撤销 and 重做 act on the input box.
+    // 撤销 and 重做 act on the input box of the game in play.
     TicketEdit* UndoBox() const override;
+    bool ServesGame(const GameDescription& game) const override;
 
     // The buttons' commands.
     void OnScore();   // "投注评分"
@@ -43,9 +48,11 @@ public:
     void OnPick();    // "从输入中机选N注"
     void OnFilter();  // "用“复式筛选”界面中条件过滤"
 
-    TicketInputArea* InputArea() const { return input_; }
-    SortableTableView* List() const { return list_; }
+    // The input area and the list of the game in play.
+    TicketInputArea* InputArea() const;
+    SortableTableView* List() const;
     const ScoringRun& LastRun() const;
+    const DltScoringRun& LastDltRun() const;
 
     // The fields as the page reads them (empty reads as 0).
     int PickN() const;
@@ -59,6 +66,11 @@ private:
     void MakeScoreRow();
     void MakeList();
     void ShowPickN(int pickN);
+    bool DltInPlay() const;
+    // Shows the input area and list of the game in play; the commands that
+    // serve 双色球 only are greyed while 大乐透 is in play.
+    void ShowGame();
+    void ScoreDlt();
     // After a command replaced the input (one undo step of the box, named after
     // the `command`'s button): pick N follows its line count.
     void Apply(const InputUpdate& update, const char* command);
@@ -69,6 +81,12 @@ private:
     TicketInputArea* input_ = nullptr;
     SortableTableView* list_ = nullptr;
     ScoringListModel* model_ = nullptr;
+    TicketInputArea* dltInput_ = nullptr;
+    SortableTableView* dltList_ = nullptr;
+    DltScoringListModel* dltModel_ = nullptr;
+    QPushButton* randomButton_ = nullptr;
+    QPushButton* filterButton_ = nullptr;
+    QPushButton* replayButton_ = nullptr;
     QLineEdit* pickN_ = nullptr;
     QLineEdit* randomN_ = nullptr;
     QComboBox* threshold_ = nullptr;
