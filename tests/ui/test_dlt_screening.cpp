@@ -344,6 +344,12 @@ private slots:
         QCOMPARE(result->hits[1], 1);
         QCOMPARE(result->hits[2], 1);
         QCOMPARE(result->cost, 20);
+        // A list behind the balls is replayed only when the player says so.
+        QTest::mouseClick(Front(1), Qt::LeftButton);
+        test::MessageBoxAnswerer no(QMessageBox::No);
+        Click("dltReplayButton");
+        QCOMPARE(no.texts.size(), 1);
+        QVERIFY2(no.texts[0].contains(QStringLiteral("选号已改变")), qPrintable(no.texts[0]));
     }
 
     // 更多条件…: every front and back row with sets, and the groups; a bad

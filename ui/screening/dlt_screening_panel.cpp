@@ -33,6 +33,7 @@
 #include "screening/ticket_output.h"
 #include "settings/dlt_filter_settings.h"
 #include "settings/settings_keys.h"
+#include "ui/common/ask.h"
 #include "ui/common/background_job.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/file_chooser.h"
@@ -305,6 +306,10 @@ void DltScreeningPanel::CreateResult() {
             ShowStatus(Q(texts::kReplayNothingShown));
             return;
         }
+        // A list the balls or rows have moved on from is replayed only when the player says so.
+        if (!listNote_->styleSheet().isEmpty() &&
+            !AskYesNo(window(), Q(texts::kReplayOldListQuestion).arg(listNote_->text()), "dltReplayOldListQuestion"))
+            return;
         // The dialog is modal: the shown list stays as it is while the worker reads it.
         OpenDltReplayDialog(window(), workspace_, ShownTickets(), selection_.additional);
     });
