@@ -25,8 +25,9 @@ namespace mirelk::cli {
 
 namespace {
 // The 双色球 options with no 大乐透 meaning: the pick options name their
-// 大乐透 counterparts, the others (blue expansion, wheels, water, number
-// the seed of its random choices) are refused as 双色球 only.
+// 大乐透 counterparts, the others (blue expansion, the banker reduction,
+// water, the seed of its random choices) are refused as 双色球 only.
+// --guarantee and --cover take the front wheel reduction.
 constexpr const char* kSsqPickOptions[] = {"reds", "bankers", "blues"};
 constexpr const char* kSsqOnlyOptions[] = {"mode", "with-bankers", "water", "list", "shuffle", "seed"};
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QtTest>
@@ -16,6 +17,8 @@
 #include "modal_answerer.h"
 #include "page_test.h"
 #include "screening/screening_engine.h"
+#include "screening/wheel_file.h"
+#include "screening/wheel_search.h"
 #include "ui/screening/ball_button.h"
 #include "ui/screening/screening_page.h"
 #include "ui/screening/wheel_tools.h"
@@ -110,6 +113,27 @@ private slots:
         QFile written(copy);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll().count('\n'), rows + 1);  // the '#' line and the rows
+    }
+
+    void aWheelSavedInAnEarlierRunReducesAtOnce() {
+        Stop();
+        NewDataFolder(SmallHistory());
+        const Guarantee g{6, 4, 4};
+        WheelSearchOptions options;
+        options.seconds = 0;
+        const auto wheel = GenerateWheel(g, 24, options);
+        QVERIFY(wheel);
+        QVERIFY(QDir().mkpath(DataFile("wheels")));
+        QFile saved(DataFile("wheels/ssq-4-4-n24.txt"));
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        const std::string text = WheelText(g, 24, wheel->rows, "");
+        saved.write(text.data(), static_cast<qint64>(text.size()));
+        saved.close();
+        page_ = Start<ScreeningPage>();
+        ChooseReds(24);
+        ChooseGuarantee(4);
+        QCOMPARE(page_->Engine().reducedCount(), wheel->rowCount);
+        QCOMPARE(Holes(ReducedMasks(), 24, 4, 4), 0LL);
     }
 
     void aCancelledGenerationChangesNothing() {

@@ -34,6 +34,7 @@
 #include "screening/screening_outcome.h"
 #include "screening/screening_texts.h"
 #include "screening/ticket_output.h"
+#include "screening/wheel_store.h"
 #include "ui/common/ask.h"
 #include "ui/common/background_job.h"
 #include "ui/common/file_chooser.h"
@@ -98,6 +99,8 @@ ScreeningPage::ScreeningPage(Workspace& workspace, QWidget* parent)
     setMouseTracking(true);
     CreateControls();
     ConnectControls();
+    // Wheels generated in an earlier run reduce at once.
+    OfferSavedWheels(ToFsPath(ProgramDirectory()), GameId::Ssq);
     // The ball tips follow the pointer over every control of the page, not only
     // over the balls and the gaps between controls.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
