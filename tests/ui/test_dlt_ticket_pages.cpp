@@ -255,6 +255,34 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // 历史回测 of the prize check page replays its 大乐透 lines as checked, with
+    // 追加 when its box is ticked: the figures of the 大乐透 replay.
+    void prizeCheckReplaysDltLines() {
+        PrizeCheckPage* page = StartDlt<PrizeCheckPage>();
+        QVERIFY(page);
+        Type(page->InputArea(), kTickets);
+        page->Additional()->setChecked(true);
+        QVERIFY(Child<QPushButton>("replayButton")->isEnabled());
+        std::vector<Ticket> tickets;
+        for (const QString& line : Lines(page->InputArea()))
+            if (const TicketRead read = ReadDltTicketLine(line.toStdString()); read.accepted())
+                tickets.push_back(read.ticket);
+        QCOMPARE(tickets.size(), size_t{4});
+        const DltReplayResult engine = ReplayDlt(
+            MakeDltReplayInput(DltReplayTicketsOf(tickets), Shared().History(), Shared().AnalysisWindow(), true));
+        std::optional<DltReplayResult> shown;
+        QVERIFY(test::WithModal<DltReplayDialog>([&] { Click("replayButton"); },
+                                                 [&](DltReplayDialog* dialog) {
+                                                     shown = dialog->Result();
+                                                     dialog->reject();
+                                                 }));
+        QVERIFY(shown && shown->additional);
+        QCOMPARE(shown->tickets, std::int64_t{4});
+        QCOMPARE(shown->cost, 3 * 4 * engine.draws);
+        QCOMPARE(shown->hits, engine.hits);
+        QCOMPARE(shown->winnings, engine.winnings);
+    }
+
     // A draw of the nine-level rules, then one of the seven-level rules: the
     // columns, the version named, the amounts (追加 raising them) and the counts.
     void prizeCheckOfDltDraws() {

@@ -27,9 +27,7 @@ InputUpdate Applied(std::string text, int lineCount, std::string status) {
     return update;
 }
 
-std::string Say(const char* before, int count, const char* after) {
-    return before + std::to_string(count) + after;
-}
+std::string Say(const char* before, int count, const char* after) { return before + std::to_string(count) + after; }
 
 }  // namespace
 
