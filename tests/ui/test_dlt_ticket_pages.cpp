@@ -204,6 +204,15 @@ private slots:
         DltFilterStep(Shared(), Shared().DltFilterSettings(), only, QStringLiteral("filter")).redo();
         const QString typed = drawn.join(QLatin1Char('\n')) + QStringLiteral("\n01 02 03 04 05 06 13\n");
         Type(page->InputArea(), typed);
+        // Cancelled, the filter and the reading of the lines to replay leave the input as it was.
+        for (const char* button : {"filterButton", "replayButton"}) {
+            test::JobCanceller canceller;
+            Click(button);
+            QVERIFY2(canceller.Cancelled(), button);
+            QVERIFY2(Status().startsWith(QStringLiteral("已取消")), qPrintable(Status()));
+            QCOMPARE(box->toPlainText(), typed);
+            QVERIFY(!QApplication::activeModalWidget());
+        }
         Click("filterButton");
         TicketStore source(static_cast<int>(tickets.size()));
         TicketStore passed(source.capacity());
