@@ -5,6 +5,9 @@
 #include <chrono>
 #include <numeric>
 
+#include "core/game.h"
+#include "core/game_ticket.h"
+
 namespace mirelk {
 
 namespace {
@@ -45,6 +48,24 @@ Ticket TicketRandom::RandomTicket() {
     std::sort(ticket.reds.begin(), ticket.reds.end());
     ticket.blue = static_cast<std::int8_t>(Uniform(1, kBlueMax));
     return ticket;
+}
+
+void TicketRandom::DistinctNumbers(int pool, int picks, std::int8_t* out) {
+    std::array<std::int8_t, 64> numbers{};
+    std::iota(numbers.begin(), numbers.begin() + pool, std::int8_t{1});
+    for (int i = 0; i < picks; ++i) {
+        std::swap(numbers[static_cast<size_t>(i)], numbers[static_cast<size_t>(Uniform(i, pool - 1))]);
+        out[i] = numbers[static_cast<size_t>(i)];
+    }
+    std::sort(out, out + picks);
+}
+
+Ticket TicketRandom::RandomDltTicket() {
+    FrontNumbers<DltShape> front{};
+    BackNumbers<DltShape> back{};
+    DistinctNumbers(DltShape::kFrontPool, DltShape::kFrontPicks, front.data());
+    DistinctNumbers(DltShape::kBackPool, DltShape::kBackPicks, back.data());
+    return MakeTicket<DltShape>(front, back);
 }
 
 std::vector<int> TicketRandom::DistinctPositions(int count, int size) {

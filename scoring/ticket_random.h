@@ -25,6 +25,12 @@ public:
     // combination of reds equally likely.
     Ticket RandomTicket();
 
+    // A 大乐透 ticket in the layout of core/game_ticket.h: five distinct front
+    // numbers 1..35 in ascending order, then two distinct back numbers 1..12 in
+    // ascending order; each of the C(35,5) x C(12,2) = 324,632 x 66 tickets
+    // equally likely.
+    Ticket RandomDltTicket();
+
     // `count` distinct positions out of 0..size-1 in the order drawn, every ordered
     // choice equally likely (the first `count` steps of a Fisher-Yates shuffle,
     // which is the same distribution as drawing again while a position repeats).
@@ -32,6 +38,10 @@ public:
     std::vector<int> DistinctPositions(int count, int size);
 
 private:
+    // `picks` distinct numbers of 1..pool in ascending order into out[0..picks-1],
+    // every set equally likely (a partial Fisher-Yates shuffle); pool <= 64.
+    void DistinctNumbers(int pool, int picks, std::int8_t* out);
+
     std::mt19937_64 engine_;
 };
 

@@ -11,23 +11,34 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
 
+#include "core/game_ticket.h"
 #include "core/recommend.h"
+#include "core/text_reader.h"
 #include "file_chooser_answer.h"
+#include "modal_answerer.h"
 #include "page_test.h"
 #include "prize/prize_rules.h"
+#include "replay/dlt_replay.h"
 #include "result_list_checks.h"
 #include "scoring/dlt_scoring_run.h"
+#include "screening/ticket_filter.h"
+#include "screening/ticket_store.h"
 #include "ui/charts/recommend_page.h"
 #include "ui/controls/sort_list_model.h"
 #include "ui/controls/sortable_table_view.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
+#include "ui/replay/dlt_replay_dialog.h"
 #include "ui/screening/ball_tips_popup.h"
+#include "ui/state/filter_steps.h"
+#include "ui/state/workspace.h"
+#include "ui/texts.h"
 #include "ui/tickets/prize_check_page.h"
 #include "ui/tickets/scoring_page.h"
 
@@ -92,6 +103,10 @@ class DltTicketPagesTest : public test::PageTest {
         return QTest::qWaitFor([&] { return Shared().History().Count() == 2950; }, 20000) ? page : nullptr;
     }
     static void Type(TicketInputArea* area, const QString& text) { area->Edit()->setPlainText(text); }
+    static QStringList Lines(const TicketInputArea* area) {
+        return QString::fromStdString(area->Utf8Text())
+            .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    }
     static QString Cell(SortableTableView* list, int row, int column) { return list->ListModel()->CellAt(row, column); }
     void ChooseIssue(PrizeCheckPage* page, const char* issue) {
         const int index = page->IssueList()->findText(QString::fromLatin1(issue));
@@ -145,9 +160,136 @@ private slots:
         QCOMPARE(
             QApplication::clipboard()->text().split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts),
             above);
-        // Random tickets and the screening filter are 双色球's: greyed, with a tip.
-        QVERIFY(!Child<QPushButton>("randomButton")->isEnabled());
-        QVERIFY(!Child<QPushButton>("randomButton")->toolTip().isEmpty());
+        // Every command serves 大乐透: none is greyed, none carries the tip of one that does not.
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            if (button->isVisibleTo(page))
+                QVERIFY2(button->isEnabled() && button->toolTip().isEmpty(), qPrintable(button->objectName()));
+    }
+
+    // 随机N注 draws 大乐透 tickets, the screening filter keeps the typed lines the
+    // 大乐透 list filter keeps, 历史回测 gives the 大乐透 replay's figures; each
+    // change of the input is one undo step.
+    void dltInputCommands() {
+        ScoringPage* page = StartDlt<ScoringPage>();
+        QVERIFY(page);
+        QAction* undo = frame_->findChild<QAction*>(QStringLiteral("actionUndo"));
+        TicketEdit* box = page->InputArea()->Edit();
+        Child<QLineEdit>("randomN")->setText(QStringLiteral("300"));
+        Click("randomButton");
+        QCOMPARE(Status(), QStringLiteral("共随机300个单式投注"));
+        const QStringList drawn = Lines(page->InputArea());
+        QCOMPARE(drawn.size(), 300);
+        const QRegularExpression form(QStringLiteral("^\\d\\d( \\d\\d){4}\\+\\d\\d \\d\\d$"));
+        std::vector<Ticket> tickets;
+        for (const QString& line : drawn) {
+            QVERIFY2(form.match(line).hasMatch(), qPrintable(line));
+            const TicketRead read = ReadDltTicketLine(line.toStdString());
+            QVERIFY2(read.accepted(), qPrintable(line));
+            const auto front = FrontOf<DltShape>(read.ticket);
+            const auto back = BackOf<DltShape>(read.ticket);
+            QVERIFY2(std::is_sorted(front.begin(), front.end()) && back[0] < back[1], qPrintable(line));
+            tickets.push_back(read.ticket);
+        }
+        QVERIFY(QSet<QString>(drawn.begin(), drawn.end()).size() > 290);
+        QCOMPARE(page->PickN(), 150);
+        Child<QWidget>("scoreButton")->setFocus();
+        QCOMPARE(undo->text(), QStringLiteral("撤销 ") + QString::fromUtf8(texts::kRandomButton));
+
+        // Only 后区和值 3..12 on the screening page, and the line that is no 大乐透 ticket goes too.
+        FilterSettings only = Shared().DltFilterSettings();
+        for (ConditionSetting& row : only.conditions) row.enabled = false;
+        only[BackConditionKind::BackSum].enabled = true;
+        only[BackConditionKind::BackSum].lower = BoundSetting::Of(3);
+        only[BackConditionKind::BackSum].upper = BoundSetting::Of(12);
+        DltFilterStep(Shared(), Shared().DltFilterSettings(), only, QStringLiteral("filter")).redo();
+        const QString typed = drawn.join(QLatin1Char('\n')) + QStringLiteral("\n01 02 03 04 05 06 13\n");
+        Type(page->InputArea(), typed);
+        // Cancelled, the filter and the reading of the lines to replay leave the input as it was.
+        for (const char* button : {"filterButton", "replayButton"}) {
+            test::JobCanceller canceller;
+            Click(button);
+            QVERIFY2(canceller.Cancelled(), button);
+            QVERIFY2(Status().startsWith(QStringLiteral("已取消")), qPrintable(Status()));
+            QCOMPARE(box->toPlainText(), typed);
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+        Click("filterButton");
+        TicketStore source(static_cast<int>(tickets.size()));
+        TicketStore passed(source.capacity());
+        std::copy(tickets.begin(), tickets.end(), source.data());
+        source.set_length(source.capacity());
+        DltTicketFilter(Shared().CurrentDltFilter()).Filter(source, passed);
+        const QStringList kept = Lines(page->InputArea());
+        QCOMPARE(Status(), QStringLiteral("过滤后共%1个投注").arg(passed.length()));
+        QCOMPARE(kept.size(), passed.length());
+        QVERIFY(passed.length() > 0 && passed.length() < 300);
+        for (int i = 0; i < passed.length(); ++i) {
+            const Ticket ticket = ReadDltTicketLine(kept[i].toStdString()).ticket;
+            QCOMPARE(ticket, passed.tickets()[static_cast<size_t>(i)]);
+            QVERIFY2(BackOf<DltShape>(ticket)[0] + BackOf<DltShape>(ticket)[1] <= 12, qPrintable(kept[i]));
+        }
+        Child<QWidget>("scoreButton")->setFocus();
+        QCOMPARE(undo->text(), QStringLiteral("撤销 ") + QString::fromUtf8(texts::kFilterButton));
+        undo->trigger();
+        QCOMPARE(box->toPlainText(), typed);
+        frame_->findChild<QAction*>(QStringLiteral("actionRedo"))->trigger();
+        QCOMPARE(Lines(page->InputArea()), kept);
+
+        // 历史回测 of the kept lines over the 大乐透 history, each draw at its own rules.
+        const std::vector<Ticket> survivors(passed.tickets().begin(), passed.tickets().end());
+        const DltReplayResult engine = ReplayDlt(
+            MakeDltReplayInput(DltReplayTicketsOf(survivors), Shared().History(), Shared().AnalysisWindow(), false));
+        std::optional<DltReplayResult> shown;
+        bool additionalOffered = false;
+        QVERIFY(test::WithModal<DltReplayDialog>([&] { Click("replayButton"); },
+                                                 [&](DltReplayDialog* dialog) {
+                                                     shown = dialog->Result();
+                                                     auto* additional = dialog->findChild<QCheckBox*>(
+                                                         QStringLiteral("dltReplayAdditionalCheck"));
+                                                     additionalOffered = additional && !additional->isChecked();
+                                                     dialog->reject();
+                                                 }));
+        QVERIFY(shown && additionalOffered);
+        QCOMPARE(shown->tickets, static_cast<std::int64_t>(survivors.size()));
+        QCOMPARE(shown->draws, engine.draws);
+        QVERIFY(shown->draws > 0);
+        QCOMPARE(shown->hits, engine.hits);
+        QCOMPARE(shown->prizeTotal, engine.prizeTotal);
+        QCOMPARE(shown->winnings, engine.winnings);
+        QCOMPARE(shown->rules, engine.rules);
+        // An input with no 大乐透 ticket opens nothing and says so.
+        Type(page->InputArea(), QStringLiteral("01 02 03 04 05 06 13\n"));
+        Click("replayButton");
+        QCOMPARE(Status(), QString::fromUtf8(texts::kReplayNothingShown));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // 历史回测 of the prize check page replays its 大乐透 lines as checked, with
+    // 追加 when its box is ticked: the figures of the 大乐透 replay.
+    void prizeCheckReplaysDltLines() {
+        PrizeCheckPage* page = StartDlt<PrizeCheckPage>();
+        QVERIFY(page);
+        Type(page->InputArea(), kTickets);
+        page->Additional()->setChecked(true);
+        QVERIFY(Child<QPushButton>("replayButton")->isEnabled());
+        std::vector<Ticket> tickets;
+        for (const QString& line : Lines(page->InputArea()))
+            if (const TicketRead read = ReadDltTicketLine(line.toStdString()); read.accepted())
+                tickets.push_back(read.ticket);
+        QCOMPARE(tickets.size(), size_t{4});
+        const DltReplayResult engine = ReplayDlt(
+            MakeDltReplayInput(DltReplayTicketsOf(tickets), Shared().History(), Shared().AnalysisWindow(), true));
+        std::optional<DltReplayResult> shown;
+        QVERIFY(test::WithModal<DltReplayDialog>([&] { Click("replayButton"); },
+                                                 [&](DltReplayDialog* dialog) {
+                                                     shown = dialog->Result();
+                                                     dialog->reject();
+                                                 }));
+        QVERIFY(shown && shown->additional);
+        QCOMPARE(shown->tickets, std::int64_t{4});
+        QCOMPARE(shown->cost, 3 * 4 * engine.draws);
+        QCOMPARE(shown->hits, engine.hits);
+        QCOMPARE(shown->winnings, engine.winnings);
     }
 
     // A draw of the nine-level rules, then one of the seven-level rules: the

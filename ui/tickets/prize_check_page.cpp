@@ -23,6 +23,7 @@
 #include "ui/texts.h"
 #include "ui/tickets/check_list_model.h"
 #include "ui/tickets/dlt_check_list_model.h"
+#include "ui/tickets/dlt_input_replay.h"
 #include "ui/tickets/issue_list_model.h"
 #include "ui/tickets/list_csv_export.h"
 #include "ui/tickets/ticket_page_texts.h"
@@ -44,7 +45,6 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     auto* import = PlaceButton(this, texts::kImportButton, {234, 30, 56, 14}, "importButton");
     auto* replay = PlaceButton(this, texts::kReplayButton, {294, 30, 56, 14}, "replayButton");
     auto* exportCsv = PlaceButton(this, texts::kListCsvButton, {354, 30, 72, 14}, "exportCsvButton");
-    replayButton_ = replay;
     additional_ = Place(new QCheckBox(texts::Q(texts::kAdditionalBox), this), {432, 30, 60, 14}, "additionalBox");
     PlaceLabel(this, texts::kPrizeHistoryHint, {5, 48, 320, 10}, "historyHint");
     ruleVersion_ = PlaceLabel(this, "", {330, 48, 195, 10}, "ruleVersion");
@@ -90,7 +90,13 @@ PrizeCheckPage::PrizeCheckPage(Workspace& workspace, QWidget* parent) : Page(wor
     connect(readDraws, &QPushButton::clicked, this, &PrizeCheckPage::FillIssueList);
     connect(check, &QPushButton::clicked, this, &PrizeCheckPage::OnCheck);
     connect(import, &QPushButton::clicked, this, &PrizeCheckPage::OnImport);
-    connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
+    connect(replay, &QPushButton::clicked, this, [this] {
+        // 大乐透's tickets are replayed as checked: with 追加 when its box is ticked.
+        if (DltInPlay())
+            ReplayDltInputLines(this, workspace_, *dltInput_, additional_->isChecked());
+        else
+            ReplayInputLines(this, workspace_, *input_);
+    });
     connect(exportCsv, &QPushButton::clicked, this, &PrizeCheckPage::OnExportCsv);
     // A new history refills the chooser; an added or deleted draw leaves it as
     // the user last read it, told of the edit before it is made.
@@ -150,8 +156,6 @@ void PrizeCheckPage::ShowGame() {
     ruleVersion_->setVisible(dlt);
     // The counts stand above the list, which starts further left for 大乐透.
     levelCounts_->setGeometry(dlt ? DluRect(115, 62, 410, 10) : DluRect(135, 62, 390, 10));
-    replayButton_->setEnabled(!dlt);
-    replayButton_->setToolTip(dlt ? texts::Q(texts::kSsqOnlyCommandTip) : QString());
     ShowLevelCounts(games_[static_cast<size_t>(workspace_.Game().id)].levelCounts);
     ShowChosenRules();
 }

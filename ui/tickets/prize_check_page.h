@@ -83,7 +83,6 @@ private:
     DltCheckListModel* dltModel_ = nullptr;
     QCheckBox* additional_ = nullptr;
     QLabel* ruleVersion_ = nullptr;
-    QWidget* replayButton_ = nullptr;
     // Each game's counts text of its last check, and its draw chosen when it
     // was left (position and issue), put back when it is in play again.
     struct GameChoice {

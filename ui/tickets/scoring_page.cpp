@@ -28,10 +28,11 @@
 #include "ui/replay/replay_dialog.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
+#include "ui/tickets/dlt_input_commands.h"
+#include "ui/tickets/dlt_input_replay.h"
 #include "ui/tickets/dlt_scoring_list_model.h"
 #include "ui/tickets/list_csv_export.h"
 #include "ui/tickets/scoring_list_model.h"
-#include "ui/tickets/ticket_page_texts.h"
 
 namespace mirelk {
 
@@ -107,10 +108,6 @@ void ScoringPage::ShowGame() {
     list_->setVisible(!dlt);
     dltInput_->setVisible(dlt);
     dltList_->setVisible(dlt);
-    for (QPushButton* button : {randomButton_, filterButton_, replayButton_}) {
-        button->setEnabled(!dlt);
-        button->setToolTip(dlt ? texts::Q(texts::kSsqOnlyCommandTip) : QString());
-    }
     ShowPickN(InputArea()->StoredLineCount() / 2);
 }
 
@@ -140,16 +137,13 @@ void ScoringPage::MakeInputColumn() {
     FitDigitsField(pick, pickLabel, pickN_, DluRect(139, 0, 0, 0).x() - 1);
     auto* filter = PlaceButton(this, texts::kFilterButton, {5, 299, 130, 14}, "filterButton");
     auto* replay = PlaceButton(this, texts::kReplayButton, {5, 316, 130, 14}, "replayButton");
-    randomButton_ = random;
-    filterButton_ = filter;
-    replayButton_ = replay;
 
     connect(random, &QPushButton::clicked, this, &ScoringPage::OnRandom);
     connect(clear, &QPushButton::clicked, this, &ScoringPage::OnClear);
     connect(import, &QPushButton::clicked, this, &ScoringPage::OnImport);
     connect(pick, &QPushButton::clicked, this, &ScoringPage::OnPick);
     connect(filter, &QPushButton::clicked, this, &ScoringPage::OnFilter);
-    connect(replay, &QPushButton::clicked, this, [this] { ReplayInputLines(this, workspace_, *input_); });
+    connect(replay, &QPushButton::clicked, this, &ScoringPage::OnReplay);
     for (TicketInputArea* area : {input_, dltInput_})
         connect(area, &TicketInputArea::lineCountChanged, this, [this, area](int count) {
             if (area == InputArea()) ShowPickN(count / 2);
@@ -297,8 +291,7 @@ bool ScoringPage::ExportCsv(const QString& file) {
 }
 
 void ScoringPage::OnRandom() {
-    if (DltInPlay()) return;  // random tickets are 双色球 lines
-    Apply(RandomTickets(RandomN(), random_), texts::kRandomButton);
+    Apply(DltInPlay() ? RandomDltTickets(RandomN(), random_) : RandomTickets(RandomN(), random_), texts::kRandomButton);
 }
 
 void ScoringPage::OnClear() { Apply(ClearInput(), texts::kClearButton); }
@@ -326,12 +319,25 @@ void ScoringPage::OnPick() {
 }
 
 void ScoringPage::OnFilter() {
-    if (DltInPlay()) return;  // the screening page's conditions are 双色球's
-    const ConditionFilter filter = workspace_.CurrentConditionFilter();
-    const std::string text = input_->Utf8Text();
+    const std::string text = InputArea()->Utf8Text();
     ShowStatus(QString::fromUtf8(kFilteringStatus));
+    if (DltInPlay()) {
+        // The conditions the player set on the 大乐透 screening page.
+        const DltConditionFilter filter = workspace_.CurrentDltFilter();
+        RunInputCommand(QString::fromUtf8(kFilteringStatus), texts::kFilterButton,
+                        [&] { return FilterDltLines(text, filter); });
+        return;
+    }
+    const ConditionFilter filter = workspace_.CurrentConditionFilter();
     RunInputCommand(QString::fromUtf8(kFilteringStatus), texts::kFilterButton,
                     [&] { return FilterLines(text, filter); });
+}
+
+void ScoringPage::OnReplay() {
+    if (DltInPlay())
+        ReplayDltInputLines(this, workspace_, *dltInput_, false);
+    else
+        ReplayInputLines(this, workspace_, *input_);
 }
 
 void ScoringPage::RunInputCommand(const QString& label, const char* name, const std::function<InputUpdate()>& command) {

@@ -47,6 +47,7 @@ public:
     void OnImport();  // "从文件导入"
     void OnPick();    // "从输入中机选N注"
     void OnFilter();  // "用“复式筛选”界面中条件过滤"
+    void OnReplay();  // "历史回测"
 
     // The input area and the list of the game in play.
     TicketInputArea* InputArea() const;
@@ -67,8 +68,7 @@ private:
     void MakeList();
     void ShowPickN(int pickN);
     bool DltInPlay() const;
-    // Shows the input area and list of the game in play; the commands that
-    // serve 双色球 only are greyed while 大乐透 is in play.
+    // Shows the input area and list of the game in play.
     void ShowGame();
     void ScoreDlt();
     // After a command replaced the input (one undo step of the box, named after
@@ -84,9 +84,6 @@ private:
     TicketInputArea* dltInput_ = nullptr;
     SortableTableView* dltList_ = nullptr;
     DltScoringListModel* dltModel_ = nullptr;
-    QPushButton* randomButton_ = nullptr;
-    QPushButton* filterButton_ = nullptr;
-    QPushButton* replayButton_ = nullptr;
     QLineEdit* pickN_ = nullptr;
     QLineEdit* randomN_ = nullptr;
     QComboBox* threshold_ = nullptr;

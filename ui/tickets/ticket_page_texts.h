@@ -6,8 +6,6 @@ namespace mirelk::texts {
 
 // The prize check page's 追加 check box: every ticket checked as played with 追加.
 inline constexpr const char* kAdditionalBox = "追加投注";
-// The tip of a command a page offers for 双色球 only, shown greyed while 大乐透 is in play.
-inline constexpr const char* kSsqOnlyCommandTip = "大乐透暂不提供此功能";
 // The recommendation page's zone labels of 大乐透.
 inline constexpr const char* kRecommendFrontLabel = "前区:";
 inline constexpr const char* kRecommendBackLabel = "后区:";
