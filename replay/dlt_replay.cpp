@@ -61,7 +61,6 @@ DltReplayTickets DltReplayTicketsOfText(std::string_view text) {
 DltReplayInput MakeDltReplayInput(std::vector<DltReplayTicket> tickets, const DrawHistory& history, int window,
                                   bool additional, const PaidPrizes* paid) {
     DltReplayInput input;
-    input.withPaidPrizes = paid != nullptr;
     input.tickets = std::move(tickets);
     input.additional = additional;
     input.window = std::clamp(window, 0, history.Count());
@@ -73,10 +72,16 @@ DltReplayInput MakeDltReplayInput(std::vector<DltReplayTicket> tickets, const Dr
         }
         const DltReplayTicket bits = TicketBits(*draw);
         input.draws.push_back({history.IssueText(d), bits.front, bits.back});
-        if (paid != nullptr)
-            if (const PaidDraw* record = paid->Find(input.draws.back().issue)) input.paid.Put(*record);
     }
+    if (paid != nullptr) AttachPaidPrizes(input, *paid);
     return input;
+}
+
+void AttachPaidPrizes(DltReplayInput& input, const PaidPrizes& paid) {
+    input.withPaidPrizes = true;
+    input.paid = PaidPrizes();
+    for (const DltReplayDraw& draw : input.draws)
+        if (const PaidDraw* record = paid.Find(draw.issue)) input.paid.Put(*record);
 }
 
 namespace {

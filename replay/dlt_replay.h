@@ -56,6 +56,8 @@ struct DltReplayInput {
 // With `paid` (the game's prize file), the records of those draws come along.
 DltReplayInput MakeDltReplayInput(std::vector<DltReplayTicket> tickets, const DrawHistory& history, int window,
                                   bool additional, const PaidPrizes* paid = nullptr);
+// Takes the records of the input's draws from `paid`, as for 双色球.
+void AttachPaidPrizes(DltReplayInput& input, const PaidPrizes& paid);
 
 // By level number of each draw's version: [1] 一等奖 .. [9]; [0] unused.
 using DltLevelCounts = std::array<std::int64_t, kDltLevelMax + 1>;

@@ -143,7 +143,6 @@ ReplayTickets ReplayTicketsOfText(std::string_view text) {
 ReplayInput MakeReplayInput(std::vector<ReplayTicket> tickets, const DrawHistory& history, int window,
                             const PaidPrizes* paid) {
     ReplayInput input;
-    input.withPaidPrizes = paid != nullptr;
     input.tickets = std::move(tickets);
     input.window = std::clamp(window, 0, history.Count());
     for (int d = history.Count() - input.window; d < history.Count(); ++d) {
@@ -154,10 +153,16 @@ ReplayInput MakeReplayInput(std::vector<ReplayTicket> tickets, const DrawHistory
             continue;
         }
         input.draws.push_back({history.IssueText(d), key->reds, key->blue});
-        if (paid != nullptr)
-            if (const PaidDraw* record = paid->Find(input.draws.back().issue)) input.paid.Put(*record);
     }
+    if (paid != nullptr) AttachPaidPrizes(input, *paid);
     return input;
+}
+
+void AttachPaidPrizes(ReplayInput& input, const PaidPrizes& paid) {
+    input.withPaidPrizes = true;
+    input.paid = PaidPrizes();
+    for (const ReplayDraw& draw : input.draws)
+        if (const PaidDraw* record = paid.Find(draw.issue)) input.paid.Put(*record);
 }
 
 std::int64_t PrizeClassWays(int level) {

@@ -79,6 +79,9 @@ struct ReplayInput {
 // With `paid` (the game's prize file), the records of those draws come along.
 ReplayInput MakeReplayInput(std::vector<ReplayTicket> tickets, const DrawHistory& history, int window,
                             const PaidPrizes* paid = nullptr);
+// Takes the records of the input's draws from `paid`, the game's prize file
+// (withPaidPrizes set): for a caller that reads the file after making the input.
+void AttachPaidPrizes(ReplayInput& input, const PaidPrizes& paid);
 
 // Hooks for a caller on another thread; both may be null, both are read and
 // written with relaxed atomics.

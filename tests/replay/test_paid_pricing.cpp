@@ -26,7 +26,8 @@ DrawHistory History(const GameDescription& game, const char* lines) {
 PaidPrizes Prizes(const char* rows) {
     PaidPrizes prizes;
     std::string error;
-    EXPECT_TRUE(ReadPaidPrizesCsv(std::string("期号,销售额,奖池,奖级,追加,中奖注数,单注奖金\r\n") + rows, prizes, error))
+    EXPECT_TRUE(
+        ReadPaidPrizesCsv(std::string("期号,销售额,奖池,奖级,追加,中奖注数,单注奖金\r\n") + rows, prizes, error))
         << error;
     return prizes;
 }
