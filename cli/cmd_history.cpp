@@ -15,6 +15,8 @@
 #include "core/fileio.h"
 #include "core/history_csv.h"
 #include "core/history_merge.h"
+#include "core/import_prize_columns.h"
+#include "core/paid_prizes.h"
 
 namespace mirelk::cli {
 
@@ -92,6 +94,26 @@ void PrintImportReport(const DrawImport& read, const GameDescription& game, Comm
         io.err << "第" << line.line << "行：" << EscapeControls(ImportRefusalText(line, game)) << '\n';
 }
 
+// Puts the records kept into the game's prize file beside `into`; a prize file
+// that does not read is left as it is.
+int WriteImportedPrizes(const PaidPrizes& kept, int count, const std::string& into, const GameDescription& game,
+                        CommandIo& io) {
+    const std::filesystem::path prizeFile = PaidPrizesFileBeside(into, game);
+    PaidPrizes prizes;
+    std::string error;
+    if (!LoadPaidPrizes(prizeFile, prizes, error)) {
+        io.err << "奖金文件无法读取，本次不更新它：" << EscapeControls(error) << '\n';
+        return kExitOk;
+    }
+    for (const PaidDraw& draw : kept.Draws()) prizes.Put(draw);
+    if (!SavePaidPrizes(prizeFile, prizes, error)) {
+        io.err << "奖金文件写入失败：" << EscapeControls(error) << '\n';
+        return kExitBadInput;
+    }
+    io.err << "奖金记录：" << count << "期，写入 " << EscapeControls(prizeFile.string()) << '\n';
+    return kExitOk;
+}
+
 int RunImport(const Args& args, CommandIo& io) {
     if (args.Positional().size() != 2) return UsageError(io, kName, "history import 需要一个文件 FILE");
     if (args.Has("history")) return UsageError(io, kName, "history import 用 --into，不用 --history");
@@ -99,8 +121,9 @@ int RunImport(const Args& args, CommandIo& io) {
     const GameDescription& game = SelectedGame(args);
     const std::string file = args.Positional()[1];
     DrawImport read;
+    PaidPrizes readPrizes;
     std::string error;
-    if (!ImportDrawFile(file, read, error, {}, game)) {
+    if (!ImportDrawFileWithPrizes(file, read, readPrizes, error, {}, game)) {
         io.err << texts::kOpenFailed << EscapeControls(error) << '\n';
         return kExitBadInput;
     }
@@ -117,6 +140,10 @@ int RunImport(const Args& args, CommandIo& io) {
         if (into && !LoadInto(*into, io, base)) return kExitBadInput;
         merge = MergeImportedDraws(base, read.draws, takeTheirs);
     }
+    // The money columns of the draws taken go into the prize file beside HIS.
+    PaidPrizes keptPrizes;
+    const int prizesKept = into ? KeepMergedPrizes(readPrizes, read, merge, keptPrizes) : 0;
+    readPrizes = PaidPrizes();
     // Only the merged history is kept from here: the draws read go before it is written.
     const std::size_t unreadable = read.unreadable.size();
     const auto repeatedSame = static_cast<int>(read.repeatedSame);
@@ -131,7 +158,8 @@ int RunImport(const Args& args, CommandIo& io) {
         PrintHistory(merge.history, io);
         return kExitOk;
     }
-    return WriteMergedHistory(merge.history, *into, io);
+    if (const int written = WriteMergedHistory(merge.history, *into, io); written != kExitOk) return written;
+    return prizesKept > 0 ? WriteImportedPrizes(keptPrizes, prizesKept, *into, game, io) : kExitOk;
 }
 
 int RunExport(const Args& args, CommandIo& io) {
@@ -179,6 +207,9 @@ Command HistoryCommand() {
         "HIS is written back with CR LF. The layout found, every line not read and why\n"
         "(a cell shown with its control bytes escaped, cut to 40 bytes), and the counts go\n"
         "to standard error; a FILE without a readable draw writes nothing (exit 1).\n"
+        "With --into, a table whose header names money columns (销售额, 奖池,\n"
+        "一等奖注数, 一等奖奖金, 一等奖追加奖金, ...) puts the figures of the draws\n"
+        "taken into the game's prize file beside HIS (ssq-prizes.csv, dlt-prizes.csv).\n"
         "export writes HIS as CSV for spreadsheets: UTF-8 with its byte-order mark,\n"
         "CR LF, header 期号,红1,红2,红3,红4,红5,红6,蓝 (with --game dlt: dlt.xml by\n"
         "default, header 期号,前区1,前区2,前区3,前区4,前区5,后区1,后区2). A HIS of the\n"

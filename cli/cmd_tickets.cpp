@@ -4,6 +4,7 @@
 #include "cli/cli_texts.h"
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/paid_prizes_option.h"
 #include "cli/shown_text.h"
 #include "prize/check_run.h"
 #include "prize/dlt_check_run.h"
@@ -44,11 +45,13 @@ int RunScore(const Args& args, CommandIo& io) {
 
 // check --game dlt: the same rows and messages with the 大乐透 levels (1..9 in the
 // version in force at the draw), every ticket with 追加 under --additional.
-int RunDltCheck(const Args& args, CommandIo& io, const DrawHistory& history, int index) {
+int RunDltCheck(const Args& args, CommandIo& io, const DrawHistory& history, int index,
+                const std::optional<PaidPrizes>& paid) {
     std::string text;
     if (!ReadTicketText(args, io, text)) return kExitBadInput;
     const bool additional = args.Has("additional");
-    const DltCheckOutcome outcome = RunDltPrizeCheck(history, index, std::move(text), additional);
+    const DltCheckOutcome outcome =
+        RunDltPrizeCheck(history, index, std::move(text), additional, {}, paid ? &*paid : nullptr);
     if (!outcome.ran) {
         io.err << outcome.status << '\n';
         return kExitBadInput;
@@ -71,6 +74,7 @@ int RunDltCheck(const Args& args, CommandIo& io, const DrawHistory& history, int
     io.err << DltLevelCountsText(run) << '\n' << outcome.status << '\n';
     if (const auto estimated = DltEstimatedLevelsWon(run); !estimated.empty())
         io.err << EstimatedLevelsText(estimated) << '\n';
+    if (const std::string pricing = DltCheckPricingText(run); !pricing.empty()) io.err << pricing << '\n';
     return kExitOk;
 }
 
@@ -88,17 +92,20 @@ int RunCheck(const Args& args, CommandIo& io) {
             return kExitBadInput;
         }
     }
+    std::optional<PaidPrizes> paid;
+    if (const int loaded = LoadPrizesOption(args, io, paid); loaded != kExitOk) return loaded;
     if (dlt) {
         if (index < 0) {
             io.err << kNoHistoryToCheck << '\n';
             return kExitBadInput;
         }
-        return RunDltCheck(args, io, history, index);
+        return RunDltCheck(args, io, history, index, paid);
     }
     std::string text;
     if (!ReadTicketText(args, io, text)) return kExitBadInput;
     // The draw chooser lists the issues newest first.
-    const CheckOutcome outcome = RunPrizeCheck(history, history.Count() - 1 - index, std::move(text));
+    const CheckOutcome outcome =
+        RunPrizeCheck(history, history.Count() - 1 - index, std::move(text), {}, paid ? &*paid : nullptr);
     if (!outcome.ran) {
         io.err << outcome.status << '\n';
         return kExitBadInput;
@@ -119,6 +126,7 @@ int RunCheck(const Args& args, CommandIo& io) {
            << outcome.status << '\n';
     if (const auto estimated = EstimatedLevelsWon(run); !estimated.empty())
         io.err << EstimatedLevelsText(estimated) << '\n';
+    if (const std::string pricing = CheckPricingText(run); !pricing.empty()) io.err << pricing << '\n';
     return kExitOk;
 }
 }  // namespace
@@ -141,7 +149,7 @@ Command ScoreCommand() {
 
 Command CheckCommand() {
     return {"check",
-            "[--history FILE] [--issue ISSUE] [--additional] [INPUT]",
+            "[--history FILE] [--issue ISSUE] [--additional] [--prizes FILE] [INPUT]",
             "Checks ticket lines against one draw with the prize rules in force at its issue.\n"
             "One row per input line: number, the line, the amount in yuan (or 输入错误) and\n"
             "the prize level 1..6 (empty when nothing is won). The draw, the rule version\n"
@@ -151,10 +159,14 @@ Command CheckCommand() {
             "with its byte-order mark, else UTF-8, else GB18030.\n"
             "With --game dlt the lines are 大乐透 tickets (five front 1..35, two back\n"
             "1..12), the level is 1..9 in the version in force at the draw, and the\n"
-            "tickets of each level (注数：…) go to standard error too.",
+            "tickets of each level (注数：…) go to standard error too.\n"
+            "Where the prize file (--prizes, or the game's file beside the history) knows\n"
+            "what the draw paid, it is priced from that, and standard error says so\n"
+            "(按实际奖金计 1 期，按估计奖金计 0 期).",
             {{"history", true, "FILE", kHistoryOptionHelp},
              {"issue", true, "ISSUE", "issue of the draw to check against (default: the newest)"},
-             {"additional", false, "", "大乐透: every ticket played with 追加"}},
+             {"additional", false, "", "大乐透: every ticket played with 追加"},
+             PrizesOptionSpec()},
             RunCheck,
             true};
 }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "prize/check_chunks.h"
+#include "prize/rule_texts.h"
 
 namespace mirelk {
 
@@ -96,6 +97,7 @@ std::optional<CheckRun> CheckLines(const DrawMatcher& draw, const SsqPrizeTable&
     run.total = sum.total;
     run.refusedCount = sum.refused;
     run.levelCounts = sum.levelCounts;
+    run.pricedFromPaid = PricedFromPaid(prizes, [&](int level) { return run.levelCounts[static_cast<size_t>(level)]; });
     run.order.resize(run.rows.size());
     std::iota(run.order.begin(), run.order.end(), 0);
     return run;
@@ -137,15 +139,18 @@ CsvTable CheckCsvTable(const CheckRun& run) {
 namespace {
 
 // Checks against the draw at `index` with the rules in force at its issue.
-CheckOutcome CheckAgainst(const DrawHistory& history, int index, std::string inputText, const RunControl& control) {
+CheckOutcome CheckAgainst(const DrawHistory& history, int index, std::string inputText, const RunControl& control,
+                          const PaidPrizes* paid) {
     CheckOutcome outcome;
+    const std::string issue = history.IssueText(index);
     auto run = CheckLines(DrawMatcher::FromNumbersText(history.NumbersText(index)),
-                          SsqPrizeTableAt(history.IssueText(index)), std::move(inputText), control);
+                          SsqPrizeTableAt(issue, paid ? paid->Find(issue) : nullptr), std::move(inputText), control);
     if (!run) {
         outcome.cancelled = true;
         return outcome;
     }
     outcome.run = std::move(*run);
+    outcome.run.withPaidPrizes = paid != nullptr;
     outcome.ran = true;
     outcome.status = PrizeTotalStatus(outcome.run.total);
     return outcome;
@@ -153,18 +158,19 @@ CheckOutcome CheckAgainst(const DrawHistory& history, int index, std::string inp
 
 }  // namespace
 
-CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string inputText, const RunControl& control) {
+CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string inputText, const RunControl& control,
+                           const PaidPrizes* paid) {
     CheckOutcome outcome;
     const int index = DrawIndexOfChoice(history, choice);
     if (index < 0) {
         outcome.status = kNoHistoryToCheck;
         return outcome;
     }
-    return CheckAgainst(history, index, std::move(inputText), control);
+    return CheckAgainst(history, index, std::move(inputText), control, paid);
 }
 
 CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view issue, std::string inputText,
-                                  const RunControl& control) {
+                                  const RunControl& control, const PaidPrizes* paid) {
     CheckOutcome outcome;
     if (history.Count() == 0) {
         outcome.status = kNoHistoryToCheck;
@@ -175,7 +181,14 @@ CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view i
         outcome.status = kIssueNotInHistory;
         return outcome;
     }
-    return CheckAgainst(history, index, std::move(inputText), control);
+    return CheckAgainst(history, index, std::move(inputText), control, paid);
+}
+
+std::string CheckPricingText(const CheckRun& run) {
+    if (!run.withPaidPrizes) return {};
+    PaidPricing pricing;
+    pricing.Count(run.pricedFromPaid);
+    return PaidPricingText(pricing);
 }
 
 void SortCheckRows(CheckRun& run, const SortState& state) {

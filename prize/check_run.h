@@ -93,6 +93,9 @@ struct CheckRun {
     // Valid lines by prize level: [kNoPrize] those that won nothing, [1] 一等奖 .. [6] 六等奖.
     std::array<std::int64_t, kPrizeLevelCount + 1> levelCounts{};
     std::int64_t refusedCount = 0;  // "输入错误" lines
+    // The draw was priced from what it paid (PricedFromPaid over the levels won).
+    bool pricedFromPaid = false;
+    bool withPaidPrizes = false;  // a prize file was at hand (its line is shown)
 
     int RowCount() const { return static_cast<int>(rows.size()); }
     std::string_view LineText(int row) const;
@@ -143,8 +146,10 @@ struct CheckOutcome {
 // Refused with "没有历史开奖数据，无法核对中将。" when the history is empty, and
 // likewise when the chooser has no such entry: it was filled while the history
 // was empty, so it offers no draw to check against.
+// With `paid` (the game's prize file), the draw is priced from what it paid
+// where the file knows it (SsqPrizeTableAt).
 CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string inputText,
-                           const RunControl& control = {});
+                           const RunControl& control = {}, const PaidPrizes* paid = nullptr);
 
 // "中将核对" against the draw whose issue text the chooser shows. Draws added or
 // deleted on the history page do not refresh the chooser, so its position would
@@ -154,7 +159,11 @@ CheckOutcome RunPrizeCheck(const DrawHistory& history, int choice, std::string i
 // draws share the issue text, the newer one is taken.
 // The history is read before the lines are, at the start of the call.
 CheckOutcome RunPrizeCheckOfIssue(const DrawHistory& history, std::string_view issue, std::string inputText,
-                                  const RunControl& control = {});
+                                  const RunControl& control = {}, const PaidPrizes* paid = nullptr);
+
+// «按实际奖金计 1 期，按估计奖金计 0 期» when the check had a prize file at hand,
+// else empty.
+std::string CheckPricingText(const CheckRun& run);
 
 // Reorders run.order by the column and direction of `state` (after its Click).
 void SortCheckRows(CheckRun& run, const SortState& state);

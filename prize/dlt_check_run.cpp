@@ -3,6 +3,7 @@
 #include "core/history_line.h"
 #include "prize/check_chunks.h"
 #include "prize/check_run.h"
+#include "prize/rule_texts.h"
 
 namespace mirelk {
 
@@ -35,6 +36,7 @@ std::optional<DltCheckRun> CheckDltLines(const Ticket& draw, const DltPrizeTable
     run.total = sum.total;
     run.refusedCount = sum.refused;
     run.levelCounts = sum.levelCounts;
+    run.pricedFromPaid = PricedFromPaid(prizes, [&](int level) { return run.levelCounts[static_cast<size_t>(level)]; });
     return run;
 }
 
@@ -64,7 +66,7 @@ std::vector<std::string_view> DltEstimatedLevelsWon(const DltCheckRun& run) {
 }
 
 DltCheckOutcome RunDltPrizeCheck(const DrawHistory& history, int index, std::string inputText, bool additional,
-                                 const RunControl& control) {
+                                 const RunControl& control, const PaidPrizes* paid) {
     DltCheckOutcome outcome;
     const auto draw = index >= 0 && index < history.Count() ? ParseDrawLine(history.NumbersText(index), Dlt)
                                                             : std::optional<Ticket>{};
@@ -72,16 +74,25 @@ DltCheckOutcome RunDltPrizeCheck(const DrawHistory& history, int index, std::str
         outcome.status = kNoHistoryToCheck;
         return outcome;
     }
-    auto run =
-        CheckDltLines(*draw, DltPrizeTableAt(history.IssueText(index), additional), std::move(inputText), control);
+    const std::string issue = history.IssueText(index);
+    auto run = CheckDltLines(*draw, DltPrizeTableAt(issue, additional, paid ? paid->Find(issue) : nullptr),
+                             std::move(inputText), control);
     if (!run) {
         outcome.cancelled = true;
         return outcome;
     }
     outcome.run = std::move(*run);
+    outcome.run.withPaidPrizes = paid != nullptr;
     outcome.ran = true;
     outcome.status = PrizeTotalStatus(outcome.run.total);
     return outcome;
+}
+
+std::string DltCheckPricingText(const DltCheckRun& run) {
+    if (!run.withPaidPrizes) return {};
+    PaidPricing pricing;
+    pricing.Count(run.pricedFromPaid);
+    return PaidPricingText(pricing);
 }
 
 }  // namespace mirelk

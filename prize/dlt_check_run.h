@@ -42,6 +42,8 @@ struct DltCheckRun {
     // Valid lines by level: [0] those that won nothing, [1] 一等奖 ...
     std::array<std::int64_t, kDltLevelMax + 1> levelCounts{};
     std::int64_t refusedCount = 0;
+    bool pricedFromPaid = false;  // PricedFromPaid over the levels won
+    bool withPaidPrizes = false;  // a prize file was at hand (its line is shown)
 
     int RowCount() const { return static_cast<int>(rows.size()); }
     std::string_view LineText(int row) const;
@@ -71,7 +73,13 @@ struct DltCheckOutcome {
 // Checks against the draw at `index` of a 大乐透 history with the rules in
 // force at its issue; refused with "没有历史开奖数据，无法核对中将。" when there
 // is no such draw.
+// With `paid` (the game's prize file), the draw is priced from what it paid
+// where the file knows it.
 DltCheckOutcome RunDltPrizeCheck(const DrawHistory& history, int index, std::string inputText, bool additional,
-                                 const RunControl& control = {});
+                                 const RunControl& control = {}, const PaidPrizes* paid = nullptr);
+
+// «按实际奖金计 1 期，按估计奖金计 0 期» when the check had a prize file at hand,
+// else empty.
+std::string DltCheckPricingText(const DltCheckRun& run);
 
 }  // namespace mirelk

@@ -10,4 +10,8 @@ DltPrizeTable DltPrizeTableAt(std::string_view issue, bool additional) {
     return PrizeTableAt<DltShape, kDltLevelMax, std::int64_t>(issue, additional);
 }
 
+DltPrizeTable DltPrizeTableAt(std::string_view issue, bool additional, const PaidDraw* paid) {
+    return PrizeTableAt<DltShape, kDltLevelMax, std::int64_t>(issue, additional, paid);
+}
+
 }  // namespace mirelk

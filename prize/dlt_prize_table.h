@@ -31,5 +31,8 @@ DltPrizeTable BuildDltPrizeTable(const PrizeRuleVersion& version, bool additiona
 // is priced with the first version. Cheap: a version whose levels do not depend
 // on the issue is built once and shared.
 DltPrizeTable DltPrizeTableAt(std::string_view issue, bool additional);
+// The same with what the draw paid, where its record of the prize file (`paid`,
+// or null) knows it: see ApplyPaidAmounts.
+DltPrizeTable DltPrizeTableAt(std::string_view issue, bool additional, const PaidDraw* paid);
 
 }  // namespace mirelk

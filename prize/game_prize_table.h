@@ -9,10 +9,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/game.h"
+#include "core/paid_prizes.h"
 #include "prize/prize_rules.h"
 
 namespace mirelk {
@@ -33,6 +36,8 @@ struct GamePrizeTable {
     std::array<std::string_view, LevelMax + 1> name{};
     std::array<Amount, LevelMax + 1> amount{};  // yuan a ticket, 追加 included where played
     std::array<bool, LevelMax + 1> estimate{};  // the amount is not known to be what the draw paid
+    // The prize file knew what the draw paid at one level at least (see ApplyPaidAmounts).
+    bool paidKnown = false;
 
     // The level of a hit pair; 0 outside the table.
     int LevelOf(int frontHits, int backHits) const {
@@ -73,6 +78,72 @@ GamePrizeTable<Shape, LevelMax, Amount> BuildPrizeTableOf(const PrizeRuleVersion
     return table;
 }
 
+// The amount one ticket of `level` (一等奖 = 1) was paid at the draw `paid`, 追加
+// row or base row; nullopt when the file gives none above 0 (a level nobody
+// won publishes 0 or nothing, which says nothing of what a winner would get).
+std::optional<Fen> PaidAmountOf(const PaidDraw& paid, int level, bool additional);
+
+// Puts what the draw `paid` actually paid into its table: each level the file
+// gives an amount for is priced at it and no longer an estimate; the others keep
+// the version's amount (fixed, or the floating level's estimate). Playing 追加,
+// a level the rules pay 追加 at takes the file's 追加 amount on top; without
+// that row, the rules' share of the paid base stands in, as an estimate. Amounts
+// are whole yuan (the 分 of a paid amount are dropped). Null `paid`: no change.
+template <class Shape, int LevelMax, class Amount>
+void ApplyPaidAmounts(GamePrizeTable<Shape, LevelMax, Amount>& table, const PaidDraw* paid) {
+    if (paid == nullptr || table.version == nullptr) return;
+    const PrizeRuleVersion& version = *table.version;
+    const bool played = table.additional && version.additionalPrice.has_value();
+    for (int lvl = 1; lvl <= LevelMax && lvl <= table.levelCount; ++lvl) {
+        const std::optional<Fen> base = PaidAmountOf(*paid, lvl, false);
+        if (!base) continue;
+        Fen amount = *base;
+        bool exact = true;
+        if (played) {
+            const AdditionalRule& extra = version.levels[static_cast<std::size_t>(lvl - 1)].additional;
+            if (const std::optional<Fen> paidExtra = PaidAmountOf(*paid, lvl, true)) {
+                amount += *paidExtra;
+            } else if (extra.kind == AdditionalKind::PercentOfBase) {
+                amount += amount * extra.value / 100;
+                exact = false;
+            } else if (extra.kind == AdditionalKind::Fixed) {
+                amount += Fen{extra.value} * 100;
+                exact = false;
+            } else if (extra.kind == AdditionalKind::Unknown) {
+                exact = false;
+            }
+        }
+        const Fen yuan = amount / 100;
+        const auto l = static_cast<std::size_t>(lvl);
+        table.amount[l] = yuan > static_cast<Fen>(std::numeric_limits<Amount>::max())
+                              ? std::numeric_limits<Amount>::max()
+                              : static_cast<Amount>(yuan);
+        table.estimate[l] = !exact;
+        table.paidKnown = true;
+    }
+}
+
+// Whether a draw priced with `table` counts as priced from what it paid: the
+// prize file knows the draw and no level with hits (`hitsOf(level) > 0`) was
+// priced at an estimate. Every other draw counts as priced from estimates, a
+// draw the file does not know included, even when it won fixed amounts only:
+// nothing says those were the amounts that draw paid (大乐透's 2026 draws paid
+// two scales).
+template <class Shape, int LevelMax, class Amount, class HitsOf>
+bool PricedFromPaid(const GamePrizeTable<Shape, LevelMax, Amount>& table, HitsOf&& hitsOf) {
+    if (!table.paidKnown) return false;
+    for (int lvl = 1; lvl <= LevelMax && lvl <= table.levelCount; ++lvl)
+        if (table.estimate[static_cast<std::size_t>(lvl)] && hitsOf(lvl) > 0) return false;
+    return true;
+}
+
+// Draws priced from what they paid and from estimates (see PricedFromPaid).
+struct PaidPricing {
+    std::int64_t paidDraws = 0;
+    std::int64_t estimatedDraws = 0;
+    void Count(bool fromPaid) { ++(fromPaid ? paidDraws : estimatedDraws); }
+};
+
 // A version whose amounts or levels depend on the draw: a level paid at listed
 // issues only, or a second scale of amounts.
 bool DependsOnIssue(const PrizeRuleVersion& version);
@@ -104,6 +175,15 @@ GamePrizeTable<Shape, LevelMax, Amount> PrizeTableAt(std::string_view issue, boo
     if (DependsOnIssue(*version)) return BuildPrizeTableOf<Shape, LevelMax, Amount>(*version, additional, issue);
     return SharedPrizeTables<Shape, LevelMax, Amount>(
         additional)[static_cast<std::size_t>(version - book.versions.data())];
+}
+
+// The same with what the draw paid, where `paid` (its record of the prize file,
+// or null) knows it (ApplyPaidAmounts).
+template <class Shape, int LevelMax, class Amount>
+GamePrizeTable<Shape, LevelMax, Amount> PrizeTableAt(std::string_view issue, bool additional, const PaidDraw* paid) {
+    GamePrizeTable<Shape, LevelMax, Amount> table = PrizeTableAt<Shape, LevelMax, Amount>(issue, additional);
+    ApplyPaidAmounts(table, paid);
+    return table;
 }
 
 }  // namespace mirelk

@@ -23,4 +23,9 @@ std::string EstimatedLevelsText(std::span<const std::string_view> levelNames) {
     return text + "的奖金按估算金额计入";
 }
 
+std::string PaidPricingText(const PaidPricing& pricing) {
+    return "按实际奖金计 " + std::to_string(pricing.paidDraws) + " 期，按估计奖金计 " +
+           std::to_string(pricing.estimatedDraws) + " 期";
+}
+
 }  // namespace mirelk

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "prize/game_prize_table.h"
 #include "prize/prize_rules.h"
 
 namespace mirelk {
@@ -17,5 +18,9 @@ std::string RuleVersionsText(GameId game, std::span<const PrizeRuleVersion* cons
 
 // «一等奖、二等奖的奖金按估算金额计入»; empty without a level.
 std::string EstimatedLevelsText(std::span<const std::string_view> levelNames);
+
+// «按实际奖金计 152 期，按估计奖金计 3378 期»: the draws priced from what they
+// paid (the prize file) and those priced from the rules' amounts and estimates.
+std::string PaidPricingText(const PaidPricing& pricing);
 
 }  // namespace mirelk

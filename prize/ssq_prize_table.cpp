@@ -10,6 +10,10 @@ SsqPrizeTable SsqPrizeTableAt(std::string_view issue) {
     return PrizeTableAt<SsqShape, kPrizeLevelCount, std::int32_t>(issue, false);
 }
 
+SsqPrizeTable SsqPrizeTableAt(std::string_view issue, const PaidDraw* paid) {
+    return PrizeTableAt<SsqShape, kPrizeLevelCount, std::int32_t>(issue, false, paid);
+}
+
 const SsqPrizeTable& NewestSsqPrizeTable() {
     return SharedPrizeTables<SsqShape, kPrizeLevelCount, std::int32_t>(false).back();
 }

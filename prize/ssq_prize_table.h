@@ -32,6 +32,9 @@ SsqPrizeTable BuildSsqPrizeTable(const PrizeRuleVersion& version, std::string_vi
 // as every draw was before the rules were kept by issue. Cheap: a version whose
 // levels do not depend on the issue is built once and shared.
 SsqPrizeTable SsqPrizeTableAt(std::string_view issue);
+// The same with what the draw paid, where its record of the prize file (`paid`,
+// or null) knows it: see ApplyPaidAmounts.
+SsqPrizeTable SsqPrizeTableAt(std::string_view issue, const PaidDraw* paid);
 
 // The rules of today's draws: the newest version, with no level of listed issues.
 const SsqPrizeTable& NewestSsqPrizeTable();

@@ -59,7 +59,7 @@ DltReplayTickets DltReplayTicketsOfText(std::string_view text) {
 }
 
 DltReplayInput MakeDltReplayInput(std::vector<DltReplayTicket> tickets, const DrawHistory& history, int window,
-                                  bool additional) {
+                                  bool additional, const PaidPrizes* paid) {
     DltReplayInput input;
     input.tickets = std::move(tickets);
     input.additional = additional;
@@ -73,7 +73,15 @@ DltReplayInput MakeDltReplayInput(std::vector<DltReplayTicket> tickets, const Dr
         const DltReplayTicket bits = TicketBits(*draw);
         input.draws.push_back({history.IssueText(d), bits.front, bits.back});
     }
+    if (paid != nullptr) AttachPaidPrizes(input, *paid);
     return input;
+}
+
+void AttachPaidPrizes(DltReplayInput& input, const PaidPrizes& paid) {
+    input.withPaidPrizes = true;
+    input.paid = PaidPrizes();
+    for (const DltReplayDraw& draw : input.draws)
+        if (const PaidDraw* record = paid.Find(draw.issue)) input.paid.Put(*record);
 }
 
 namespace {
@@ -81,7 +89,9 @@ namespace {
 std::vector<DltPrizeTable> DrawTables(const DltReplayInput& input) {
     std::vector<DltPrizeTable> tables;
     tables.reserve(input.draws.size());
-    for (const DltReplayDraw& draw : input.draws) tables.push_back(DltPrizeTableAt(draw.issue, input.additional));
+    for (const DltReplayDraw& draw : input.draws)
+        tables.push_back(DltPrizeTableAt(draw.issue, input.additional,
+                                         input.withPaidPrizes ? input.paid.Find(draw.issue) : nullptr));
     return tables;
 }
 
@@ -95,6 +105,7 @@ DltReplayResult Finish(const DltReplayInput& input, const std::vector<DltPrizeTa
     result.window = input.window;
     result.skippedDraws = input.skippedDraws;
     result.additional = input.additional;
+    result.withPaidPrizes = input.withPaidPrizes;
     for (std::size_t d = 0; d < tables.size(); ++d) {
         const DltPrizeTable& table = tables[d];
         if (std::find(result.rules.begin(), result.rules.end(), table.version) == result.rules.end())
@@ -110,6 +121,9 @@ DltReplayResult Finish(const DltReplayInput& input, const std::vector<DltPrizeTa
             if (result.names[l].empty()) result.names[l] = table.name[l];
             if (table.estimate[l]) result.estimated[l] = true;
         }
+        if (result.withPaidPrizes)
+            result.pricing.Count(
+                PricedFromPaid(table, [&](int level) { return perDraw[d][static_cast<size_t>(level)]; }));
         const bool additional = input.additional && table.version->additionalPrice;
         const std::int64_t price = additional ? *table.version->additionalPrice : table.version->price;
         result.cost += price * result.tickets;
@@ -189,6 +203,10 @@ std::string DltReplaySummary(const DltReplayResult& result) {
 }
 
 std::string DltReplayRulesText(const DltReplayResult& result) { return RuleVersionsText(GameId::Dlt, result.rules); }
+
+std::string DltReplayPricingText(const DltReplayResult& result) {
+    return result.withPaidPrizes ? PaidPricingText(result.pricing) : std::string();
+}
 
 std::string DltReplayEstimatesText(const DltReplayResult& result) {
     std::vector<std::string_view> names;

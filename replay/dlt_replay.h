@@ -47,11 +47,17 @@ struct DltReplayInput {
     int skippedDraws = 0;  // entries of the window that are no 大乐透 draw
     bool additional = false;
     int threads = 0;  // 0: one per processor the process may run on
+    // What the draws paid, as for 双色球 (ReplayInput::paid).
+    PaidPrizes paid;
+    bool withPaidPrizes = false;
 };
 
 // The newest min(window, Count()) entries of a 大乐透 history, oldest first.
+// With `paid` (the game's prize file), the records of those draws come along.
 DltReplayInput MakeDltReplayInput(std::vector<DltReplayTicket> tickets, const DrawHistory& history, int window,
-                                  bool additional);
+                                  bool additional, const PaidPrizes* paid = nullptr);
+// Takes the records of the input's draws from `paid`, as for 双色球.
+void AttachPaidPrizes(DltReplayInput& input, const PaidPrizes& paid);
 
 // By level number of each draw's version: [1] 一等奖 .. [9]; [0] unused.
 using DltLevelCounts = std::array<std::int64_t, kDltLevelMax + 1>;
@@ -73,6 +79,10 @@ struct DltReplayResult {
     std::int64_t winnings = 0;
     double returnPercent = 0.0;
     std::vector<const PrizeRuleVersion*> rules;  // oldest first
+    // The draws priced from what they paid and from estimates; counted only
+    // with a prize file at hand (withPaidPrizes).
+    PaidPricing pricing;
+    bool withPaidPrizes = false;
 };
 
 // The replay, bit-sliced (64 tickets a machine word) over input.threads threads.
@@ -86,6 +96,8 @@ DltReplayResult ReplayDltOnePairAtATime(const DltReplayInput& input, const Repla
 std::string DltReplaySummary(const DltReplayResult& result);
 // «奖级规则：大乐透 19019 起，26014 起».
 std::string DltReplayRulesText(const DltReplayResult& result);
+// «按实际奖金计 152 期，按估计奖金计 3378 期» with a prize file at hand, else empty.
+std::string DltReplayPricingText(const DltReplayResult& result);
 // «一等奖、二等奖的奖金按估算金额计入», or empty.
 std::string DltReplayEstimatesText(const DltReplayResult& result);
 

@@ -18,7 +18,8 @@ constexpr std::uint64_t kRedBitsMask = ((std::uint64_t{1} << (kRedMax + 1)) - 1)
 std::vector<SsqPrizeTable> DrawTables(const ReplayInput& input) {
     std::vector<SsqPrizeTable> tables;
     tables.reserve(input.draws.size());
-    for (const ReplayDraw& draw : input.draws) tables.push_back(SsqPrizeTableAt(draw.issue));
+    for (const ReplayDraw& draw : input.draws)
+        tables.push_back(SsqPrizeTableAt(draw.issue, input.withPaidPrizes ? input.paid.Find(draw.issue) : nullptr));
     return tables;
 }
 
@@ -64,6 +65,9 @@ void Finish(ReplayResult& result, const std::vector<SsqPrizeTable>& tables) {
             result.prizeTotal[l] += won;
             if (table.estimate[l]) result.estimated[l] = true;
         }
+        draw.pricedFromPaid =
+            PricedFromPaid(table, [&draw](int level) { return draw.hits[static_cast<size_t>(level)]; });
+        if (result.withPaidPrizes) result.pricing.Count(draw.pricedFromPaid);
     }
     // The versions lie oldest first in one array of the rule book.
     std::sort(result.rules.begin(), result.rules.end());
@@ -91,6 +95,7 @@ ReplayResult StartResult(const ReplayInput& input) {
     result.tickets = static_cast<std::int64_t>(input.tickets.size());
     result.window = input.window;
     result.skippedDraws = input.skippedDraws;
+    result.withPaidPrizes = input.withPaidPrizes;
     result.perDraw.resize(input.draws.size());
     for (size_t d = 0; d < input.draws.size(); ++d) result.perDraw[d].issue = input.draws[d].issue;
     return result;
@@ -135,7 +140,8 @@ ReplayTickets ReplayTicketsOfText(std::string_view text) {
     return out;
 }
 
-ReplayInput MakeReplayInput(std::vector<ReplayTicket> tickets, const DrawHistory& history, int window) {
+ReplayInput MakeReplayInput(std::vector<ReplayTicket> tickets, const DrawHistory& history, int window,
+                            const PaidPrizes* paid) {
     ReplayInput input;
     input.tickets = std::move(tickets);
     input.window = std::clamp(window, 0, history.Count());
@@ -148,7 +154,15 @@ ReplayInput MakeReplayInput(std::vector<ReplayTicket> tickets, const DrawHistory
         }
         input.draws.push_back({history.IssueText(d), key->reds, key->blue});
     }
+    if (paid != nullptr) AttachPaidPrizes(input, *paid);
     return input;
+}
+
+void AttachPaidPrizes(ReplayInput& input, const PaidPrizes& paid) {
+    input.withPaidPrizes = true;
+    input.paid = PaidPrizes();
+    for (const ReplayDraw& draw : input.draws)
+        if (const PaidDraw* record = paid.Find(draw.issue)) input.paid.Put(*record);
 }
 
 std::int64_t PrizeClassWays(int level) {

@@ -66,12 +66,22 @@ struct ReplayInput {
     int skippedDraws = 0;           // of them, those that break the line rule: not in `draws`
     // Threads to count with; 0 takes one per processor the process may run on.
     int threads = 0;
+    // What the draws paid, where the game's prize file knows them: each draw is
+    // priced from its record (ApplyPaidAmounts). withPaidPrizes: a prize file
+    // was at hand, so the result counts the draws priced from it.
+    PaidPrizes paid;
+    bool withPaidPrizes = false;
 };
 
 // The newest min(window, Count()) entries of the history as draws, oldest first;
 // entries that break the line rule are left out and counted in skippedDraws. A
 // window of 0 or less looks at no draw.
-ReplayInput MakeReplayInput(std::vector<ReplayTicket> tickets, const DrawHistory& history, int window);
+// With `paid` (the game's prize file), the records of those draws come along.
+ReplayInput MakeReplayInput(std::vector<ReplayTicket> tickets, const DrawHistory& history, int window,
+                            const PaidPrizes* paid = nullptr);
+// Takes the records of the input's draws from `paid`, the game's prize file
+// (withPaidPrizes set): for a caller that reads the file after making the input.
+void AttachPaidPrizes(ReplayInput& input, const PaidPrizes& paid);
 
 // Hooks for a caller on another thread; both may be null, both are read and
 // written with relaxed atomics.
@@ -91,7 +101,8 @@ struct ReplayDrawFigures {
     std::string issue;                        // the draw's issue, for the per-draw chart
     const PrizeRuleVersion* rules = nullptr;  // the rules in force at the issue (SsqPrizeTableAt)
     ClassCounts hits{};
-    std::int64_t winnings = 0;  // yuan, at the amounts of the draw's rules
+    std::int64_t winnings = 0;    // yuan, at the amounts of the draw's rules
+    bool pricedFromPaid = false;  // see PricedFromPaid
 };
 
 struct ReplayResult {
@@ -111,6 +122,10 @@ struct ReplayResult {
     std::vector<const PrizeRuleVersion*> rules;
     // The classes whose amount is an estimate in some draw (the floating levels).
     std::array<bool, kPrizeLevelCount + 1> estimated{};
+    // The draws priced from what they paid and from estimates; counted only
+    // with a prize file at hand (withPaidPrizes).
+    PaidPricing pricing;
+    bool withPaidPrizes = false;
 
     std::int64_t Draws() const { return static_cast<std::int64_t>(perDraw.size()); }
     std::int64_t Pairs() const { return tickets * Draws(); }

@@ -33,6 +33,10 @@ std::string EstimatesText(const ReplayResult& result) {
     return EstimatedLevelsText(names);
 }
 
+std::string PricingText(const ReplayResult& result) {
+    return result.withPaidPrizes ? PaidPricingText(result.pricing) : std::string();
+}
+
 std::string SkippedDrawsText(const ReplayResult& result) {
     if (result.skippedDraws <= 0) return {};
     return "不合规则未计入: " + std::to_string(result.skippedDraws) + " 期";

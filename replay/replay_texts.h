@@ -33,6 +33,10 @@ std::string RulesText(const ReplayResult& result);
 // (the floating levels), else empty.
 std::string EstimatesText(const ReplayResult& result);
 
+// «按实际奖金计 152 期，按估计奖金计 3378 期» when the replay had a prize file at
+// hand, else empty.
+std::string PricingText(const ReplayResult& result);
+
 // «不合规则未计入: 2 期» when draws of the window were left out, else empty.
 std::string SkippedDrawsText(const ReplayResult& result);
 

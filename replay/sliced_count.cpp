@@ -71,9 +71,13 @@ template <class Shape, std::size_t... G>
 }
 
 // One clone set per game: the popcount instruction where the processor has it.
+// Aligned to a cache line, so where the linker happens to place it does not move
+// the hot loop across fetch boundaries (an unrelated change elsewhere in the
+// library once made the 大乐透 count 18 % slower that way).
 template <class Shape>
-MIRELK_POPCOUNT_CLONES void CountGameChunk(const ChunkPlanes<Shape>& planes, int blocks, const SlicedDraw<Shape>* draws,
-                                           std::size_t drawCount, HitGroupCounts<Shape>* perDraw) {
+MIRELK_POPCOUNT_CLONES [[gnu::aligned(64)]] void CountGameChunk(const ChunkPlanes<Shape>& planes, int blocks,
+                                                                const SlicedDraw<Shape>* draws, std::size_t drawCount,
+                                                                HitGroupCounts<Shape>* perDraw) {
     CountChunk(planes, blocks, draws, drawCount, perDraw, std::make_index_sequence<HitGroups<Shape>::kCount>{});
 }
 

@@ -213,3 +213,40 @@ TEST(CliHistory, ImportKeepsTheFinalLineEnd) {
         EXPECT_EQ(written.substr(written.size() - c.last.size()), c.last) << written;
     }
 }
+
+// A table with money columns fills the prize file beside HIS with the draws it
+// took; a conflict kept as it was keeps its own record until the file's numbers
+// are taken.
+TEST(CliHistory, ImportWithMoneyColumnsFillsThePrizeFileBesideTheHistory) {
+    mirelk::testing::ScratchDir dir;
+    const auto file =
+        dir.Write("prizes.txt",
+                  "期号\t红1\t红2\t红3\t红4\t红5\t红6\t蓝\t销售额\t奖池\t一等奖注数\t一等奖奖金\t二等奖注数\t"
+                  "二等奖单注奖金\t一等奖(追加)注数\r\n"
+                  "2022057\t12\t15\t20\t26\t30\t33\t16\t335,000,000\t2,000,000,000.5\t0\t\t120\t180,000\t\r\n"
+                  "2022058\t06\t13\t14\t23\t31\t33\t01\t336926030\t2046143432\t10\t6841671\t97\t262183.5\t"
+                  "x\r\n");
+    const auto his = dir.Write("his.xml", "2022057:12 15 20 26 30 33|15\r\n");
+
+    CliRun run = Cli({"history", "import", file.string(), "--into", his.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.err, "奖金记录：1期，写入 ")) << run.err;
+    EXPECT_EQ(dir.Read("ssq-prizes.csv"),
+              "期号,销售额,奖池,奖级,追加,中奖注数,单注奖金\r\n"
+              "2022058,336926030,2046143432,1,0,10,6841671\r\n"
+              "2022058,336926030,2046143432,2,0,97,262183.5\r\n");
+
+    run = Cli({"history", "import", file.string(), "--into", his.string(), "--take-theirs"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string prizes = dir.Read("ssq-prizes.csv");
+    EXPECT_TRUE(
+        Has(prizes, "\r\n2022057,335000000,2000000000.5,1,0,0,\r\n2022057,335000000,2000000000.5,2,0,120,180000\r\n"))
+        << prizes;
+    EXPECT_TRUE(Has(prizes, "2022058,336926030,2046143432,2,0,97,262183.5\r\n")) << prizes;
+
+    // A table without money columns leaves no prize file.
+    mirelk::testing::ScratchDir plain;
+    const auto table = plain.Write("h.csv", kCsv);
+    ASSERT_EQ(Cli({"history", "import", table.string(), "--into", (plain.path() / "his.xml").string()}).status, 0);
+    EXPECT_EQ(plain.Read("ssq-prizes.csv"), "<missing>");
+}

@@ -1,6 +1,7 @@
 // mirelk-cli replay: the engine's replay of the input's valid lines, printed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,7 @@ const std::string kBundledHistory = std::string(MIRELK_RES_DIR) + "/his.xml";
 
 using test::Cli;
 using test::CliRun;
+using test::Has;
 
 std::string TableOf(const ReplayResult& r) {
     std::string table = "class\thits\texpected\tprize_total\n";
@@ -95,8 +97,50 @@ TEST(CliReplay, WrongUsageAndUnreadableFiles) {
 
     const CliRun help = Cli({"replay", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: mirelk-cli replay [--history FILE] [--window N] [--additional] [TICKETS]"),
+    EXPECT_NE(help.out.find(
+                  "usage: mirelk-cli replay [--history FILE] [--prizes FILE] [--window N] [--additional] [TICKETS]"),
               std::string::npos);
     EXPECT_NE(help.out.find("--window N"), std::string::npos);
     EXPECT_NE(Cli({"--help"}).out.find("replay"), std::string::npos);
+}
+
+// The prize file beside --history (or --prizes FILE) prices the draws it knows
+// from what they paid, and standard error says how many were; a named prize
+// file that is not there is bad input.
+TEST(CliReplay, ThePrizeFileBesideTheHistoryPricesTheDrawsItKnows) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "mirelk-cli-paid";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string his = (folder / "his.xml").string();
+    std::ofstream(his, std::ios::binary) << "2022057:12 15 20 26 30 33|16\r\n2022058:06 13 14 23 31 33|01\r\n";
+    const std::string header = "期号,销售额,奖池,奖级,追加,中奖注数,单注奖金\r\n";
+    std::ofstream(folder / "ssq-prizes.csv", std::ios::binary)
+        << header << "2022058,336926030,2046143432,1,0,10,6841671\r\n";
+    std::ofstream(folder / "other.csv", std::ios::binary) << header << "2022057,,,1,0,2,7000000\r\n";
+    // 6+1 of 2022058, 6+1 of 2022057.
+    const std::string tickets = "06 13 14 23 31 33+01\n12 15 20 26 30 33+16\n";
+
+    const CliRun beside = Cli({"replay", "--history", his, "--window", "2"}, tickets);
+    ASSERT_EQ(beside.status, 0) << beside.err;
+    EXPECT_TRUE(Has(beside.out, "\n1\t2\t0.0000\t11841671\n")) << beside.out;
+    EXPECT_TRUE(Has(beside.err, "\n按实际奖金计 1 期，按估计奖金计 1 期\n")) << beside.err;
+
+    const CliRun named =
+        Cli({"replay", "--history", his, "--window", "2", "--prizes", (folder / "other.csv").string()}, tickets);
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_TRUE(Has(named.out, "\n1\t2\t0.0000\t12000000\n")) << named.out;
+    EXPECT_TRUE(Has(named.err, "\n按实际奖金计 1 期，按估计奖金计 1 期\n")) << named.err;
+
+    const CliRun check = Cli({"check", "--history", his, "--issue", "2022058"}, tickets);
+    ASSERT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(check.out,
+              "序号\t单式\t奖金(元)\t中奖等级\n1\t06 13 14 23 31 33+01\t6841671\t1\n2\t12 15 20 26 30 33+16\t0\t\n");
+    EXPECT_TRUE(Has(check.err, "预计奖金为：6841671元。\n按实际奖金计 1 期，按估计奖金计 0 期\n")) << check.err;
+
+    for (const char* command : {"replay", "check"}) {
+        const CliRun missing = Cli({command, "--history", his, "--prizes", (folder / "none.csv").string()}, tickets);
+        EXPECT_EQ(missing.status, 1) << command;
+        EXPECT_TRUE(Has(missing.err, "奖金文件")) << missing.err;
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -174,6 +174,21 @@ private slots:
         QCOMPARE(test::ReadFile(DataFile("his.xml")), kHistory);
     }
 
+    // A table with money columns puts the figures of the draws taken into the
+    // prize file beside the history at once; the conflict kept as it was does not.
+    void moneyColumnsFillThePrizeFile() {
+        Start();
+        const QString file = WriteData("money.csv",
+                                       "期号,红1,红2,红3,红4,红5,红6,蓝,一等奖注数,一等奖奖金\r\n"
+                                       "2003003,01,07,10,23,28,32,15,1,4000000\r\n"
+                                       "2003004,04,06,07,10,13,25,03,2,5100000\r\n");
+        PreviewAnswerer preview([](ImportPreviewDialog* dialog) { In<QPushButton>(dialog, "importButton")->click(); });
+        QVERIFY(ImportHistoryFile(frame_.get(), Shared(), file));
+        QCOMPARE(Status(), QStringLiteral("已导入：新增1期，0期冲突采用文件的号码。修改尚未保存。"));
+        QCOMPARE(test::ReadFile(DataFile("ssq-prizes.csv")),
+                 QByteArray("期号,销售额,奖池,奖级,追加,中奖注数,单注奖金\r\n2003004,,,1,0,2,5100000\r\n"));
+    }
+
     // Each row shown says what the merge makes of it; a file whose layout is
     // not recognised shows no row and offers nothing to import, even with the
     // file's numbers taken.

@@ -181,6 +181,31 @@ private slots:
             QCOMPARE(Pixel(chart, RedCellLeft(red) + 4, 14 * 10 + 7), Rgb(Qt::white));
     }
 
+    // A draw's tooltip tells what it paid where the prize file knows it, and
+    // follows the file when it is written again (as a feed refresh does).
+    void aDrawsTooltipTellsWhatItPaid() {
+        Start("2022057:12 15 20 26 30 33|16\r\n2022058:06 13 14 23 31 33|01\r\n");
+        const QString header = QStringLiteral("期号,销售额,奖池,奖级,追加,中奖注数,单注奖金\r\n");
+        test::WriteFile(DataFile("ssq-prizes.csv"),
+                        (header + QStringLiteral("2022058,336926030,2046143432,1,0,10,6841671\r\n"
+                                                 "2022058,336926030,2046143432,2,0,,262183.5\r\n"))
+                            .toUtf8());
+        const QAbstractItemModel* model = Page()->List()->model();
+        const auto tip = [model](int row, int column) {
+            return model->data(model->index(row, column), Qt::ToolTipRole).toString();
+        };
+        const QString paid = QStringLiteral(
+            "一等奖：10 注，每注 6,841,671 元\n二等奖：未公布，每注 262,183.5 元\n"
+            "销售额 336,926,030 元，奖池 2,046,143,432 元");
+        QCOMPARE(tip(1, 0), paid);
+        QCOMPARE(tip(1, 1), paid);
+        QCOMPARE(tip(0, 0), QString());
+        test::WriteFile(DataFile("ssq-prizes.csv"),
+                        (header + QStringLiteral("2022057,,,1,0,0,\r\n2022057,,,3,0,412,3000\r\n")).toUtf8());
+        QCOMPARE(tip(0, 0), QStringLiteral("一等奖：0 注，每注 未公布\n三等奖：412 注，每注 3,000 元"));
+        QCOMPARE(tip(1, 0), QString());
+    }
+
     // A load that brings the scroll bar into view (a short list, then a long
     // one) still shows the newest rows: the viewport's resize under the new bar
     // must not scroll the list back to its top.

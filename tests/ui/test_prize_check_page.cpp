@@ -227,6 +227,17 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("预计奖金为：215元。"));
     }
 
+    // The prize file beside the history prices the draw from what it paid, and
+    // the status says the draw was priced so.
+    void aDrawThePrizeFileKnowsIsPricedFromWhatItPaid() {
+        test::WriteFile(DataFile("ssq-prizes.csv"),
+                        "期号,销售额,奖池,奖级,追加,中奖注数,单注奖金\r\n2024002,,,1,0,2,7100000\r\n");
+        SetInput(QStringLiteral("01 07 12 23 29 33+05\n02 03 04 05 06 08+05\n"));
+        Click("checkButton");
+        QCOMPARE(Cell(0, 2), QStringLiteral("7100000"));
+        QCOMPARE(Status(), QStringLiteral("预计奖金为：7100005元。（按实际奖金计 1 期，按估计奖金计 0 期）"));
+    }
+
     // A cancelled check leaves the list and the input as they were.
     void aCancelledCheckChangesNothing() {
         SetInput(QStringLiteral("01 07 12 23 02 03|05\n01 07 12 04 05 06+05\n02 03 04 05 06 08+05\n"));

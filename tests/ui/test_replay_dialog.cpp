@@ -23,6 +23,7 @@
 #include "ui/common/background_job.h"
 #include "ui/controls/ticket_edit.h"
 #include "ui/controls/ticket_input_area.h"
+#include "ui/replay/dlt_replay_dialog.h"
 #include "ui/replay/replay_dialog.h"
 #include "ui/screening/ball_button.h"
 #include "ui/screening/screening_page.h"
@@ -347,6 +348,45 @@ private slots:
         // The last entry (3000) takes in all fifteen draws again.
         QTest::keyClick(window, Qt::Key_End);
         QCOMPARE(dialog.Result()->Draws(), std::int64_t{15});
+    }
+
+    // With the prize file beside the history, the draws it knows are priced from
+    // what they paid and the dialog says how many were; without it, no such line.
+    void thePrizeFileBesideTheHistoryPricesTheDrawsItKnows() {
+        test::WriteFile(DataFile("ssq-prizes.csv"),
+                        "期号,销售额,奖池,奖级,追加,中奖注数,单注奖金\r\n2020001,,,1,0,1,7000000\r\n"
+                        "2020011,,,2,0,3,150000\r\n");
+        ScoringPage* page = Start<ScoringPage>(false);
+        page->InputArea()->Edit()->setPlainText(QString::fromUtf8(kTickets));
+        WithReplayDialog([&] { Click("replayButton"); },
+                         [&](ReplayDialog* dialog) {
+                             QVERIFY(dialog->Result().has_value());
+                             QCOMPARE(dialog->Result()->winnings,
+                                      std::int64_t{7'000'000 + 150'000 + 3'000 + 200 + 10 + 5 + 5});
+                             const auto* pricing = dialog->findChild<QLabel*>(QStringLiteral("replayPricing"));
+                             QCOMPARE(pricing->text(), QStringLiteral("按实际奖金计 2 期，按估计奖金计 13 期"));
+                             QVERIFY(!pricing->isHidden());
+                         });
+        ReplayDialog plain(Shared().History(), 100, [] { return ReplayTicketsOfText(kTickets); });
+        QVERIFY(plain.Run());
+        QCOMPARE(plain.Result()->winnings, std::int64_t{5'000'000 + 200'000 + 3'000 + 200 + 10 + 5 + 5});
+        QCOMPARE(plain.findChild<QLabel*>(QStringLiteral("replayPricing"))->text(), QString());
+    }
+
+    // The 大乐透 dialog prices from the prize file it is given and ends its
+    // summary with the count.
+    void theDltDialogPricesFromItsPrizeFile() {
+        Start<ScoringPage>(false);
+        DrawHistory history(Dlt);
+        QCOMPARE(history.LoadText("21102:02 08 11 16 23|02 07\r\n21103:01 03 05 07 09|01 03\r\n").malformedLine, 0);
+        test::WriteFile(DataFile("dlt-prizes.csv"),
+                        "期号,销售额,奖池,奖级,追加,中奖注数,单注奖金\r\n21102,,,1,0,13,7523067\r\n");
+        DltReplayDialog dialog(history, 100, false, DltReplayTicketsOfText("02 08 11 16 23 02 07\n").tickets);
+        dialog.SetPrizeFile(DataFile("dlt-prizes.csv").toStdString());
+        QVERIFY(dialog.Run());
+        QCOMPARE(dialog.Result()->winnings, std::int64_t{7'523'067});
+        const QString summary = dialog.findChild<QLabel*>(QStringLiteral("dltReplaySummary"))->text();
+        QVERIFY2(summary.endsWith(QStringLiteral("\n按实际奖金计 1 期，按估计奖金计 1 期")), qPrintable(summary));
     }
 
     // Cancel in the progress dialog reaches the engine's flag; the dialog then

@@ -1,5 +1,9 @@
 #include "ui/history/history_list_model.h"
 
+#include <system_error>
+
+#include "prize/paid_draw_text.h"
+#include "ui/replay/window_prize_file.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
 
@@ -19,11 +23,34 @@ int HistoryListModel::columnCount(const QModelIndex& parent) const { return pare
 
 QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
     const DrawHistory& history = workspace_.History();
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= history.Count()) return {};
+    if (!index.isValid() || index.row() >= history.Count()) return {};
+    if (role == Qt::ToolTipRole) {
+        const PaidPrizes* prizes = Prizes();
+        const PaidDraw* draw = prizes ? prizes->Find(history.IssueText(index.row())) : nullptr;
+        if (draw == nullptr) return {};
+        const std::string text = PaidDrawText(*draw, history.Game().id);
+        if (text.empty()) return {};
+        return QString::fromStdString(text);
+    }
+    if (role != Qt::DisplayRole) return {};
     // Formatted only when a row is painted; the store keeps the texts as read.
     const std::string& text =
         index.column() == IssueColumn ? history.IssueText(index.row()) : history.NumbersText(index.row());
     return QString::fromStdString(text);
+}
+
+const PaidPrizes* HistoryListModel::Prizes() const {
+    const std::filesystem::path file = WindowPrizeFile(workspace_.History().Game());
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(file, ec);
+    if (ec) {
+        seen_ = {};
+        return nullptr;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (file != seen_.file || written != seen_.written || size != seen_.size)
+        seen_ = {file, written, size, ReadPrizeFile(file)};
+    return seen_.prizes ? &*seen_.prizes : nullptr;
 }
 
 QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, int role) const {

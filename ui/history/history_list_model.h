@@ -1,8 +1,14 @@
 #pragma once
 // The draw list's model: the workspace's history row for row, "期号" and
-// "开奖结果", following every change of the store.
+// "开奖结果", following every change of the store. A row's tooltip tells what
+// the draw paid, where the game's prize file knows it.
 
 #include <QAbstractTableModel>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "core/paid_prizes.h"
 
 namespace mirelk {
 
@@ -24,8 +30,18 @@ public:
 private:
     void AboutToChange(const HistoryChange& change);
     void Changed(const HistoryChange& change);
+    // The game's prize file as it is now: read again when it was written since
+    // (a feed refresh writes it), a small file read when a tooltip is asked for.
+    const PaidPrizes* Prizes() const;
 
     const Workspace& workspace_;
+    struct PrizeFileSeen {
+        std::filesystem::path file;
+        std::filesystem::file_time_type written{};
+        std::uintmax_t size = 0;
+        std::optional<PaidPrizes> prizes;
+    };
+    mutable PrizeFileSeen seen_;
 };
 
 }  // namespace mirelk

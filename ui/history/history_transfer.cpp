@@ -8,12 +8,15 @@
 #include "core/history.h"
 #include "core/history_csv.h"
 #include "core/history_merge.h"
+#include "core/import_prize_columns.h"
+#include "core/paid_prizes.h"
 #include "net/program_directory.h"
 #include "ui/common/background_job.h"
 #include "ui/common/file_chooser.h"
 #include "ui/common/fs_path.h"
 #include "ui/history/import_preview_dialog.h"
 #include "ui/history/import_texts.h"
+#include "ui/replay/window_prize_file.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
 
@@ -26,6 +29,7 @@ struct ImportRun {
     std::string fileError;  // the file could not be read: why
     DrawImport read;
     HistoryMerge merge;
+    PaidPrizes prizes;  // the money columns of the rows read
 };
 
 // Reading, decoding, the layout and the merge with the conflicts kept; on the
@@ -44,7 +48,23 @@ void ReadAndMerge(const std::filesystem::path& file, const DrawHistory& history,
     run.read = ReadDrawImport(text.text, std::move(text.encoding),
                               job.ForText(static_cast<std::int64_t>(text.text.size())), history.Game());
     if (run.read.cancelled || job.Cancelled()) return;
+    run.prizes = ReadImportPrizeColumns(text.text, run.read);
     run.merge = MergeImportedDraws(history, run.read.draws, false);
+}
+
+// Puts the records of the draws taken into the game's prize file at once, as a
+// feed refresh does (the file is kept beside the history, never required);
+// false with `error` when it does not read or cannot be written.
+bool KeepImportedPrizes(QWidget* window, const std::filesystem::path& file, const PaidPrizes& kept,
+                        std::string& error) {
+    bool saved = false;
+    RunInBackground(window, Q(texts::kMergingImport), [&](JobControl&) {
+        PaidPrizes prizes;
+        if (!LoadPaidPrizes(file, prizes, error)) return;
+        for (const PaidDraw& draw : kept.Draws()) prizes.Put(draw);
+        saved = SavePaidPrizes(file, prizes, error);
+    });
+    return saved;
 }
 }  // namespace
 
@@ -90,8 +110,14 @@ bool ImportHistoryFile(QWidget* window, Workspace& workspace, const QString& fil
     }
     const int added = run.merge.added;
     const int taken = takeTheirs ? static_cast<int>(run.merge.conflicts.size()) : 0;
+    PaidPrizes kept;
+    const int prizesKept = KeepMergedPrizes(run.prizes, run.read, run.merge, kept);
     workspace.ReplaceHistory(std::move(run.merge.history));
-    workspace.Status().Show(Q(texts::kImportDone).arg(added).arg(taken));
+    QString status = Q(texts::kImportDone).arg(added).arg(taken);
+    std::string prizeError;
+    if (prizesKept > 0 && !KeepImportedPrizes(window, WindowPrizeFile(workspace.History().Game()), kept, prizeError))
+        status += Q(texts::kImportPrizesFailed).arg(QString::fromStdString(prizeError));
+    workspace.Status().Show(status);
     return true;
 }
 

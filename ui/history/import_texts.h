@@ -16,6 +16,7 @@ inline constexpr const char* kMergingImport = "正在合并开奖数据……";
 inline constexpr const char* kImportCancelled = "已取消导入，开奖数据未改变。";
 inline constexpr const char* kImportFileFailed = "无法导入：%1";
 inline constexpr const char* kImportDone = "已导入：新增%1期，%2期冲突采用文件的号码。修改尚未保存。";
+inline constexpr const char* kImportPrizesFailed = "（奖金文件未更新：%1）";
 inline constexpr const char* kImportNothing = "未导入：文件中没有新的开奖数据。";
 inline constexpr const char* kExportDone = "已导出开奖数据 %1 期：%2";
 inline constexpr const char* kExportSkipped = "（%1期号码不合规则，未导出）";

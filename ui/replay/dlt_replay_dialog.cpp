@@ -14,6 +14,7 @@
 #include "settings/app_settings.h"
 #include "ui/common/background_job.h"
 #include "ui/controls/placed_controls.h"
+#include "ui/replay/window_prize_file.h"
 #include "ui/screening/dlt_screening_texts.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
@@ -93,6 +94,7 @@ bool DltReplayDialog::Run() {
     const bool finished = RunInBackground(
         this, Q(texts::kReplayRunning).arg(input.tickets.size()).arg(input.draws.size()), [&](JobControl& job) {
             job.total = pairs;
+            if (const auto paid = ReadPrizeFile(prizeFile_)) AttachPaidPrizes(input, *paid);
             const ReplayProgress progress{&job.cancel, &job.done};
             result = ReplayDlt(input, &progress);
         });
@@ -135,6 +137,7 @@ void DltReplayDialog::ShowResult() {
     QStringList lines{QString::fromStdString(DltReplaySummary(r)), QString::fromStdString(DltReplayRulesText(r))};
     if (const std::string estimates = DltReplayEstimatesText(r); !estimates.empty())
         lines << QString::fromStdString(estimates);
+    if (const std::string pricing = DltReplayPricingText(r); !pricing.empty()) lines << QString::fromStdString(pricing);
     summary_->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -142,6 +145,7 @@ void OpenDltReplayDialog(QWidget* parent, const Workspace& workspace, std::span<
                          bool additional) {
     DltReplayDialog dialog(workspace.HistoryOf(GameId::Dlt), workspace.AnalysisWindow(), additional,
                            DltReplayTicketsOf(tickets), parent);
+    dialog.SetPrizeFile(WindowPrizeFile(Dlt));
     dialog.Run();
     dialog.exec();
 }

@@ -6,6 +6,7 @@
 // the summary, the rule versions used and which amounts are estimates.
 
 #include <QDialog>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -36,17 +37,21 @@ public:
     // Replays over the chosen window; false when cancelled or no ticket.
     bool Run();
     const std::optional<DltReplayResult>& Result() const { return result_; }
+    // The prize file each run prices the draws from where it knows them (read
+    // by the run, off the window's thread); none: the rules' amounts.
+    void SetPrizeFile(std::filesystem::path file) { prizeFile_ = std::move(file); }
 
 private:
     void ShowResult();
 
     const DrawHistory& history_;
     std::vector<DltReplayTicket> tickets_;
+    std::filesystem::path prizeFile_;
     std::optional<DltReplayResult> result_;
     QComboBox* window_ = nullptr;      // "dltReplayWindowCombo"
     QCheckBox* additional_ = nullptr;  // "dltReplayAdditionalCheck"
     QTableWidget* table_ = nullptr;    // "dltReplayTable"
-    QLabel* summary_ = nullptr;        // "dltReplaySummary": summary, rules, estimates
+    QLabel* summary_ = nullptr;        // "dltReplaySummary": summary, rules, estimates, paid pricing
 };
 
 // Opens the dialog on the list, replayed once at the settings' window.

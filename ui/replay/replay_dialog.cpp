@@ -26,6 +26,7 @@
 #include "ui/common/dialog_font.h"
 #include "ui/controls/placed_controls.h"
 #include "ui/controls/ticket_input_area.h"
+#include "ui/replay/window_prize_file.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
 
@@ -166,10 +167,11 @@ ReplayDialog::ReplayDialog(const DrawHistory& history, int window, TicketSource 
     layout->addWidget(MakeTable());
     layout->addWidget(NamedLabel(this, texts::kReplayExpectedNote, "replayExpectedNote"));
     summary_ = NamedLabel(this, {}, "replaySummary");
+    pricing_ = NamedLabel(this, {}, "replayPricing");
     bestDraw_ = NamedLabel(this, {}, "replayBestDraw");
     left_ = NamedLabel(this, {}, "replaySkipped");
     note_ = NamedLabel(this, {}, "replayNote");
-    for (QLabel* label : {summary_, bestDraw_, left_, note_}) layout->addWidget(label);
+    for (QLabel* label : {summary_, pricing_, bestDraw_, left_, note_}) layout->addWidget(label);
     layout->addWidget(MakeChartArea());
     columns->addLayout(layout, 1);
     columns->addWidget(MakeExpectationPanel(), 1);
@@ -320,6 +322,7 @@ bool ReplayDialog::Run() {
             ticketsRead_ = true;
         }
         if (tickets_.empty() || control.Cancelled()) return;
+        if (const auto paid = ReadPrizeFile(prizeFile_)) AttachPaidPrizes(input, *paid);
         // The tickets go into the run and come back: millions of them are not copied.
         input.tickets = std::move(tickets_);
         control.total = static_cast<std::int64_t>(input.tickets.size()) * static_cast<std::int64_t>(input.draws.size());
@@ -341,6 +344,8 @@ void ReplayDialog::ShowResult() {
     for (int row = 0; row <= kTotalRow; ++row)
         for (int column = kHitsColumn; column < kColumnCount; ++column) table_->setItem(row, column, Cell({}, true));
     summary_->clear();
+    pricing_->clear();
+    pricing_->hide();
     bestDraw_->clear();
     left_->clear();
     left_->hide();
@@ -365,6 +370,8 @@ void ReplayDialog::ShowResult() {
     table_->item(kTotalRow, kPrizeColumn)->setText(Grouped(r.winnings));
 
     summary_->setText(Q(replay_texts::Summary(r, replay_texts::Figures::Grouped)));
+    pricing_->setText(Q(replay_texts::PricingText(r)));
+    pricing_->setVisible(!pricing_->text().isEmpty());
     if (r.bestDraw >= 0) {
         const ReplayDrawFigures& best = r.perDraw[static_cast<size_t>(r.bestDraw)];
         bestDraw_->setText(Q(texts::kReplayBestDraw).arg(QString::fromStdString(best.issue), Grouped(best.winnings)));
@@ -386,6 +393,7 @@ void ReplayDialog::ShowResult() {
 
 void OpenReplayDialog(QWidget* parent, const Workspace& workspace, ReplayDialog::TicketSource tickets) {
     ReplayDialog dialog(workspace.History(), workspace.AnalysisWindow(), std::move(tickets), parent);
+    dialog.SetPrizeFile(WindowPrizeFile(workspace.History().Game()));
     // The first run before the dialog opens: it opens on figures (or on why
     // there are none), the progress dialog standing over the page meanwhile.
     dialog.Run();

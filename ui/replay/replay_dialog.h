@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -85,6 +86,9 @@ public:
     int Window() const;
     void SetWindow(int window);
     void SetCounter(Counter counter) { counter_ = std::move(counter); }
+    // The prize file each run prices the draws from where it knows them (read
+    // by the run, off the window's thread); none: the rules' amounts.
+    void SetPrizeFile(std::filesystem::path file) { prizeFile_ = std::move(file); }
 
 private:
     // The dialog in steps: the window row with its "run" button, the table of
@@ -101,6 +105,7 @@ private:
     const DrawHistory& history_;
     TicketSource source_;
     Counter counter_;
+    std::filesystem::path prizeFile_;
     bool ticketsRead_ = false;
     std::vector<ReplayTicket> tickets_;
     std::int64_t rejectedTickets_ = 0;
@@ -110,6 +115,7 @@ private:
     QPushButton* run_ = nullptr;                // "replayRunButton"
     QTableWidget* table_ = nullptr;             // "replayTable"
     QLabel* summary_ = nullptr;                 // "replaySummary"
+    QLabel* pricing_ = nullptr;                 // "replayPricing": draws priced from paid amounts, with a prize file
     QLabel* bestDraw_ = nullptr;                // "replayBestDraw"
     QLabel* left_ = nullptr;                    // "replaySkipped": draws and tickets left out
     QLabel* note_ = nullptr;                    // "replayNote": cancelled, no ticket

@@ -19,6 +19,7 @@
 #include "ui/controls/ticket_hints.h"
 #include "ui/controls/ticket_input_area.h"
 #include "ui/replay/replay_dialog.h"
+#include "ui/replay/window_prize_file.h"
 #include "ui/state/workspace.h"
 #include "ui/texts.h"
 #include "ui/tickets/check_list_model.h"
@@ -240,9 +241,11 @@ void PrizeCheckPage::CheckDlt() {
     const EditTrail::Mark mark = dltInput_->EditMark();
     std::string text = dltInput_->Utf8Text();
     DltCheckOutcome outcome;
+    const std::filesystem::path prizeFile = WindowPrizeFile(Dlt);
     const bool finished = RunInBackground(window(), texts::Q(texts::kCheckingJob), [&](JobControl& job) {
         const RunControl control = job.ForText(static_cast<std::int64_t>(text.size()));
-        outcome = RunDltPrizeCheck(history, index, std::move(text), additional, control);
+        const auto paid = ReadPrizeFile(prizeFile);
+        outcome = RunDltPrizeCheck(history, index, std::move(text), additional, control, paid ? &*paid : nullptr);
     });
     if (!finished || outcome.cancelled) {
         ShowStatus(texts::Q(texts::kJobCancelled));
@@ -258,6 +261,8 @@ void PrizeCheckPage::CheckDlt() {
         // Amounts the rules do not fix are estimates: the status says which.
         if (const auto estimated = DltEstimatedLevelsWon(dltModel_->Run()); !estimated.empty())
             status += "（" + EstimatedLevelsText(estimated) + "）";
+        if (const std::string pricing = DltCheckPricingText(dltModel_->Run()); !pricing.empty())
+            status += "（" + pricing + "）";
     }
     ShowStatus(QString::fromStdString(status));
 }
@@ -297,10 +302,13 @@ void PrizeCheckPage::OnCheck() {
     const EditTrail::Mark mark = input_->EditMark();
     std::string text = input_->Utf8Text();
     CheckOutcome outcome;
+    const std::filesystem::path prizeFile = WindowPrizeFile(Ssq);
     const bool finished = RunInBackground(window(), texts::Q(texts::kCheckingJob), [&](JobControl& job) {
         const RunControl control = job.ForText(static_cast<std::int64_t>(text.size()));
-        outcome = byPosition ? RunPrizeCheck(history, choice, std::move(text), control)
-                             : RunPrizeCheckOfIssue(history, issue, std::move(text), control);
+        const auto paid = ReadPrizeFile(prizeFile);
+        const PaidPrizes* record = paid ? &*paid : nullptr;
+        outcome = byPosition ? RunPrizeCheck(history, choice, std::move(text), control, record)
+                             : RunPrizeCheckOfIssue(history, issue, std::move(text), control, record);
     });
     if (!finished || outcome.cancelled) {
         ShowStatus(texts::Q(texts::kJobCancelled));
@@ -312,6 +320,8 @@ void PrizeCheckPage::OnCheck() {
         games_[static_cast<size_t>(GameId::Ssq)].levelCounts =
             QString::fromStdString(PrizeLevelCountsText(model_->Run()));
         ShowLevelCounts(games_[static_cast<size_t>(GameId::Ssq)].levelCounts);
+        if (const std::string pricing = CheckPricingText(model_->Run()); !pricing.empty())
+            outcome.status += "（" + pricing + "）";
     }
     ShowStatus(QString::fromStdString(outcome.status));
 }
