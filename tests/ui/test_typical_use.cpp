@@ -26,6 +26,7 @@
 #include "replay/replay.h"
 #include "scoring/dlt_scoring_run.h"
 #include "scoring/scoring_run.h"
+#include "screening/screening_texts.h"
 #include "screening/ticket_filter.h"
 #include "screening/ticket_output.h"
 #include "screening/ticket_store.h"
@@ -166,7 +167,7 @@ class TypicalUseTest : public test::PageTest {
                 QCOMPARE(Cell(list, row, column), QString::fromStdString(expected.CellText(row, column)));
         QVERIFY(Cell(list, 0, 2).toDouble() > 0.0);
     }
-    // 中奖核对: the exported file imported, the draw at `index` chosen.
+    // 中奖核对: the exported file imported, the draw at `index` chosen; null when it is not offered.
     PrizeCheckPage* CheckTheFile(const QString& file, int index) {
         auto* page = Show<PrizeCheckPage>();
         {
@@ -175,8 +176,7 @@ class TypicalUseTest : public test::PageTest {
         }
         const QString issue = QString::fromStdString(Shared().History().IssueText(index));
         page->IssueList()->setCurrentIndex(page->IssueList()->findText(issue));
-        if (page->IssueList()->currentText() != issue) qWarning("the draw %s is not offered", qPrintable(issue));
-        return page;
+        return page->IssueList()->currentText() == issue ? page : nullptr;
     }
 
 private slots:
@@ -201,19 +201,19 @@ private slots:
             return screening_->findChild<RedBallButton*>(QStringLiteral("redBall%1").arg(n, 2, 10, QLatin1Char('0')));
         };
         const auto blue = [this](int n) {
-            return screening_->findChild<BlueBallButton*>(
-                QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0')));
+            return screening_->findChild<BlueBallButton*>(QStringLiteral("blueBall%1").arg(n, 2, 10, QLatin1Char('0')));
         };
         for (int n : reds) QTest::mouseClick(red(n), Qt::LeftButton);
         QTest::mousePress(red(bankers[0]), Qt::RightButton);
         for (int n : blues) QTest::mouseClick(blue(n), Qt::LeftButton);
         const std::vector<Ticket> compound = Compound<SsqShape>(reds, bankers, blues, {});
         QCOMPARE(compound.size(), size_t{21 * 2});  // C(7,5) x 2
-        QVERIFY2(Child<QLabel>("countLabel")->text().contains(QString::number(compound.size())),
-                 qPrintable(Child<QLabel>("countLabel")->text()));
+        QCOMPARE(Child<QLabel>("countLabel")->text(),
+                 QString::fromStdString(screening_texts::CountLabel(static_cast<int>(compound.size()))));
 
         Child<QComboBox>("toleranceCombo")->setCurrentIndex(1);
         screening_->findChild<QAction*>(QStringLiteral("filterExpansionAction"))->trigger();
+        QCOMPARE(Shared().CurrentConditionFilter().tolerance, 1);
         const std::vector<Ticket> expected = Filtered<SsqShape>(compound, Shared().CurrentConditionFilter());
         QVERIFY(!expected.empty() && expected.size() < compound.size());
         QTRY_COMPARE(Child<QTableView>("resultList")->model()->rowCount(), static_cast<int>(expected.size()));
@@ -231,8 +231,10 @@ private slots:
         QCOMPARE(Bits(exported.tickets), Bits(ReplayTicketsOf(expected).tickets));
 
         ScoreTheFile(file, rows, kScoringColumnCount, RunScoring(Shared().History(), text));
+        if (QTest::currentTestFailed()) return;
 
         PrizeCheckPage* check = CheckTheFile(file, newest);
+        QVERIFY(check);
         Click("checkButton");
         const std::string issue = Shared().History().IssueText(newest);
         const CheckOutcome outcome = RunPrizeCheckOfIssue(Shared().History(), issue, text);
@@ -280,8 +282,8 @@ private slots:
         const std::vector<int> frontBankers = {drawFront[0]};
         const std::vector<int> backBankers = {drawBack[0]};
         const auto ball = [panel](const char* zone, int n) {
-            return panel->findChild<ZoneBallButton*>(
-                QString::fromLatin1(zone) + QStringLiteral("Ball%1").arg(n, 2, 10, QLatin1Char('0')));
+            return panel->findChild<ZoneBallButton*>(QString::fromLatin1(zone) +
+                                                     QStringLiteral("Ball%1").arg(n, 2, 10, QLatin1Char('0')));
         };
         for (int n : fronts) QTest::mouseClick(ball("front", n), Qt::LeftButton);
         QTest::mousePress(ball("front", frontBankers[0]), Qt::RightButton);
@@ -305,6 +307,7 @@ private slots:
         QCOMPARE(Shared().DltFilterSettings()[BackConditionKind::BackSum].upper.value, sums.back() - 1);
         Child<QComboBox>("dltToleranceCombo")->setCurrentIndex(1);
         Click("dltFilterButton");
+        QCOMPARE(Shared().CurrentDltFilter().tolerance, 1);
         const std::vector<Ticket> expected = Filtered<DltShape>(compound, Shared().CurrentDltFilter());
         QVERIFY(!expected.empty() && expected.size() < compound.size());
         QTRY_COMPARE(Child<QTableView>("dltResultList")->model()->rowCount(), static_cast<int>(expected.size()));
@@ -324,8 +327,10 @@ private slots:
         QCOMPARE(Bits(exported.tickets), Bits(DltReplayTicketsOfText(expectedText).tickets));
 
         ScoreTheFile(file, rows, kDltScoringColumnCount, RunDltScoring(Shared().History(), text));
+        if (QTest::currentTestFailed()) return;
 
         PrizeCheckPage* check = CheckTheFile(file, checked);
+        QVERIFY(check);
         check->Additional()->setChecked(true);
         Click("checkButton");
         const DltCheckOutcome outcome = RunDltPrizeCheck(Shared().History(), checked, text, true);
