@@ -40,15 +40,24 @@ std::optional<DltCheckRun> CheckDltLines(const Ticket& draw, const DltPrizeTable
     return run;
 }
 
-std::string DltLevelCountsText(const DltCheckRun& run) {
+namespace {
+
+std::string LevelCountsText(const DltCheckRun& run, bool wonOnly) {
     std::string text = "注数：";
     const auto count = [&text](std::string_view title, std::int64_t n) {
         text.append(title).append(" ").append(std::to_string(n));
     };
+    bool leftOut = false;
     for (int level = 1; level <= run.prizes.levelCount && level <= kDltLevelMax; ++level) {
-        count(run.prizes.name[static_cast<size_t>(level)], run.levelCounts[static_cast<size_t>(level)]);
+        const std::int64_t n = run.levelCounts[static_cast<size_t>(level)];
+        if (wonOnly && n == 0) {
+            leftOut = true;
+            continue;
+        }
+        count(run.prizes.name[static_cast<size_t>(level)], n);
         text += "，";
     }
+    if (leftOut) text += "其余奖级 0，";
     count(kNoPrizeTitle, run.levelCounts[0]);
     if (run.refusedCount > 0) {
         text += "（";
@@ -57,6 +66,12 @@ std::string DltLevelCountsText(const DltCheckRun& run) {
     }
     return text;
 }
+
+}  // namespace
+
+std::string DltLevelCountsText(const DltCheckRun& run) { return LevelCountsText(run, false); }
+
+std::string DltWonLevelCountsText(const DltCheckRun& run) { return LevelCountsText(run, true); }
 
 std::vector<std::string_view> DltEstimatedLevelsWon(const DltCheckRun& run) {
     std::vector<std::string_view> names;

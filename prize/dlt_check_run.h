@@ -59,6 +59,9 @@ std::optional<DltCheckRun> CheckDltLines(const Ticket& draw, const DltPrizeTable
 // "注数：一等奖 0，…，九等奖 3，未中奖 5" over the version's levels, then
 // "（输入错误 2 行）" when lines were refused.
 std::string DltLevelCountsText(const DltCheckRun& run);
+// The same with the levels no line won left out and said once ("注数：三等奖 1，
+// 九等奖 5，其余奖级 0，未中奖 39"): for a place too narrow for nine levels.
+std::string DltWonLevelCountsText(const DltCheckRun& run);
 
 // The levels some valid line won whose amount is an estimate, 一等奖 first.
 std::vector<std::string_view> DltEstimatedLevelsWon(const DltCheckRun& run);

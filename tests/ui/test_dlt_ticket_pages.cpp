@@ -316,8 +316,16 @@ private slots:
         QCOMPARE(Cell(list, 1, 2), amount("25001", 4, 1, false));
         QCOMPARE(Cell(list, 3, 2), QStringLiteral("0"));
         QCOMPARE(Cell(list, 4, 2), QStringLiteral("输入错误"));
-        QVERIFY(page->LevelCounts()->text().startsWith(QStringLiteral("注数：一等奖 1，")));
-        QVERIFY(page->LevelCounts()->text().contains(QStringLiteral("九等奖")));
+        // Nine levels and 未中奖 do not fit in the line: it names the levels won
+        // and says the rest once, whole, with every level in the accessible name.
+        const QLabel* counts = page->LevelCounts();
+        QVERIFY(counts->text().startsWith(QStringLiteral("注数：一等奖 1，")));
+        QVERIFY2(
+            counts->text().contains(QStringLiteral("其余奖级 0，未中奖 ")) && !counts->text().contains(QChar(0x2026)),
+            qPrintable(counts->text()));
+        QVERIFY(counts->fontMetrics().horizontalAdvance(counts->text()) <= counts->contentsRect().width());
+        QCOMPARE(counts->accessibleName(), QString::fromStdString(DltLevelCountsText(page->LastDltRun())));
+        QVERIFY(counts->accessibleName().contains(QStringLiteral("九等奖 0，未中奖")));
         const QString plain = Cell(list, 0, 2);
         EveryTextFits(page);
         // Nine levels fit beside a few rows, with no vertical scroll bar.

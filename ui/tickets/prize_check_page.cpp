@@ -157,7 +157,7 @@ void PrizeCheckPage::ShowGame() {
     ruleVersion_->setVisible(dlt);
     // The counts stand above the list, which starts further left for 大乐透.
     levelCounts_->setGeometry(dlt ? DluRect(115, 62, 410, 10) : DluRect(135, 62, 390, 10));
-    ShowLevelCounts(games_[static_cast<size_t>(workspace_.Game().id)].levelCounts);
+    ShowLevelCounts(games_[static_cast<size_t>(workspace_.Game().id)]);
     ShowChosenRules();
 }
 
@@ -257,7 +257,9 @@ void PrizeCheckPage::CheckDlt() {
         dltInput_->ForgetEditsBefore(mark);
         games_[static_cast<size_t>(GameId::Dlt)].levelCounts =
             QString::fromStdString(DltLevelCountsText(dltModel_->Run()));
-        ShowLevelCounts(games_[static_cast<size_t>(GameId::Dlt)].levelCounts);
+        games_[static_cast<size_t>(GameId::Dlt)].wonLevelCounts =
+            QString::fromStdString(DltWonLevelCountsText(dltModel_->Run()));
+        ShowLevelCounts(games_[static_cast<size_t>(GameId::Dlt)]);
         // Amounts the rules do not fix are estimates: the status says which.
         if (const auto estimated = DltEstimatedLevelsWon(dltModel_->Run()); !estimated.empty())
             status += "（" + EstimatedLevelsText(estimated) + "）";
@@ -319,7 +321,7 @@ void PrizeCheckPage::OnCheck() {
         input_->ForgetEditsBefore(mark);
         games_[static_cast<size_t>(GameId::Ssq)].levelCounts =
             QString::fromStdString(PrizeLevelCountsText(model_->Run()));
-        ShowLevelCounts(games_[static_cast<size_t>(GameId::Ssq)].levelCounts);
+        ShowLevelCounts(games_[static_cast<size_t>(GameId::Ssq)]);
         if (const std::string pricing = CheckPricingText(model_->Run()); !pricing.empty())
             outcome.status += "（" + pricing + "）";
     }
@@ -328,11 +330,16 @@ void PrizeCheckPage::OnCheck() {
 
 void PrizeCheckPage::OnImport() { InputArea()->ChooseAndImport(); }
 
-void PrizeCheckPage::ShowLevelCounts(const QString& text) {
-    // Shown whole where it fits; counts of a huge check are cut at the end, and
-    // the tooltip and the accessible name hold the whole text.
-    levelCounts_->setText(
-        levelCounts_->fontMetrics().elidedText(text, Qt::ElideRight, levelCounts_->contentsRect().width()));
+void PrizeCheckPage::ShowLevelCounts(const GameChoice& counts) {
+    // Shown whole where it fits. Nine 大乐透 levels do not: then the levels no
+    // line won are said once. Counts of a huge check are cut at the end. The
+    // tooltip and the accessible name hold the whole text.
+    const QString& text = counts.levelCounts;
+    const int room = levelCounts_->contentsRect().width();
+    const QFontMetrics metrics = levelCounts_->fontMetrics();
+    const QString& shown =
+        metrics.horizontalAdvance(text) > room && !counts.wonLevelCounts.isEmpty() ? counts.wonLevelCounts : text;
+    levelCounts_->setText(metrics.elidedText(shown, Qt::ElideRight, room));
     levelCounts_->setToolTip(levelCounts_->text() == text ? QString() : text);
     levelCounts_->setAccessibleName(text);
 }

@@ -61,7 +61,8 @@ public:
     const DltCheckRun& LastDltRun() const;
 
 private:
-    void ShowLevelCounts(const QString& text);
+    struct GameChoice;
+    void ShowLevelCounts(const GameChoice& counts);
     bool DltInPlay() const;
     // Shows the input area, list and counts of the game in play.
     void ShowGame();
@@ -87,6 +88,7 @@ private:
     // was left (position and issue), put back when it is in play again.
     struct GameChoice {
         QString levelCounts;
+        QString wonLevelCounts;  // the same without the levels no line won (大乐透)
         int choice = -1;
         std::string issue;
     };
