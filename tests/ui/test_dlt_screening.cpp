@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QDir>
 #include <bit>
 #include "core/game_ticket.h"
 #include "file_chooser_answer.h"
@@ -30,6 +31,8 @@
 #include "screening/dlt_wheel_reduction.h"
 #include "screening/ticket_store.h"
 #include "screening/wheel_catalogue.h"
+#include "screening/wheel_file.h"
+#include "screening/wheel_search.h"
 #include "settings/app_settings.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
@@ -421,8 +424,29 @@ private slots:
         QVERIFY(Rows() > 0);
         QCOMPARE(Holes(ShownFronts(), 21, 5, 4), 0LL);
 
+        // A wheel saved in an earlier run (none offered in this one) reduces at once.
+        Stop();
+        const Guarantee g{5, 4, 3};
+        WheelSearchOptions options;
+        options.seconds = 0;
+        const auto wheel = GenerateWheel(g, 22, options);
+        QVERIFY(wheel);
+        NewDataFolder(test::HistoryText(30));
+        test::WriteFile(DataFile("dlt.xml"), DltHistory());
+        QVERIFY(QDir().mkpath(DataFile("wheels")));
+        const std::string saved = WheelText(g, 22, wheel->rows, "");
+        test::WriteFile(DataFile("wheels/dlt-4-3-n22.txt"), QByteArray(saved.data(), static_cast<int>(saved.size())));
+        page_ = Start<ScreeningPage>();
+        Dlt();
+        for (int n = 1; n <= 22; ++n) QTest::mouseClick(Front(n), Qt::LeftButton);
+        for (int n = 1; n <= 2; ++n) QTest::mouseClick(Back(n), Qt::LeftButton);
+        ChooseGuarantee(2);  // 中4保3
+        Click("dltDefaultReductionButton");
+        QCOMPARE(Rows(), wheel->rowCount);
+        QCOMPARE(Holes(ShownFronts(), 22, 4, 3), 0LL);
+        for (int n = 11; n <= 22; ++n) QTest::mouseClick(Front(n), Qt::LeftButton);
+
         // Two rows of 10 positions for 中3保3: the holes as counted by brute force.
-        for (int n = 11; n <= 21; ++n) QTest::mouseClick(Front(n), Qt::LeftButton);
         ChooseGuarantee(3);
         const QString file = DataFile("bad.txt");
         test::WriteFile(file, "1 2 3 4 5\r\n6 7 8 9 10\r\n");

@@ -34,6 +34,7 @@
 #include "screening/ticket_filter.h"
 #include "screening/ticket_output.h"
 #include "screening/wheel_catalogue.h"
+#include "screening/wheel_store.h"
 #include "settings/dlt_filter_settings.h"
 #include "settings/settings_keys.h"
 #include "ui/common/ask.h"
@@ -103,6 +104,8 @@ int Combinations(int n, int k) { return n < k || k < 0 ? 0 : Binomial(n, k); }
 DltScreeningPanel::DltScreeningPanel(Workspace& workspace, QWidget* parent) : QWidget(parent), workspace_(workspace) {
     setObjectName(QStringLiteral("dltScreeningPanel"));
     setGeometry(DluRect(0, 0, kPageWidthDlu, kPageHeightDlu));
+    // 大乐透 wheels generated in an earlier run reduce at once.
+    OfferSavedWheels(ToFsPath(ProgramDirectory()), GameId::Dlt);
     PlaceGroup(this, dt::kGroupSelection, {7, 7, 192, 155}, "dltGroupSelection");
     PlaceGroup(this, dt::kGroupReduction, {7, 163, 192, 50}, "dltGroupReduction");
     PlaceGroup(this, dt::kGroupBack, {7, 217, 192, 70}, "dltGroupBack");
