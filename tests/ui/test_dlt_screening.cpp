@@ -411,6 +411,15 @@ private slots:
         for (int n = 1; n <= 2; ++n) QTest::mouseClick(Back(n), Qt::LeftButton);
         QVERIFY(Item<QLabel>("dltReductionLabel")->text().startsWith(QStringLiteral("缩水后注数:0")));
         {
+            // A cancelled search changes nothing.
+            test::JobCanceller cancel;
+            test::MessageBoxAnswerer answer;
+            Trigger("dltGenerateWheelAction");
+            QVERIFY(cancel.Cancelled());
+            QCOMPARE(answer.texts, QStringList{QStringLiteral("已取消生成旋转矩阵")});
+            QVERIFY(!QFile::exists(DataFile("wheels/dlt-5-4-n21.txt")));
+        }
+        {
             test::MessageBoxAnswerer answer(QMessageBox::No);
             Trigger("dltGenerateWheelAction");
             QCOMPARE(answer.texts.size(), 1);
