@@ -1,6 +1,7 @@
 #pragma once
 // The 复式筛选 page while 大乐透 is in play: 35 front and 12 back balls with
 // their bankers, the count and cost (追加 included), the expansion, the
+// wheel reduction of the front numbers with 生成/检查旋转矩阵…, the
 // filter over every front row shown and the four back rows (the other front
 // rows, sets and groups as the settings hold them) with 容错 and the funnel,
 // and the list with its export. Laid out as the 双色球 page, in the same

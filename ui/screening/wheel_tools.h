@@ -1,6 +1,6 @@
 #pragma once
 // The screening page's "生成旋转矩阵…" and "检查旋转矩阵…": a wheel for the
-// page's guarantee and its number of chosen reds, searched off the window's
+// page's guarantee and its number of chosen reds (大乐透: front numbers), searched off the window's
 // thread with progress and cancel, proved, saved in the data folder and
 // offered to the reduction (OfferGeneratedWheel), and optionally written to a
 // file; and the check of a wheel file the player brings against them.
