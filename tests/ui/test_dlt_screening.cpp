@@ -21,18 +21,30 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <QAction>
+#include <QDir>
+#include <bit>
+#include "core/game_ticket.h"
 #include "file_chooser_answer.h"
 #include "modal_answerer.h"
 #include "page_test.h"
+#include "screening/dlt_wheel_reduction.h"
+#include "screening/ticket_store.h"
+#include "screening/wheel_catalogue.h"
+#include "screening/wheel_file.h"
+#include "screening/wheel_search.h"
 #include "settings/app_settings.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
 #include "ui/replay/dlt_replay_dialog.h"
 #include "ui/screening/ball_button.h"
+#include "ui/screening/ball_tips_popup.h"
 #include "ui/screening/dlt_more_conditions_dialog.h"
 #include "ui/screening/dlt_screening_panel.h"
 #include "ui/screening/screening_page.h"
+#include "ui/screening/wheel_tools.h"
 #include "ui/screening/zone_ball_button.h"
+#include "ui/shell/page_stack.h"
 #include "ui/state/workspace.h"
 
 using namespace mirelk;
@@ -104,6 +116,35 @@ private:
     QString Count() const { return Item<QLabel>("dltCountLabel")->text(); }
     QString Row(int row) const { return Item<QTableView>("dltResultList")->model()->index(row, 1).data().toString(); }
     int Rows() const { return Item<QTableView>("dltResultList")->model()->rowCount(); }
+    void ChooseGuarantee(int item) {
+        auto* combo = Item<QComboBox>("dltGuaranteeCombo");
+        combo->setCurrentIndex(item);
+        emit combo->activated(item);
+    }
+    void Trigger(const char* action) { Panel()->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+    void PointTo(QWidget* widget, QPoint local) {
+        QTest::mouseMove(frame_->windowHandle(), widget->mapTo(frame_.get(), local));
+    }
+    // The distinct front numbers of the shown list, as masks.
+    std::vector<unsigned long long> ShownFronts() const {
+        std::vector<unsigned long long> masks;
+        for (Ticket t : Panel()->ShownTickets()) {
+            unsigned long long m = 0;
+            for (int i = 0; i < DltShape::kFrontPicks; ++i) m |= 1ull << (SlotOf(t, FrontSlot<DltShape>(i)) - 1);
+            if (std::find(masks.begin(), masks.end(), m) == masks.end()) masks.push_back(m);
+        }
+        return masks;
+    }
+    // p-subsets of 1..n (as front numbers) no mask shares t with, by brute force.
+    static long long Holes(const std::vector<unsigned long long>& masks, int n, int p, int t) {
+        long long holes = 0;
+        for (unsigned long long s = 0; s < (1ull << n); ++s) {
+            if (std::popcount(s) != p) continue;
+            holes += std::none_of(masks.begin(), masks.end(),
+                                  [&](unsigned long long m) { return std::popcount(m & s) >= t; });
+        }
+        return holes;
+    }
     void Dlt() { View()->SwitchGame(mirelk::Dlt); }
 
 private slots:
@@ -321,8 +362,139 @@ private slots:
         QLabel* count = Item<QLabel>("dltCountLabel");
         QVERIFY(count->fontMetrics().horizontalAdvance(count->text()) <= count->width());
         auto* wheels = Item<QComboBox>("dltGuaranteeCombo");
-        QVERIFY(!wheels->isEnabled() && wheels->currentText().contains(QStringLiteral("暂不提供")));
+        QVERIFY(wheels->isEnabled() && wheels->count() == 4);
         QVERIFY(!Item<QLabel>("dltWaterNote")->isEnabled() && !Item<QLabel>("dltWaterNote")->toolTip().isEmpty());
+    }
+
+    // The wheel drop-down offers 大乐透's guarantees; the reduction through the
+    // panel is the engine's, its count and coverage figures beside it; the
+    // choice is one undo step.
+    void theWheelReducesTheFrontNumbers() {
+        QStringList items;
+        auto* combo = Item<QComboBox>("dltGuaranteeCombo");
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        QCOMPARE(items, (QStringList{"中5保4", "中4保4", "中4保3", "中3保3"}));
+        for (int n = 1; n <= 10; ++n) QTest::mouseClick(Front(n), Qt::LeftButton);
+        QTest::mousePress(Front(1), Qt::RightButton);  // a banker counts as a front number
+        for (int n = 1; n <= 3; ++n) QTest::mouseClick(Back(n), Qt::LeftButton);
+        const int steps = Shared().SelectionUndo().count();
+        ChooseGuarantee(1);  // 中4保4
+        QCOMPARE(Shared().SelectionUndo().count(), steps + 1);
+        Click("dltDefaultReductionButton");
+
+        const Guarantee g{5, 4, 4};
+        const DltCompound compound = MakeDltCompound(Panel()->Selection().front, Panel()->Selection().back);
+        TicketStore expected(100000);
+        const int count = ReduceDltWithWheel(compound, g, Shared().CoverageRate(), expected);
+        QVERIFY(count > 0);
+        const std::span<const Ticket> shown = Panel()->ShownTickets();
+        QCOMPARE(static_cast<int>(shown.size()), count);
+        QVERIFY(std::equal(shown.begin(), shown.end(), expected.tickets().begin(), expected.tickets().end()));
+        QCOMPARE(Rows(), count);
+        QCOMPARE(Holes(ShownFronts(), 10, 4, 4), 0LL);
+        const QLabel* label = Item<QLabel>("dltReductionLabel");
+        QVERIFY2(label->text().startsWith(QStringLiteral("缩水后注数:%1").arg(count)), qPrintable(label->text()));
+        QVERIFY2(label->toolTip().contains(QStringLiteral("中4保4 覆盖 100.00%")), qPrintable(label->toolTip()));
+        QVERIFY(Item<QLabel>("dltListNote")->text().contains(QStringLiteral("缩水结果")));
+
+        Shared().SelectionUndo().undo();
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(Panel()->Selection().guarantee, 0);
+        QVERIFY(Item<QLabel>("dltListNote")->text().contains(QStringLiteral("选号已改变")));
+    }
+
+    // 生成旋转矩阵… for a front count with no shipped table: proved, saved and
+    // reduced with; 检查旋转矩阵… counts a bad wheel's holes as a brute force does.
+    void wheelToolsServeTheFrontNumbers() {
+        SetWheelSearchSeconds(0);  // the greedy start only
+        for (int n = 1; n <= 21; ++n) QTest::mouseClick(Front(n), Qt::LeftButton);
+        for (int n = 1; n <= 2; ++n) QTest::mouseClick(Back(n), Qt::LeftButton);
+        QVERIFY(Item<QLabel>("dltReductionLabel")->text().startsWith(QStringLiteral("缩水后注数:0")));
+        {
+            // A cancelled search changes nothing.
+            test::JobCanceller cancel;
+            test::MessageBoxAnswerer answer;
+            Trigger("dltGenerateWheelAction");
+            QVERIFY(cancel.Cancelled());
+            QCOMPARE(answer.texts, QStringList{QStringLiteral("已取消生成旋转矩阵")});
+            QVERIFY(!QFile::exists(DataFile("wheels/dlt-5-4-n21.txt")));
+        }
+        {
+            test::MessageBoxAnswerer answer(QMessageBox::No);
+            Trigger("dltGenerateWheelAction");
+            QCOMPARE(answer.texts.size(), 1);
+            QVERIFY2(answer.texts[0].contains(QStringLiteral("中5保4，21 个前区号码：")), qPrintable(answer.texts[0]));
+            QVERIFY2(answer.texts[0].contains(QStringLiteral("已穷举验证：20349 个 5 码组合全部满足")),
+                     qPrintable(answer.texts[0]));
+        }
+        SetWheelSearchSeconds(20);
+        QVERIFY(QFile::exists(DataFile("wheels/dlt-5-4-n21.txt")));
+        Click("dltDefaultReductionButton");
+        QVERIFY(Rows() > 0);
+        QCOMPARE(Holes(ShownFronts(), 21, 5, 4), 0LL);
+
+        // A wheel saved in an earlier run (none offered in this one) reduces at once.
+        Stop();
+        const Guarantee g{5, 4, 3};
+        WheelSearchOptions options;
+        options.seconds = 0;
+        const auto wheel = GenerateWheel(g, 22, options);
+        QVERIFY(wheel);
+        NewDataFolder(test::HistoryText(30));
+        test::WriteFile(DataFile("dlt.xml"), DltHistory());
+        QVERIFY(QDir().mkpath(DataFile("wheels")));
+        const std::string saved = WheelText(g, 22, wheel->rows, "");
+        test::WriteFile(DataFile("wheels/dlt-4-3-n22.txt"), QByteArray(saved.data(), static_cast<int>(saved.size())));
+        page_ = Start<ScreeningPage>();
+        Dlt();
+        for (int n = 1; n <= 22; ++n) QTest::mouseClick(Front(n), Qt::LeftButton);
+        for (int n = 1; n <= 2; ++n) QTest::mouseClick(Back(n), Qt::LeftButton);
+        ChooseGuarantee(2);  // 中4保3
+        Click("dltDefaultReductionButton");
+        QCOMPARE(Rows(), wheel->rowCount);
+        QCOMPARE(Holes(ShownFronts(), 22, 4, 3), 0LL);
+        for (int n = 11; n <= 22; ++n) QTest::mouseClick(Front(n), Qt::LeftButton);
+
+        // Two rows of 10 positions for 中3保3: the holes as counted by brute force.
+        ChooseGuarantee(3);
+        const QString file = DataFile("bad.txt");
+        test::WriteFile(file, "1 2 3 4 5\r\n6 7 8 9 10\r\n");
+        test::FileChooserAnswerer chooser(file);
+        test::MessageBoxAnswerer answer;
+        Trigger("dltCheckWheelAction");
+        QCOMPARE(answer.texts.size(), 1);
+        const long long holes = Holes({0x1Full, 0x3E0ull}, 10, 3, 3);
+        QVERIFY2(answer.texts[0].contains(QStringLiteral("中3保3 不成立（10 个号码，2 注）")),
+                 qPrintable(answer.texts[0]));
+        QVERIFY2(answer.texts[0].contains(QStringLiteral("共 %1 个").arg(holes)), qPrintable(answer.texts[0]));
+    }
+
+    // The ball tips popup follows the pointer over the 大乐透 balls: a front
+    // number charts the 35 front numbers, a back one the 12 back numbers.
+    void ballTipsOfTheDltBalls() {
+        BallTipsPopup* tips = View()->BallTips();
+        const QRgb shown = qRgb(50, 200, 50);
+        PointTo(Front(7), QPoint(5, 5));
+        QTRY_COMPARE(View()->ShownBall(), 7);
+        QVERIFY(tips->isVisible());
+        QCOMPARE(tips->pos(), page_->BallTipsPosition(7, tips->size()));
+        QCOMPARE(tips->Data().game, GameId::Dlt);
+        QVERIFY(tips->Data().isRed);
+        QCOMPARE(tips->Data().barCount, 35);
+        QCOMPARE(tips->Data().currentOmission, Shared().Stats().CurrentOmission(6));
+        QImage image = tips->grab().toImage();
+        QCOMPARE(image.pixel(33 + 7 * 6 + 3, 199) & 0xFFFFFF, shown & 0xFFFFFF);
+
+        PointTo(Back(11), QPoint(4, 4));
+        QTRY_COMPARE(View()->ShownBall(), 35 + 11);
+        QVERIFY(!tips->Data().isRed);
+        QCOMPARE(tips->Data().barCount, 12);
+        image = tips->grab().toImage();
+        QCOMPARE(image.pixel(34 + 14 * 10 + 7, 199) & 0xFFFFFF, shown & 0xFFFFFF);
+
+        PointTo(page_, Item<QWidget>("dltGroupFilter")->geometry().center());
+        QTRY_COMPARE(View()->ShownBall(), 0);
+        QVERIFY(!tips->isVisible());
     }
 
     // 历史回测 of the shown list: the newest draw's numbers win 一等奖 there,

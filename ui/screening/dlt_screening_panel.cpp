@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -25,12 +26,15 @@
 #include "core/text.h"
 #include "net/program_directory.h"
 #include "screening/backtest_texts.h"
+#include "screening/dlt_wheel_reduction.h"
 #include "screening/new_file.h"
 #include "screening/scheme_file.h"
 #include "screening/screening_texts.h"
 #include "screening/selection.h"
 #include "screening/ticket_filter.h"
 #include "screening/ticket_output.h"
+#include "screening/wheel_catalogue.h"
+#include "screening/wheel_store.h"
 #include "settings/dlt_filter_settings.h"
 #include "settings/settings_keys.h"
 #include "ui/common/ask.h"
@@ -44,6 +48,7 @@
 #include "ui/screening/dlt_more_conditions_dialog.h"
 #include "ui/screening/dlt_screening_texts.h"
 #include "ui/screening/result_list_model.h"
+#include "ui/screening/wheel_tools.h"
 #include "ui/screening/zone_ball_button.h"
 #include "ui/state/edit_commands.h"
 #include "ui/state/workspace.h"
@@ -99,6 +104,8 @@ int Combinations(int n, int k) { return n < k || k < 0 ? 0 : Binomial(n, k); }
 DltScreeningPanel::DltScreeningPanel(Workspace& workspace, QWidget* parent) : QWidget(parent), workspace_(workspace) {
     setObjectName(QStringLiteral("dltScreeningPanel"));
     setGeometry(DluRect(0, 0, kPageWidthDlu, kPageHeightDlu));
+    // 大乐透 wheels generated in an earlier run reduce at once.
+    OfferSavedWheels(ToFsPath(ProgramDirectory()), GameId::Dlt);
     PlaceGroup(this, dt::kGroupSelection, {7, 7, 192, 155}, "dltGroupSelection");
     PlaceGroup(this, dt::kGroupReduction, {7, 163, 192, 50}, "dltGroupReduction");
     PlaceGroup(this, dt::kGroupBack, {7, 217, 192, 70}, "dltGroupBack");
@@ -195,16 +202,38 @@ void DltScreeningPanel::CreateSelection() {
 }
 
 void DltScreeningPanel::CreateReduction() {
-    // Wheels are 双色球's for now: the drop-down says so, and the water numbers
-    // that complete a wheel are greyed with the reason.
+    // The wheel runs over the front numbers; the water numbers that complete a
+    // 双色球 wheel are greyed with the reason.
     PlaceLabel(this, st::kGuaranteeCaption, {13, 177, 40, 9}, "dltGuaranteeCaption");
-    auto* guarantee = PlaceCombo(this, st::kGuaranteeCaption, {55, 175, 140, 12}, "dltGuaranteeCombo");
-    guarantee->addItem(Q(dt::kWheelsNotOffered));
-    guarantee->setEnabled(false);
-    guarantee->setToolTip(Q(dt::kWheelsNotOfferedTip));
-    auto* water = PlaceLabel(this, dt::kWaterNotOffered, {13, 195, 182, 9}, "dltWaterNote");
+    guarantee_ = PlaceCombo(this, st::kGuaranteeCaption, {55, 175, 50, 12}, "dltGuaranteeCombo");
+    for (const Guarantee& g : OfferedGuarantees(GameId::Dlt)) guarantee_->addItem(Q(GuaranteeName(g)));
+    guarantee_->setToolTip(Q(dt::kGuaranteeTip));
+    connect(guarantee_, &QComboBox::activated, this, [this](int i) {
+        DltSelection next = selection_;
+        next.guarantee = i;
+        Edit(next, Q(texts::kStepGuarantee).arg(guarantee_->itemText(i)));
+    });
+    auto* tools = PlaceButton(this, texts::kWheelToolsButton, {109, 175, 86, 12}, "dltWheelToolsButton");
+    auto* menu = new QMenu(tools);
+    menu->setObjectName(QStringLiteral("dltWheelToolsMenu"));
+    QAction* generate = menu->addAction(Q(texts::kGenerateWheelItem));
+    generate->setObjectName(QStringLiteral("dltGenerateWheelAction"));
+    QAction* check = menu->addAction(Q(texts::kCheckWheelItem));
+    check->setObjectName(QStringLiteral("dltCheckWheelAction"));
+    tools->setMenu(menu);
+    connect(generate, &QAction::triggered, this, &DltScreeningPanel::GenerateWheel);
+    connect(check, &QAction::triggered, this, &DltScreeningPanel::CheckWheel);
+    auto* reduce = PlaceButton(this, st::kDefaultReductionButton, {13, 189, 62, 14}, "dltDefaultReductionButton");
+    connect(reduce, &QPushButton::clicked, this, &DltScreeningPanel::ShowReduction);
+    auto* water = PlaceLabel(this, dt::kWaterNotOffered, {79, 191, 116, 9}, "dltWaterNote");
     water->setEnabled(false);
     water->setToolTip(Q(dt::kWaterNotOfferedTip));
+    reductionLabel_ = PlaceLabel(this, "", {13, 204, 182, 8}, "dltReductionLabel");
+    // A new coverage rate changes the figures at once, as on the 双色球 page.
+    connect(&workspace_, &Workspace::coverageRateChanged, this, [this] {
+        ShowReductionFigures();
+        ShowListNote();
+    });
 }
 
 void DltScreeningPanel::CreateRow(int row, int item, int x, int y) {
@@ -377,9 +406,11 @@ void DltScreeningPanel::ShowSelection() {
     for (int n = 1; n <= DltShape::kBackPool; ++n)
         backButtons_[static_cast<size_t>(n - 1)]->SetState(selection_.back[static_cast<size_t>(n - 1)]);
     {
-        const QSignalBlocker quiet(additional_);
+        const QSignalBlocker quiet(additional_), quietToo(guarantee_);
         additional_->setChecked(selection_.additional);
+        guarantee_->setCurrentIndex(selection_.guarantee);
     }
+    ShowReductionFigures();
     const DltCompound compound = Compound();
     const std::int64_t count = DltTicketCount(compound);
     countLabel_->setText(Q(dt::kCount).arg(count).arg(DltCost(compound, selection_.additional)));
@@ -470,7 +501,7 @@ void DltScreeningPanel::ToleranceChosen(int tolerance) {
 // --- Lists ------------------------------------------------------------------------------
 
 std::span<const Ticket> DltScreeningPanel::ShownTickets() const {
-    const TicketStore* shown = showFiltered_ ? filtered_.get() : expansion_.get();
+    const TicketStore* shown = showFiltered_ ? filtered_.get() : showReduction_ ? reduction_.get() : expansion_.get();
     return shown ? shown->tickets() : std::span<const Ticket>{};
 }
 
@@ -489,19 +520,24 @@ void DltScreeningPanel::ShowList() {
 }
 
 void DltScreeningPanel::ShowListNote() {
-    if (!expansion_) {
+    if (!expansion_ && !showReduction_) {
         listNote_->setText(Q(dt::kListEmpty));
         listNote_->setStyleSheet(QString());
         return;
     }
     // Whether the list still follows from the balls and, for a filtered one, the rows.
     ListFreshness freshness = ListFreshness::Current;
-    if (selection_.front != listSelection_.front || selection_.back != listSelection_.back)
+    if (selection_.front != listSelection_.front || selection_.back != listSelection_.back ||
+        (showReduction_ && selection_.guarantee != listSelection_.guarantee))
         freshness = ListFreshness::SelectionChanged;
     else if (showFiltered_ && workspace_.DltFilterSettings() != listFilter_)
         freshness = ListFreshness::FilterChanged;
-    listNote_->setText(Q(st::ShownListNote(showFiltered_ ? ShownList::Filtered : ShownList::Expansion,
-                                           static_cast<int>(ShownTickets().size()), freshness)));
+    else if (showReduction_ && workspace_.CoverageRate() != listCoverage_)
+        freshness = ListFreshness::CoverageChanged;
+    const ShownList shown = showFiltered_    ? ShownList::Filtered
+                            : showReduction_ ? ShownList::Reduction
+                                             : ShownList::Expansion;
+    listNote_->setText(Q(st::ShownListNote(shown, static_cast<int>(ShownTickets().size()), freshness)));
     listNote_->setStyleSheet(freshness == ListFreshness::Current ? QString() : QStringLiteral("color: #c00000;"));
 }
 
@@ -529,6 +565,7 @@ bool DltScreeningPanel::Expand() {
     expansionBackCombinations_ = Combinations(compound.backCount, DltShape::kBackPicks - compound.backBankerCount);
     filtered_.reset();
     showFiltered_ = false;
+    showReduction_ = false;
     ShowList();
     return true;
 }
@@ -561,6 +598,81 @@ void DltScreeningPanel::RunFilter() {
     filterLabel_->setText(Q(dt::kFiltered).arg(filtered_->length()));
     ShowBacktestTips();
     ShowList();
+}
+
+// --- Wheel reduction ----------------------------------------------------------------
+
+Guarantee DltScreeningPanel::ChosenGuarantee() const {
+    const std::span<const Guarantee> offered = OfferedGuarantees(GameId::Dlt);
+    return offered[static_cast<size_t>(std::clamp(selection_.guarantee, 0, static_cast<int>(offered.size()) - 1))];
+}
+
+void DltScreeningPanel::ShowReductionFigures() {
+    const DltCompound compound = Compound();
+    const std::int64_t expanded = DltTicketCount(compound);
+    const Guarantee g = ChosenGuarantee();
+    const int n = DltWheelFrontCount(compound);
+    const WheelRows wheel = expanded > 0 ? FindReductionWheel(g, n) : WheelRows{};
+    const int rate = workspace_.CoverageRate();
+    const int rows = RowsUsed(wheel.rowCount, rate);
+    const int pairs = Combinations(compound.backCount, DltShape::kBackPicks - compound.backBankerCount);
+    reductionLabel_->setText(QString::fromStdString(
+        st::ReductionLabel(rows * pairs, static_cast<int>(std::max<std::int64_t>(expanded, 0)))));
+    QString tip;
+    if (wheel.rowCount > 0) {
+        // The figures of the rows the coverage rate uses, as the 双色球 page gives them.
+        const WheelCoverage coverage = ComputeRowsCoverage(wheel, rate);
+        tip = Q(dt::kCoverageTip)
+                  .arg(Q(GuaranteeName(g)))
+                  .arg(coverage.share * 100.0, 0, 'f', 2)
+                  .arg(coverage.fullMatchChance * 100.0, 0, 'f', 2);
+    } else if (expanded > 0) {
+        const WheelSizeRange sizes = ShippedSizes(g);
+        tip = Q(dt::kNoWheel).arg(Q(GuaranteeName(g))).arg(n).arg(sizes.first).arg(sizes.last);
+    }
+    reductionLabel_->setToolTip(tip);
+}
+
+void DltScreeningPanel::ShowReduction() {
+    const DltCompound compound = Compound();
+    if (DltTicketCount(compound) <= 0) {
+        ShowStatus(Q(dt::kTooFewBalls));
+        return;
+    }
+    const Guarantee g = ChosenGuarantee();
+    const WheelRows wheel = FindReductionWheel(g, DltWheelFrontCount(compound));
+    const int rate = workspace_.CoverageRate();
+    const int pairs = Combinations(compound.backCount, DltShape::kBackPicks - compound.backBankerCount);
+    auto list = std::make_unique<TicketStore>(std::max(1, RowsUsed(wheel.rowCount, rate) * pairs));
+    if (ReduceDltWithRows(compound, wheel, RowsUsed(wheel.rowCount, rate), *list) <= 0) {
+        ShowStatus(reductionLabel_->toolTip());
+        return;
+    }
+    reduction_ = std::move(list);
+    listSelection_ = selection_;
+    listCoverage_ = rate;
+    showFiltered_ = false;
+    showReduction_ = true;
+    ShowList();
+}
+
+void DltScreeningPanel::GenerateWheel() {
+    const WheelRequest request{GameId::Dlt, ChosenGuarantee(), DltWheelFrontCount(Compound()), false};
+    if (!GenerateWheelFor(window(), request, ProgramDirectory())) return;
+    // The offered wheel reduces at once; a shown reduction is made again from it.
+    ShowReductionFigures();
+    if (showReduction_ && listSelection_ == selection_) ShowReduction();
+}
+
+void DltScreeningPanel::CheckWheel() {
+    CheckWheelFor(window(), {GameId::Dlt, ChosenGuarantee(), DltWheelFrontCount(Compound()), false});
+}
+
+const QWidget* DltScreeningPanel::BallWidget(int ball) const {
+    if (ball >= 1 && ball <= DltShape::kFrontPool) return frontButtons_[static_cast<size_t>(ball - 1)];
+    const int back = ball - DltShape::kFrontPool;
+    if (back >= 1 && back <= DltShape::kBackPool) return backButtons_[static_cast<size_t>(back - 1)];
+    return nullptr;
 }
 
 bool DltScreeningPanel::ExportTo(const QString& path, QString* error) {
@@ -665,7 +777,7 @@ void DltScreeningPanel::LoadScheme(const QString& file) {
         QMessageBox::warning(window(), Q(texts::kWindowTitle), refusal);
         return;
     }
-    Edit({scheme.front, scheme.back, scheme.additional}, Q(dt::kStepLoadScheme));
+    Edit({scheme.front, scheme.back, scheme.additional, selection_.guarantee}, Q(dt::kStepLoadScheme));
     ShowStatus(Q(dt::kSchemeLoaded));
 }
 

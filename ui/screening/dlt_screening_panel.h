@@ -1,6 +1,7 @@
 #pragma once
 // The 复式筛选 page while 大乐透 is in play: 35 front and 12 back balls with
 // their bankers, the count and cost (追加 included), the expansion, the
+// wheel reduction of the front numbers with 生成/检查旋转矩阵…, the
 // filter over every front row shown and the four back rows (the other front
 // rows, sets and groups as the settings hold them) with 容错 and the funnel,
 // and the list with its export. Laid out as the 双色球 page, in the same
@@ -20,6 +21,7 @@
 #include "screening/dlt_compound.h"
 #include "screening/filter_funnel.h"
 #include "screening/ticket_store.h"
+#include "screening/wheel_guarantee.h"
 #include "settings/app_settings.h"
 
 class QCheckBox;
@@ -35,11 +37,13 @@ class Workspace;
 class ZoneBallButton;
 enum class BallZone;
 
-// What one selection edit changes: the ball states of both zones and 追加.
+// What one selection edit changes: the ball states of both zones, 追加 and
+// the wheel reduction's guarantee (an item of OfferedGuarantees(GameId::Dlt)).
 struct DltSelection {
     DltFrontStates front{};
     DltBackStates back{};
     bool additional = false;
+    int guarantee = 0;
     bool operator==(const DltSelection&) const = default;
 };
 
@@ -66,6 +70,11 @@ public:
     // message and changes nothing; a loaded one is one undo step.
     void SaveScheme();
     void LoadScheme(const QString& file);
+    // The ball button of page ball `ball` (1..35 front, 36..47 back, as the
+    // ball tips count them), or null.
+    const QWidget* BallWidget(int ball) const;
+    // The guarantee the drop-down holds.
+    Guarantee ChosenGuarantee() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -97,6 +106,13 @@ private:
     // too few balls or the player cancelled.
     bool Expand();
     void RunFilter();
+    // The reduction's count, ratio and coverage figures for the balls, the
+    // guarantee and the coverage rate as they stand (no tickets made).
+    void ShowReductionFigures();
+    // Makes the reduction's tickets and shows them ("默认缩水结果").
+    void ShowReduction();
+    void GenerateWheel();
+    void CheckWheel();
     void ExportTickets();
     void CopyTickets();
     void ShowList();
@@ -120,6 +136,8 @@ private:
     QLabel* countLabel_ = nullptr;
     QLabel* filterLabel_ = nullptr;
     QLabel* listNote_ = nullptr;
+    QComboBox* guarantee_ = nullptr;
+    QLabel* reductionLabel_ = nullptr;
     QComboBox* tolerance_ = nullptr;
     QComboBox* numberSeparator_ = nullptr;
     QComboBox* zoneSeparator_ = nullptr;
@@ -131,6 +149,9 @@ private:
     int expansionBackCombinations_ = 0;
     std::unique_ptr<TicketStore> filtered_;
     bool showFiltered_ = false;
+    std::unique_ptr<TicketStore> reduction_;  // the reduction as last shown
+    bool showReduction_ = false;
+    int listCoverage_ = 0;        // the coverage rate the shown reduction was made at
     DltSelection listSelection_;  // the balls the expansion was made of
     FilterSettings listFilter_;   // the rows the filtered list was made with
     DltFilterFunnel funnel_{};

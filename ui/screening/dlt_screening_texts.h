@@ -23,9 +23,15 @@ inline constexpr const char* kCount = "%1 注，%2 元";
 inline constexpr const char* kFrontBankerLimit = "前区胆码最多4个!";
 inline constexpr const char* kBackBankerLimit = "后区胆码最多1个!";
 inline constexpr const char* kTooFewBalls = "请选择5个以上前区号码，2个以上后区号码!";
-// The wheel drop-down and the water numbers: 双色球 features.
-inline constexpr const char* kWheelsNotOffered = "大乐透暂不提供旋转矩阵";
-inline constexpr const char* kWheelsNotOfferedTip = "旋转矩阵缩水暂只用于双色球；大乐透的复式展开与条件过滤照常可用。";
+// The wheel reduction over the front numbers and the water numbers (a 双色球 feature).
+inline constexpr const char* kGuaranteeTip = "旋转矩阵覆盖前区号码（胆码计入）；每注配上后区的每一组号码。";
+// "dltCoverageTip": the figures of the rows the coverage rate uses.
+inline constexpr const char* kCoverageTip = "此缩水: %1 覆盖 %2%，全中(中5保5)机会 %3%";
+inline constexpr const char* kNoWheel = "%1 没有 %2 个前区号码的旋转矩阵（内置 %3 至 %4 个），可用“生成旋转矩阵…”";
+inline constexpr const char* kWheelNeedsFronts = "生成或检查旋转矩阵，请先选好 %1 至 %2 个前区号码（胆码计入）。";
+inline constexpr const char* kWheelGenerating = "正在生成旋转矩阵（%1，%2 个前区号码）…";
+inline constexpr const char* kWheelGenerated =
+    "%1，%2 个前区号码：%3 注，下界 %4（%5）%6。\n%7，已穷举验证：%8 个 %9 码组合全部满足。";
 inline constexpr const char* kWaterNotOffered = "注水号码：大乐透不适用";
 inline constexpr const char* kWaterNotOfferedTip = "注水是双色球红球旋转矩阵的补充，大乐透没有注水号码。";
 // "filterLabel" after a run.

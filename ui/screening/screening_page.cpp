@@ -141,6 +141,13 @@ void ScreeningPage::ShowGameInPlay() {
         if (!dlt) return;
         dltPanel_ = new DltScreeningPanel(workspace_, this);
         dltPanel_->hide();
+        // Its ball tips follow the pointer as the 双色球 page's do.
+        for (QWidget* child : dltPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->setMouseTracking(true);
+            child->installEventFilter(this);
+        }
+        dltPanel_->setMouseTracking(true);
+        dltPanel_->installEventFilter(this);
     }
     if (dlt == dltPanel_->isVisibleTo(this) && dlt == !hiddenForDlt_.empty()) return;
     if (dlt) {
@@ -557,7 +564,9 @@ void ScreeningPage::ReplayShownList() {
 
 QRect ScreeningPage::BallScreenRect(int ball) const {
     const QWidget* button = nullptr;
-    if (ball >= 1 && ball <= kRedMax)
+    if (workspace_.Game().id == GameId::Dlt)
+        button = dltPanel_ ? dltPanel_->BallWidget(ball) : nullptr;
+    else if (ball >= 1 && ball <= kRedMax)
         button = redButtons_[static_cast<size_t>(ball - 1)];
     else if (ball >= kFirstBlueBall && ball <= kLastBall)
         button = blueButtons_[static_cast<size_t>(ball - kFirstBlueBall)];
@@ -587,9 +596,9 @@ QPoint ScreeningPage::BallTipsPosition(int ball, const QSize& size) const {
 }
 
 int ScreeningPage::BallAt(const QPoint& globalPos) const {
-    // The ball tips are 双色球's figures.
-    if (workspace_.Game().id != GameId::Ssq) return 0;
-    for (int ball = 1; ball <= kLastBall; ++ball)
+    // Balls as the tips count them: 大乐透's 35 front and 12 back numbers.
+    const int last = workspace_.Game().id == GameId::Dlt ? Dlt.front.pool + Dlt.back.pool : kLastBall;
+    for (int ball = 1; ball <= last; ++ball)
         if (BallScreenRect(ball).contains(globalPos)) return ball;
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "ui/common/background_job.h"
 #include "ui/common/file_chooser.h"
 #include "ui/common/fs_path.h"
+#include "ui/screening/dlt_screening_texts.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -27,18 +28,27 @@ using texts::Q;
 
 std::atomic<double> searchSeconds{20.0};
 
-// The generation handles 6..25 reds, as the fixed tables do.
+// The generation handles 6..25 reds, as the fixed tables do; 大乐透 any
+// front count from 6 to the whole pool.
 constexpr int kFewestReds = kWheelMinReds, kMostReds = kWheelMaxReds;
+constexpr int kFewestFronts = DltShape::kFrontPicks + 1, kMostFronts = DltShape::kFrontPool;
 constexpr std::size_t kMaxWheelFileBytes = std::size_t{64} << 20;
 constexpr int kListedHoles = 10;
 constexpr std::size_t kListedFaults = 10;
 
 void Inform(QWidget* parent, const QString& text) { QMessageBox::information(parent, Q(texts::kWindowTitle), text); }
 
-bool HasReds(QWidget* parent, int n) {
-    if (n >= kFewestReds && n <= kMostReds) return true;
-    Inform(parent, Q(texts::kWheelNeedsReds).arg(kFewestReds).arg(kMostReds));
+bool HasNumbers(QWidget* parent, const WheelRequest& request) {
+    const bool dlt = request.game == GameId::Dlt;
+    const int fewest = dlt ? kFewestFronts : kFewestReds, most = dlt ? kMostFronts : kMostReds;
+    if (request.n >= fewest && request.n <= most && request.guarantee.k == WheelRowSize(request.game)) return true;
+    Inform(parent, Q(dlt ? dlt_texts::kWheelNeedsFronts : texts::kWheelNeedsReds).arg(fewest).arg(most));
     return false;
+}
+
+WheelRequest RequestOf(const ScreeningEngine& engine) {
+    return {GameId::Ssq, SsqGuarantee(engine.guarantee()), engine.selection().redCount,
+            static_cast<int>(engine.guarantee()) < kWheelGuaranteeCount};
 }
 
 QString RowsText(const std::vector<std::vector<int>>& rows) {
@@ -56,12 +66,19 @@ QString RowsText(const std::vector<std::vector<int>>& rows) {
 void SetWheelSearchSeconds(double seconds) { searchSeconds = seconds; }
 
 bool GenerateWheelForPage(QWidget* parent, const ScreeningEngine& engine, const QString& dataFolder) {
-    const int n = engine.selection().redCount;
-    if (!HasReds(parent, n)) return false;
-    const Guarantee g = SsqGuarantee(engine.guarantee());
-    const bool fixed = static_cast<int>(engine.guarantee()) < kWheelGuaranteeCount;
+    return GenerateWheelFor(parent, RequestOf(engine), dataFolder);
+}
+
+void CheckWheelForPage(QWidget* parent, const ScreeningEngine& engine) { CheckWheelFor(parent, RequestOf(engine)); }
+
+bool GenerateWheelFor(QWidget* parent, const WheelRequest& request, const QString& dataFolder) {
+    if (!HasNumbers(parent, request)) return false;
+    const bool dlt = request.game == GameId::Dlt;
+    const int n = request.n;
+    const Guarantee g = request.guarantee;
+    const bool fixed = request.fixed;
     const WheelLowerBound bound = LowerBoundOf(g, n);
-    const std::filesystem::path file = SavedWheelPath(ToFsPath(dataFolder), GameId::Ssq, g, n);
+    const std::filesystem::path file = SavedWheelPath(ToFsPath(dataFolder), request.game, g, n);
 
     // A saved wheel is reused as it is; a shipped one at its bound cannot be beaten.
     std::vector<std::uint8_t> rows;
@@ -76,17 +93,18 @@ bool GenerateWheelForPage(QWidget* parent, const ScreeningEngine& engine, const 
         from = Q(texts::kWheelFromShipped);
     } else {
         std::optional<GeneratedWheel> wheel;
-        const bool ran = RunInBackground(parent, Q(texts::kWheelGenerating).arg(Q(GuaranteeName(g))).arg(n),
-                                         [&](JobControl& control) {
-                                             WheelSearchOptions options;
-                                             options.seconds = searchSeconds.load();
-                                             options.cancelled = [&control] { return control.Cancelled(); };
-                                             control.total = 1000;
-                                             options.progress = [&control](double share, int) {
-                                                 control.done = static_cast<std::int64_t>(share * 1000.0);
-                                             };
-                                             wheel = GenerateWheel(g, n, options);
-                                         });
+        const bool ran = RunInBackground(
+            parent, Q(dlt ? dlt_texts::kWheelGenerating : texts::kWheelGenerating).arg(Q(GuaranteeName(g))).arg(n),
+            [&](JobControl& control) {
+                WheelSearchOptions options;
+                options.seconds = searchSeconds.load();
+                options.cancelled = [&control] { return control.Cancelled(); };
+                control.total = 1000;
+                options.progress = [&control](double share, int) {
+                    control.done = static_cast<std::int64_t>(share * 1000.0);
+                };
+                wheel = GenerateWheel(g, n, options);
+            });
         if (!ran || !wheel) {
             Inform(parent, Q(texts::kWheelGenerateCancelled));
             return false;
@@ -103,7 +121,7 @@ bool GenerateWheelForPage(QWidget* parent, const ScreeningEngine& engine, const 
     const WheelProof proof = ProveWheel(g, n, rows, count);
     if (!proof.holds()) return false;  // never reached: every source above is proved
 
-    QString text = Q(texts::kWheelGenerated)
+    QString text = Q(dlt ? dlt_texts::kWheelGenerated : texts::kWheelGenerated)
                        .arg(Q(GuaranteeName(g)))
                        .arg(n)
                        .arg(count)
@@ -135,10 +153,11 @@ bool GenerateWheelForPage(QWidget* parent, const ScreeningEngine& engine, const 
     return !fixed;
 }
 
-void CheckWheelForPage(QWidget* parent, const ScreeningEngine& engine) {
-    const int n = engine.selection().redCount;
-    if (!HasReds(parent, n)) return;
-    const Guarantee g = SsqGuarantee(engine.guarantee());
+void CheckWheelFor(QWidget* parent, const WheelRequest& request) {
+    if (!HasNumbers(parent, request)) return;
+    const int n = request.n;
+    const Guarantee g = request.guarantee;
+    const int largest = request.game == GameId::Dlt ? DltShape::kFrontPool : kRedMax;
     const QString path =
         ChooseFile(parent, {FileChoice::Mode::Open, Q(texts::kCheckWheelItem), QString(), Q(texts::kWheelFileFilter)});
     if (path.isEmpty()) return;
@@ -153,7 +172,7 @@ void CheckWheelForPage(QWidget* parent, const ScreeningEngine& engine) {
             error = FileErrorText(fileError.code, ToFsPath(path));
             return;
         }
-        read = ReadWheelText(*text, n, g.k, kRedMax);
+        read = ReadWheelText(*text, n, g.k, largest);
         if (read->faults.empty() && !control.Cancelled())
             proof = ProveWheel(g, n, read->rows, read->rowCount, kListedHoles);
     });
