@@ -20,8 +20,6 @@ inline constexpr std::string_view kTooManyReds =
 inline constexpr std::string_view kTooFewBalls = "请选择6个以上红球，1个以上篮球!";
 inline constexpr std::string_view kWaterIsChosenRed = "注水号码不能是已经选择的红球号码!";
 inline constexpr std::string_view kWaterTwiceSame = "两个注水号码不能相同!";
-// 大乐透: wheel reduction is a 双色球 feature for now; the expansion stays.
-inline constexpr std::string_view kDltReductionUnavailable = "大乐透暂不支持旋转矩阵缩水，已保留复式展开结果。";
 inline constexpr std::string_view kFilterBoundsCrossed = "错误：的过滤条件中左边大于右边";
 inline constexpr std::string_view kFilterNothingToFilter = "错误：没有用于可筛选的投注";
 inline constexpr std::string_view kCreateFileFailed = "创建文件失败:";  // followed by the reason and the path
