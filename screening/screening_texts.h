@@ -9,6 +9,7 @@
 
 #include "core/conditions.h"
 #include "screening/screening_types.h"
+#include "screening/wheel_guarantee.h"
 #include "screening/wheel_tables.h"
 
 namespace mirelk::screening_texts {
@@ -111,5 +112,11 @@ std::string BoundItem(ConditionKind kind, int position);
 // the share of the guarantee's subsets the used rows satisfy and the chance
 // that a draw of six chosen reds is itself a row. Empty when n has no table.
 std::string CoverageTip(WheelGuarantee guarantee, int redCount, int perCover);
+
+// The same figures for any guarantee (k = 5 or 6), from MeasureWheelFigures:
+// "此缩水: 中5保4 覆盖 91.27%，全中(中5保5)机会 2.21%"; for a filtered reduction
+// "过滤后(按通过过滤的开奖): 中5保4 覆盖 …%，全中(中5保5)机会 …%". Empty
+// when there is nothing to measure (no wheel, or no draw passes).
+std::string WheelFiguresText(const Guarantee& g, const WheelCoverage& figures, bool filtered);
 
 }  // namespace mirelk::screening_texts
