@@ -36,7 +36,8 @@ WheelCoverage MeasureWheelFigures(const WheelRows& wheel, int perCover, std::spa
     for (int r = 0; r < used; ++r) {
         Mask row = 0;
         for (int i = 0; i < g.k; ++i) {
-            const int q = wheel.data[static_cast<std::size_t>(r) * static_cast<std::size_t>(g.k) + static_cast<std::size_t>(i)];
+            const int q =
+                wheel.data[static_cast<std::size_t>(r) * static_cast<std::size_t>(g.k) + static_cast<std::size_t>(i)];
             if (q >= 1 && q <= n) row |= Mask{1} << (q - 1);
         }
         if (std::popcount(row) != g.k || passes[static_cast<std::size_t>(wheel_subsets::Rank(row))] == 0) continue;

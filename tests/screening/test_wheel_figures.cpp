@@ -42,8 +42,8 @@ struct Case {
 };
 
 TEST(WheelFigures, FilteredFiguresEqualABruteForceCountAndAFilterKeepingAllChangesNothing) {
-    for (const Case& c : {Case{{5, 4, 3}, 9, 0}, Case{{5, 5, 4}, 10, 2}, Case{{6, 5, 4}, 10, 1},
-                          Case{{6, 6, 5}, 9, 0}, Case{{6, 6, 4}, 11, 3}}) {
+    for (const Case& c : {Case{{5, 4, 3}, 9, 0}, Case{{5, 5, 4}, 10, 2}, Case{{6, 5, 4}, 10, 1}, Case{{6, 6, 5}, 9, 0},
+                          Case{{6, 6, 4}, 11, 3}}) {
         SCOPED_TRACE(GuaranteeName(c.g) + " n=" + std::to_string(c.n));
         const WheelRows wheel = FindShippedWheel(c.g, c.n);
         ASSERT_GT(wheel.rowCount, 0);
