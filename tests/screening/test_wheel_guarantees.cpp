@@ -1,13 +1,15 @@
 // Guarantees as data: the shipped generated tables proved, the generator's
 // output proved for random guarantees, the checker against a brute-force
-// count, the lower bounds, wheel files, and the reductions of both games with
-// the new guarantees. The sixty fixed tables stay byte for byte as they are.
+// count, the lower bounds, wheel files, the reductions of both games with
+// the new guarantees, and their figures over the draws that pass a filter. The sixty fixed tables stay byte for byte as
+// they are.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "screening/dlt_wheel_reduction.h"
 #include "screening/wheel_bounds.h"
 #include "screening/wheel_catalogue.h"
+#include "screening/wheel_figures.h"
 #include "screening/wheel_file.h"
 #include "screening/wheel_proof.h"
 #include "screening/wheel_search.h"
@@ -347,6 +350,67 @@ TEST(WheelGuarantees, DltReductionKeepsTheFrontGuaranteeWithEveryBackPair) {
     TicketStore list(1000);
     EXPECT_EQ(ReduceDltWithWheel(MakeDltCompound(front, back), {5, 4, 4}, 0, list), 0);
     EXPECT_EQ(list.length(), 0);
+}
+
+// A filter that keeps some draws and not others: the sum of positions is not a multiple of 3.
+bool Passes(Mask draw) {
+    int sum = 0;
+    for (Mask m = draw; m != 0; m &= m - 1) sum += std::countr_zero(m) + 1;
+    return sum % 3 != 0;
+}
+
+struct FiguresCase {
+    Guarantee g;
+    int n;
+    int perCover;
+};
+
+TEST(WheelGuarantees, FilteredFiguresEqualABruteForceCountAndAFilterKeepingAllChangesNothing) {
+    for (const FiguresCase& c :
+         {FiguresCase{{5, 4, 3}, 9, 0}, FiguresCase{{5, 5, 4}, 10, 2}, FiguresCase{{6, 5, 4}, 10, 1},
+          FiguresCase{{6, 6, 5}, 9, 0}, FiguresCase{{6, 6, 4}, 11, 3}}) {
+        SCOPED_TRACE(GuaranteeName(c.g) + " n=" + std::to_string(c.n));
+        const WheelRows wheel = FindShippedWheel(c.g, c.n);
+        ASSERT_GT(wheel.rowCount, 0);
+        const int used = RowsUsed(wheel.rowCount, c.perCover);
+        const std::vector<Mask> rows = RowMasks(RowsOf(wheel), c.g.k);
+        std::vector<Mask> kept;
+        std::copy_if(rows.begin(), rows.begin() + used, std::back_inserter(kept), Passes);
+        std::vector<Mask> passing, everyDraw, pSubsets;
+        AllSubsets(c.n, c.g.k, 0, 0, everyDraw);
+        AllSubsets(c.n, c.g.p, 0, 0, pSubsets);
+        for (const Mask d : everyDraw)
+            if (Passes(d)) passing.push_back(d);
+        long long reached = 0, satisfied = 0;
+        for (const Mask s : pSubsets) {
+            bool in = false, hit = false;
+            for (const Mask d : passing) in = in || (d & s) == s;
+            for (const Mask row : kept) hit = hit || std::popcount(row & s) >= c.g.t;
+            reached += in;
+            satisfied += in && hit;
+        }
+        std::vector<Mask> twice = passing;  // repeats (a draw with several blues) count once
+        twice.insert(twice.end(), passing.begin(), passing.end());
+        const WheelCoverage f = MeasureWheelFigures(wheel, c.perCover, twice);
+        EXPECT_EQ(f.subsetsTotal, reached);
+        EXPECT_EQ(f.subsetsSatisfied, satisfied);
+        EXPECT_LT(f.subsetsSatisfied, f.subsetsTotal);  // the filter takes rows the guarantee needs
+        EXPECT_EQ(f.rowsUsed, static_cast<int>(kept.size()));
+        EXPECT_DOUBLE_EQ(f.fullMatchChance, static_cast<double>(kept.size()) / static_cast<double>(passing.size()));
+
+        const WheelCoverage whole = MeasureWheelFigures(wheel, c.perCover);
+        const WheelCoverage allPass = MeasureWheelFigures(wheel, c.perCover, everyDraw);
+        EXPECT_EQ(allPass.subsetsTotal, whole.subsetsTotal);
+        EXPECT_EQ(allPass.subsetsSatisfied, whole.subsetsSatisfied);
+        EXPECT_EQ(allPass.rowsUsed, whole.rowsUsed);
+        EXPECT_DOUBLE_EQ(allPass.fullMatchChance, whole.fullMatchChance);
+    }
+}
+
+TEST(WheelGuarantees, DrawPositionsCountOnlyTheChosenNumbers) {
+    const std::vector<int> chosen{3, 8, 12, 20, 31};
+    const std::vector<int> drawn{8, 9, 31, 2, 20};
+    EXPECT_EQ(DrawPositions(chosen, drawn), Mask{0b11010});
 }
 
 }  // namespace
