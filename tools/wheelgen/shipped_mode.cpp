@@ -80,12 +80,7 @@ std::string RenderData(const std::vector<ShippedCase>& cases) {
     for (const ShippedCase& c : cases) {
         out += Concat("\n// k = ", Str(c.g.k), ", ", mirelk::GuaranteeName(c.g), ", n = ", Str(c.n), ": ", Str(Rows(c)),
                       " rows.\n");
-        out += Concat("const std::uint8_t ", ArrayName(c.g, c.n), "[] = {\n");
-        for (std::size_t i = 0; i < c.rows.size(); i += static_cast<std::size_t>(c.g.k)) {
-            for (std::size_t j = 0; j < static_cast<std::size_t>(c.g.k); ++j) out += Concat(Str(c.rows[i + j]), ",");
-            out += '\n';
-        }
-        out += "};\n";
+        out += RowArray(ArrayName(c.g, c.n), c.rows, c.g.k);
     }
     out += Concat("\nconst std::array<WheelRows, ", Str(static_cast<long long>(cases.size())), "> kTables{{\n");
     for (const ShippedCase& c : cases)
