@@ -139,6 +139,10 @@ TEST(WheelGuarantees, LowerBounds) {
         {{5, 5, 4}, 12, 22, "计数界"},         // C(12,5) = 792 over 1 + 5 * 7 = 36
         // The largest over n' = 6..10 of C(n', 6) / (1 + 6 (n' - 6)): 1, 1, 3, 5, 9.
         {{6, 6, 5}, 10, 9, "计数界"},
+        // Turán: T(4) = 1 and T(m) >= ceil(m T(m - 1) / (m - 3)) give T(12) >= 72
+        // 3-subsets, each row holding C(5, 3) = 10 of them; the counting bound is 7.
+        {{5, 4, 3}, 12, 8, "Turán 界"},
+        {{6, 6, 4}, 20, 30, "Turán 界"},  // T(20) >= 448 4-subsets over C(6, 4) = 15; counting: 27
     };
     for (const Case& c : cases) {
         const WheelLowerBound bound = LowerBoundOf(c.g, c.n);
