@@ -53,7 +53,9 @@ void BM_FilteredFiguresDltTwentyHit5Keep4(benchmark::State& state) {
         if (keep) passing.push_back(draw);
         keep = !keep;
     });
-    for (auto _ : state) benchmark::DoNotOptimize(mirelk::MeasureWheelFigures(wheel, 0, passing).subsetsSatisfied);
+    // The filter keeps the rows that pass: those of the passing draws.
+    const mirelk::FilteredDraws filtered{passing, passing};
+    for (auto _ : state) benchmark::DoNotOptimize(mirelk::MeasureWheelFigures(wheel, 0, &filtered).subsetsSatisfied);
     state.SetBytesProcessed(
         static_cast<std::int64_t>(state.iterations() * static_cast<std::int64_t>(wheel.rowCount) * 5));
 }

@@ -203,8 +203,8 @@ int RunScreen(const Args& args, CommandIo& io) {
         std::set<int> chosen(o.reds.begin(), o.reds.end()), blues(o.blues.begin(), o.blues.end());
         chosen.insert(o.bankers.begin(), o.bankers.end());
         const std::vector<int> reds(chosen.begin(), chosen.end()), blueList(blues.begin(), blues.end());
-        for (const std::string& line :
-             SsqWheelFiguresLines(SsqGuarantee(o.guarantee), reds, blueList, o.cover, o.filtered ? &filter : nullptr))
+        for (const std::string& line : SsqWheelFiguresLines(SsqGuarantee(o.guarantee), reds, blueList, o.cover,
+                                                            o.filtered ? &filter : nullptr, engine.shownTickets()))
             io.err << line << '\n';
     }
     if (engine.funnel()) PrintFunnel(*engine.funnel(), io);

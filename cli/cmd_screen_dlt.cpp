@@ -165,8 +165,8 @@ int RunDltScreen(const Args& args, CommandIo& io) {
     const int filteredFrom = reduction ? reduction->length() : expansion.length();
     if (o.filtered) io.err << screening_texts::FilterLabel(shown->length(), filteredFrom) << '\n';
     if (reduction)
-        for (const std::string& line :
-             DltWheelFiguresLines(*o.wheel.guarantee, compound, o.wheel.cover, o.filtered ? &filter : nullptr))
+        for (const std::string& line : DltWheelFiguresLines(*o.wheel.guarantee, compound, o.wheel.cover,
+                                                            o.filtered ? &filter : nullptr, shown->tickets()))
             io.err << line << '\n';
     if (o.funnel)
         for (const std::string& text : screening_texts::DltFunnelLines(funnel)) io.err << text << '\n';

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/condition_filter.h"
+#include "core/ticket.h"
 #include "screening/dlt_compound.h"
 #include "screening/dlt_filter.h"
 #include "screening/wheel_guarantee.h"
@@ -17,12 +18,13 @@ namespace mirelk::cli {
 
 // 双色球, standard reduction: `reds` the chosen reds ascending (bankers among
 // them), `blues` the chosen blues; a draw passes when its reds with some
-// chosen blue pass `filter`.
+// chosen blue pass `filter`; `kept` the tickets of the filtered reduction.
 std::vector<std::string> SsqWheelFiguresLines(const Guarantee& g, std::span<const int> reds, std::span<const int> blues,
-                                              int cover, const ConditionFilter* filter);
+                                              int cover, const ConditionFilter* filter, std::span<const Ticket> kept);
 
-// 大乐透 front wheel: a draw passes when its front with some back pair of the compound passes `filter`.
+// 大乐透 front wheel: a draw passes when its front with some back pair of the
+// compound passes `filter`; `kept` the tickets of the filtered reduction.
 std::vector<std::string> DltWheelFiguresLines(const Guarantee& g, const DltCompound& compound, int cover,
-                                              const DltConditionFilter* filter);
+                                              const DltConditionFilter* filter, std::span<const Ticket> kept);
 
 }  // namespace mirelk::cli

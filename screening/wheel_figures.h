@@ -13,24 +13,33 @@
 
 namespace mirelk {
 
-// Without `passingDraws` (an empty span): ComputeRowsCoverage, i.e. over all
-// C(n, p) p-subsets of the positions 1..n and all C(n, k) draws.
+// What a filter kept, as position masks (bit q - 1 for position q) of the
+// chosen numbers: repeats count once, masks that are not k positions within
+// 1..n are passed over.
+struct FilteredDraws {
+    // The draws that pass the filter: the k chosen numbers of each ticket of
+    // the filtered expansion (a draw passes with any of its blues or back pairs).
+    std::span<const wheel_subsets::Mask> passing;
+    // The rows the filtered reduction kept: the k chosen numbers of each of its tickets.
+    std::span<const wheel_subsets::Mask> kept;
+};
+
+// Without `filtered`: ComputeRowsCoverage, i.e. over all C(n, p) p-subsets of
+// the positions 1..n and all C(n, k) draws.
 //
-// With them: the figures a filtered reduction keeps. `passingDraws` are the
-// draws that pass the filter, each the position mask (bit q - 1 for position
-// q) of the k chosen numbers it holds, as the filtered expansion lists them
-// (repeats count once; masks that are not k positions within 1..n are passed
-// over). The rows kept are the used rows that are passing draws themselves,
-// since the filter keeps exactly those of the reduction. Then
+// With it, the figures of the filtered reduction, over the draws that pass.
+// The wheel gives the guarantee and n; the rows are those the reduction kept
+// after the filter (`kept`, whatever relabelling it drew; it took its leading
+// part before the filter, so `perCover` is not used):
 //   subsetsTotal      the p-subsets lying in some passing draw (the p numbers
 //                     drawn among the chosen of a draw the filter keeps),
 //   subsetsSatisfied  of them, those a kept row satisfies,
-//   rowsUsed          the kept rows,
-//   fullMatchChance   kept rows / distinct passing draws.
-// With a filter that passes every draw the figures equal the unfiltered ones.
-// All zero where the wheel has no rows, or no draw passes.
-WheelCoverage MeasureWheelFigures(const WheelRows& wheel, int perCover,
-                                  std::span<const wheel_subsets::Mask> passingDraws = {});
+//   rowsUsed          the distinct kept rows,
+//   fullMatchChance   kept rows that are passing draws / distinct passing draws.
+// With a filter that passes every draw and keeps every used row the figures
+// equal the unfiltered ones. All zero where the wheel has no rows or is no
+// valid size, or no draw passes.
+WheelCoverage MeasureWheelFigures(const WheelRows& wheel, int perCover, const FilteredDraws* filtered = nullptr);
 
 // The position mask of a draw's numbers among the ascending chosen numbers
 // (bit q - 1 where the q-th chosen number is drawn); numbers not chosen add nothing.

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <iterator>
 #include <set>
 #include <vector>
 
@@ -378,8 +377,12 @@ TEST(WheelGuarantees, FilteredFiguresEqualABruteForceCountAndAFilterKeepingAllCh
         ASSERT_GT(wheel.rowCount, 0);
         const int used = RowsUsed(wheel.rowCount, c.perCover);
         const std::vector<Mask> rows = RowMasks(RowsOf(wheel), c.g.k);
+        // The filtered reduction keeps passing rows only, and not all of them: a
+        // row with one blue may lose it where its reds pass with another.
         std::vector<Mask> kept;
-        std::copy_if(rows.begin(), rows.begin() + used, std::back_inserter(kept), Passes);
+        for (int r = 0; r < used; ++r)
+            if (Passes(rows[static_cast<std::size_t>(r)]) && r % 3 != 2)
+                kept.push_back(rows[static_cast<std::size_t>(r)]);
         std::vector<Mask> passing, everyDraw, pSubsets;
         AllSubsets(c.n, c.g.k, 0, 0, everyDraw);
         AllSubsets(c.n, c.g.p, 0, 0, pSubsets);
@@ -395,7 +398,8 @@ TEST(WheelGuarantees, FilteredFiguresEqualABruteForceCountAndAFilterKeepingAllCh
         }
         std::vector<Mask> twice = passing;  // repeats (a draw with several blues) count once
         twice.insert(twice.end(), passing.begin(), passing.end());
-        const WheelCoverage f = MeasureWheelFigures(wheel, c.perCover, twice);
+        const FilteredDraws filtered{twice, kept};
+        const WheelCoverage f = MeasureWheelFigures(wheel, c.perCover, &filtered);
         EXPECT_EQ(f.subsetsTotal, reached);
         EXPECT_EQ(f.subsetsSatisfied, satisfied);
         EXPECT_LT(f.subsetsSatisfied, f.subsetsTotal);  // the filter takes rows the guarantee needs
@@ -403,11 +407,18 @@ TEST(WheelGuarantees, FilteredFiguresEqualABruteForceCountAndAFilterKeepingAllCh
         EXPECT_DOUBLE_EQ(f.fullMatchChance, static_cast<double>(kept.size()) / static_cast<double>(passing.size()));
 
         const WheelCoverage whole = MeasureWheelFigures(wheel, c.perCover);
-        const WheelCoverage allPass = MeasureWheelFigures(wheel, c.perCover, everyDraw);
+        const std::vector<Mask> usedRows(rows.begin(), rows.begin() + used);
+        const FilteredDraws keepsAll{everyDraw, usedRows};
+        const WheelCoverage allPass = MeasureWheelFigures(wheel, c.perCover, &keepsAll);
         EXPECT_EQ(allPass.subsetsTotal, whole.subsetsTotal);
         EXPECT_EQ(allPass.subsetsSatisfied, whole.subsetsSatisfied);
         EXPECT_EQ(allPass.rowsUsed, whole.rowsUsed);
         EXPECT_DOUBLE_EQ(allPass.fullMatchChance, whole.fullMatchChance);
+        // A shuffled reduction (positions relabelled: q -> q + 1 mod n) keeps the same figures.
+        std::vector<Mask> shuffled;
+        for (const Mask row : usedRows) shuffled.push_back(((row << 1) | (row >> (c.n - 1))) & ((Mask{1} << c.n) - 1));
+        const FilteredDraws shuffledAll{everyDraw, shuffled};
+        EXPECT_EQ(MeasureWheelFigures(wheel, c.perCover, &shuffledAll).subsetsSatisfied, whole.subsetsSatisfied);
     }
 }
 
