@@ -1,7 +1,8 @@
 // Coverage figures of the largest wheel tables: cheap enough to compute
 // whenever a page or the command line shows them, instead of storing them.
 // The exhaustive check of a wheel (a 大乐透 20-number 中5保4 wheel: 15,504
-// five-subsets), beside a memcpy of its rows' bytes, and the generator: a
+// five-subsets) and its figures over the draws a filter passes, beside a
+// memcpy of its rows' bytes, and the generator: a
 // search that reaches its lower bound, and a greedy start alone.
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "screening/wheel_catalogue.h"
+#include "screening/wheel_figures.h"
 #include "screening/wheel_proof.h"
 #include "screening/wheel_search.h"
 #include "screening/wheel_tables.h"
@@ -40,6 +42,24 @@ void BM_ProveDltTwentyHit5Keep4(benchmark::State& state) {
     state.counters["rows"] = count;
 }
 BENCHMARK(BM_ProveDltTwentyHit5Keep4)->Unit(benchmark::kMicrosecond);
+
+// The figures of a filtered reduction of the same wheel: about half of the
+// C(20, 5) = 15,504 draws pass (every other one in colex order).
+void BM_FilteredFiguresDltTwentyHit5Keep4(benchmark::State& state) {
+    const mirelk::WheelRows wheel = mirelk::FindShippedWheel({5, 5, 4}, 20);
+    std::vector<mirelk::wheel_subsets::Mask> passing;
+    bool keep = true;
+    mirelk::wheel_subsets::ForEachSubset(20, 5, [&](mirelk::wheel_subsets::Mask draw) {
+        if (keep) passing.push_back(draw);
+        keep = !keep;
+    });
+    // The filter keeps the rows that pass: those of the passing draws.
+    const mirelk::FilteredDraws filtered{passing, passing};
+    for (auto _ : state) benchmark::DoNotOptimize(mirelk::MeasureWheelFigures(wheel, 0, &filtered).subsetsSatisfied);
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * static_cast<std::int64_t>(wheel.rowCount) * 5));
+}
+BENCHMARK(BM_FilteredFiguresDltTwentyHit5Keep4)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: a copy of the same rows' bytes into a buffer allocated once.
 void BM_MemcpyDltTwentyHit5Keep4Rows(benchmark::State& state) {

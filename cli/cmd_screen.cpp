@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 #include <set>
+#include <vector>
 
 #include "cli/cli_texts.h"
 #include "cli/command.h"
@@ -11,6 +12,7 @@
 #include "cli/filter_args.h"
 #include "cli/funnel_output.h"
 #include "cli/screen_dlt.h"
+#include "cli/screen_wheel_figures.h"
 #include "cli/screening_args.h"
 #include "cli/ticket_lines_out.h"
 #include "cli/wheel_commands.h"
@@ -196,6 +198,15 @@ int RunScreen(const Args& args, CommandIo& io) {
                      [](const Ticket& t, const Separators& s, char* line) { return FormatTicketTo(t, s, line); });
     for (const std::string* text : {&labels.count, &labels.reduction, &labels.water, &labels.filter})
         if (!text->empty()) io.err << *text << '\n';
+    // The wheel's honest figures (in WithBankers mode only part of its rows serve: none given).
+    if (o.guaranteeGiven && o.list == ShownList::Reduction && !o.withBankers) {
+        std::set<int> chosen(o.reds.begin(), o.reds.end()), blues(o.blues.begin(), o.blues.end());
+        chosen.insert(o.bankers.begin(), o.bankers.end());
+        const std::vector<int> reds(chosen.begin(), chosen.end()), blueList(blues.begin(), blues.end());
+        for (const std::string& line : SsqWheelFiguresLines(SsqGuarantee(o.guarantee), reds, blueList, o.cover,
+                                                            o.filtered ? &filter : nullptr, engine.shownTickets()))
+            io.err << line << '\n';
+    }
     if (engine.funnel()) PrintFunnel(*engine.funnel(), io);
     return kExitOk;
 }

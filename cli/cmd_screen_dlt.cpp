@@ -1,6 +1,6 @@
 // screen --game dlt: the 大乐透 compound through the 大乐透 expansion and filter,
 // printing what the 双色球 screen prints: one ticket a line, the count and cost
-// label and the filter label on standard error.
+// label, the filter label and, with --guarantee, the wheel's figures on standard error.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,6 +11,7 @@
 #include "cli/dlt_wheel_args.h"
 #include "cli/filter_args.h"
 #include "cli/screen_dlt.h"
+#include "cli/screen_wheel_figures.h"
 #include "cli/screening_args.h"
 #include "cli/shown_text.h"
 #include "cli/ticket_lines_out.h"
@@ -163,6 +164,10 @@ int RunDltScreen(const Args& args, CommandIo& io) {
     if (reduction) io.err << screening_texts::ReductionLabel(reduction->length(), expansion.length()) << '\n';
     const int filteredFrom = reduction ? reduction->length() : expansion.length();
     if (o.filtered) io.err << screening_texts::FilterLabel(shown->length(), filteredFrom) << '\n';
+    if (reduction)
+        for (const std::string& line : DltWheelFiguresLines(*o.wheel.guarantee, compound, o.wheel.cover,
+                                                            o.filtered ? &filter : nullptr, shown->tickets()))
+            io.err << line << '\n';
     if (o.funnel)
         for (const std::string& text : screening_texts::DltFunnelLines(funnel)) io.err << text << '\n';
     return kExitOk;

@@ -5,7 +5,6 @@
 
 #include "core/game_ticket.h"
 #include "screening/game_expansion.h"
-#include "screening/screening_texts.h"
 #include "screening/selection.h"
 #include "screening/ticket_words.h"
 
@@ -62,7 +61,5 @@ int ExpandDltCompound(const DltCompound& compound, TicketStore& list, std::vecto
     list.set_length(static_cast<int>(count));
     return static_cast<int>(count);
 }
-
-std::string_view RequestDltReduction() { return screening_texts::kDltReductionUnavailable; }
 
 }  // namespace mirelk

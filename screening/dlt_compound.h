@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "core/game.h"
@@ -49,9 +48,5 @@ std::int64_t DltCost(const DltCompound& compound, bool additional);
 // the list's capacity. `fronts` and `backs` are scratch kept by the caller.
 int ExpandDltCompound(const DltCompound& compound, TicketStore& list, std::vector<std::uint64_t>& fronts,
                       std::vector<std::uint64_t>& backs);
-
-// Wheel reduction is a 双色球 feature for now: a 大乐透 request gets this
-// answer and leaves every list as it is (the expansion stays).
-std::string_view RequestDltReduction();
 
 }  // namespace mirelk

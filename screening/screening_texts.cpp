@@ -75,4 +75,12 @@ std::string CoverageTip(WheelGuarantee guarantee, int redCount, int perCover) {
            "%，全中(中6保6)机会 " + Fixed2(coverage.fullMatchChance * 100.0) + "%";
 }
 
+std::string WheelFiguresText(const Guarantee& g, const WheelCoverage& figures, bool filtered) {
+    if (figures.subsetsTotal == 0) return {};
+    const Guarantee full{g.k, g.k, g.k};
+    return std::string(filtered ? "过滤后(按通过过滤的开奖): " : "此缩水: ") + GuaranteeName(g) + " 覆盖 " +
+           Fixed2(figures.share * 100.0) + "%，全中(" + GuaranteeName(full) + ")机会 " +
+           Fixed2(figures.fullMatchChance * 100.0) + "%";
+}
+
 }  // namespace mirelk::screening_texts

@@ -9,6 +9,7 @@
 
 #include "core/conditions.h"
 #include "screening/screening_types.h"
+#include "screening/wheel_guarantee.h"
 #include "screening/wheel_tables.h"
 
 namespace mirelk::screening_texts {
@@ -20,8 +21,6 @@ inline constexpr std::string_view kTooManyReds =
 inline constexpr std::string_view kTooFewBalls = "请选择6个以上红球，1个以上篮球!";
 inline constexpr std::string_view kWaterIsChosenRed = "注水号码不能是已经选择的红球号码!";
 inline constexpr std::string_view kWaterTwiceSame = "两个注水号码不能相同!";
-// 大乐透: wheel reduction is a 双色球 feature for now; the expansion stays.
-inline constexpr std::string_view kDltReductionUnavailable = "大乐透暂不支持旋转矩阵缩水，已保留复式展开结果。";
 inline constexpr std::string_view kFilterBoundsCrossed = "错误：的过滤条件中左边大于右边";
 inline constexpr std::string_view kFilterNothingToFilter = "错误：没有用于可筛选的投注";
 inline constexpr std::string_view kCreateFileFailed = "创建文件失败:";  // followed by the reason and the path
@@ -113,5 +112,11 @@ std::string BoundItem(ConditionKind kind, int position);
 // the share of the guarantee's subsets the used rows satisfy and the chance
 // that a draw of six chosen reds is itself a row. Empty when n has no table.
 std::string CoverageTip(WheelGuarantee guarantee, int redCount, int perCover);
+
+// The same figures for any guarantee (k = 5 or 6), from MeasureWheelFigures:
+// "此缩水: 中5保4 覆盖 91.27%，全中(中5保5)机会 2.21%"; for a filtered reduction
+// "过滤后(按通过过滤的开奖): 中5保4 覆盖 …%，全中(中5保5)机会 …%". Empty
+// when there is nothing to measure (no wheel, or no draw passes).
+std::string WheelFiguresText(const Guarantee& g, const WheelCoverage& figures, bool filtered);
 
 }  // namespace mirelk::screening_texts

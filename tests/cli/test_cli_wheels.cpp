@@ -158,4 +158,30 @@ TEST(CliWheels, ScreenReducesWithTheNewGuaranteesOfBothGames) {
     EXPECT_TRUE(Has(tooMany.err, "wheel generate")) << tooMany.err;
 }
 
+TEST(CliWheels, ScreenPrintsTheWheelsFiguresAndOverTheDrawsThatPassTheFilter) {
+    // 113 rows of 中4保4 over 12 front numbers: a full match for 113 of the C(12, 5) = 792 draws.
+    const std::vector<std::string> dlt = {"screen", "--game", "dlt",         "--front", "1-12",
+                                          "--back", "1-3",    "--guarantee", "4-4"};
+    const std::string whole = "中4保4 覆盖 100.00%，全中(中5保5)机会 14.27%";
+    const CliRun plain = Cli(dlt);
+    EXPECT_TRUE(Has(plain.err, "此缩水: " + whole)) << plain.err;
+    EXPECT_FALSE(Has(plain.err, "过滤后(")) << plain.err;
+
+    std::vector<std::string> args = dlt;
+    args.insert(args.end(), {"--group", "1-12:0-5"});  // keeps every draw: the same figures
+    const CliRun keepsAll = Cli(args);
+    EXPECT_TRUE(Has(keepsAll.err, "过滤后(按通过过滤的开奖): " + whole)) << keepsAll.err;
+    // Takes rows the guarantee needs: counted by hand over the rows printed, 386 of
+    // the 462 four-subsets in a passing draw lie in a kept row, and 87 of the 616
+    // passing draws are kept rows.
+    args.back() = "1-4:1-2";
+    const CliRun filtered = Cli(args);
+    EXPECT_TRUE(Has(filtered.err, "过滤后(按通过过滤的开奖): 中4保4 覆盖 83.55%，全中(中5保5)机会 14.12%"))
+        << filtered.err;
+
+    const CliRun ssq = Cli({"screen", "--reds", "1-12", "--blues", "3", "--guarantee", "6-4", "--group", "1-4:1-2"});
+    EXPECT_TRUE(Has(ssq.err, "此缩水: 中6保4 覆盖 100.00%，全中(中6保6)机会")) << ssq.err;
+    EXPECT_TRUE(Has(ssq.err, "过滤后(按通过过滤的开奖): 中6保4 覆盖 ")) << ssq.err;
+}
+
 }  // namespace

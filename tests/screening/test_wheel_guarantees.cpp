@@ -1,7 +1,8 @@
 // Guarantees as data: the shipped generated tables proved, the generator's
 // output proved for random guarantees, the checker against a brute-force
-// count, the lower bounds, wheel files, and the reductions of both games with
-// the new guarantees. The sixty fixed tables stay byte for byte as they are.
+// count, the lower bounds, wheel files, the reductions of both games with
+// the new guarantees, and their figures over the draws that pass a filter. The sixty fixed tables stay byte for byte as
+// they are.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "screening/dlt_wheel_reduction.h"
 #include "screening/wheel_bounds.h"
 #include "screening/wheel_catalogue.h"
+#include "screening/wheel_figures.h"
 #include "screening/wheel_file.h"
 #include "screening/wheel_proof.h"
 #include "screening/wheel_search.h"
@@ -136,6 +138,10 @@ TEST(WheelGuarantees, LowerBounds) {
         {{5, 5, 4}, 12, 22, "计数界"},         // C(12,5) = 792 over 1 + 5 * 7 = 36
         // The largest over n' = 6..10 of C(n', 6) / (1 + 6 (n' - 6)): 1, 1, 3, 5, 9.
         {{6, 6, 5}, 10, 9, "计数界"},
+        // Turán: T(4) = 1 and T(m) >= ceil(m T(m - 1) / (m - 3)) give T(12) >= 72
+        // 3-subsets, each row holding C(5, 3) = 10 of them; the counting bound is 7.
+        {{5, 4, 3}, 12, 8, "Turán 界"},
+        {{6, 6, 4}, 20, 30, "Turán 界"},  // T(20) >= 448 4-subsets over C(6, 4) = 15; counting: 27
     };
     for (const Case& c : cases) {
         const WheelLowerBound bound = LowerBoundOf(c.g, c.n);
@@ -347,6 +353,79 @@ TEST(WheelGuarantees, DltReductionKeepsTheFrontGuaranteeWithEveryBackPair) {
     TicketStore list(1000);
     EXPECT_EQ(ReduceDltWithWheel(MakeDltCompound(front, back), {5, 4, 4}, 0, list), 0);
     EXPECT_EQ(list.length(), 0);
+}
+
+// A filter that keeps some draws and not others: the sum of positions is not a multiple of 3.
+bool Passes(Mask draw) {
+    int sum = 0;
+    for (Mask m = draw; m != 0; m &= m - 1) sum += std::countr_zero(m) + 1;
+    return sum % 3 != 0;
+}
+
+struct FiguresCase {
+    Guarantee g;
+    int n;
+    int perCover;
+};
+
+TEST(WheelGuarantees, FilteredFiguresEqualABruteForceCountAndAFilterKeepingAllChangesNothing) {
+    for (const FiguresCase& c :
+         {FiguresCase{{5, 4, 3}, 9, 0}, FiguresCase{{5, 5, 4}, 10, 2}, FiguresCase{{6, 5, 4}, 10, 1},
+          FiguresCase{{6, 6, 5}, 9, 0}, FiguresCase{{6, 6, 4}, 11, 3}}) {
+        SCOPED_TRACE(GuaranteeName(c.g) + " n=" + std::to_string(c.n));
+        const WheelRows wheel = FindShippedWheel(c.g, c.n);
+        ASSERT_GT(wheel.rowCount, 0);
+        const int used = RowsUsed(wheel.rowCount, c.perCover);
+        const std::vector<Mask> rows = RowMasks(RowsOf(wheel), c.g.k);
+        // The filtered reduction keeps passing rows only, and not all of them: a
+        // row with one blue may lose it where its reds pass with another.
+        std::vector<Mask> kept;
+        for (int r = 0; r < used; ++r)
+            if (Passes(rows[static_cast<std::size_t>(r)]) && r % 3 != 2)
+                kept.push_back(rows[static_cast<std::size_t>(r)]);
+        std::vector<Mask> passing, everyDraw, pSubsets;
+        AllSubsets(c.n, c.g.k, 0, 0, everyDraw);
+        AllSubsets(c.n, c.g.p, 0, 0, pSubsets);
+        for (const Mask d : everyDraw)
+            if (Passes(d)) passing.push_back(d);
+        long long reached = 0, satisfied = 0;
+        for (const Mask s : pSubsets) {
+            bool in = false, hit = false;
+            for (const Mask d : passing) in = in || (d & s) == s;
+            for (const Mask row : kept) hit = hit || std::popcount(row & s) >= c.g.t;
+            reached += in;
+            satisfied += in && hit;
+        }
+        std::vector<Mask> twice = passing;  // repeats (a draw with several blues) count once
+        twice.insert(twice.end(), passing.begin(), passing.end());
+        const FilteredDraws filtered{twice, kept};
+        const WheelCoverage f = MeasureWheelFigures(wheel, c.perCover, &filtered);
+        EXPECT_EQ(f.subsetsTotal, reached);
+        EXPECT_EQ(f.subsetsSatisfied, satisfied);
+        EXPECT_LT(f.subsetsSatisfied, f.subsetsTotal);  // the filter takes rows the guarantee needs
+        EXPECT_EQ(f.rowsUsed, static_cast<int>(kept.size()));
+        EXPECT_DOUBLE_EQ(f.fullMatchChance, static_cast<double>(kept.size()) / static_cast<double>(passing.size()));
+
+        const WheelCoverage whole = MeasureWheelFigures(wheel, c.perCover);
+        const std::vector<Mask> usedRows(rows.begin(), rows.begin() + used);
+        const FilteredDraws keepsAll{everyDraw, usedRows};
+        const WheelCoverage allPass = MeasureWheelFigures(wheel, c.perCover, &keepsAll);
+        EXPECT_EQ(allPass.subsetsTotal, whole.subsetsTotal);
+        EXPECT_EQ(allPass.subsetsSatisfied, whole.subsetsSatisfied);
+        EXPECT_EQ(allPass.rowsUsed, whole.rowsUsed);
+        EXPECT_DOUBLE_EQ(allPass.fullMatchChance, whole.fullMatchChance);
+        // A shuffled reduction (positions relabelled: q -> q + 1 mod n) keeps the same figures.
+        std::vector<Mask> shuffled;
+        for (const Mask row : usedRows) shuffled.push_back(((row << 1) | (row >> (c.n - 1))) & ((Mask{1} << c.n) - 1));
+        const FilteredDraws shuffledAll{everyDraw, shuffled};
+        EXPECT_EQ(MeasureWheelFigures(wheel, c.perCover, &shuffledAll).subsetsSatisfied, whole.subsetsSatisfied);
+    }
+}
+
+TEST(WheelGuarantees, DrawPositionsCountOnlyTheChosenNumbers) {
+    const std::vector<int> chosen{3, 8, 12, 20, 31};
+    const std::vector<int> drawn{8, 9, 31, 2, 20};
+    EXPECT_EQ(DrawPositions(chosen, drawn), Mask{0b11010});
 }
 
 }  // namespace

@@ -85,13 +85,7 @@ std::string RenderDataSource(const std::vector<BuiltCase>& cases) {
     for (const BuiltCase& built : cases) {
         out +=
             Concat("\n// ", GuaranteeName(built.guarantee), ", n = ", Str(built.n), ": ", Str(Rows(built)), " rows.\n");
-        out += Concat("const std::uint8_t ", ArrayName(built.guarantee, built.n), "[] = {\n");
-        const std::vector<std::uint8_t> data = Positions(built.rows);
-        for (std::size_t i = 0; i < data.size(); i += 6) {
-            for (std::size_t j = 0; j < 6; ++j) out += Concat(Str(data[i + j]), ",");
-            out += '\n';
-        }
-        out += "};\n";
+        out += RowArray(ArrayName(built.guarantee, built.n), Positions(built.rows), 6);
     }
     out +=
         "\n}  // namespace\n\nconst GeneratedTable kTables[kWheelGuaranteeCount][kWheelMaxReds - kWheelMinReds + 1] = "

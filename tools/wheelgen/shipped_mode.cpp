@@ -80,12 +80,7 @@ std::string RenderData(const std::vector<ShippedCase>& cases) {
     for (const ShippedCase& c : cases) {
         out += Concat("\n// k = ", Str(c.g.k), ", ", mirelk::GuaranteeName(c.g), ", n = ", Str(c.n), ": ", Str(Rows(c)),
                       " rows.\n");
-        out += Concat("const std::uint8_t ", ArrayName(c.g, c.n), "[] = {\n");
-        for (std::size_t i = 0; i < c.rows.size(); i += static_cast<std::size_t>(c.g.k)) {
-            for (std::size_t j = 0; j < static_cast<std::size_t>(c.g.k); ++j) out += Concat(Str(c.rows[i + j]), ",");
-            out += '\n';
-        }
-        out += "};\n";
+        out += RowArray(ArrayName(c.g, c.n), c.rows, c.g.k);
     }
     out += Concat("\nconst std::array<WheelRows, ", Str(static_cast<long long>(cases.size())), "> kTables{{\n");
     for (const ShippedCase& c : cases)
@@ -101,14 +96,24 @@ constexpr mirelk::Guarantee kFixed[mirelk::kWheelGuaranteeCount] = {{6, 6, 5}, {
 
 constexpr const char* kRateLabels[mirelk::kCoverageRateCount] = {"100%", "90%", "80%", "70%", "60%", "50%"};
 
+// A bound's rows, marked where the Turán bound is the one taken.
+std::string BoundCell(const mirelk::WheelLowerBound& bound) {
+    return Concat(Str(bound.rows), bound.name == mirelk::kTuranBoundName ? " (Turán)" : "");
+}
+
 std::string RenderDocPart(const std::vector<ShippedCase>& cases) {
     std::string out = Concat(kShippedDocMarker, "\n\n# Every table against its lower bound\n\n");
     out +=
         "A guarantee 中p保t over rows of k numbers: every p of the n chosen numbers share at least t with some "
-        "row. The lower bound is what no wheel can go below: Schönheim's bound for p = t (a covering design), "
-        "the counting bound for p > t (C(n, p) over the p-subsets one row satisfies, at its largest over the "
-        "smaller n; see `screening/wheel_bounds.h` for the proofs). Both are proved bounds, not the best "
-        "known sizes, so a gap is an upper limit on how far a table can be from the best possible.\n\n"
+        "row. The lower bound is what no wheel can go below: Schönheim's bound for p = t (a covering design); "
+        "for p > t the larger of the counting bound (C(n, p) over the p-subsets one row satisfies, at its "
+        "largest over the smaller n) and the Turán bound (the t-subsets lying in some row must include one of "
+        "every p-subset: at least T(n) of them, T(p) = 1, T(m) >= ceil(m T(m - 1) / (m - t)), and a row holds "
+        "C(k, t)), marked \"(Turán)\" where the Turán bound is the larger; see `screening/wheel_bounds.h` for "
+        "the proofs. All are proved bounds, not the best known sizes, so a gap is an upper limit on how far a "
+        "table can be from the best possible. Schönheim's bound is close (several tables meet it); the bounds "
+        "for p > t are weak, often half the rows shipped or less, so a wide gap there says more about the "
+        "bound than about the table.\n\n"
         "## The sixty fixed 双色球 tables (k = 6)\n\n"
         "Their sizes are fixed (stored schemes and the page rely on them), so they were not searched again.\n\n"
         "| n | 中6保5 | bound | 中5保5 | bound | 中5保4 | bound |\n|---|---|---|---|---|---|---|\n";
@@ -116,7 +121,7 @@ std::string RenderDocPart(const std::vector<ShippedCase>& cases) {
         out += Concat("| ", Str(n), " |");
         for (int gi = 0; gi < mirelk::kWheelGuaranteeCount; ++gi)
             out += Concat(" ", Str(mirelk::WheelRowCount(static_cast<mirelk::WheelGuarantee>(gi), n)), " | ",
-                          Str(mirelk::LowerBoundOf(kFixed[gi], n).rows), " |");
+                          BoundCell(mirelk::LowerBoundOf(kFixed[gi], n)), " |");
         out += "\n";
     }
     out += "\n## Generated tables\n\n";
@@ -125,9 +130,10 @@ std::string RenderDocPart(const std::vector<ShippedCase>& cases) {
                   "their leading parts as for the fixed tables. Each cell of a rate gives the rows used and the "
                   "share of p-subsets they satisfy.\n");
     for (const mirelk::Guarantee& g : kShippedGuarantees) {
-        const mirelk::WheelLowerBound named = mirelk::LowerBoundOf(g, g.k + 1);
+        const std::string_view named =
+            g.p == g.t ? mirelk::LowerBoundOf(g, g.k + 1).name : std::string_view("计数界 or Turán 界, the larger");
         out += Concat("\n### ", g.k == 6 ? "双色球" : "大乐透", " ", mirelk::GuaranteeName(g), " (k = ", Str(g.k),
-                      ", lower bound: ", named.name, ")\n\n| n | rows | lower bound |");
+                      ", lower bound: ", named, ")\n\n| n | rows | lower bound |");
         for (const char* label : kRateLabels) out += Concat(" ", label, " |");
         out += "\n|---|---|---|";
         for (int i = 0; i < mirelk::kCoverageRateCount; ++i) out += "---|";
@@ -135,7 +141,7 @@ std::string RenderDocPart(const std::vector<ShippedCase>& cases) {
         for (const ShippedCase& c : cases) {
             if (!(c.g == g)) continue;
             const mirelk::WheelLowerBound bound = mirelk::LowerBoundOf(g, c.n);
-            out += Concat("| ", Str(c.n), " | ", Str(Rows(c)), " | ", Str(bound.rows), " |");
+            out += Concat("| ", Str(c.n), " | ", Str(Rows(c)), " | ", BoundCell(bound), " |");
             for (int rate = 0; rate < mirelk::kCoverageRateCount; ++rate) {
                 const int used = mirelk::RowsUsed(Rows(c), rate);
                 out += Concat(" ", Str(used), " · ", Percent(mirelk::ProveWheel(g, c.n, c.rows, used).share()), " |");
