@@ -1,5 +1,8 @@
 #include "screening/screening_engine.h"
 
+#include "screening/ssq_filtered_figures.h"
+#include "screening/wheel_figures.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -9,8 +12,10 @@
 #include "screening/quick_picks.h"
 #include "screening/scheme_file.h"
 #include "screening/screening_texts.h"
+#include "screening/ssq_filtered_figures.h"
 #include "screening/ticket_output.h"
 #include "screening/water.h"
+#include "screening/wheel_figures.h"
 #include "settings/app_settings.h"
 
 namespace mirelk {
@@ -311,6 +316,7 @@ void ScreeningEngine::DoReduceByWheel(ScreeningOutcome& out) {
     out.waterLabel = std::string();
     if (!selection_.IsCountable()) return;
 
+    filteredFigures_.reset();  // a new reduction: the filtered one no longer stands beside it
     const WheelTable table = ReductionTable(guarantee_, selection_.redCount);
     const int rows = table.data != nullptr ? RowsUsed(table.rows, coverageRate()) : 0;
     ReduceWithTable(table, rows, selection_, reductionMode_, expansionMode_, random_, lists_.reduction);
@@ -448,6 +454,7 @@ void ScreeningEngine::DoRunConditionFilter(const ConditionFilter& filter,
                                            const std::function<void(std::string_view)>& started,
                                            ScreeningOutcome& out) {
     listFilter_.SetFilter(filter);
+    filteredFigures_.reset();
     FilterFunnel recorded;
     FilterFunnel* funnel = keepFunnel_ ? &recorded : nullptr;
     int sourceCount = 0;
@@ -667,9 +674,32 @@ ScreeningOutcome ScreeningEngine::CoverageRateChanged() {
     return out;
 }
 
+bool ScreeningEngine::HasFilteredReductionToMeasure() const {
+    return shownList_ == ShownList::Filtered && filterSource_ == FilterSource::Reduction &&
+           reductionMode_ == ReductionMode::Standard && selection_.IsCountable() && lists_.filtered.length() > 0;
+}
+
+WheelCoverage ScreeningEngine::MeasureFilteredReduction() const {
+    if (!HasFilteredReductionToMeasure()) return {};
+    return SsqFilteredWheelFigures(
+        SsqGuarantee(guarantee_),
+        std::span<const int>(selection_.allReds.data(), static_cast<size_t>(selection_.redCount)),
+        std::span<const int>(selection_.blues.data(), static_cast<size_t>(selection_.blueCount)), shownFilter_,
+        lists_.filtered.tickets());
+}
+
+void ScreeningEngine::SetFilteredReductionFigures(const WheelCoverage& figures) { filteredFigures_ = figures; }
+
 std::string ScreeningEngine::CoverageTipText() const {
     if (!selection_.IsCountable() || reductionMode_ != ReductionMode::Standard) return {};
-    return texts::CoverageTip(guarantee_, selection_.redCount, coverageRate());
+    const Guarantee g = SsqGuarantee(guarantee_);
+    std::string tip = texts::WheelFiguresText(
+        g, MeasureWheelFigures(FindReductionWheel(g, selection_.redCount), coverageRate()), false);
+    if (filteredFigures_) {
+        const std::string filtered = texts::WheelFiguresText(g, *filteredFigures_, true);
+        if (!filtered.empty()) tip += (tip.empty() ? "" : "\n") + filtered;
+    }
+    return tip;
 }
 
 ScreeningOutcome ScreeningEngine::ApplySettings(const AppSettings& settings) {

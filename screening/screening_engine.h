@@ -158,11 +158,20 @@ public:
     // by itself (the reduction follows every click) are always current.
     ListFreshness ShownListFreshness(const ConditionFilter& filter) const;
 
-    // The coverage tooltip of the reduction (screening_texts::CoverageTip) for
-    // the current selection, guarantee and coverage rate. Empty when nothing is
+    // The coverage tooltip of the reduction (screening_texts::WheelFiguresText of
+    // MeasureWheelFigures) for the current selection, guarantee and coverage
+    // rate, with the filtered figures on a second line when measured. Empty when nothing is
     // reduced, and in WithBankers mode, where only part of the table's rows
     // qualify and the table's own figures would overstate the coverage.
     std::string CoverageTipText() const;
+    // After a filter of the standard reduction, the tooltip adds its figures over
+    // the draws that pass the filter. Measuring filters every red set with every
+    // blue (a tenth of a second on many reds), so the window runs
+    // MeasureFilteredReduction in a job and hands the result back; a new
+    // reduction or filter drops it.
+    bool HasFilteredReductionToMeasure() const;
+    WheelCoverage MeasureFilteredReduction() const;
+    void SetFilteredReductionFigures(const WheelCoverage& figures);
 
     // The separators of the settings store (the rest of them the caller passes
     // where they are used).
@@ -259,6 +268,9 @@ private:
     ConditionFilter shownFilter_;  // the filter of the run that made the filtered list
     bool keepFunnel_ = false;
     std::optional<FilterFunnel> funnel_;
+    // The figures of the filtered reduction over the draws that pass the filter,
+    // measured in the filter's job; empty unless the reduction was filtered last.
+    std::optional<WheelCoverage> filteredFigures_;
 
     // Scratch kept between runs so that big runs allocate nothing.
     std::vector<std::uint64_t> combinations_;

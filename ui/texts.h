@@ -184,6 +184,8 @@ inline constexpr const char* kCancelledPrefix = "已取消";
 inline constexpr const char* kOpenFolder = "打开文件夹";
 inline constexpr const char* kExportCancelled = "已取消导出，没有写入文件。";
 inline constexpr const char* kCopyingJob = "正在复制到剪贴板……";
+// The job that measures a filtered reduction over the draws that pass the filter.
+inline constexpr const char* kMeasuringFiguresJob = "正在计算过滤后的覆盖……";
 inline constexpr const char* kCopyCancelled = "已取消复制，剪贴板未改变。";
 inline constexpr const char* kDrawAdded = "已添加第 %1 期";
 // Undo steps of the history page.

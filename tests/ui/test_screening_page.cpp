@@ -40,6 +40,8 @@
 #include "page_test.h"
 #include "screening/screening_engine.h"
 #include "screening/screening_texts.h"
+#include "screening/wheel_catalogue.h"
+#include "screening/wheel_figures.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/fs_path.h"
 #include "ui/history/history_page.h"
@@ -613,6 +615,40 @@ private slots:
     // "shownListNote" names the list the rows are, and says when a click, a
     // new coverage rate or changed conditions have left it behind; 历史回测 of
     // such a list asks first. A new coverage rate reduces at once.
+    // After 过滤并输出 of the reduction, its tooltip adds the figures over the
+    // draws that pass the filter, measured in a job: here the passing draws are
+    // what the page's own filter of the expansion keeps (one blue).
+    void theReductionTipGivesTheFilteredFigures() {
+        ClickReds({2, 5, 8, 11, 13, 16, 19, 22, 24, 27, 30, 33});
+        QTest::mouseClick(Blue(1), Qt::LeftButton);
+        const auto positions = [this] {
+            static constexpr std::array<int, 12> kChosen{2, 5, 8, 11, 13, 16, 19, 22, 24, 27, 30, 33};
+            std::vector<wheel_subsets::Mask> masks;
+            for (const Ticket& ticket : page_->Engine().shownTickets()) {
+                const std::vector<int> drawn(ticket.reds.begin(), ticket.reds.end());
+                masks.push_back(DrawPositions(kChosen, drawn));
+            }
+            return masks;
+        };
+        FilterAction("filterExpansionAction")->trigger();
+        const std::vector<wheel_subsets::Mask> passing = positions();
+        QVERIFY(!passing.empty() && passing.size() < 924);  // the filter bites
+        QVERIFY(!Child<QLabel>("reductionLabel")->toolTip().contains(QStringLiteral("过滤后")));
+
+        FilterAction("filterReductionAction")->trigger();
+        const std::vector<wheel_subsets::Mask> kept = positions();
+        QVERIFY(!kept.empty());
+        const Guarantee g = SsqGuarantee(page_->Engine().guarantee());
+        const FilteredDraws filtered{passing, kept};
+        const std::string expected =
+            screening_texts::WheelFiguresText(g, MeasureWheelFigures(FindReductionWheel(g, 12), 0, &filtered), true);
+        QVERIFY(!expected.empty());
+        const QStringList lines = Child<QLabel>("reductionLabel")->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[1], QString::fromStdString(expected));
+        QCOMPARE(Child<QLabel>("reductionNote")->toolTip(), Child<QLabel>("reductionLabel")->toolTip());
+    }
+
     void theListNoteSaysWhenTheListIsOld() {
         QLabel* note = Child<QLabel>("shownListNote");
         QCOMPARE(note->text(), QString());

@@ -34,6 +34,7 @@
 #include "screening/ticket_filter.h"
 #include "screening/ticket_output.h"
 #include "screening/wheel_catalogue.h"
+#include "screening/wheel_figures.h"
 #include "screening/wheel_store.h"
 #include "settings/dlt_filter_settings.h"
 #include "settings/settings_keys.h"
@@ -620,12 +621,8 @@ void DltScreeningPanel::ShowReductionFigures() {
         st::ReductionLabel(rows * pairs, static_cast<int>(std::max<std::int64_t>(expanded, 0)))));
     QString tip;
     if (wheel.rowCount > 0) {
-        // The figures of the rows the coverage rate uses, as the 双色球 page gives them.
-        const WheelCoverage coverage = ComputeRowsCoverage(wheel, rate);
-        tip = Q(dt::kCoverageTip)
-                  .arg(Q(GuaranteeName(g)))
-                  .arg(coverage.share * 100.0, 0, 'f', 2)
-                  .arg(coverage.fullMatchChance * 100.0, 0, 'f', 2);
+        // The figures of the rows the coverage rate uses, in the words the 双色球 page and the command line use.
+        tip = QString::fromStdString(st::WheelFiguresText(g, MeasureWheelFigures(wheel, rate), false));
     } else if (expanded > 0) {
         const WheelSizeRange sizes = ShippedSizes(g);
         tip = Q(dt::kNoWheel).arg(Q(GuaranteeName(g))).arg(n).arg(sizes.first).arg(sizes.last);

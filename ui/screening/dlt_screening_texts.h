@@ -25,8 +25,6 @@ inline constexpr const char* kBackBankerLimit = "后区胆码最多1个!";
 inline constexpr const char* kTooFewBalls = "请选择5个以上前区号码，2个以上后区号码!";
 // The wheel reduction over the front numbers and the water numbers (a 双色球 feature).
 inline constexpr const char* kGuaranteeTip = "旋转矩阵覆盖前区号码（胆码计入）；每注配上后区的每一组号码。";
-// "dltCoverageTip": the figures of the rows the coverage rate uses.
-inline constexpr const char* kCoverageTip = "此缩水: %1 覆盖 %2%，全中(中5保5)机会 %3%";
 inline constexpr const char* kNoWheel = "%1 没有 %2 个前区号码的旋转矩阵（内置 %3 至 %4 个），可用“生成旋转矩阵…”";
 inline constexpr const char* kWheelNeedsFronts = "生成或检查旋转矩阵，请先选好 %1 至 %2 个前区号码（胆码计入）。";
 inline constexpr const char* kWheelGenerating = "正在生成旋转矩阵（%1，%2 个前区号码）…";

@@ -305,7 +305,7 @@ void ScreeningPage::Apply(const ScreeningOutcome& out) {
     if (out.modeControlsChanged) ShowModeControls();
     if (out.separatorsChanged) ShowSeparators();
 
-    if (out.reductionLabel || out.modeControlsChanged) ShowCoverageTip();
+    if (out.reductionLabel || out.modeControlsChanged || out.filterLabel) ShowCoverageTip();
     if (out.resultItemCount) model_->SetItemCount(*out.resultItemCount);
     if (out.separatorsChanged) model_->RowsTextChanged();
     if (out.status) ShowStatus(QString::fromStdString(*out.status));
@@ -471,6 +471,13 @@ void ScreeningPage::RunFilter(FilterSource source) {
         filterLabel_->repaint();
     }));
     ShowBacktestTips();
+    if (!engine_->HasFilteredReductionToMeasure()) return;
+    WheelCoverage figures;
+    if (RunInBackground(window(), Q(texts::kMeasuringFiguresJob),
+                        [&](JobControl&) { figures = engine_->MeasureFilteredReduction(); })) {
+        engine_->SetFilteredReductionFigures(figures);
+        ShowCoverageTip();
+    }
 }
 
 void ScreeningPage::ExportTickets() {
