@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "cli/command.h"
 
 namespace mirelk::test {
@@ -37,6 +39,15 @@ inline std::vector<std::string> Lines(const std::string& text) {
         lines.push_back(text.substr(start, end - start));
     }
     return lines;
+}
+
+// Whether the run exited 0 with `count` lines on standard output; a failure
+// says which it missed, with what the run wrote to standard error.
+inline ::testing::AssertionResult ExitedWithLines(const CliRun& run, std::size_t count) {
+    if (run.status != 0) return ::testing::AssertionFailure() << "exit status " << run.status << ": " << run.err;
+    const std::size_t lines = Lines(run.out).size();
+    if (lines != count) return ::testing::AssertionFailure() << lines << " lines, not " << count << ": " << run.err;
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace mirelk::test

@@ -16,11 +16,11 @@
 using namespace mirelk::cli;
 using mirelk::test::Cli;
 using mirelk::test::CliRun;
+using mirelk::test::ExitedWithLines;
+using mirelk::test::Lines;
 
 namespace {
 const std::string kHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
-
-std::vector<std::string> Lines(const std::string& text) { return SplitLines(text); }
 }  // namespace
 
 TEST(Cli, UsageErrorsExitWithTwo) {
@@ -54,9 +54,8 @@ TEST(Cli, ConditionsFromArgumentsAndStandardInput) {
 
 TEST(Cli, StatsRowsPerBall) {
     const CliRun run = Cli({"stats", "--history", kHistory, "--window", "3000"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(ExitedWithLines(run, 50));
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 50u);
     EXPECT_EQ(
         lines[0],
         "Ball\tOmission\tCurrentOmission\tMaxOmission\tAverageOmission\tDueScore\tCount10\tCount30\tCount70\tCount150");
@@ -75,9 +74,8 @@ TEST(Cli, StatsRowsPerBall) {
 
 TEST(Cli, RecommendPrintsThreeGroups) {
     const CliRun run = Cli({"recommend", "--history", kHistory});
-    ASSERT_EQ(run.status, 0);
+    ASSERT_TRUE(ExitedWithLines(run, 4));
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1].substr(0, lines[1].find('\t')), "遗漏推荐");
     EXPECT_EQ(lines[3].substr(0, lines[3].find('\t')), "概率推荐");
     EXPECT_EQ(std::count(lines[2].begin(), lines[2].end(), '\t'), 6);
@@ -85,9 +83,8 @@ TEST(Cli, RecommendPrintsThreeGroups) {
 
 TEST(Cli, ScoreRowsPerInputLine) {
     const CliRun run = Cli({"score", "--history", kHistory, "-"}, "07 10 11 14 21 26|13\nbad\n");
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(ExitedWithLines(run, 3));
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 26), "序号\t单式\t总得分值");
     EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), '\t'), 22);
     EXPECT_EQ(lines[1].substr(0, 23), "1\t07 10 11 14 21 26|13\t");
@@ -99,9 +96,8 @@ TEST(Cli, ScoreRowsPerInputLine) {
 TEST(Cli, CheckAgainstNewestOrChosenDraw) {
     const std::string input = "07 10 11 14 21 26|13\n07 10 11 14 21 33 01\n01 02 03 04 05 06 01\nbad\n";
     const CliRun newest = Cli({"check", "--history", kHistory}, input);
-    ASSERT_EQ(newest.status, 0) << newest.err;
+    ASSERT_TRUE(ExitedWithLines(newest, 5));
     const auto lines = Lines(newest.out);
-    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "1\t07 10 11 14 21 26|13\t5000000\t1");
     EXPECT_EQ(lines[2], "2\t07 10 11 14 21 33 01\t200\t4");
     EXPECT_EQ(lines[3], "3\t01 02 03 04 05 06 01\t0\t");
@@ -119,9 +115,8 @@ TEST(Cli, CheckAgainstNewestOrChosenDraw) {
 
 TEST(Cli, WheelRowsAndReport) {
     const CliRun rows = Cli({"wheel", "--guarantee", "6-5", "--n", "10", "--cover", "5"});
-    ASSERT_EQ(rows.status, 0);
+    ASSERT_TRUE(ExitedWithLines(rows, 4));  // floor(0.23 x 15) + 1
     const auto lines = Lines(rows.out);
-    ASSERT_EQ(lines.size(), 4u);  // floor(0.23 x 15) + 1
     EXPECT_EQ(lines[0], "1 2 3 4 5 6");
     EXPECT_EQ(Lines(Cli({"wheel", "--guarantee", "5-5", "--n", "25"}).out).size(), 11302u);
 
