@@ -12,6 +12,10 @@
 
 namespace mirelk::test {
 
+// The bundled histories of both games, copied to the tests' data folder.
+inline const std::string kSsqHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
+inline const std::string kDltHistory = std::string(MIRELK_TEST_DATA_DIR) + "/dlt-his.xml";
+
 struct CliRun {
     int status;
     std::string out;

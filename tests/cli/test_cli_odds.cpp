@@ -8,17 +8,7 @@
 
 #include "cli_run.h"
 
-using mirelk::test::Cli;
-using mirelk::test::CliRun;
-using mirelk::test::ExitedWithLines;
-using mirelk::test::Has;
-using mirelk::test::Lines;
-
-namespace {
-const std::string kSsqHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
-const std::string kDltHistory = std::string(MIRELK_TEST_DATA_DIR) + "/dlt-his.xml";
-
-}  // namespace
+using namespace mirelk::test;
 
 TEST(CliOdds, SsqLevelsAndTheReturnOfOneTicket) {
     const CliRun run = Cli({"odds", "--issue", "2026001"});
