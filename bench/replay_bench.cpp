@@ -40,14 +40,15 @@ const ReplayInput* WholeHistoryInput() {
 }
 
 // The yardstick: a copy of the replayed tickets' bytes into a buffer allocated once.
-void MemcpyOfTheTickets(benchmark::State& state) {
-    const ReplayInput* input = WholeHistoryInput();
+template <class Input>
+void CopyTickets(benchmark::State& state, const Input* input) {
     if (!input) {
         state.SkipWithError("bundled history not found");
         return;
     }
-    const std::size_t bytes = input->tickets.size() * sizeof(ReplayTicket);
-    std::vector<ReplayTicket> copy(input->tickets.size());
+    using Ticket = typename decltype(input->tickets)::value_type;
+    const std::size_t bytes = input->tickets.size() * sizeof(Ticket);
+    std::vector<Ticket> copy(input->tickets.size());
     for (auto _ : state) {
         std::memcpy(copy.data(), input->tickets.data(), bytes);
         benchmark::DoNotOptimize(copy.data());
@@ -55,26 +56,33 @@ void MemcpyOfTheTickets(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(MemcpyOfTheTickets)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// A replay of either game's whole input by `winningsOf` (a run's winnings).
 // Arg: threads (0: one per processor).
-void ReplayBitSliced(benchmark::State& state) {
-    const ReplayInput* shared = WholeHistoryInput();
+template <class Input, class WinningsOf>
+void ReplayAtThreads(benchmark::State& state, const Input* shared, WinningsOf winningsOf) {
     if (!shared) {
         state.SkipWithError("bundled history not found");
         return;
     }
-    ReplayInput input = *shared;
+    Input input = *shared;
     input.threads = static_cast<int>(state.range(0));
     std::int64_t won = 0;
     for (auto _ : state) {
-        won = Replay(input).winnings;
+        won = winningsOf(input);
         benchmark::DoNotOptimize(won);
     }
     const auto pairs = static_cast<std::int64_t>(input.tickets.size() * input.draws.size());
     state.SetItemsProcessed(state.iterations() * pairs);
     state.counters["draws"] = static_cast<double>(input.draws.size());
     state.counters["winnings"] = static_cast<double>(won);
+}
+
+void MemcpyOfTheTickets(benchmark::State& state) { CopyTickets(state, WholeHistoryInput()); }
+BENCHMARK(MemcpyOfTheTickets)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void ReplayBitSliced(benchmark::State& state) {
+    ReplayAtThreads(state, WholeHistoryInput(), [](const ReplayInput& input) { return Replay(input).winnings; });
 }
 BENCHMARK(ReplayBitSliced)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -115,62 +123,18 @@ const DltReplayInput* WholeDltHistoryInput() {
     return input ? &*input : nullptr;
 }
 
-void MemcpyOfTheDltTickets(benchmark::State& state) {
-    const DltReplayInput* input = WholeDltHistoryInput();
-    if (!input) {
-        state.SkipWithError("bundled history not found");
-        return;
-    }
-    const std::size_t bytes = input->tickets.size() * sizeof(DltReplayTicket);
-    std::vector<DltReplayTicket> copy(input->tickets.size());
-    for (auto _ : state) {
-        std::memcpy(copy.data(), input->tickets.data(), bytes);
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
-}
+void MemcpyOfTheDltTickets(benchmark::State& state) { CopyTickets(state, WholeDltHistoryInput()); }
 BENCHMARK(MemcpyOfTheDltTickets)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Arg: threads (0: one per processor).
 void ReplayDltBitSliced(benchmark::State& state) {
-    const DltReplayInput* shared = WholeDltHistoryInput();
-    if (!shared) {
-        state.SkipWithError("bundled history not found");
-        return;
-    }
-    DltReplayInput input = *shared;
-    input.threads = static_cast<int>(state.range(0));
-    std::int64_t won = 0;
-    for (auto _ : state) {
-        won = ReplayDlt(input).winnings;
-        benchmark::DoNotOptimize(won);
-    }
-    const auto pairs = static_cast<std::int64_t>(input.tickets.size() * input.draws.size());
-    state.SetItemsProcessed(state.iterations() * pairs);
-    state.counters["draws"] = static_cast<double>(input.draws.size());
-    state.counters["winnings"] = static_cast<double>(won);
+    ReplayAtThreads(state, WholeDltHistoryInput(),
+                    [](const DltReplayInput& input) { return ReplayDlt(input).winnings; });
 }
 BENCHMARK(ReplayDltBitSliced)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Arg: threads (0: one per processor).
 void ReplayDltPlainLoop(benchmark::State& state) {
-    const DltReplayInput* shared = WholeDltHistoryInput();
-    if (!shared) {
-        state.SkipWithError("bundled history not found");
-        return;
-    }
-    DltReplayInput input = *shared;
-    input.threads = static_cast<int>(state.range(0));
-    std::int64_t won = 0;
-    for (auto _ : state) {
-        won = ReplayDltOnePairAtATime(input).winnings;
-        benchmark::DoNotOptimize(won);
-    }
-    const auto pairs = static_cast<std::int64_t>(input.tickets.size() * input.draws.size());
-    state.SetItemsProcessed(state.iterations() * pairs);
-    state.counters["draws"] = static_cast<double>(input.draws.size());
-    state.counters["winnings"] = static_cast<double>(won);
+    ReplayAtThreads(state, WholeDltHistoryInput(),
+                    [](const DltReplayInput& input) { return ReplayDltOnePairAtATime(input).winnings; });
 }
 BENCHMARK(ReplayDltPlainLoop)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 

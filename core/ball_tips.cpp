@@ -34,6 +34,23 @@ double LargestDueScore(const BallStats& stats, bool red) {
     return largest;
 }
 
+namespace {
+
+// The number's own part of the tips, the same in either game: its slot, zone
+// and omissions.
+void PutOmissionTips(const BallStats& stats, int ball, bool isRed, BallTips& tips) {
+    tips.ball = ball;
+    tips.isRed = isRed;
+    tips.slot = ball - 1;
+    tips.currentOmission = stats.CurrentOmission(tips.slot);
+    tips.maxOmission = stats.MaxOmission(tips.slot);
+    tips.averageOmission = stats.AverageOmission(tips.slot);
+    tips.averageDefined = tips.currentOmission >= 0;
+    tips.dueScore = stats.DueScore(tips.slot);
+}
+
+}  // namespace
+
 int DueBarHeight(double due, double largest, int fullHeight) {
     constexpr int kLowest = 2;
     if (largest <= 1.0) return kLowest;
@@ -43,14 +60,7 @@ int DueBarHeight(double due, double largest, int fullHeight) {
 BallTips MakeBallTips(const BallStats& stats, int ball) {
     BallTips tips;
     if (ball < 1 || ball > kLastBall) return tips;
-    tips.ball = ball;
-    tips.isRed = ball < kFirstBlueBall;
-    tips.slot = ball - 1;
-    tips.currentOmission = stats.CurrentOmission(tips.slot);
-    tips.maxOmission = stats.MaxOmission(tips.slot);
-    tips.averageOmission = stats.AverageOmission(tips.slot);
-    tips.averageDefined = tips.currentOmission >= 0;
-    tips.dueScore = stats.DueScore(tips.slot);
+    PutOmissionTips(stats, ball, ball < kFirstBlueBall, tips);
 
     if (tips.isRed) {
         std::array<int, kRedMax> together = stats.togetherCount[static_cast<size_t>(ball - 1)];
@@ -76,14 +86,7 @@ BallTips MakeBallTips(const BallStats& stats, const DrawHistory& history, int wi
     tips.game = game.id;
     const int frontPool = game.front.pool;
     if (ball < 1 || ball > BallSlotCount(game)) return tips;
-    tips.ball = ball;
-    tips.isRed = ball <= frontPool;
-    tips.slot = ball - 1;
-    tips.currentOmission = stats.CurrentOmission(tips.slot);
-    tips.maxOmission = stats.MaxOmission(tips.slot);
-    tips.averageOmission = stats.AverageOmission(tips.slot);
-    tips.averageDefined = tips.currentOmission >= 0;
-    tips.dueScore = stats.DueScore(tips.slot);
+    PutOmissionTips(stats, ball, ball <= frontPool, tips);
 
     if (tips.isRed) {
         // Draws of the window holding this number and each other one, and

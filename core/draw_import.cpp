@@ -515,16 +515,21 @@ DrawImport ReadDrawImport(std::string_view text, std::string encoding, const Run
     return result;
 }
 
-bool ImportDrawFile(const std::filesystem::path& file, DrawImport& result, std::string& error,
-                    const RunControl& control, const GameDescription& game) {
+std::optional<ImportText> ReadImportFile(const std::filesystem::path& file, std::string& error) {
     FileError fileError;
     const auto bytes = ReadBoundedFile(file, kMaxHistoryFileBytes, &fileError);
     if (!bytes) {
         error = fileError.text;
-        return false;
+        return std::nullopt;
     }
-    ImportText decoded = DecodeImportBytes(*bytes);
-    result = ReadDrawImport(decoded.text, std::move(decoded.encoding), control, game);
+    return DecodeImportBytes(*bytes);
+}
+
+bool ImportDrawFile(const std::filesystem::path& file, DrawImport& result, std::string& error,
+                    const RunControl& control, const GameDescription& game) {
+    std::optional<ImportText> decoded = ReadImportFile(file, error);
+    if (!decoded) return false;
+    result = ReadDrawImport(decoded->text, std::move(decoded->encoding), control, game);
     return true;
 }
 

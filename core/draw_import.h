@@ -150,6 +150,9 @@ struct ImportText {
     std::string encoding;
 };
 ImportText DecodeImportBytes(std::string_view bytes);
+// The decoded text of a draw file, or nothing (with `error` set to the Chinese
+// reason and path) when it is no regular file or larger than kMaxHistoryFileBytes.
+std::optional<ImportText> ReadImportFile(const std::filesystem::path& file, std::string& error);
 
 // Reads the draws of `game` in decoded text. `control` may cancel the run and
 // counts progress in bytes of `text`.

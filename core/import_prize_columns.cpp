@@ -146,15 +146,10 @@ PaidPrizes ReadImportPrizeColumns(std::string_view text, const DrawImport& impor
 
 bool ImportDrawFileWithPrizes(const std::filesystem::path& file, DrawImport& result, PaidPrizes& prizes,
                               std::string& error, const RunControl& control, const GameDescription& game) {
-    FileError fileError;
-    const auto bytes = ReadBoundedFile(file, kMaxHistoryFileBytes, &fileError);
-    if (!bytes) {
-        error = fileError.text;
-        return false;
-    }
-    ImportText decoded = DecodeImportBytes(*bytes);
-    result = ReadDrawImport(decoded.text, std::move(decoded.encoding), control, game);
-    prizes = ReadImportPrizeColumns(decoded.text, result);
+    std::optional<ImportText> decoded = ReadImportFile(file, error);
+    if (!decoded) return false;
+    result = ReadDrawImport(decoded->text, std::move(decoded->encoding), control, game);
+    prizes = ReadImportPrizeColumns(decoded->text, result);
     return true;
 }
 

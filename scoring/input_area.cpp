@@ -12,21 +12,6 @@ namespace mirelk {
 
 namespace {
 
-// A status text with one number in it, e.g. "共输入" 5 "个单式投注".
-std::string Say(const char* before, long long number, const char* after) {
-    return before + std::to_string(number) + after;
-}
-
-InputUpdate Applied(std::string text, int lineCount, std::string status) {
-    InputUpdate update;
-    update.applied = true;
-    update.text = std::move(text);
-    update.lineCount = lineCount;
-    update.pickN = lineCount / 2;
-    update.status = std::move(status);
-    return update;
-}
-
 InputUpdate Refused(std::string status) {
     InputUpdate update;
     update.status = std::move(status);
@@ -38,13 +23,27 @@ constexpr Separators kRandomTicketSeparators{0, 2};  // space, "+"
 
 }  // namespace
 
+InputUpdate AppliedInput(std::string text, int lineCount, std::string status) {
+    InputUpdate update;
+    update.applied = true;
+    update.text = std::move(text);
+    update.lineCount = lineCount;
+    update.pickN = lineCount / 2;
+    update.status = std::move(status);
+    return update;
+}
+
+std::string NumberStatus(const char* before, long long number, const char* after) {
+    return before + std::to_string(number) + after;
+}
+
 InputUpdate InputTextChanged(std::string_view text, int storedLineCount) {
     return LineCountChanged(CountInputLines(text), storedLineCount);
 }
 
 InputUpdate LineCountChanged(int lineCount, int storedLineCount) {
     if (lineCount == storedLineCount) return {};
-    return Applied({}, lineCount, Say("共输入", lineCount, "个单式投注"));
+    return AppliedInput({}, lineCount, NumberStatus("共输入", lineCount, "个单式投注"));
 }
 
 InputUpdate RandomTickets(int count, TicketRandom& random) {
@@ -57,14 +56,14 @@ InputUpdate RandomTickets(int count, TicketRandom& random) {
         text.append(line, static_cast<size_t>(FormatTicketTo(random.RandomTicket(), kRandomTicketSeparators, line)));
         text += "\r\n";
     }
-    return Applied(std::move(text), count, Say("共随机", count, "个单式投注"));
+    return AppliedInput(std::move(text), count, NumberStatus("共随机", count, "个单式投注"));
 }
 
 std::string PickRefusal(int lineCount, int pickN) {
     if (lineCount <= kPickFewLinesMax) {
-        if (pickN > lineCount) return Say("N输入过大，最大为", lineCount, "");
+        if (pickN > lineCount) return NumberStatus("N输入过大，最大为", lineCount, "");
     } else if (pickN > lineCount / 2) {
-        return Say("数据量大于1000，N最大为", lineCount / 2, "");
+        return NumberStatus("数据量大于1000，N最大为", lineCount / 2, "");
     }
     return {};
 }
@@ -78,7 +77,7 @@ InputUpdate PickLines(std::string_view text, int pickN, TicketRandom& random) {
     for (int position : random.DistinctPositions(pickN, lineCount))
         chosen.push_back(lines[static_cast<size_t>(position)]);
     const int kept = static_cast<int>(chosen.size());
-    return Applied(JoinLinesCrLf(chosen), kept, Say("已从输入中随机选出", pickN, "个投注"));
+    return AppliedInput(JoinLinesCrLf(chosen), kept, NumberStatus("已从输入中随机选出", pickN, "个投注"));
 }
 
 InputUpdate FilterLines(std::string_view text, const ConditionFilter& filter) {
@@ -88,10 +87,10 @@ InputUpdate FilterLines(std::string_view text, const ConditionFilter& filter) {
         if (ticket && PassesFilter(filter, ticket->reds)) kept.push_back(line);
     });
     const int count = static_cast<int>(kept.size());
-    return Applied(JoinLinesCrLf(kept), count, Say("过滤后共", count, "个投注"));
+    return AppliedInput(JoinLinesCrLf(kept), count, NumberStatus("过滤后共", count, "个投注"));
 }
 
-InputUpdate ClearInput() { return Applied({}, 0, {}); }
+InputUpdate ClearInput() { return AppliedInput({}, 0, {}); }
 
 InputUpdate ImportTicketFile(const std::filesystem::path& file) {
     FileError error;
@@ -109,7 +108,7 @@ InputUpdate ImportTicketFile(const std::filesystem::path& file) {
         return update;
     }
     const int count = CountInputLines(text);
-    return Applied(std::move(text), count, Say("共导入", count, "个单式投注"));
+    return AppliedInput(std::move(text), count, NumberStatus("共导入", count, "个单式投注"));
 }
 
 }  // namespace mirelk

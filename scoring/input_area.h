@@ -40,6 +40,12 @@ struct InputUpdate {
     std::string diagnostic;  // a line for standard output (failed import), else empty
 };
 
+// An update that applies `text` of `lineCount` lines, with pick N half of them,
+// for the commands that replace the input (of either game).
+InputUpdate AppliedInput(std::string text, int lineCount, std::string status);
+// A status text with one number in it, e.g. "共输入" 5 "个单式投注".
+std::string NumberStatus(const char* before, long long number, const char* after);
+
 // On every change of the input text: when its line count differs from the
 // stored one, the new count and pick N (half of it) with "共输入%d个单式投注".
 // `applied` is false (and the text field unused) when the count is unchanged.

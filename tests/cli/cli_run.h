@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "cli/command.h"
 
 namespace mirelk::test {
+
+// The bundled histories of both games, copied to the tests' data folder.
+inline const std::string kSsqHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
+inline const std::string kDltHistory = std::string(MIRELK_TEST_DATA_DIR) + "/dlt-his.xml";
 
 struct CliRun {
     int status;
@@ -37,6 +43,15 @@ inline std::vector<std::string> Lines(const std::string& text) {
         lines.push_back(text.substr(start, end - start));
     }
     return lines;
+}
+
+// Whether the run exited 0 with `count` lines on standard output; a failure
+// says which it missed, with what the run wrote to standard error.
+inline ::testing::AssertionResult ExitedWithLines(const CliRun& run, std::size_t count) {
+    if (run.status != 0) return ::testing::AssertionFailure() << "exit status " << run.status << ": " << run.err;
+    const std::size_t lines = Lines(run.out).size();
+    if (lines != count) return ::testing::AssertionFailure() << lines << " lines, not " << count << ": " << run.err;
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace mirelk::test

@@ -14,21 +14,14 @@
 #include "settings/ini_document.h"
 
 using namespace mirelk::cli;
-using mirelk::test::Cli;
-using mirelk::test::CliRun;
-
-namespace {
-const std::string kHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
-
-std::vector<std::string> Lines(const std::string& text) { return SplitLines(text); }
-}  // namespace
+using namespace mirelk::test;
 
 TEST(Cli, UsageErrorsExitWithTwo) {
     EXPECT_EQ(Cli({}).status, 2);
     EXPECT_EQ(Cli({"nonsense"}).status, 2);
     EXPECT_EQ(Cli({"stats", "--bogus"}).status, 2);
     EXPECT_EQ(Cli({"stats", "--history"}).status, 2);
-    EXPECT_EQ(Cli({"stats", "--history", kHistory, "--window", "ten"}).status, 2);
+    EXPECT_EQ(Cli({"stats", "--history", kSsqHistory, "--window", "ten"}).status, 2);
     const CliRun help = Cli({"stats", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--window N"), std::string::npos);
@@ -53,10 +46,9 @@ TEST(Cli, ConditionsFromArgumentsAndStandardInput) {
 }
 
 TEST(Cli, StatsRowsPerBall) {
-    const CliRun run = Cli({"stats", "--history", kHistory, "--window", "3000"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const CliRun run = Cli({"stats", "--history", kSsqHistory, "--window", "3000"});
+    ASSERT_TRUE(ExitedWithLines(run, 50));
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 50u);
     EXPECT_EQ(
         lines[0],
         "Ball\tOmission\tCurrentOmission\tMaxOmission\tAverageOmission\tDueScore\tCount10\tCount30\tCount70\tCount150");
@@ -74,34 +66,31 @@ TEST(Cli, StatsRowsPerBall) {
 }
 
 TEST(Cli, RecommendPrintsThreeGroups) {
-    const CliRun run = Cli({"recommend", "--history", kHistory});
-    ASSERT_EQ(run.status, 0);
+    const CliRun run = Cli({"recommend", "--history", kSsqHistory});
+    ASSERT_TRUE(ExitedWithLines(run, 4));
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1].substr(0, lines[1].find('\t')), "遗漏推荐");
     EXPECT_EQ(lines[3].substr(0, lines[3].find('\t')), "概率推荐");
     EXPECT_EQ(std::count(lines[2].begin(), lines[2].end(), '\t'), 6);
 }
 
 TEST(Cli, ScoreRowsPerInputLine) {
-    const CliRun run = Cli({"score", "--history", kHistory, "-"}, "07 10 11 14 21 26|13\nbad\n");
-    ASSERT_EQ(run.status, 0) << run.err;
+    const CliRun run = Cli({"score", "--history", kSsqHistory, "-"}, "07 10 11 14 21 26|13\nbad\n");
+    ASSERT_TRUE(ExitedWithLines(run, 3));
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 26), "序号\t单式\t总得分值");
     EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), '\t'), 22);
     EXPECT_EQ(lines[1].substr(0, 23), "1\t07 10 11 14 21 26|13\t");
     EXPECT_NE(lines[1].find("\t100.00(3)\t"), std::string::npos);  // three odd numbers: the commonest count
     EXPECT_EQ(lines[2].substr(0, lines[2].find('\t', 6)), "2\tbad\t输入错误");
-    EXPECT_EQ(Cli({"score", "--history", kHistory, "/nonexistent/input.txt"}).status, 1);
+    EXPECT_EQ(Cli({"score", "--history", kSsqHistory, "/nonexistent/input.txt"}).status, 1);
 }
 
 TEST(Cli, CheckAgainstNewestOrChosenDraw) {
     const std::string input = "07 10 11 14 21 26|13\n07 10 11 14 21 33 01\n01 02 03 04 05 06 01\nbad\n";
-    const CliRun newest = Cli({"check", "--history", kHistory}, input);
-    ASSERT_EQ(newest.status, 0) << newest.err;
+    const CliRun newest = Cli({"check", "--history", kSsqHistory}, input);
+    ASSERT_TRUE(ExitedWithLines(newest, 5));
     const auto lines = Lines(newest.out);
-    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "1\t07 10 11 14 21 26|13\t5000000\t1");
     EXPECT_EQ(lines[2], "2\t07 10 11 14 21 33 01\t200\t4");
     EXPECT_EQ(lines[3], "3\t01 02 03 04 05 06 01\t0\t");
@@ -111,17 +100,16 @@ TEST(Cli, CheckAgainstNewestOrChosenDraw) {
               "2026133: 07 10 11 14 21 26|13\n奖级规则：双色球 2003001 起\n预计奖金为：5000200元。\n"
               "一等奖的奖金按估算金额计入\n");
 
-    const CliRun older = Cli({"check", "--history", kHistory, "--issue", "2026132"}, input);
+    const CliRun older = Cli({"check", "--history", kSsqHistory, "--issue", "2026132"}, input);
     EXPECT_EQ(Lines(older.out)[1], "1\t07 10 11 14 21 26|13\t0\t");
     EXPECT_EQ(older.err, "2026132: 05 09 13 17 18 21|11\n奖级规则：双色球 2003001 起\n预计奖金为：0元。\n");
-    EXPECT_EQ(Cli({"check", "--history", kHistory, "--issue", "1999001"}, input).status, 1);
+    EXPECT_EQ(Cli({"check", "--history", kSsqHistory, "--issue", "1999001"}, input).status, 1);
 }
 
 TEST(Cli, WheelRowsAndReport) {
     const CliRun rows = Cli({"wheel", "--guarantee", "6-5", "--n", "10", "--cover", "5"});
-    ASSERT_EQ(rows.status, 0);
+    ASSERT_TRUE(ExitedWithLines(rows, 4));  // floor(0.23 x 15) + 1
     const auto lines = Lines(rows.out);
-    ASSERT_EQ(lines.size(), 4u);  // floor(0.23 x 15) + 1
     EXPECT_EQ(lines[0], "1 2 3 4 5 6");
     EXPECT_EQ(Lines(Cli({"wheel", "--guarantee", "5-5", "--n", "25"}).out).size(), 11302u);
 
@@ -239,7 +227,7 @@ TEST(CliInput, UnreadableStandardInputIsAnErrorNotACrash) {
         err.str("");
         in.clear();
         std::vector<std::string> argv = {command};
-        if (argv[0] != "conditions") argv.insert(argv.end(), {"--history", kHistory});
+        if (argv[0] != "conditions") argv.insert(argv.end(), {"--history", kSsqHistory});
         EXPECT_EQ(RunCli(argv, io), 1) << command;
         EXPECT_NE(err.str().find("读取标准输入失败"), std::string::npos) << command << ": " << err.str();
     }
@@ -251,14 +239,14 @@ TEST(CliInput, InputsPastTheirLimitAreRefusedNotCut) {
     std::istringstream in("");
     std::ostringstream out, err;
     CommandIo io{in, out, err, static_cast<long long>(kMaxTicketInputBytes) + 1};
-    EXPECT_EQ(RunCli({"check", "--history", kHistory}, io), 1);
+    EXPECT_EQ(RunCli({"check", "--history", kSsqHistory}, io), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find("大于 2147483647 字节"), std::string::npos) << err.str();
 
     // Files by their size (sparse, so nothing is written or read).
     const std::string bigInput = WriteTemp("big-input", "");
     std::filesystem::resize_file(bigInput, kMaxTicketInputBytes + 1);
-    CliRun run = Cli({"score", "--history", kHistory, bigInput});
+    CliRun run = Cli({"score", "--history", kSsqHistory, bigInput});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("大于"), std::string::npos) << run.err;
 
@@ -283,7 +271,7 @@ TEST(CliInput, InputsPastTheirLimitAreRefusedNotCut) {
     EXPECT_NE(run.err.find("历史数据文件读取失败：不是普通文件：/dev/zero"), std::string::npos) << run.err;
     for (const char* option : {"--filter", "INPUT"}) {
         std::vector<std::string> argv = {"screen", "--reds", "1-9", "--blues", "1", "--filter", "/dev/zero"};
-        if (std::string(option) == "INPUT") argv = {"score", "--history", kHistory, "/dev/zero"};
+        if (std::string(option) == "INPUT") argv = {"score", "--history", kSsqHistory, "/dev/zero"};
         run = Cli(argv);
         EXPECT_EQ(run.status, 1) << option;
         EXPECT_NE(run.err.find("文件打开失败: 不是普通文件：/dev/zero"), std::string::npos) << run.err;
@@ -295,15 +283,15 @@ TEST(CliInput, InputsPastTheirLimitAreRefusedNotCut) {
 TEST(CliInput, TicketFilesInGb18030AreEchoedAsUtf8) {
     // "07 10 11 14 21 26|13  备注" with the note in GB18030 (备 B1 B8, 注 D7 A2).
     const std::string file = WriteTemp("gb18030.txt", "07 10 11 14 21 26|13  \xB1\xB8\xD7\xA2\r\n");
-    const CliRun score = Cli({"score", "--history", kHistory, file});
+    const CliRun score = Cli({"score", "--history", kSsqHistory, file});
     ASSERT_EQ(score.status, 0) << score.err;
     const std::string echoed = "1\t07 10 11 14 21 26|13  备注\t";
     EXPECT_EQ(Lines(score.out)[1].substr(0, echoed.size()), echoed);
-    const CliRun check = Cli({"check", "--history", kHistory, file});
+    const CliRun check = Cli({"check", "--history", kSsqHistory, file});
     ASSERT_EQ(check.status, 0) << check.err;
     EXPECT_EQ(Lines(check.out)[1], "1\t07 10 11 14 21 26|13  备注\t5000000\t1");
     // UTF-8 stays as it is.
-    const CliRun utf8 = Cli({"check", "--history", kHistory}, "07 10 11 14 21 26|13  备注\n");
+    const CliRun utf8 = Cli({"check", "--history", kSsqHistory}, "07 10 11 14 21 26|13  备注\n");
     EXPECT_EQ(Lines(utf8.out)[1], "1\t07 10 11 14 21 26|13  备注\t5000000\t1");
     std::filesystem::remove(file);
 }

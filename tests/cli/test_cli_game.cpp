@@ -13,15 +13,9 @@
 #include "core/fileio.h"
 #include "support/scratch_dir.h"
 
-using mirelk::test::Cli;
-using mirelk::test::CliRun;
-using mirelk::test::DataFolderEnvironment;
-using mirelk::test::Has;
-using mirelk::test::Lines;
+using namespace mirelk::test;
 
 namespace {
-const std::string kSsqHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
-const std::string kDltHistory = std::string(MIRELK_TEST_DATA_DIR) + "/dlt-his.xml";
 
 // The first `n` cells of a tab-separated row.
 std::string Cells(const std::string& row, int n) {

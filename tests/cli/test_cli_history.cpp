@@ -9,12 +9,9 @@
 #include "core/fileio.h"
 #include "support/scratch_dir.h"
 
-using mirelk::test::Cli;
-using mirelk::test::CliRun;
-using mirelk::test::Has;
+using namespace mirelk::test;
 
 namespace {
-const std::string kHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
 
 // Out of issue order, one row with five reds, one conflict with kBase.
 const char* const kCsv =
@@ -116,7 +113,7 @@ TEST(CliHistory, AFileWhoseLayoutIsNotRecognisedChangesNothingEvenTakingTheFiles
 
 TEST(CliHistory, ExportWritesSpreadsheetCsvThatImportsBackToTheSameHistory) {
     mirelk::testing::ScratchDir dir;
-    const CliRun exported = Cli({"history", "export", "--history", kHistory});
+    const CliRun exported = Cli({"history", "export", "--history", kSsqHistory});
     EXPECT_EQ(exported.status, 0) << exported.err;
     const std::string start = "\xEF\xBB\xBF期号,红1,红2,红3,红4,红5,红6,蓝\r\n2003001,10,11,12,13,26,28,11\r\n";
     EXPECT_EQ(exported.out.substr(0, start.size()), start);
@@ -124,7 +121,7 @@ TEST(CliHistory, ExportWritesSpreadsheetCsvThatImportsBackToTheSameHistory) {
     const auto csv = dir.Write("all.csv", exported.out);
     const CliRun back = Cli({"history", "import", csv.string()});
     EXPECT_EQ(back.status, 0) << back.err;
-    EXPECT_EQ(back.out, mirelk::ReadWholeFile(kHistory).value());
+    EXPECT_EQ(back.out, mirelk::ReadWholeFile(kSsqHistory).value());
 }
 
 TEST(CliHistory, UsageErrors) {
@@ -132,7 +129,7 @@ TEST(CliHistory, UsageErrors) {
     EXPECT_EQ(Cli({"history", "merge", "x"}).status, 2);
     EXPECT_EQ(Cli({"history", "import"}).status, 2);
     EXPECT_EQ(Cli({"history", "import", "a", "b"}).status, 2);
-    EXPECT_EQ(Cli({"history", "export", "--history", kHistory, "--take-theirs"}).status, 2);
+    EXPECT_EQ(Cli({"history", "export", "--history", kSsqHistory, "--take-theirs"}).status, 2);
     {
         const auto noFolder = mirelk::test::DataFolderEnvironment::None();
         EXPECT_EQ(Cli({"history", "export"}).status, 2);  // no --history, no data folder

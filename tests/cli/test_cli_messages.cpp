@@ -14,13 +14,9 @@
 #include "settings/app_settings.h"
 #include "support/scratch_dir.h"
 
-using mirelk::test::Cli;
-using mirelk::test::CliRun;
-using mirelk::test::DataFolderEnvironment;
-using mirelk::test::Has;
+using namespace mirelk::test;
 
 namespace {
-const std::string kHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
 
 // The English words of a message, once the names it quotes (the program, its
 // commands and options, file paths, the user's own text in “”, KIND names,
@@ -81,20 +77,20 @@ TEST(CliMessages, WrongUsageExitsTwoAndEveryMessageIsChinese) {
         {{"screen", "--reds", "1-9"}, 2, ""},
         {{"wheel", "--n", "8"}, 2, ""},
         {{"stats", "--window"}, 2, ""},
-        {{"stats", "--history", kHistory, "--window", "ten"}, 2, ""},
-        {{"stats", "--history", kHistory, "--nonsense"}, 2, ""},
+        {{"stats", "--history", kSsqHistory, "--window", "ten"}, 2, ""},
+        {{"stats", "--history", kSsqHistory, "--nonsense"}, 2, ""},
         {{"screen", "--reds", "1-40", "--blues", "1"}, 2, ""},
         {{"screen", "--reds", "1-9", "--blues", "1", "--allow", "Sum=abc"}, 2, ""},
-        {{"backtest", "--history", kHistory, "--group", "1,2:9-9"}, 2, ""},
+        {{"backtest", "--history", kSsqHistory, "--group", "1,2:9-9"}, 2, ""},
         {{"wheel", "--guarantee", "7-7", "--n", "8"}, 2, ""},
-        {{"history", "import", csv, "--history", kHistory}, 2, csv},
+        {{"history", "import", csv, "--history", kSsqHistory}, 2, csv},
         {{"nonsense"}, 2, ""},
         {{"stats", "--history", missing}, 1, missing},
         {{"stats", "--history", notHistory}, 1, notHistory},
-        {{"check", "--history", kHistory, "--issue", "1999001"}, 1, ""},
+        {{"check", "--history", kSsqHistory, "--issue", "1999001"}, 1, ""},
         {{"history", "import", csv, "--into", missing}, 1, missing},
         {{"history", "import", missing}, 1, missing},
-        {{"backtest", "--history", kHistory, "--filter", noConditions}, 1, noConditions},
+        {{"backtest", "--history", kSsqHistory, "--filter", noConditions}, 1, noConditions},
     };
     for (const auto& c : cases) {
         const CliRun run = Cli(c.argv, "");
@@ -116,8 +112,8 @@ TEST(CliMessages, WrongUsageExitsTwoAndEveryMessageIsChinese) {
 // Without --history a command reads his.xml of the user's data folder, the
 // window's per-user folder, written there from the bundled history when missing.
 TEST(CliMessages, WithoutHistoryTheDataFolderHoldsTheBundledHistory) {
-    const std::string bundled = mirelk::ReadWholeFile(kHistory).value();
-    const CliRun given = Cli({"stats", "--history", kHistory});
+    const std::string bundled = mirelk::ReadWholeFile(kSsqHistory).value();
+    const CliRun given = Cli({"stats", "--history", kSsqHistory});
     ASSERT_EQ(given.status, 0) << given.err;
     {
         mirelk::testing::ScratchDir data;

@@ -8,22 +8,12 @@
 
 #include "cli_run.h"
 
-using mirelk::test::Cli;
-using mirelk::test::CliRun;
-using mirelk::test::Has;
-using mirelk::test::Lines;
-
-namespace {
-const std::string kSsqHistory = std::string(MIRELK_TEST_DATA_DIR) + "/ssq-history.txt";
-const std::string kDltHistory = std::string(MIRELK_TEST_DATA_DIR) + "/dlt-his.xml";
-
-}  // namespace
+using namespace mirelk::test;
 
 TEST(CliOdds, SsqLevelsAndTheReturnOfOneTicket) {
     const CliRun run = Cli({"odds", "--issue", "2026001"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(ExitedWithLines(run, 7));
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "奖级\t中奖条件\t概率\t约\t单注奖金\t奖金类型\t单注期望");
     EXPECT_EQ(lines[1], "一等奖\t6+1\t1/17721088\t1/17721088\t5000000\t浮动（估计）\t0.2821");
     EXPECT_EQ(lines[4], "四等奖\t5+0、4+1\t7695/17721088\t1/2302.94\t200\t固定\t0.0868");

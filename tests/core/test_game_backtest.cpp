@@ -11,6 +11,7 @@
 
 #include "core/condition_backtest.h"
 #include "core/game_ticket.h"
+#include "tests/support/random_game_filter.h"
 
 namespace mirelk {
 namespace {
@@ -28,37 +29,9 @@ DrawHistory BundledHistory() {
     return history;
 }
 
-template <class Shape>
-std::vector<int> DomainValues(int item) {
-    if (item == Index(ConditionKind::ZoneRatio)) {
-        const auto& codes = FrontRules<Shape>::kZoneRatioCodes;
-        return {codes.begin(), codes.end()};
-    }
-    const ConditionDomain& domain = DomainOfItem<Shape>(item);
-    std::vector<int> values;
-    for (int v = domain.minValue; v <= domain.maxValue; ++v) values.push_back(v);
-    return values;
-}
-
 // Bounds or a set over most of the domain (now and then crossed, now and then
 // off), so that some draws pass the whole filter and some fail it.
-template <class Shape>
-ConditionFilter::Entry RandomEntry(std::mt19937& random, int item) {
-    const std::vector<int> domain = DomainValues<Shape>(item);
-    ConditionFilter::Entry entry;
-    entry.enabled = random() % 5 != 0;
-    if (random() % 4 == 0) {
-        entry.useAllowed = true;
-        for (int value : domain)
-            if (random() % 5 != 0) entry.allowed.push_back(value);
-        return entry;
-    }
-    const size_t quarter = domain.size() / 4 + 1;
-    entry.lower = domain[random() % quarter];
-    entry.upper = domain[domain.size() - 1 - random() % quarter];
-    if (random() % 12 == 0) std::swap(entry.lower, entry.upper);
-    return entry;
-}
+constexpr testing::RandomEntryOdds kEntryOdds{5, 5, 4, 12};
 
 // Per item: whether the draw lies outside it (enabled or not).
 template <class Shape>
@@ -80,8 +53,7 @@ std::vector<bool> PlainOutside(const GameFilter<Shape>& filter, const Ticket& dr
     }
     for (size_t g = 0; g < filter.groups.size(); ++g) {
         const NumberGroup& group = filter.groups[g];
-        const auto held = std::count_if(front.begin(), front.end(), [&](int n) { return (group.reds >> n & 1) != 0; });
-        outside[static_cast<size_t>(kConditionItemsOf<Shape>) + g] = !group.Admits(static_cast<int>(held));
+        outside[static_cast<size_t>(kConditionItemsOf<Shape>) + g] = !group.Admits(testing::HeldOfGroup(group, front));
     }
     return outside;
 }
@@ -96,15 +68,10 @@ TYPED_TEST(GameBacktest, FiguresMatchAPlainReadingOfTheConditions) {
         SCOPED_TRACE(round);
         GameFilter<Shape> filter;
         for (int k = 0; k < kConditionItemsOf<Shape>; ++k)
-            if (random() % 3 != 0) filter.entries[static_cast<size_t>(k)] = RandomEntry<Shape>(random, k);
+            if (random() % 3 != 0)
+                filter.entries[static_cast<size_t>(k)] = testing::RandomEntry<Shape>(random, k, kEntryOdds);
         for (int g = 0, groups = static_cast<int>(random() % 4); g < groups; ++g) {
-            NumberGroup group;
-            group.reds = 0;
-            for (int n = 1; n <= Shape::kFrontPool; ++n)
-                if (random() % 3 == 0) group.reds |= std::uint64_t{1} << n;
-            group.least = static_cast<int>(random() % 3);
-            group.most = group.least + static_cast<int>(random() % 3);
-            filter.groups.push_back(group);
+            filter.groups.push_back(testing::RandomGroup<Shape>(random, 3, 3));
         }
         filter.tolerance = round % 4;
         filter.previous = kNoPreviousDraw;  // the backtest takes each draw's own previous draw

@@ -11,6 +11,7 @@
 #include "core/game_ticket.h"
 #include "screening/game_expansion.h"
 #include "screening/ticket_filter.h"
+#include "tests/support/random_game_filter.h"
 
 namespace mirelk {
 namespace {
@@ -122,51 +123,18 @@ TYPED_TEST(GameKernels, RandomCompoundsWithBankersExpandAsTheBruteForceLists) {
 
 // ---- The list filter ----
 
-template <class Shape>
-std::vector<int> DomainValues(int item) {
-    if (item == Index(ConditionKind::ZoneRatio)) {
-        const auto& codes = FrontRules<Shape>::kZoneRatioCodes;
-        return {codes.begin(), codes.end()};
-    }
-    const ConditionDomain& domain = DomainOfItem<Shape>(item);
-    std::vector<int> values;
-    for (int v = domain.minValue; v <= domain.maxValue; ++v) values.push_back(v);
-    return values;
-}
-
-template <class Shape>
-ConditionFilter::Entry RandomEntry(std::mt19937& random, int item) {
-    const std::vector<int> domain = DomainValues<Shape>(item);
-    ConditionFilter::Entry entry;
-    entry.enabled = true;
-    if (random() % 4 == 0) {
-        entry.useAllowed = true;
-        for (int value : domain)
-            if (random() % 4 != 0) entry.allowed.push_back(value);
-        return entry;
-    }
-    const size_t half = domain.size() / 2 + 1;
-    entry.lower = domain[random() % half];
-    entry.upper = domain[domain.size() - 1 - random() % half];
-    if (random() % 10 == 0) std::swap(entry.lower, entry.upper);
-    return entry;
-}
+// Each entry on, bounds or a set over most of the domain, now and then crossed.
+constexpr testing::RandomEntryOdds kEntryOdds{0, 4, 2, 10};
 
 template <class Shape>
 GameFilter<Shape> RandomFilter(std::mt19937& random, int round) {
     GameFilter<Shape> filter;
     for (int item = 0, items = 2 + static_cast<int>(random() % 8); item < items; ++item) {
         const int k = static_cast<int>(random() % kConditionItemsOf<Shape>);
-        filter.entries[static_cast<size_t>(k)] = RandomEntry<Shape>(random, k);
+        filter.entries[static_cast<size_t>(k)] = testing::RandomEntry<Shape>(random, k, kEntryOdds);
     }
     for (int g = 0, groups = round % 3 == 1 ? 1 + static_cast<int>(random() % 6) : 0; g < groups; ++g) {
-        NumberGroup group;
-        group.reds = 0;
-        for (int n = 1; n <= Shape::kFrontPool; ++n)
-            if (random() % 4 == 0) group.reds |= std::uint64_t{1} << n;
-        group.least = static_cast<int>(random() % 3);
-        group.most = group.least + static_cast<int>(random() % 4);
-        filter.groups.push_back(group);
+        filter.groups.push_back(testing::RandomGroup<Shape>(random, 4, 4));
     }
     filter.tolerance = round % 4;
     if (random() % 3 != 0)
@@ -203,8 +171,7 @@ int PlainVerdict(const GameFilter<Shape>& filter, const Ticket& ticket) {
     }
     for (size_t g = 0; g < filter.groups.size(); ++g) {
         const NumberGroup& group = filter.groups[g];
-        const auto held = std::count_if(front.begin(), front.end(), [&](int n) { return (group.reds >> n & 1) != 0; });
-        if (!group.Admits(static_cast<int>(held)) && failed++ == filter.tolerance)
+        if (!group.Admits(testing::HeldOfGroup(group, front)) && failed++ == filter.tolerance)
             return GroupItemOf<Shape>(static_cast<int>(g));
     }
     return -1;

@@ -1,20 +1,9 @@
 #include "ui/tickets/dlt_check_list_model.h"
 
-#include <numeric>
-
 #include "prize/check_run.h"
 #include "scoring/scoring_run.h"
 
 namespace mirelk {
-
-void DltCheckListModel::SetRun(DltCheckRun run, EditTrail::Mark mark) {
-    beginResetModel();
-    run_ = std::move(run);
-    order_.resize(run_.rows.size());
-    std::iota(order_.begin(), order_.end(), 0);
-    SetEditMark(mark);
-    endResetModel();
-}
 
 void DltCheckListModel::ShowLevelsOf(const DltPrizeTable& prizes) {
     if (!run_.rows.empty()) return;
@@ -38,15 +27,9 @@ std::string DltCheckListModel::RunCellText(int runRow, int column) const {
     return r.valid && r.level > 0 && column == kDltCheckFirstLevelColumn - 1 + r.level ? kPrizeMark : "";
 }
 
-std::string DltCheckListModel::RunRowRefusal(int runRow) const {
-    if (run_.rows[static_cast<size_t>(runRow)].valid) return {};
-    return std::string(LineRefusalText(run_.RefusalOf(runRow)));
-}
-
 void DltCheckListModel::SortRun(const SortState& state) {
     if (state.column == kCheckLineColumn) {
-        SortOrderByText(
-            order_, [&](int row) { return run_.LineText(row); }, state.ascending);
+        SortByLineText(state.ascending);
         return;
     }
     // The level columns hold "√" or nothing, which both read as 0, as in the 双色球 list.

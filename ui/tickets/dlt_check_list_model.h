@@ -10,21 +10,17 @@
 
 #include "prize/dlt_check_run.h"
 #include "scoring/list_csv.h"
-#include "ui/controls/sort_list_model.h"
+#include "ui/tickets/line_run_list_model.h"
 
 namespace mirelk {
 
 inline constexpr int kDltCheckFirstLevelColumn = 3;  // level L is column 2 + L
 
-class DltCheckListModel : public SortListModel {
+// SetRun replaces the rows by a new run, and the columns follow its rules.
+class DltCheckListModel : public LineRunListModel<DltCheckRun> {
 public:
-    using SortListModel::SortListModel;
+    using LineRunListModel::LineRunListModel;
 
-    // Replaces the rows by a new run, in input order, in one model reset; the
-    // columns follow the run's rules. `mark`: the input's edit mark when the
-    // run read its text.
-    void SetRun(DltCheckRun run, EditTrail::Mark mark);
-    const DltCheckRun& Run() const { return run_; }
     // The columns of `prizes` while the list holds no rows (nothing checked
     // yet); a list of rows keeps the columns of the rules it was checked with.
     void ShowLevelsOf(const DltPrizeTable& prizes);
@@ -32,7 +28,6 @@ public:
     CsvTable Csv() const;
 
 protected:
-    int RunRowCount() const override { return run_.RowCount(); }
     int ColumnCount() const override { return kDltCheckFirstLevelColumn + run_.prizes.levelCount; }
     std::string_view ColumnTitle(int column) const override;
     std::string RunCellText(int runRow, int column) const override;
@@ -40,18 +35,7 @@ protected:
     Qt::Alignment ColumnAlignment(int column) const override {
         return column < kDltCheckFirstLevelColumn - 1 ? Qt::AlignLeft : Qt::AlignHCenter;
     }
-    const std::vector<int>& Order() const override { return order_; }
-    std::string RunRowRefusal(int runRow) const override;
-    int RunRowLine(int runRow) const override {
-        return static_cast<int>(run_.rows[static_cast<size_t>(runRow)].lineNumber);
-    }
-    std::string_view RunRowText(int runRow) const override { return run_.LineText(runRow); }
-    std::size_t RunRowOffset(int runRow) const override { return run_.rows[static_cast<size_t>(runRow)].lineOffset; }
     void SortRun(const SortState& state) override;
-
-private:
-    DltCheckRun run_;
-    std::vector<int> order_;  // the list's order, as indices into run_.rows
 };
 
 }  // namespace mirelk

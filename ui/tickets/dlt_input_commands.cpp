@@ -17,18 +17,6 @@ namespace {
 // one 双色球's random tickets have.
 constexpr Separators kRandomTicketSeparators{0, 2};  // space, "+"
 
-InputUpdate Applied(std::string text, int lineCount, std::string status) {
-    InputUpdate update;
-    update.applied = true;
-    update.text = std::move(text);
-    update.lineCount = lineCount;
-    update.pickN = lineCount / 2;
-    update.status = std::move(status);
-    return update;
-}
-
-std::string Say(const char* before, int count, const char* after) { return before + std::to_string(count) + after; }
-
 }  // namespace
 
 InputUpdate RandomDltTickets(int count, TicketRandom& random) {
@@ -42,7 +30,7 @@ InputUpdate RandomDltTickets(int count, TicketRandom& random) {
                     static_cast<size_t>(FormatDltTicketTo(random.RandomDltTicket(), kRandomTicketSeparators, line)));
         text += "\r\n";
     }
-    return Applied(std::move(text), count, Say("共随机", count, "个单式投注"));
+    return AppliedInput(std::move(text), count, NumberStatus("共随机", count, "个单式投注"));
 }
 
 InputUpdate FilterDltLines(std::string_view text, const DltConditionFilter& filter) {
@@ -73,7 +61,7 @@ InputUpdate FilterDltLines(std::string_view text, const DltConditionFilter& filt
         kept.push_back(lines[next++]);
     }
     const int keptCount = static_cast<int>(kept.size());
-    return Applied(JoinLinesCrLf(kept), keptCount, Say("过滤后共", keptCount, "个投注"));
+    return AppliedInput(JoinLinesCrLf(kept), keptCount, NumberStatus("过滤后共", keptCount, "个投注"));
 }
 
 }  // namespace mirelk

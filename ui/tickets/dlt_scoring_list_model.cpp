@@ -1,7 +1,5 @@
 #include "ui/tickets/dlt_scoring_list_model.h"
 
-#include <numeric>
-
 #include "core/decimal_text.h"
 #include "scoring/scoring_run.h"
 
@@ -14,26 +12,11 @@ constexpr int kTotalColumn = 2;
 constexpr int kFirstSubScoreColumn = 3;
 }  // namespace
 
-void DltScoringListModel::SetRun(DltScoringRun run, EditTrail::Mark mark) {
-    beginResetModel();
-    run_ = std::move(run);
-    order_.resize(run_.rows.size());
-    std::iota(order_.begin(), order_.end(), 0);
-    SetEditMark(mark);
-    endResetModel();
-}
-
-std::string DltScoringListModel::RunRowRefusal(int runRow) const {
-    if (run_.rows[static_cast<size_t>(runRow)].valid) return {};
-    return std::string(LineRefusalText(run_.RefusalOf(runRow)));
-}
-
 void DltScoringListModel::SortRun(const SortState& state) {
     // Cells compare as the list shows them: totals and sub-scores by their
     // two-decimal text, "输入错误" and empty cells as 0, as the 双色球 list does.
     if (state.column == kLineColumn) {
-        SortOrderByText(
-            order_, [&](int row) { return run_.LineText(row); }, state.ascending);
+        SortByLineText(state.ascending);
         return;
     }
     const int k = state.column - kFirstSubScoreColumn;
