@@ -417,6 +417,12 @@ private slots:
         QStringList items;
         for (const QAction* action : menu->actions()) items << action->text();
         QCOMPARE(items, (QStringList{"过滤全复式", "过滤缩水结果"}));
+        // The button opens it below itself, so a double click cannot reach an item.
+        auto* button = Item<QPushButton>("dltFilterButton");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+        QVERIFY(!menu->geometry().intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+        menu->hide();
         for (int n = 1; n <= 10; ++n) QTest::mouseClick(Front(n), Qt::LeftButton);
         for (int n = 1; n <= 3; ++n) QTest::mouseClick(Back(n), Qt::LeftButton);
         ChooseGuarantee(1);  // 中4保4
