@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -29,8 +30,11 @@
 #include "modal_answerer.h"
 #include "page_test.h"
 #include "screening/dlt_wheel_reduction.h"
+#include "screening/screening_texts.h"
+#include "screening/ticket_filter.h"
 #include "screening/ticket_store.h"
 #include "screening/wheel_catalogue.h"
+#include "screening/wheel_figures.h"
 #include "screening/wheel_file.h"
 #include "screening/wheel_search.h"
 #include "settings/app_settings.h"
@@ -205,7 +209,7 @@ private slots:
         QVERIFY2(Item<QCheckBox>("dltConditionCheck21")->toolTip().startsWith(QStringLiteral("近10期: 单独通过 0 期")),
                  qPrintable(Item<QCheckBox>("dltConditionCheck21")->toolTip()));
         QCOMPARE(Item<QLabel>("dltConditionLabel21")->toolTip(), Item<QCheckBox>("dltConditionCheck21")->toolTip());
-        Click("dltFilterButton");
+        Trigger("dltFilterExpansionAction");
         QCOMPARE(Rows(), 15);
         for (int r = 0; r < 15; ++r) QVERIFY2(Row(r).endsWith(QStringLiteral("|01 02")), qPrintable(Row(r)));
         QCOMPARE(Item<QLabel>("dltFilterLabel")->text(), QStringLiteral("过滤后剩 15 注"));
@@ -401,6 +405,78 @@ private slots:
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(Panel()->Selection().guarantee, 0);
         QVERIFY(Item<QLabel>("dltListNote")->text().contains(QStringLiteral("选号已改变")));
+    }
+
+    // 过滤缩水结果 from the filter menu: the list filter over the reduction,
+    // and the reduction's tooltip gains the filtered figures over the draws
+    // that pass, as the command line measures them; a new reduction drops them.
+    void filteringTheReductionThroughTheMenu() {
+        auto* menu = Item<QMenu>("dltFilterMenu");
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("过滤模式"));
+        QStringList items;
+        for (const QAction* action : menu->actions()) items << action->text();
+        QCOMPARE(items, (QStringList{"过滤全复式", "过滤缩水结果"}));
+        // The button opens it below itself, so a double click cannot reach an item.
+        auto* button = Item<QPushButton>("dltFilterButton");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+        QVERIFY(!menu->geometry().intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+        menu->hide();
+        for (int n = 1; n <= 10; ++n) QTest::mouseClick(Front(n), Qt::LeftButton);
+        for (int n = 1; n <= 3; ++n) QTest::mouseClick(Back(n), Qt::LeftButton);
+        ChooseGuarantee(1);  // 中4保4
+        Click("dltDefaultReductionButton");
+        const QLabel* label = Item<QLabel>("dltReductionLabel");
+        QCOMPARE(label->toolTip().split(QLatin1Char('\n')).size(), 1);
+        // The front sum within 22..32 (row 03) alone: some of the reduction passes, not all.
+        for (int row = 1; row <= 24; ++row)
+            Item<QCheckBox>(QStringLiteral("dltConditionCheck%1").arg(row, 2, 10, QLatin1Char('0')))->setChecked(false);
+        Item<QCheckBox>("dltConditionCheck03")->setChecked(true);
+        Item<QComboBox>("dltConditionLower03")->setCurrentText(QStringLiteral("22"));
+        Item<QComboBox>("dltConditionUpper03")->setCurrentText(QStringLiteral("32"));
+        Trigger("dltFilterReductionAction");
+
+        const Guarantee g = Panel()->ChosenGuarantee();
+        const int rate = Shared().CoverageRate();
+        const DltConditionFilter filter = Shared().CurrentDltFilter();
+        const DltCompound compound = MakeDltCompound(Panel()->Selection().front, Panel()->Selection().back);
+        TicketStore reduced(100000);
+        QVERIFY(ReduceDltWithWheel(compound, g, rate, reduced) > 0);
+        TicketStore expected(reduced.length());
+        DltTicketFilter(filter).Filter(reduced, expected);
+        QVERIFY(expected.length() > 0 && expected.length() < reduced.length());
+        const std::span<const Ticket> shown = Panel()->ShownTickets();
+        QVERIFY(std::equal(shown.begin(), shown.end(), expected.tickets().begin(), expected.tickets().end()));
+        QCOMPARE(Rows(), expected.length());
+
+        // The draws that pass: the fronts of the filtered expansion, as positions of the ten front numbers.
+        TicketStore expansion(static_cast<int>(DltTicketCount(compound)));
+        std::vector<std::uint64_t> frontSets, backPairs;
+        ExpandDltCompound(compound, expansion, frontSets, backPairs);
+        TicketStore passed(expansion.length());
+        DltTicketFilter(filter).FilterExpansion(expansion, static_cast<int>(backPairs.size()), passed);
+        const std::vector<int> fronts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        const auto positions = [&](std::span<const Ticket> tickets) {
+            std::vector<wheel_subsets::Mask> masks;
+            for (const Ticket& t : tickets) {
+                const auto front = FrontOf<DltShape>(t);
+                masks.push_back(DrawPositions(fronts, std::vector<int>(front.begin(), front.end())));
+            }
+            return masks;
+        };
+        const std::vector<wheel_subsets::Mask> draws = positions(passed.tickets());
+        const std::vector<wheel_subsets::Mask> kept = positions(expected.tickets());
+        const FilteredDraws filtered{draws, kept};
+        const std::string line =
+            screening_texts::WheelFiguresText(g, MeasureWheelFigures(FindReductionWheel(g, 10), rate, &filtered), true);
+        QVERIFY(!line.empty());
+        const QStringList tip = label->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(tip.size(), 2);
+        QCOMPARE(tip[1], QString::fromStdString(line));
+
+        Click("dltDefaultReductionButton");
+        QCOMPARE(label->toolTip().split(QLatin1Char('\n')).size(), 1);
     }
 
     // 生成旋转矩阵… for a front count with no shipped table: proved, saved and

@@ -306,7 +306,7 @@ private slots:
         Child<QComboBox>("dltConditionUpper21")->setCurrentText(QString::number(sums.back() - 1));
         QCOMPARE(Shared().DltFilterSettings()[BackConditionKind::BackSum].upper.value, sums.back() - 1);
         Child<QComboBox>("dltToleranceCombo")->setCurrentIndex(1);
-        Click("dltFilterButton");
+        screening_->findChild<QAction*>(QStringLiteral("dltFilterExpansionAction"))->trigger();
         QCOMPARE(Shared().CurrentDltFilter().tolerance, 1);
         const std::vector<Ticket> expected = Filtered<DltShape>(compound, Shared().CurrentDltFilter());
         QVERIFY(!expected.empty() && expected.size() < compound.size());

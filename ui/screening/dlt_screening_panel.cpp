@@ -13,9 +13,11 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <string>
+#include <vector>
 
 #include "core/ball_tips.h"
 #include "core/condition_backtest.h"
@@ -43,6 +45,7 @@
 #include "ui/common/dialog_units.h"
 #include "ui/common/file_chooser.h"
 #include "ui/common/fs_path.h"
+#include "ui/common/popup_accessible.h"
 #include "ui/controls/placed_controls.h"
 #include "ui/controls/row_number_column.h"
 #include "ui/replay/dlt_replay_dialog.h"
@@ -99,6 +102,53 @@ QString DltBoundText(int item, int position) {
 namespace {
 
 int Combinations(int n, int k) { return n < k || k < 0 ? 0 : Binomial(n, k); }
+
+// Item `item` of the guarantee drop-down (clamped to the offered ones).
+Guarantee OfferedGuaranteeAt(int item) {
+    const std::span<const Guarantee> offered = OfferedGuarantees(GameId::Dlt);
+    return offered[static_cast<size_t>(std::clamp(item, 0, static_cast<int>(offered.size()) - 1))];
+}
+
+// The front numbers the wheel runs over, ascending: the chosen ones and the bankers.
+std::vector<int> WheelFronts(const DltCompound& compound) {
+    std::vector<int> front(compound.front.begin(), compound.front.begin() + compound.frontCount);
+    front.insert(front.end(), compound.frontBankers.begin(), compound.frontBankers.begin() + compound.frontBankerCount);
+    std::sort(front.begin(), front.end());
+    return front;
+}
+
+std::vector<wheel_subsets::Mask> FrontPositions(std::span<const int> fronts, std::span<const Ticket> tickets) {
+    std::vector<wheel_subsets::Mask> masks;
+    masks.reserve(tickets.size());
+    for (const Ticket& ticket : tickets) {
+        const auto front = FrontOf<DltShape>(ticket);
+        const std::vector<int> drawn(front.begin(), front.end());
+        masks.push_back(DrawPositions(fronts, drawn));
+    }
+    return masks;
+}
+
+// The figures of a filtered reduction (`kept`) of the compound's front wheel
+// of `g`, over the draws that pass `filter`: a draw passes when its front
+// with some back pair of the compound does. Expands and filters the whole
+// compound, so it runs in the filter's job. All zero when no draw passes.
+WheelCoverage FilteredReductionFigures(const DltCompound& compound, const Guarantee& g, int rate,
+                                       const DltConditionFilter& filter, std::span<const Ticket> kept) {
+    const std::vector<int> fronts = WheelFronts(compound);
+    const WheelRows wheel = FindReductionWheel(g, static_cast<int>(fronts.size()));
+    const std::int64_t count = DltTicketCount(compound);
+    if (wheel.rowCount <= 0 || count <= 0) return {};
+    TicketStore expansion(static_cast<int>(count));
+    std::vector<std::uint64_t> frontSets, backPairs;
+    ExpandDltCompound(compound, expansion, frontSets, backPairs);
+    TicketStore passed(expansion.length());
+    DltTicketFilter(filter).FilterExpansion(expansion, static_cast<int>(backPairs.size()), passed);
+    const std::vector<wheel_subsets::Mask> draws = FrontPositions(fronts, passed.tickets());
+    if (draws.empty()) return {};
+    const std::vector<wheel_subsets::Mask> rows = FrontPositions(fronts, kept);
+    const FilteredDraws filtered{draws, rows};
+    return MeasureWheelFigures(wheel, rate, &filtered);
+}
 
 }  // namespace
 
@@ -277,7 +327,17 @@ void DltScreeningPanel::CreateBackConditions() {
 
 void DltScreeningPanel::CreateFrontConditions() {
     for (int k = 0; k < kFrontRows; ++k) CreateRow(k, k, 213, kConditionTop + kConditionPitch * k);
-    auto* filter = PlaceButton(this, st::kFilterButton, {215, 280, 60, 14}, "dltFilterButton");
+    filterButton_ = PlaceButton(this, st::kFilterButton, {215, 280, 60, 14}, "dltFilterButton");
+    // What to filter, as on the 双色球 page; 大乐透 has no water numbers.
+    filterMenu_ = new QMenu(Q(st::kFilterMenuTitle), this);
+    filterMenu_->setObjectName(QStringLiteral("dltFilterMenu"));
+    QAction* whole = filterMenu_->addAction(Q(st::kFilterMenuItems[0]));
+    whole->setObjectName(QStringLiteral("dltFilterExpansionAction"));
+    QAction* reduced = filterMenu_->addAction(Q(st::kFilterMenuItems[1]));
+    reduced->setObjectName(QStringLiteral("dltFilterReductionAction"));
+    ExposePopupMenu(filterButton_, filterMenu_);
+    connect(whole, &QAction::triggered, this, &DltScreeningPanel::RunFilter);
+    connect(reduced, &QAction::triggered, this, &DltScreeningPanel::FilterReduction);
     PlaceLabel(this, texts::kToleranceLabel, {283, 282, 20, 9}, "dltToleranceLabel");
     tolerance_ = PlaceCombo(this, texts::kToleranceLabel, {305, 281, 26, 12}, "dltToleranceCombo");
     tolerance_->setToolTip(Q(texts::kToleranceTip));
@@ -290,7 +350,7 @@ void DltScreeningPanel::CreateFrontConditions() {
         dialog.exec();
     });
     filterLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(filter, &QPushButton::clicked, this, &DltScreeningPanel::RunFilter);
+    connect(filterButton_, &QPushButton::clicked, this, [this] { filterMenu_->popup(FilterMenuPosition()); });
     connect(tolerance_, &QComboBox::currentIndexChanged, this, &DltScreeningPanel::ToleranceChosen);
 }
 
@@ -521,19 +581,20 @@ void DltScreeningPanel::ShowList() {
 }
 
 void DltScreeningPanel::ShowListNote() {
-    if (!expansion_ && !showReduction_) {
+    if (!expansion_ && !showReduction_ && !showFiltered_) {
         listNote_->setText(Q(dt::kListEmpty));
         listNote_->setStyleSheet(QString());
         return;
     }
     // Whether the list still follows from the balls and, for a filtered one, the rows.
     ListFreshness freshness = ListFreshness::Current;
+    const bool ofReduction = showFiltered_ ? filteredReduction_ : showReduction_;
     if (selection_.front != listSelection_.front || selection_.back != listSelection_.back ||
-        (showReduction_ && selection_.guarantee != listSelection_.guarantee))
+        (ofReduction && selection_.guarantee != listSelection_.guarantee))
         freshness = ListFreshness::SelectionChanged;
     else if (showFiltered_ && workspace_.DltFilterSettings() != listFilter_)
         freshness = ListFreshness::FilterChanged;
-    else if (showReduction_ && workspace_.CoverageRate() != listCoverage_)
+    else if (ofReduction && workspace_.CoverageRate() != listCoverage_)
         freshness = ListFreshness::CoverageChanged;
     const ShownList shown = showFiltered_    ? ShownList::Filtered
                             : showReduction_ ? ShownList::Reduction
@@ -566,7 +627,10 @@ bool DltScreeningPanel::Expand() {
     expansionBackCombinations_ = Combinations(compound.backCount, DltShape::kBackPicks - compound.backBankerCount);
     filtered_.reset();
     showFiltered_ = false;
+    filteredReduction_ = false;
     showReduction_ = false;
+    filteredFigures_.reset();
+    ShowReductionFigures();
     ShowList();
     return true;
 }
@@ -601,12 +665,60 @@ void DltScreeningPanel::RunFilter() {
     ShowList();
 }
 
+void DltScreeningPanel::FilterReduction() {
+    if (!reduction_ || reduction_->length() == 0) {
+        ShowStatus(Q(st::kFilterNothingToFilter));
+        return;
+    }
+    // The reduction as it was made: its balls, guarantee and coverage rate.
+    const DltCompound compound = MakeDltCompound(reductionSelection_.front, reductionSelection_.back);
+    const Guarantee g = OfferedGuaranteeAt(reductionSelection_.guarantee);
+    const int rate = listCoverage_;
+    const DltConditionFilter filter = workspace_.CurrentDltFilter();
+    const TicketStore& source = *reduction_;
+    auto out = std::make_unique<TicketStore>(source.length());
+    DltFilterFunnel funnel{};
+    WheelCoverage figures;
+    filterLabel_->setText(Q(st::kFilterStarted));
+    if (!RunInBackground(window(), Q(dt::kFilteringJob), [&](JobControl& job) {
+            job.total = source.length();
+            DltTicketFilter(filter).Filter(source, *out, &funnel);
+            figures = FilteredReductionFigures(compound, g, rate, filter, out->tickets());
+            job.done = source.length();
+        })) {
+        filterLabel_->clear();
+        ShowStatus(Q(dt::kCancelled));
+        ShowList();
+        return;
+    }
+    funnel_ = funnel;
+    filtered_ = std::move(out);
+    listSelection_ = reductionSelection_;
+    listFilter_ = workspace_.DltFilterSettings();
+    showFiltered_ = true;
+    filteredReduction_ = true;
+    haveFunnel_ = true;
+    filteredFigures_ = figures;
+    filterLabel_->setText(Q(dt::kFiltered).arg(filtered_->length()));
+    ShowBacktestTips();
+    ShowReductionFigures();
+    ShowList();
+}
+
+QPoint DltScreeningPanel::FilterMenuPosition() const {
+    // Below the button, not under the pointer: the second click of a double
+    // click lands on the button, never on the first command.
+    const QPoint below = filterButton_->mapToGlobal(QPoint(0, filterButton_->height()));
+    const QScreen* screen = filterButton_->screen();
+    const int height = filterMenu_->sizeHint().height();
+    if (screen && below.y() + height > screen->availableGeometry().bottom() + 1)
+        return filterButton_->mapToGlobal(QPoint(0, -height));
+    return below;
+}
+
 // --- Wheel reduction ----------------------------------------------------------------
 
-Guarantee DltScreeningPanel::ChosenGuarantee() const {
-    const std::span<const Guarantee> offered = OfferedGuarantees(GameId::Dlt);
-    return offered[static_cast<size_t>(std::clamp(selection_.guarantee, 0, static_cast<int>(offered.size()) - 1))];
-}
+Guarantee DltScreeningPanel::ChosenGuarantee() const { return OfferedGuaranteeAt(selection_.guarantee); }
 
 void DltScreeningPanel::ShowReductionFigures() {
     const DltCompound compound = Compound();
@@ -623,6 +735,16 @@ void DltScreeningPanel::ShowReductionFigures() {
     if (wheel.rowCount > 0) {
         // The figures of the rows the coverage rate uses, in the words the 双色球 page and the command line use.
         tip = QString::fromStdString(st::WheelFiguresText(g, MeasureWheelFigures(wheel, rate), false));
+        // After 过滤缩水结果, the filtered reduction's figures over the draws
+        // that pass, as on the 双色球 page, while the balls and guarantee are
+        // those it was made of.
+        const bool sameReduction = selection_.front == reductionSelection_.front &&
+                                   selection_.back == reductionSelection_.back &&
+                                   selection_.guarantee == reductionSelection_.guarantee;
+        if (filteredFigures_ && sameReduction) {
+            const QString filtered = QString::fromStdString(st::WheelFiguresText(g, *filteredFigures_, true));
+            if (!filtered.isEmpty()) tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + filtered;
+        }
     } else if (expanded > 0) {
         const WheelSizeRange sizes = ShippedSizes(g);
         tip = Q(dt::kNoWheel).arg(Q(GuaranteeName(g))).arg(n).arg(sizes.first).arg(sizes.last);
@@ -647,9 +769,13 @@ void DltScreeningPanel::ShowReduction() {
     }
     reduction_ = std::move(list);
     listSelection_ = selection_;
+    reductionSelection_ = selection_;
     listCoverage_ = rate;
     showFiltered_ = false;
+    filteredReduction_ = false;
     showReduction_ = true;
+    filteredFigures_.reset();  // a new reduction: the filtered one no longer stands beside it
+    ShowReductionFigures();
     ShowList();
 }
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "core/game_filter.h"
@@ -21,12 +22,14 @@
 #include "screening/dlt_compound.h"
 #include "screening/filter_funnel.h"
 #include "screening/ticket_store.h"
+#include "screening/wheel_figures.h"
 #include "screening/wheel_guarantee.h"
 #include "settings/app_settings.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTableView;
 
@@ -105,7 +108,13 @@ private:
     // Lists the compound's tickets; false (the list as it was) when there are
     // too few balls or the player cancelled.
     bool Expand();
+    // 过滤全复式: the whole compound as it stands, expanded first.
     void RunFilter();
+    // 过滤缩水结果: the reduction as last shown, with the figures of the
+    // filtered reduction over the draws that pass, in the same job.
+    void FilterReduction();
+    // Where the filter menu opens: below the button, above it at the screen's foot.
+    QPoint FilterMenuPosition() const;
     // The reduction's count, ratio and coverage figures for the balls, the
     // guarantee and the coverage rate as they stand (no tickets made).
     void ShowReductionFigures();
@@ -135,6 +144,8 @@ private:
     QCheckBox* additional_ = nullptr;
     QLabel* countLabel_ = nullptr;
     QLabel* filterLabel_ = nullptr;
+    QPushButton* filterButton_ = nullptr;
+    QMenu* filterMenu_ = nullptr;  // "dltFilterMenu"
     QLabel* listNote_ = nullptr;
     QComboBox* guarantee_ = nullptr;
     QLabel* reductionLabel_ = nullptr;
@@ -149,11 +160,16 @@ private:
     int expansionBackCombinations_ = 0;
     std::unique_ptr<TicketStore> filtered_;
     bool showFiltered_ = false;
+    bool filteredReduction_ = false;  // the filtered list was made of the reduction
+    // The figures of the filtered reduction, over the draws that pass; none
+    // once another list is made.
+    std::optional<WheelCoverage> filteredFigures_;
     std::unique_ptr<TicketStore> reduction_;  // the reduction as last shown
     bool showReduction_ = false;
-    int listCoverage_ = 0;        // the coverage rate the shown reduction was made at
-    DltSelection listSelection_;  // the balls the expansion was made of
-    FilterSettings listFilter_;   // the rows the filtered list was made with
+    int listCoverage_ = 0;             // the coverage rate the shown reduction was made at
+    DltSelection listSelection_;       // the balls the shown list was made of
+    DltSelection reductionSelection_;  // the balls and guarantee the reduction was made of
+    FilterSettings listFilter_;        // the rows the filtered list was made with
     DltFilterFunnel funnel_{};
     bool haveFunnel_ = false;
 };
