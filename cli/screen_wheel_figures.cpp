@@ -1,10 +1,10 @@
 #include "cli/screen_wheel_figures.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "core/game_ticket.h"
 #include "screening/screening_texts.h"
+#include "screening/ssq_filtered_figures.h"
 #include "screening/ticket_filter.h"
 #include "screening/ticket_store.h"
 #include "screening/wheel_catalogue.h"
@@ -50,28 +50,14 @@ std::vector<std::string> Lines(const Guarantee& g, std::span<const int> chosen, 
 
 std::vector<std::string> SsqWheelFiguresLines(const Guarantee& g, std::span<const int> reds, std::span<const int> blues,
                                               int cover, const ConditionFilter* filter, std::span<const Ticket> kept) {
-    if (filter == nullptr || blues.empty()) return Lines<SsqShape>(g, reds, cover, nullptr, kept);
-    // Every red set of the chosen reds with every chosen blue, as the Product expansion lists them.
-    const int n = static_cast<int>(reds.size());
-    const auto sets = wheel_subsets::Choose(n, kRedsPerTicket);
-    TicketStore all(static_cast<int>(sets * static_cast<std::int64_t>(blues.size())));
-    Ticket* out = all.data();
-    int written = 0;
-    wheel_subsets::ForEachSubset(n, kRedsPerTicket, [&](wheel_subsets::Mask set) {
-        Ticket ticket;
-        int i = 0;
-        for (wheel_subsets::Mask m = set; m != 0; m &= m - 1)
-            ticket.reds[static_cast<std::size_t>(i++)] =
-                static_cast<std::int8_t>(reds[static_cast<std::size_t>(std::countr_zero(m))]);
-        for (const int blue : blues) {
-            ticket.blue = static_cast<std::int8_t>(blue);
-            out[written++] = ticket;
-        }
-    });
-    all.set_length(written);
-    TicketStore passed(written);
-    TicketListFilter(*filter).Filter(all, passed);
-    return Lines<SsqShape>(g, reds, cover, &passed, kept);
+    std::vector<std::string> lines = Lines<SsqShape>(g, reds, cover, nullptr, kept);
+    if (filter == nullptr || blues.empty()) return lines;
+    // The page's own measure: every red set of the chosen reds with every chosen blue through the filter.
+    if (std::string line =
+            screening_texts::WheelFiguresText(g, SsqFilteredWheelFigures(g, reds, blues, *filter, kept), true);
+        !line.empty())
+        lines.push_back(std::move(line));
+    return lines;
 }
 
 std::vector<std::string> DltWheelFiguresLines(const Guarantee& g, const DltCompound& compound, int cover,
