@@ -51,8 +51,7 @@ inline std::string SsqOnlyOptionForDlt(const std::string& option) {
 inline std::string DltOptionForSsq(const std::string& option) {
     return "--" + option + " 是大乐透的选号选项（与 --game dlt 同用）；双色球用 --reds、--bankers、--blues 选号";
 }
-inline constexpr const char* kDltFilterNames =
-    "大乐透的 --filter 取 default（默认范围）或 none（不过滤）；过滤文件只存双色球的条件";
+
 inline constexpr const char* kDltFrontList = "--front 取 1 至 35 的号码与范围，例如 1-9,12,30";
 inline constexpr const char* kDltBackList = "--back 取 1 至 12 的号码与范围，例如 1-4,7";
 inline constexpr const char* kDltFrontBankers = "--front-bankers 取 1 至 35 的号码，至多 4 个（前区胆码）";
@@ -81,6 +80,9 @@ inline std::string HistoryLineMalformed(const std::string& file, int line) {
 // A --filter file without the condition section: refused, not taken as the default filter.
 inline std::string NoConditionSection(const std::string& file) {
     return file + " 没有 [GuoLv] 节（config 文件中过滤条件的键），没有过滤";
+}
+inline std::string NoDltConditionSection(const std::string& file) {
+    return file + " 没有 [GuoLvDlt] 节（config 文件中大乐透过滤条件的键），没有过滤";
 }
 inline constexpr const char* kNothingWritten = "；什么也没有写入";
 inline constexpr const char* kNoDataFolder =

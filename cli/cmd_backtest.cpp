@@ -56,15 +56,17 @@ std::string ItemName(int item) {
 }
 
 // The filter of the options: 双色球 the page's defaults, all off, or the
-// section "GuoLv" of a config file, with the options on top; 大乐透 its
-// defaults or all off (a config file holds 双色球 bounds only).
+// section "GuoLv" of a config file, with the options on top; 大乐透 the same
+// with its section "GuoLvDlt".
 int BuildFilter(const Args& args, CommandIo& io, ConditionFilter& filter) {
     return BuildFilterFromArgs(args, "backtest", args.Value("filter").value_or("default"), io, filter);
 }
 int BuildFilter(const Args& args, CommandIo& io, DltConditionFilter& filter) {
     const std::string filterName = args.Value("filter").value_or("default");
-    if (filterName != "none" && filterName != "default") return UsageError(io, "backtest", texts::kDltFilterNames);
-    if (const std::string error = BuildDltFilterFromArgs(args, filterName, filter); !error.empty())
+    DltConditionFilter fileFilter;
+    if (IsDltFilterFile(filterName))
+        if (const int read = ReadDltFilterFile(filterName, io, fileFilter); read != kExitOk) return read;
+    if (const std::string error = BuildDltFilterFromArgs(args, filterName, filter, fileFilter); !error.empty())
         return UsageError(io, "backtest", error);
     return kExitOk;
 }

@@ -220,7 +220,7 @@ Command ScreenCommand() {
                     "                  [--previous LINE | --history FILE] [--num-sep 0..2] [--rb-sep 0..3] [--seed N]",
                     "Runs the compound screening as the page does and prints the chosen list.\n"
                     "大乐透 (--game dlt): --front LIST [--front-bankers LIST] --back LIST\n"
-                    "[--back-bankers LIST] with --filter default|none, --allow, --tolerance, --previous,\n"
+                    "[--back-bankers LIST] with --filter default|none|FILE, --allow, --tolerance, --previous,\n"
                     "--history and the separators; the list is the expansion (5 front + 2 back a line).\n"
                     "One ticket a line. LIST is numbers and ranges, e.g. 1-9,12,30. The list is the\n"
                     "reduction when --guarantee is given, else the expansion. The page's count labels\n"

@@ -38,6 +38,7 @@ struct DltScreenOptions {
     bool filtered = false;
     bool funnel = false;
     DltConditionFilter conditions;  // when filtered: without the previous draw
+    DltConditionFilter fileFilter;  // --filter FILE: its section "GuoLvDlt"
     Separators separators;
     DltWheelOptions wheel;  // --guarantee: the front wheel reduction
 };
@@ -68,12 +69,12 @@ std::string ParseDltScreenOptions(const Args& args, DltScreenOptions& o) {
         o.backBankers = *list;
     }
     if (const auto filter = args.Value("filter")) o.filter = *filter;
-    if (o.filter != "none" && o.filter != "default") return texts::kDltFilterNames;
     o.filtered = o.filter != "none" || HasSetOrGroupArgs(args);
     o.funnel = args.Has("funnel");
     if (o.funnel && !o.filtered) return "--funnel 需要 --filter default、--allow 或 --group";
     if (args.Has("tolerance") && !o.filtered) return "--tolerance 需要 --filter default、--allow 或 --group";
-    if (std::string error = BuildDltFilterFromArgs(args, o.filter, o.conditions); !error.empty()) return error;
+    if (std::string error = BuildDltFilterFromArgs(args, o.filter, o.conditions, o.fileFilter); !error.empty())
+        return error;
     if (std::string error = ParseSeparatorArgs(args, o.separators); !error.empty()) return error;
     return ParseDltWheelArgs(args, o.wheel);
 }
@@ -115,6 +116,8 @@ bool HasDltScreenOption(const Args& args, std::string& name) {
 
 int RunDltScreen(const Args& args, CommandIo& io) {
     DltScreenOptions o;
+    if (const auto name = args.Value("filter"); name && IsDltFilterFile(*name))
+        if (const int read = ReadDltFilterFile(*name, io, o.fileFilter); read != kExitOk) return read;
     if (const std::string error = ParseDltScreenOptions(args, o); !error.empty())
         return UsageError(io, "screen", error);
     DltConditionFilter& filter = o.conditions;

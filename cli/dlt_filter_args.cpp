@@ -3,10 +3,14 @@
 #include <optional>
 #include <vector>
 
+#include "cli/cli_texts.h"
 #include "cli/screening_args.h"
 #include "cli/shown_text.h"
 #include "core/condition_sets.h"
 #include "screening/dlt_filter.h"
+#include "settings/app_settings.h"
+#include "settings/dlt_filter_settings.h"
+#include "settings/ini_document.h"
 
 namespace mirelk::cli {
 
@@ -90,7 +94,28 @@ std::string DltItemName(int item) {
     return std::string(DltBackConditionTable()[static_cast<size_t>(item - kConditionCount)].name);
 }
 
-std::string BuildDltFilterFromArgs(const Args& args, const std::string& filterName, DltConditionFilter& filter) {
+bool IsDltFilterFile(const std::string& filterName) { return filterName != "default" && filterName != "none"; }
+
+int ReadDltFilterFile(const std::string& file, CommandIo& io, DltConditionFilter& filter) {
+    std::string configText;
+    if (!ReadBoundedFile(file, kMaxIniFileBytes, io, configText)) return kExitBadInput;
+    FilterSettings settings = FilterSettings::Defaults(GameId::Dlt);
+    if (!ReadConditionSettings(configText, settings)) {
+        io.err << texts::NoDltConditionSection(EscapeControls(file)) << '\n';
+        return kExitBadInput;
+    }
+    std::string problem;
+    DltConditionFilter read = DltFilterOfSettings(settings, kNoPreviousDraw, &problem);
+    if (!problem.empty()) {
+        io.err << EscapeControls(file) << "：" << EscapeControls(problem) << '\n';
+        return kExitBadInput;
+    }
+    filter = std::move(read);
+    return kExitOk;
+}
+
+std::string BuildDltFilterFromArgs(const Args& args, const std::string& filterName, DltConditionFilter& filter,
+                                   const DltConditionFilter& fileFilter) {
     std::optional<int> tolerance;
     if (std::string error; !ParseToleranceArg(args, tolerance, error)) return error;
     // Every option is checked before anything is applied.
@@ -124,7 +149,9 @@ std::string BuildDltFilterFromArgs(const Args& args, const std::string& filterNa
     }
     if (static_cast<int>(groups.size()) > kMaxNumberGroups) return "定胆组最多 6 个";
 
-    DltConditionFilter built = filterName == "default" ? DefaultDltFilter() : DltConditionFilter{};
+    DltConditionFilter built = filterName == "default" ? DefaultDltFilter()
+                               : filterName == "none"  ? DltConditionFilter{}
+                                                       : fileFilter;
     if (tolerance) built.tolerance = *tolerance;
     for (DltAllow& allow : allows) {
         ConditionFilter::Entry& entry = built.entries[static_cast<size_t>(allow.item)];

@@ -14,8 +14,9 @@ namespace mirelk::cli {
 std::vector<OptionSpec> FilterOptionSpecs(const std::string& defaultFilter) {
     return {{"filter", true, "F",
              defaultFilter == "none"
-                 ? "default (default bounds), none (default), or a config FILE (section GuoLv)"
-                 : "default (default bounds, the default), none (all off), or a config FILE (section GuoLv)"},
+                 ? "default (default bounds), none (default), or a config FILE (section GuoLv; 大乐透: GuoLvDlt)"
+                 : "default (default bounds, the default), none (all off), or a config FILE (section GuoLv; 大乐透: "
+                   "GuoLvDlt)"},
             {"allow", true, "KIND=LIST",
              "repeatable: condition KIND (as `conditions` names it) on, admitting only LIST, e.g. Sum=90-110,120-130 "
              "or ZoneRatio=330,321"},

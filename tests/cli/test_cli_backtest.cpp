@@ -18,6 +18,7 @@
 #include "screening/screening_engine.h"
 #include "settings/app_settings.h"
 #include "settings/ini_document.h"
+#include "support/scratch_dir.h"
 
 using namespace mirelk;
 
@@ -421,11 +422,13 @@ TEST(CliBacktest, DltRowsAreTheEnginesFiguresOfItsFrontAndBackConditions) {
     const auto group = Fields(lines[1 + kDltConditionItemCount]);
     EXPECT_EQ(group[0], "Group1");
     EXPECT_EQ(group[7], "1-12:1-3");
-    // The refusals: a filter file (it holds 双色球 bounds), a 双色球 history,
-    // a group of a number beyond 35.
-    const CliRun file = Cli({"backtest", "--game", "dlt", "--history", dltHistory, "--filter", "config.ini"});
-    EXPECT_EQ(file.status, 2);
-    EXPECT_NE(file.err.find("大乐透的 --filter 取 default"), std::string::npos) << file.err;
+    // The refusals: a filter file without the 大乐透 section "GuoLvDlt", a
+    // 双色球 history, a group of a number beyond 35.
+    mirelk::testing::ScratchDir dir;
+    const std::string ssqConfig = dir.Write("config", "[GuoLv]\r\nRongCuo=1\r\n").string();
+    const CliRun file = Cli({"backtest", "--game", "dlt", "--history", dltHistory, "--filter", ssqConfig});
+    EXPECT_EQ(file.status, 1);
+    EXPECT_NE(file.err.find("没有 [GuoLvDlt] 节"), std::string::npos) << file.err;
     const CliRun ssq = Cli({"backtest", "--game", "dlt", "--history", kBundledHistory});
     EXPECT_EQ(ssq.status, 1);
     EXPECT_NE(ssq.err.find("看来是双色球的历史数据"), std::string::npos) << ssq.err;

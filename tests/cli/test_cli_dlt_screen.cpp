@@ -14,6 +14,10 @@
 #include "core/game_ticket.h"
 #include "screening/dlt_filter.h"
 #include "screening/screening_texts.h"
+#include "settings/app_settings.h"
+#include "settings/dlt_filter_settings.h"
+#include "settings/ini_document.h"
+#include "settings/settings_keys.h"
 #include "support/scratch_dir.h"
 
 using mirelk::test::Cli;
@@ -319,6 +323,46 @@ TEST(CliDltScreen, DefaultFilterIsTheDltDefaultBounds) {
     }
 }
 
+// --filter FILE: the 大乐透 filter a config file keeps in its section
+// "GuoLvDlt" (as the window saves it), judged as the engine judges it; a file
+// without the section, or one that is not there, is bad input and prints nothing.
+TEST(CliDltScreen, AConfigFileFiltersWithItsOwnSection) {
+    const Numbers front = {19, 26, 31, 34};
+    const Numbers bankers = {2, 8, 13};
+    const Numbers back = {3, 6, 9, 11};
+    const auto all = Compound(front, bankers, back, {});
+    mirelk::FilterSettings settings = mirelk::FilterSettings::Defaults(mirelk::GameId::Dlt);
+    settings.tolerance = 1;
+    settings.conditions[static_cast<size_t>(mirelk::BackItem(mirelk::BackConditionKind::BackSum))].allowed = "9-15";
+    mirelk::IniDocument config("[GuoLv]\r\nRongCuo=3\r\n");  // 双色球's section is not read for 大乐透
+    mirelk::WriteFilterKeys(settings, config);
+    mirelk::testing::ScratchDir dir;
+    const std::string file = dir.Write("config", config.Serialize()).string();
+
+    const mirelk::DltTicketFilter judge(mirelk::DltFilterOfSettings(settings));
+    std::vector<Ticket> kept;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(kept), [&](const Ticket& t) {
+        mirelk::FrontNumbers<mirelk::DltShape> f{};
+        for (size_t i = 0; i < 5; ++i) f[i] = static_cast<std::int8_t>(t.front[i]);
+        const auto ticket = mirelk::MakeTicket<mirelk::DltShape>(
+            f, {static_cast<std::int8_t>(t.back[0]), static_cast<std::int8_t>(t.back[1])});
+        return std::popcount(judge.Rejections(ticket)) <= 1;
+    });
+    const CliRun run = Cli(DltScreen(front, bankers, back, {}, {"--filter", file}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, Lines(kept));
+    EXPECT_FALSE(kept.empty());
+    EXPECT_LT(kept.size(), all.size());
+
+    const std::string ssqOnly = dir.Write("ssq-config", "[GuoLv]\r\nRongCuo=1\r\n").string();
+    for (const std::string& bad : {ssqOnly, dir.path().string() + "/missing"}) {
+        const CliRun refused = Cli(DltScreen(front, bankers, back, {}, {"--filter", bad}));
+        EXPECT_EQ(refused.status, 1) << refused.err;
+        EXPECT_EQ(refused.out, "");
+    }
+    EXPECT_TRUE(Has(Cli(DltScreen(front, bankers, back, {}, {"--filter", ssqOnly})).err, "没有 [GuoLvDlt] 节"));
+}
+
 // Wrong usage: exit 2, a clear message, nothing printed; a compound too small
 // for one ticket: exit 1.
 TEST(CliDltScreen, WrongOptionsAreRefusedByName) {
@@ -341,7 +385,6 @@ TEST(CliDltScreen, WrongOptionsAreRefusedByName) {
          2,
          "定胆组最多 6 个"},
         {{"--mode", "random"}, 2, "--mode 只用于双色球"},
-        {{"--filter", "config.ini"}, 2, "大乐透的 --filter 取 default（默认范围）或 none"},
         {{"--front", "1-5,36"}, 2, "--front 取 1 至 35"},
         {{"--back", "0,1"}, 2, "--back 取 1 至 12"},
         {{"--back", "12,13"}, 2, "--back 取 1 至 12"},
