@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -47,7 +46,6 @@
 #include "ui/common/fs_path.h"
 #include "ui/common/popup_accessible.h"
 #include "ui/controls/placed_controls.h"
-#include "ui/controls/row_number_column.h"
 #include "ui/replay/dlt_replay_dialog.h"
 #include "ui/screening/dlt_more_conditions_dialog.h"
 #include "ui/screening/dlt_screening_texts.h"
@@ -377,18 +375,7 @@ void DltScreeningPanel::CreateResult() {
                                      return FormatDltTicket(tickets[static_cast<size_t>(row)], ChosenSeparators());
                                  },
                                  this);
-    resultList_->setModel(model_);
-    resultList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    resultList_->setShowGrid(false);
-    resultList_->setWordWrap(false);
-    resultList_->verticalHeader()->hide();
-    resultList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    resultList_->verticalHeader()->setDefaultSectionSize(resultList_->fontMetrics().height() + 2);
-    resultList_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    resultList_->setColumnWidth(0, 40);
-    resultList_->setColumnWidth(1, 150);
-    KeepRowNumberColumnFitted(resultList_, 0, 40);
-    resultList_->horizontalHeader()->setHighlightSections(false);
+    ShowAsResultList(resultList_, model_);
     auto* exportButton = PlaceButton(this, st::kExportButton, {367, 302, 72, 14}, "dltExportButton");
     auto* replay = PlaceButton(this, texts::kReplayButton, {459, 23, 58, 14}, "dltReplayButton");
     connect(replay, &QPushButton::clicked, this, [this] {

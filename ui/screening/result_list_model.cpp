@@ -1,7 +1,11 @@
 #include "ui/screening/result_list_model.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include "screening/screening_engine.h"
 #include "screening/screening_texts.h"
+#include "ui/controls/row_number_column.h"
 #include "ui/texts.h"
 
 namespace mirelk {
@@ -41,6 +45,21 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
     const std::string_view title = section == 0 ? screening_texts::kRowColumn : screening_texts::kTicketColumn;
     return texts::Q(title);
+}
+
+void ShowAsResultList(QTableView* view, ResultListModel* model) {
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setShowGrid(false);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 2);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->setColumnWidth(0, 40);
+    view->setColumnWidth(1, 150);
+    KeepRowNumberColumnFitted(view, 0, 40);
+    view->horizontalHeader()->setHighlightSections(false);
 }
 
 }  // namespace mirelk

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+class QTableView;
+
 namespace mirelk {
 
 class ScreeningEngine;
@@ -36,5 +38,11 @@ private:
     RowText ticket_;
     int count_ = 0;
 };
+
+// Sets `view` up as the page's result list over `model`: whole rows selected,
+// no grid or row header, fixed row heights (scrolling millions of rows never
+// measures one), "序号" 40 and "单式" 150 pixels wide, the number column
+// widening with the row count.
+void ShowAsResultList(QTableView* view, ResultListModel* model);
 
 }  // namespace mirelk

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -19,7 +18,6 @@
 #include "ui/common/dialog_units.h"
 #include "ui/common/popup_accessible.h"
 #include "ui/controls/placed_controls.h"
-#include "ui/controls/row_number_column.h"
 #include "ui/screening/ball_button.h"
 #include "ui/screening/result_list_model.h"
 #include "ui/screening/screening_page.h"
@@ -228,19 +226,7 @@ void ScreeningPage::CreateResultGroup() {
     shownListNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     shownListNote_->setWordWrap(true);
     model_ = new ResultListModel(*engine_, this);
-    resultList_->setModel(model_);
-    resultList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    resultList_->setShowGrid(false);
-    resultList_->setWordWrap(false);
-    resultList_->verticalHeader()->hide();
-    // Fixed row heights: scrolling 2,833,600 rows never measures a row.
-    resultList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    resultList_->verticalHeader()->setDefaultSectionSize(resultList_->fontMetrics().height() + 2);
-    resultList_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    resultList_->setColumnWidth(0, 40);
-    resultList_->setColumnWidth(1, 150);
-    KeepRowNumberColumnFitted(resultList_, 0, 40);
-    resultList_->horizontalHeader()->setHighlightSections(false);
+    ShowAsResultList(resultList_, model_);
 
     exportButton_ = PlaceButton(this, st::kExportButton, {367, 302, 72, 14}, "exportButton");
     clipboardButton_ = PlaceButton(this, st::kClipboardButton, {445, 302, 72, 14}, "clipboardButton");
