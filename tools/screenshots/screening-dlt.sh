@@ -22,5 +22,6 @@ for n in 2 5 9 12; do back "$n"; done
 back 5 3                         # 后区胆码 05
 click 16 139                     # 追加
 click 245 287                    # 过滤并输出
+sleep 0.3; xdotool mousemove 380 570 click 1; sleep 0.5  # its menu's 过滤全复式 (pixels)
 xdotool mousemove 900 700; sleep 0.5
 import -window root -crop 800x650+0+0 +repage docs/screenshot-screening-dlt.png
